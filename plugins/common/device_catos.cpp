@@ -118,14 +118,12 @@ public:
             }
             line_ = line.number;
             text::split_words(body, words_);
-            const int32_t before = cfg_.statements;
             const ledger::Statement reading(line.number);
             statement(body);
-            /* A statement a reader took counts among the statements (one it does not take
-             * leaves the count as it was); a "set" or "clear" statement no reader takes is one
-             * the model has no place for (port channels, spanning tree, VTP, passwords ...). */
-            if (cfg_.statements > before) ledger::taken(line.number);
-            else if (!words_.empty() && (iequals(words_[0], "set") || iequals(words_[0], "clear")))
+            /* A statement is read where a value of it is kept (or reported where it cannot be
+             * read); a "set" or "clear" statement that kept nothing is one the model has no place
+             * for (port channels, spanning tree, VTP, passwords, a DHCP request ...). */
+            if (ledger::unaccounted(line.number) && !words_.empty() && (iequals(words_[0], "set") || iequals(words_[0], "clear")))
                 issue(std::min<std::size_t>(words_.size(), 3), text::kNotModelled);
         }
         /* A file that opened with "begin" and lost its "end" was cut short. */
@@ -262,11 +260,11 @@ private:
         const std::string rest(text::unquote(text::rest_from(body, words_, 3)));
         if (kw(words_, 2, "name")) {
             if (rest.empty()) return void(issue(3, "missing name"));
-            cfg_.hostname = rest;
+            store(cfg_.hostname, rest);
         } else if (kw(words_, 2, "location")) {
-            cfg_.catos.location = rest;
+            store(cfg_.catos.location, rest);
         } else if (kw(words_, 2, "contact")) {
-            cfg_.catos.contact = rest;
+            store(cfg_.catos.contact, rest);
         } else {
             --cfg_.statements;
         }
@@ -277,7 +275,7 @@ private:
         if (words_.size() < 3) return;
         std::string_view p = text::unquote(words_[2]);
         while (!p.empty() && (p.back() == '>' || p.back() == '#')) p.remove_suffix(1);
-        if (!p.empty()) prompt_.assign(p);
+        if (!p.empty()) store(prompt_, std::string(p));
     }
 
     /* "set vlan N[,M-K] [name X] [type T] [mtu N] [state S] [said N]" declares VLANs; "set vlan N
@@ -296,13 +294,22 @@ private:
                 if (!port_list(words_[k], names)) return void(issue(2, "bad port list"));
                 for (const std::string &n : names) port(n).vlan = id;
             }
+            ledger::stored();
             return;
         }
+        /* "name X" is kept; the VLAN row has no place for the type, MTU, SAID, state and the
+         * other settings: the VLAN is kept and those settings reported by their keywords */
         std::string_view name;
-        for (; k + 1 < words_.size(); k += 2)
+        std::string unread;
+        for (; k < words_.size(); k += 2) {
+            if (k + 1 >= words_.size()) return void(issue(2, "missing VLAN setting value"));
             if (iequals(words_[k], "name")) name = text::unquote(words_[k + 1]);
+            else unread.append(" ").append(words_[k]);
+        }
+        if (!unread.empty()) text::add_issue(cfg_, "set vlan" + unread, text::kNotModelled, line_);
         for (const auto &[lo, hi] : spans)
             for (int32_t v = lo; v <= hi; ++v) vlan_declare(v, spans.size() == 1 && lo == hi ? name : std::string_view());
+        ledger::stored();
     }
 
     void vlan_declare(int32_t id, std::string_view name) {
@@ -331,20 +338,23 @@ private:
         if (iequals(sub, "name")) {
             const std::string text(text::unquote(text::rest_from(body, words_, 4)));
             each([&](PortState &, Interface &intf) { intf.description = text; });
+            ledger::stored();
         } else if (iequals(sub, "enable") || iequals(sub, "disable")) {
             const bool off = iequals(sub, "disable");
             each([&](PortState &, Interface &intf) { intf.shutdown = off; });
+            ledger::stored();
         } else if (iequals(sub, "speed")) {
             if (words_.size() < 5) return void(issue(3, "missing speed"));
             double bps = 0.0;
             if (iequals(words_[4], "auto")) {
                 each([&](PortState &, Interface &intf) { intf.speed_bps = 0.0; });
-                return;
+                return ledger::stored();
             }
             int64_t mbps = 0;
             if (!text::parse_int(words_[4], 4, 100000, mbps)) return void(issue(3, "bad speed"));
             bps = static_cast<double>(mbps) * 1e6;
             each([&](PortState &, Interface &intf) { intf.speed_bps = bps; });
+            ledger::stored();
         } else if (iequals(sub, "duplex")) {
             int32_t mode = -1;
             if (kw(words_, 4, "full")) mode = 2;
@@ -352,6 +362,7 @@ private:
             else if (kw(words_, 4, "auto")) mode = 0;
             if (mode < 0) return void(issue(3, "bad duplex mode"));
             each([&](PortState &s, Interface &) { s.duplex = mode; });
+            ledger::stored();
         } else if (iequals(sub, "channel")) {
             issue(3, "port channel not read");
         } else {
@@ -388,6 +399,7 @@ private:
             if (set && !mode.empty()) s.trunk_mode = mode;
             if (!vlans.empty()) s.allowed.emplace_back(set, vlans);
         }
+        if ((set && !mode.empty()) || !vlans.empty()) ledger::stored();
     }
 
     CatosMgmtInterface &mgmt_interface(std::string_view name) {
@@ -409,10 +421,10 @@ private:
         const bool sc0 = iequals(name, "sc0"), sl0 = iequals(name, "sl0"), me1 = iequals(name, "me1");
         if (!sc0 && !sl0 && !me1) return void(issue(2, "unknown management interface"));
         if (kw(words_, 3, "up") || kw(words_, 3, "down")) {
-            mgmt_interface(name).up = kw(words_, 3, "up") ? 1 : 0;
+            store(mgmt_interface(name).up, kw(words_, 3, "up") ? 1 : 0);
             return;
         }
-        if (kw(words_, 3, "dhcp")) return; /* an operation, not a setting */
+        if (kw(words_, 3, "dhcp")) return; /* an operation, not a setting: reported by the caller */
         std::size_t k = 3;
         int32_t vlan = 0;
         if (sc0 && all_digits(words_[k])) {
@@ -434,7 +446,7 @@ private:
             }
         }
         CatosMgmtInterface &i = mgmt_interface(name);
-        if (vlan > 0) i.vlan = vlan;
+        if (vlan > 0) store(i.vlan, vlan);
         if (addr != 0 || k < words_.size()) {
             i.address = addr;
             if (sl0) i.slip_destination = other;
@@ -442,6 +454,7 @@ private:
                 i.mask = mask;
                 i.broadcast = other;
             }
+            ledger::stored();
         }
     }
 
@@ -468,7 +481,7 @@ private:
             else if (text::parse_int(words_[k], 0, 2147483647, metric)) r.metric = static_cast<int32_t>(metric);
             else return void(issue(3, "bad metric"));
         }
-        cfg_.catos.routes.push_back(r);
+        store_back(cfg_.catos.routes, r);
     }
 
     /* "set ip permit enable|disable [telnet|ssh|snmp]", "set ip permit ADDR [MASK] [SERVICE]". */
@@ -479,7 +492,7 @@ private:
             const bool on = kw(words_, 3, "enable");
             if (on) cfg_.catos.permit_enabled = 1;
             else if (words_.size() == 4 || cfg_.catos.permit_enabled < 0) cfg_.catos.permit_enabled = 0;
-            return;
+            return ledger::stored(); /* a disable of one service leaves the list in force: read */
         }
         CatosPermit p;
         p.line = line_;
@@ -488,7 +501,7 @@ private:
         for (std::size_t k = 3 + used; k < words_.size(); ++k)
             if (!kw(words_, k, "telnet") && !kw(words_, k, "ssh") && !kw(words_, k, "snmp") && !kw(words_, k, "all"))
                 return void(issue(3, "bad service"));
-        cfg_.catos.permits.push_back(p);
+        store_back(cfg_.catos.permits, p);
     }
 
     /* CatOS notification keywords and their types. */
@@ -530,10 +543,10 @@ private:
             else if (kw(words_, 3, "read-write-all")) c.privilege = 2;
             else return void(issue(3, "bad access"));
             c.text.assign(text::unquote(words_[4]));
-            cfg_.catos.communities.push_back(std::move(c));
+            store_back(cfg_.catos.communities, std::move(c));
         } else if (kw(words_, 2, "trap") && (kw(words_, 3, "enable") || kw(words_, 3, "disable"))) {
             const bool enable = kw(words_, 3, "enable");
-            if (words_.size() == 4) cfg_.catos.trap_changes.push_back({90, enable});
+            if (words_.size() == 4) store_back(cfg_.catos.trap_changes, CatosTrapChange{90, enable});
             for (std::size_t k = 4; k < words_.size(); ++k) {
                 const int32_t type = trap_type(words_[k]);
                 if (type == 0) {
@@ -543,7 +556,7 @@ private:
                     text::add_issue(cfg_, head, "notification type not read", line_);
                     continue;
                 }
-                cfg_.catos.trap_changes.push_back({type, enable});
+                store_back(cfg_.catos.trap_changes, CatosTrapChange{type, enable});
             }
         } else if (kw(words_, 2, "trap")) {
             uint32_t addr = 0;
@@ -558,7 +571,7 @@ private:
                     r.port = static_cast<int32_t>(port);
                 }
             }
-            cfg_.catos.trap_receivers.push_back(std::move(r));
+            store_back(cfg_.catos.trap_receivers, std::move(r));
         } else {
             --cfg_.statements;
         }
@@ -571,28 +584,29 @@ private:
         if (kw(words_, 2, "server")) {
             if (words_.size() < 4) return void(issue(3, "missing server"));
             uint32_t addr = 0;
-            if (kw(words_, 3, "enable") || kw(words_, 3, "disable")) c.syslog_enabled = kw(words_, 3, "enable") ? 1 : 0;
+            if (kw(words_, 3, "enable") || kw(words_, 3, "disable")) store(c.syslog_enabled, kw(words_, 3, "enable") ? 1 : 0);
             else if (kw(words_, 3, "facility")) {
                 if (words_.size() < 5) return void(issue(4, "missing facility"));
-                c.syslog_facility.assign(words_[4]);
+                store(c.syslog_facility, std::string(words_[4]));
             } else if (kw(words_, 3, "severity")) {
                 int64_t n = 0;
                 if (words_.size() < 5 || !text::parse_int(words_[4], 0, 7, n)) return void(issue(4, "bad severity level"));
-                c.syslog_severity = static_cast<int32_t>(n);
+                store(c.syslog_severity, static_cast<int32_t>(n));
             } else if (parse_ipv4(words_[3], addr) || words_[3].find('.') != std::string_view::npos) {
                 const std::string host(words_[3]);
                 if (std::find(c.syslog_servers.begin(), c.syslog_servers.end(), host) == c.syslog_servers.end())
                     c.syslog_servers.push_back(host);
+                ledger::stored(); /* a server named twice is kept once */
             } else {
                 return void(issue(3, "bad server"));
             }
         } else if (kw(words_, 2, "buffer")) {
             int64_t n = 0;
             if (words_.size() < 4 || !text::parse_int(words_[3], 1, 2147483647, n)) return void(issue(3, "bad buffer size"));
-            c.buffer_size = static_cast<int32_t>(n);
+            store(c.buffer_size, static_cast<int32_t>(n));
         } else if (kw(words_, 2, "console")) {
-            if (kw(words_, 3, "enable")) c.console_enabled = 1;
-            else if (kw(words_, 3, "disable")) c.console_enabled = 0;
+            if (kw(words_, 3, "enable")) store(c.console_enabled, 1);
+            else if (kw(words_, 3, "disable")) store(c.console_enabled, 0);
             else return void(issue(3, "bad value"));
         } else {
             --cfg_.statements;
@@ -638,7 +652,7 @@ private:
             else if (kw(words_, k, "primary")) a.primary = true;
             else return void(issue(4, "bad session"));
         }
-        cfg_.catos.aaa.push_back(std::move(a));
+        store_back(cfg_.catos.aaa, std::move(a));
     }
 
     /* The common head of "set authorization|accounting TYPE enable|disable [LEVEL]": the list's
@@ -681,7 +695,7 @@ private:
             if (s != 1 && s != 2 && s != 5) return void(issue(3, "bad session"));
             a.session = s;
         }
-        cfg_.catos.aaa.push_back(std::move(a));
+        store_back(cfg_.catos.aaa, std::move(a));
     }
 
     /* "set accounting exec|connect|system enable start-stop|stop-only tacacs+|radius", "set
@@ -689,14 +703,15 @@ private:
      * TYPE disable", "set accounting update periodic N", "set accounting suppress null-username". */
     void accounting() {
         if (kw(words_, 2, "suppress")) {
-            cfg_.catos.suppress_null_username = kw(words_, 3, "null-username");
+            if (!kw(words_, 3, "null-username") || words_.size() > 4) return void(issue(3, "bad accounting suppress setting"));
+            store(cfg_.catos.suppress_null_username, true);
             return;
         }
         if (kw(words_, 2, "update")) {
             int64_t n = 0;
             if (kw(words_, 3, "periodic") && words_.size() > 4 && text::parse_int(words_[4], 1, 71582, n))
-                cfg_.catos.update_interval = static_cast<int32_t>(n);
-            else if (kw(words_, 3, "periodic")) issue(4, "bad interval");
+                store(cfg_.catos.update_interval, static_cast<int32_t>(n));
+            else issue(4, "bad interval");
             return;
         }
         if (!kw(words_, 2, "exec") && !kw(words_, 2, "connect") && !kw(words_, 2, "system") && !kw(words_, 2, "commands")) {
@@ -712,7 +727,7 @@ private:
             if (k >= words_.size()) return void(issue(3, "missing method"));
             a.method.assign(words_[k]);
         }
-        cfg_.catos.aaa.push_back(std::move(a));
+        store_back(cfg_.catos.aaa, std::move(a));
     }
 
     /* The ports' switch statements, in the words the switch model reads. */

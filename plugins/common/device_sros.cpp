@@ -167,6 +167,24 @@ private:
     bool taken_ = true;
 };
 
+/* A statement of a block whose reader marks its stores: read where a value of it is kept
+ * (store(), ledger::stored()), reported with its block when nothing of it was kept, unless
+ * another reader took it. */
+class Reading {
+public:
+    Reading(DeviceConfig &cfg, const Node &n) : cfg_(cfg), n_(n), reading_(n.line) {}
+    ~Reading() {
+        if (ledger::unaccounted(n_.line)) not_read_tree(cfg_, n_, text::kNotModelled);
+    }
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+private:
+    DeviceConfig &cfg_;
+    const Node &n_;
+    const ledger::Statement reading_;
+};
+
 class SrosReader {
 public:
     explicit SrosReader(DeviceConfig &cfg) : cfg_(cfg) {}
@@ -236,10 +254,9 @@ private:
 
     void system(const Node &n) {
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
-            if (kw(s.w, 0, "name") && s.w.size() >= 2) cfg_.hostname = s.w[1];
+            const Reading reading(cfg_, s);
+            if (kw(s.w, 0, "name") && s.w.size() == 2) store(cfg_.hostname, std::string(s.w[1]));
             else if (kw(s.w, 0, "name")) bad(s);
-            else take.no();
         }
     }
 
@@ -258,9 +275,9 @@ private:
 
     /* Description and shutdown of a port or lag block; true when taken. */
     static bool common_port_statement(Interface &intf, const Node &s) {
-        if (kw(s.w, 0, "description") && s.w.size() >= 2) intf.description = s.w[1];
-        else if (kw(s.w, 0, "shutdown")) intf.shutdown = true;
-        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) intf.shutdown = false;
+        if (kw(s.w, 0, "description") && s.w.size() == 2) store(intf.description, std::string(s.w[1]));
+        else if (kw(s.w, 0, "shutdown") && s.w.size() == 1) store(intf.shutdown, true);
+        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown") && s.w.size() == 2) store(intf.shutdown, false);
         else return false;
         return true;
     }
@@ -271,25 +288,23 @@ private:
         intf.kind = IntfKind::physical;
         intf.shutdown = true; /* a port is down until "no shutdown" */
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (common_port_statement(intf, s)) continue;
-            if (kw(s.w, 0, "ethernet")) {
-                intf.media = Media::ethernet;
+            if (kw(s.w, 0, "ethernet") && s.w.size() == 1) {
+                store(intf.media, Media::ethernet);
                 for (const Node &e : s.kids) {
-                    Take e_take(cfg_, e);
+                    const Reading e_reading(cfg_, e);
                     int32_t v = 0;
-                    if (kw(e.w, 0, "mtu")) {
-                        if (int_at(e, 1, 64, 65535, v)) intf.mtu = v;
-                    } else if (kw(e.w, 0, "speed")) {
-                        if (int_at(e, 1, 1, 1000000, v)) intf.speed_bps = v * 1e6;
-                    } else {
-                        e_take.no();
+                    if (kw(e.w, 0, "mtu") && e.w.size() == 2) {
+                        if (int_at(e, 1, 64, 65535, v)) store(intf.mtu, v);
+                    } else if (kw(e.w, 0, "speed") && e.w.size() == 2) {
+                        if (int_at(e, 1, 1, 1000000, v)) store(intf.speed_bps, v * 1e6);
                     }
                 }
-            } else if (kw(s.w, 0, "sonet-sdh") || kw(s.w, 0, "tdm")) {
-                intf.media = Media::serial;
-            } else {
-                take.no();
+            } else if ((kw(s.w, 0, "sonet-sdh") || kw(s.w, 0, "tdm")) && s.w.size() == 1) {
+                store(intf.media, Media::serial);
+                /* the framing and channel settings under it have no place in the port's row */
+                for (const Node &k : s.kids) not_read_tree(cfg_, k, text::kNotModelled);
             }
         }
     }
@@ -303,10 +318,12 @@ private:
         intf.media = Media::etherchannel;
         std::vector<std::string> members;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (common_port_statement(intf, s)) continue;
-            if (kw(s.w, 0, "port") && s.w.size() >= 2) members.emplace_back(s.w[1]);
-            else take.no();
+            /* "port 1/1/1 [priority N]": the member; its LACP priority has no place in the model */
+            if (kw(s.w, 0, "port") && s.w.size() >= 2) store_back(members, std::string(s.w[1]));
+            if (kw(s.w, 0, "port") && s.w.size() > 2)
+                text::add_issue(cfg_, "port " + std::string(s.w[2]), text::kNotModelled, s.line);
         }
         for (const std::string &m : members) interface(m, n.line).aggregate = name;
     }
@@ -361,18 +378,18 @@ private:
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "address")) {
                 Address a;
                 if (!address_at(s, 1, a)) {
                     bad(s);
                     continue;
                 }
-                intf.primary = a;
+                store(intf.primary, a);
                 intf.has_address = true;
             } else if (kw(s.w, 0, "secondary")) {
                 Address a;
-                if (address_at(s, 1, a)) intf.secondary.push_back(a);
+                if (address_at(s, 1, a)) store_back(intf.secondary, a);
                 else bad(s);
             } else if (kw(s.w, 0, "port") && s.w.size() >= 2) {
                 port_binding(intf, std::string(s.w[1]));
@@ -380,20 +397,22 @@ private:
                 intf.kind = IntfKind::loopback;
                 intf.media = Media::loopback;
                 intf.parent.clear();
+                ledger::stored();
             } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
-                intf.description = s.w[1];
-            } else if (kw(s.w, 0, "shutdown")) {
-                intf.shutdown = true;
-            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
+                store(intf.description, std::string(s.w[1]));
+            } else if (kw(s.w, 0, "shutdown") && s.w.size() == 1) {
+                store(intf.shutdown, true);
+            } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown") && s.w.size() == 2) {
+                store(intf.shutdown, false); /* up, as the interface is unless shut down */
             } else if (kw(s.w, 0, "mtu") || kw(s.w, 0, "ip-mtu")) {
                 int32_t v = 0;
-                if (int_at(s, 1, 64, 65535, v)) intf.ip_mtu = v;
+                if (int_at(s, 1, 64, 65535, v)) store(intf.ip_mtu, v);
             } else if (kw(s.w, 0, "allow-directed-broadcasts")) {
                 IntfProtocol e;
                 e.kind = IntfProtoKind::ip_service;
                 e.value = IntfProtoValue::directed_broadcast;
                 e.flag = true;
-                intf.protocol.push_back(e);
+                store_back(intf.protocol, e);
             } else if (kw(s.w, 0, "vrrp")) {
                 vrrp(intf, s);
             } else if (!kw(s.w, 0, "sap") && !kw(s.w, 0, "spoke-sdp")) {
@@ -401,7 +420,7 @@ private:
                  * reader here */
                 not_read(s);
             } else {
-                take.no(); /* the service interface's reader takes it */
+                /* the service interface's reader took it (a SAP it could not read is reported) */
             }
         }
         if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;
@@ -416,7 +435,7 @@ private:
         IntfProtocol group;
         group.kind = IntfProtoKind::vrrp;
         if (!int_at(n, 1, 1, 255, group.group)) return;
-        intf.protocol.push_back(group);
+        store_back(intf.protocol, group);
         if (kw(n.w, 2, "owner")) {
             IntfProtocol v = group;
             v.group_value = GroupValue::priority;
@@ -425,7 +444,7 @@ private:
         }
         bool secondary = false;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             IntfProtocol v = group;
             int32_t x = 0;
             uint32_t a = 0;
@@ -457,15 +476,15 @@ private:
                 not_read(s);
                 continue;
             }
-            intf.protocol.push_back(std::move(v));
+            store_back(intf.protocol, std::move(v));
         }
     }
 
     /* "port 1/1/1[:TAG[.TAG]]" or "lag-1:TAG": the interface stands on that port, in that VLAN. */
     void port_binding(Interface &intf, const std::string &sap) {
-        if (intf.kind == IntfKind::loopback) return;
+        if (intf.kind == IntfKind::loopback) return; /* a loopback stands on no port: reported */
         const std::size_t colon = sap.find(':');
-        intf.parent = sap.substr(0, colon);
+        store(intf.parent, sap.substr(0, colon));
         intf.kind = IntfKind::subinterface;
         if (colon != std::string::npos) {
             int32_t vlan = 0;

@@ -1559,10 +1559,29 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
 /* "l2protocol-tunnel [cdp|stp|vtp|...]": the model keeps no tunnelled layer-2 protocols. */
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
 
+/* "lacp rate fast|normal" (IOS-XR "lacp period short"), "lacp port-priority N" of an aggregate's
+ * member; the other LACP settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
+const char *intf_lacp(IosParser &p, const Stmt &st) {
+    const std::string_view what = st.arg(0), value = st.arg(1);
+    int64_t n = 0;
+    if (iequals(what, "rate") && (iequals(value, "fast") || iequals(value, "normal")) && st.nargs() == 2) {
+        store(p.intf().lacp_fast, iequals(value, "fast") ? 1 : 0);
+    } else if (iequals(what, "period") && iequals(value, "short") && st.nargs() == 2) {
+        store(p.intf().lacp_fast, 1); /* IOS-XR: one packet a second */
+    } else if (iequals(what, "port-priority") && text::parse_int(value, 0, 65535, n) && st.nargs() == 2) {
+        store(p.intf().lacp_port_priority, static_cast<int32_t>(n));
+    } else if (iequals(what, "rate") || iequals(what, "port-priority")) {
+        return "bad LACP setting";
+    } else {
+        return not_modelled(p, st); /* named by its first words */
+    }
+    return nullptr;
+}
+
 const char *intf_no_switchport(IosParser &p, const Stmt &st) {
+    if (st.nargs() > 0) return not_modelled(p, st); /* "no switchport port-security" and the like */
     p.intf().switchport = false;
     store(p.intf().routed, true);
-    words_not_read(p, st, 0);
     return nullptr;
 }
 
@@ -2642,6 +2661,15 @@ const char *intf_xconnect(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "neighbor ADDRESS VCID" under an IOS-XE "interface pseudowireN": the pseudowire's peer, kept
+ * with the interface's name for the VFI or cross-connect that names the interface as its member.
+ * On another interface it has no meaning the model knows. */
+const char *intf_pseudowire_neighbor(IosParser &p, const Stmt &st) {
+    if (!text::istarts_with(p.intf().name, "pseudowire")) return not_modelled(p, st);
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    return nullptr;
+}
+
 constexpr Row kVpnRows[] = {
     {"xconnect group", vpn_xr_child},
     {"bridge group", vpn_xr_child},
@@ -2746,6 +2774,23 @@ constexpr Row kTopRows[] = {
     {"call treatment", top_voice},
     {"call spike", top_voice},
     {"gw-accounting", top_voice},
+    /* voice settings the voice reader reports as having no place in the model: CME and SRST
+     * phones and directory numbers, SCCP and STC application settings, voice applications,
+     * translation rules, DSP cards and the other "voice ..." settings */
+    {"voice", top_voice},
+    {"no voice", top_voice},
+    {"voice-card", top_voice},
+    {"telephony-service", top_voice},
+    {"ephone", top_voice},
+    {"ephone-dn", top_voice},
+    {"ephone-dn-template", top_voice},
+    {"ephone-template", top_voice},
+    {"ephone-hunt", top_voice},
+    {"ephone-type", top_voice},
+    {"call-manager-fallback", top_voice},
+    {"stcapp", top_voice},
+    {"sccp", top_voice},
+    {"application", top_voice},
     {"service timestamps", top_mgmt},
     {"logging", top_mgmt},
     {"no logging", top_mgmt},
@@ -2909,6 +2954,8 @@ constexpr Row kTopRows[] = {
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", not_modelled},
+    /* zone-based inspection: "zone-pair security NAME source Z destination Z" with its
+     * "service-policy type inspect P", reported with its block */
     {"zone-pair", not_modelled},
     {"parameter-map", not_modelled},
     {"ip inspect", not_modelled},
@@ -3084,10 +3131,18 @@ constexpr Row kInterfaceRows[] = {
     {"ring-speed", intf_legacy},
     {"multiring", intf_legacy},
     {"h323-gateway voip", intf_voice},
+    /* "no h323-gateway voip interface" (a full listing's default): the interface is no gateway
+     * interface, nothing to keep */
+    {"no h323-gateway voip", not_modelled},
     {"ppp authentication", intf_mgmt},
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
+    {"neighbor", intf_pseudowire_neighbor},
+    /* the other settings of a pseudowire interface: the peer's row has no place for them */
+    {"source template", not_modelled},
+    {"control-word", not_modelled},
+    {"signaling protocol", not_modelled},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
     {"no nameif", intf_no_firewall_setting},
@@ -3098,7 +3153,7 @@ constexpr Row kInterfaceRows[] = {
     {"zone-member", not_modelled},
     {"ip inspect", not_modelled},
     {"media-type", not_modelled},
-    {"lacp", not_modelled},
+    {"lacp", intf_lacp},
     {"keepalive", not_modelled},
     {"no keepalive", not_modelled},
     {"load-interval", not_modelled},

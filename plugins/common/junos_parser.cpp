@@ -509,11 +509,15 @@ const char *intf_lacp(JunosParser &p, const Stmt &st) {
     if (text::iequals(mode, "active") || text::iequals(mode, "passive")) {
         if (st.nargs() > 1) return p.unread(st, 1);
         store(intf->channel_mode, std::string(mode));
-    } else if (mode.empty() || text::iequals(mode, "periodic")) {
+    } else if (text::iequals(mode, "periodic")) {
+        /* "lacp periodic fast|slow": the rate of the members' LACP packets */
+        if (!text::iequals(st.arg(1), "fast") && !text::iequals(st.arg(1), "slow")) return "bad LACP period";
+        store(intf->lacp_fast, text::iequals(st.arg(1), "fast") ? 1 : 0);
+        if (intf->channel_mode.empty()) intf->channel_mode = "lacp";
+        if (st.nargs() > 2) return p.unread(st, 2);
+    } else if (mode.empty()) {
         if (intf->channel_mode.empty()) intf->channel_mode = "lacp"; /* LACP configured, mode left at the default */
         ledger::stored();
-        /* the rate of the LACP packets ("periodic fast|slow") is not read */
-        if (!mode.empty()) return p.unread(st, st.nargs() > 1 ? 1 : 0, "LACP periodic rate not read");
     } else {
         return p.unread(st, 0);
     }
@@ -1407,11 +1411,13 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
+    if (p.header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
     keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
     return nullptr;
 }
 
 const char *unit_policer(JunosParser &p, const Stmt &st) {
+    if (p.header()) return text::kNotTaken;
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));

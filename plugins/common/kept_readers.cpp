@@ -20,20 +20,6 @@ void read_ios_statements_before_kind(DeviceConfig &cfg, bool firewall) {
 
 namespace {
 
-/* The lines of the statements a reader made of what the parser kept: each is read, or carries
- * the problem its record builder reports. */
-template <typename Statements>
-void lines_read(const Statements &statements) {
-    for (const auto &st : statements) ledger::read(st.line);
-}
-
-/* The tunnel statements of an interface, but for those made of a setting no record holds and
- * that no problem reports (an NHRP or tunnel setting passed over). */
-void tunnel_lines_read(const TunnelIr &tunnel) {
-    for (const TunnelStatement &st : tunnel.statements)
-        if (st.problem || (st.op != TunnelOp::tunnel_other && st.op != TunnelOp::nhrp_other)) ledger::read(st.line);
-}
-
 /* The filter statements (access lists, object groups, prefix lists) and policy lines neither
  * reader took: statements of those families the model has no place for ("access-list NAME
  * extended ..." of an IOS router, JunOS "policy-options condition" ...), reported. */
@@ -74,13 +60,9 @@ void route_map_continues_check(DeviceConfig &cfg) {
 }
 
 void read_ios(DeviceConfig &cfg) {
-    for (Interface &intf : cfg.interfaces) {
-        intf.tunnel = read_ios_tunnel(intf);
-        tunnel_lines_read(intf.tunnel);
-    }
+    for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
     cfg.voice = read_ios_voice(cfg.voice_lines);
     cfg.qos = read_ios_qos(cfg);
-    lines_read(cfg.qos);
     /* A firewall (PIX/ASA/FWSM) has forms of its own of some management statements. */
     cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
@@ -97,12 +79,8 @@ void read_ios(DeviceConfig &cfg) {
 
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
-    for (Interface &intf : cfg.interfaces) {
-        intf.tunnel = read_junos_tunnel(intf);
-        tunnel_lines_read(intf.tunnel);
-    }
+    for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
     cfg.qos = read_junos_qos(cfg);
-    lines_read(cfg.qos);
     cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
     junos::security_finish(cfg);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines); /* each line marked where it is stored */

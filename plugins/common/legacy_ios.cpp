@@ -17,6 +17,12 @@ using text::iequals;
 
 using text::number;
 
+/* A value of the statement being read was stored: its line is read; the statement is taken. */
+const char *kept() {
+    ledger::stored();
+    return nullptr;
+}
+
 /* How many leading letters of a keyword a statement must write (all of a shorter one). */
 constexpr std::size_t kAbbrev = 3;
 using text::kw;
@@ -114,9 +120,10 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
     if (w.size() < 2) return "missing keyword";
     std::string_view k = w[1];
     if (kw(k, "routing", kAbbrev)) {
+        if (w.size() > 3) return "words after the node address not read";
         cfg.ipx_routing = true;
         if (w.size() > 2) cfg.ipx_node.assign(w[2]);
-        return nullptr;
+        return kept();
     }
     if (kw(k, "route", kAbbrev) && !kw(k, "router", 6)) {
         IpxStaticRoute r;
@@ -134,7 +141,7 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         if (i < w.size() && kw(w[i], "floating-static", 5)) r.floating = true, ++i;
         if (i < w.size()) return "unexpected words after the route";
         cfg.ipx_routes.push_back(std::move(r));
-        return nullptr;
+        return kept();
     }
     if (kw(k, "sap", kAbbrev)) {
         /* "ipx sap TYPE NAME NET.NODE SOCKET HOPS" */
@@ -147,7 +154,7 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         r.address.assign(w[4]);
         r.socket.assign(w[5]);
         cfg.sap_routes.push_back(std::move(r));
-        return nullptr;
+        return kept();
     }
     /* The SAP process timers, in milliseconds. */
     static constexpr std::pair<std::string_view, std::size_t> kSapTimers[] = {{"default-output-sap-delay", 10},
@@ -157,15 +164,16 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
     for (std::size_t t = 0; t < 4; ++t)
         if (kw(k, kSapTimers[t].first, kSapTimers[t].second)) {
             if (w.size() != 3 || !number(w[2], 0, 2147483647, cfg.sap_timer[t])) return "bad delay";
-            return nullptr;
+            return kept();
         }
     if (kw(k, "maximum-hops", 5)) {
-        if (w.size() < 3 || !number(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
-        return nullptr;
+        if (w.size() != 3 || !number(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
+        return kept();
     }
     if (kw(k, "type-20-helpered", 9)) {
+        if (w.size() > 2) return "words after the statement not read";
         cfg.ipx_type20_helpered = true;
-        return nullptr;
+        return kept();
     }
     if (kw(k, "router", 6)) {
         if (w.size() < 3) return "missing protocol";
@@ -176,16 +184,17 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
             p.protocol = "eigrp";
             if (w.size() < 4 || !number(w[3], 1, 65535, p.as_number)) return "bad AS number";
         } else return "unknown IPX routing protocol";
+        /* a process already made: its block goes on (the process is its store) */
         for (std::size_t n = 0; n < cfg.ipx_processes.size(); ++n)
             if (cfg.ipx_processes[n].protocol == p.protocol && cfg.ipx_processes[n].as_number == p.as_number) {
                 block = LegacyBlock::ipx_router;
                 index = n;
-                return nullptr;
+                return kept();
             }
         cfg.ipx_processes.push_back(std::move(p));
         block = LegacyBlock::ipx_router;
         index = cfg.ipx_processes.size() - 1;
-        return nullptr;
+        return kept();
     }
     if (kw(k, "access-list", kAbbrev)) {
         if (w.size() < 4) return "missing list kind or name";
@@ -198,7 +207,7 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         cfg.ipx_acl.push_back(std::move(e));
         block = LegacyBlock::ipx_acl;
         index = cfg.ipx_acl.size() - 1;
-        return nullptr;
+        return kept();
     }
     return "IPX setting not read: the model has no place for it";
 }
@@ -206,8 +215,8 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
 const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
     /* w[0] is "bridge" */
     if (w.size() < 2) return "missing bridge group";
-    if (kw(w[1], "irb", kAbbrev)) return cfg.bridge_mode = 2, nullptr;
-    if (kw(w[1], "crb", kAbbrev)) return cfg.bridge_mode = 1, nullptr;
+    if (kw(w[1], "irb", kAbbrev)) return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = 2, kept());
+    if (kw(w[1], "crb", kAbbrev)) return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = 1, kept());
     int32_t id = 0;
     if (!number(w[1], 1, 255, id)) return "bridging setting not read: the model has no place for it";
     BridgeGroupConfig *g = nullptr;
@@ -218,11 +227,12 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
         g = &cfg.bridge_groups.back();
         g->id = id;
     }
-    if (w.size() < 4 && !(w.size() == 3 && kw(w[2], "protocol", kAbbrev))) {
-        if (w.size() < 3) return nullptr;
-    }
-    std::string_view k = w.size() > 2 ? w[2] : std::string_view{};
+    if (w.size() < 3) return kept(); /* the group alone: made */
+    std::string_view k = w[2];
     std::string_view v = w.size() > 3 ? w[3] : std::string_view{};
+    if (w.size() > 4) return "words after the bridge group setting not read";
+    /* "no bridge N route P" (the default: not routed) and "bridge N bridge P" (the default:
+     * bridged) say what the group does anyway: nothing to keep, reported */
     if (kw(k, "protocol", kAbbrev)) {
         if (v.empty()) return "missing spanning-tree protocol";
         g->protocol.assign(v);
@@ -234,14 +244,16 @@ const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
         if (!number(v, 0, 10, g->domain)) return "bad domain";
     } else if (kw(k, "route", kAbbrev)) {
         if (v.empty()) return "missing protocol";
-        if (!negated) g->routed.emplace_back(v);
+        if (negated) return "the default: not read";
+        g->routed.emplace_back(v);
     } else if (kw(k, "bridge", kAbbrev)) {
         if (v.empty()) return "missing protocol";
-        if (negated) g->not_bridged.emplace_back(v);
-    } else if (!k.empty()) {
+        if (!negated) return "the default: not read";
+        g->not_bridged.emplace_back(v);
+    } else {
         return "bridge group setting not read: the model has no place for it";
     }
-    return nullptr;
+    return kept();
 }
 
 /* The options of a remote peer after its address or interface. */
@@ -283,7 +295,11 @@ const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
         else if (kw(k, "cluster", kAbbrev)) {
             if (!value(1, 255, p.cluster)) return "bad cluster id";
             i += 2;
-        } else ++i; /* other options (keepalive, timeout, priority...) are not modelled */
+        } else {
+            /* other options (keepalive, timeout, priority...): the peer's row has no place */
+            p.unread_option.assign(k);
+            ++i;
+        }
     }
     return nullptr;
 }
@@ -316,27 +332,37 @@ const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
     return peer_options(p, w, i + 2);
 }
 
+/* A remote peer read: kept, and the first option the peer's row has no place for reported (the
+ * peer stays). */
+const char *peer_kept(std::vector<LegacyPeer> &peers, LegacyPeer &&p) {
+    const std::string unread = p.unread_option;
+    peers.push_back(std::move(p));
+    ledger::stored();
+    return unread.empty() ? nullptr : "a peer option not read: the model has no place for it";
+}
+
 const char *top_source_bridge(LegacyConfig &cfg, Words w) {
     if (w.size() < 3) return "missing arguments";
     std::string_view k = w[1];
     if (kw(k, "ring-group", 6)) {
         int32_t n = 0;
         if (!number(w[2], 1, 4095, n)) return "bad ring group";
+        if (w.size() > 4) return "words after the ring group not read";
         cfg.ring_groups.emplace_back(n, w.size() > 3 ? std::string(w[3]) : std::string());
-        return nullptr;
+        return kept();
     }
     if (kw(k, "remote-peer", 6)) {
         LegacyPeer p;
         if (const char *r = remote_peer(p, w, 2)) return r;
-        cfg.rsrb_peers.push_back(std::move(p));
-        return nullptr;
+        return peer_kept(cfg.rsrb_peers, std::move(p));
     }
     if (kw(k, "transparent", 5)) {
         std::vector<int32_t> v(4, 0);
         for (std::size_t j = 0; j < 4; ++j)
             if (j + 2 >= w.size() || !number(w[j + 2], 1, 4095, v[j])) return "bad translational bridge";
+        if (w.size() > 6) return "words after the translational bridge not read";
         cfg.tlbs.push_back(std::move(v));
-        return nullptr;
+        return kept();
     }
     return "source-route bridging setting not read: the model has no place for it";
 }
@@ -348,6 +374,7 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
     if (kw(k, "local-peer", 6)) {
         DlswLocalPeer &l = cfg.dlsw_local;
         l.present = true;
+        bool unread = false;
         for (std::size_t i = 2; i < w.size();) {
             std::string_view o = w[i];
             uint32_t a = 0;
@@ -370,16 +397,20 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
             } else if (kw(o, "border", kAbbrev)) l.border = true, ++i;
             else if (kw(o, "passive", kAbbrev)) l.passive = true, ++i;
             else if (kw(o, "promiscuous", 5)) l.promiscuous = true, ++i;
-            else if (kw(o, "lf", kAbbrev) || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) i += 2;
-            else ++i;
+            else {
+                /* "lf", "init-pacing-window", "max-pacing-window" and the like: the local peer's
+                 * row has no place for them */
+                unread = true;
+                i += (kw(o, "lf", kAbbrev) || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) ? 2 : 1;
+            }
         }
-        return nullptr;
+        ledger::stored();
+        return unread ? "a local peer option not read: the model has no place for it" : nullptr;
     }
     if (kw(k, "remote-peer", 6)) {
         LegacyPeer p;
         if (const char *r = remote_peer(p, w, 2)) return r;
-        cfg.dlsw_peers.push_back(std::move(p));
-        return nullptr;
+        return peer_kept(cfg.dlsw_peers, std::move(p));
     }
     if (kw(k, "port-list", 6)) {
         /* "dlsw port-list N IF [IF ...]", an interface written whole ("Serial0") or as kind and
@@ -397,7 +428,7 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
             members.push_back(canonical_intf_name(name, Vendor::cisco));
         }
         for (std::string &m : members) cfg.dlsw_ports.emplace_back(list, std::move(m));
-        return nullptr;
+        return kept();
     }
     if (kw(k, "ring-list", 6) || kw(k, "bgroup-list", 6)) {
         /* "dlsw ring-list N rings R...", "dlsw bgroup-list N bgroups G..." */
@@ -408,13 +439,15 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
             if (!number(w[i], 1, 4095, n)) return "bad list member";
             (kw(k, "ring-list", 6) ? cfg.dlsw_rings : cfg.dlsw_bgroups).emplace_back(list, n);
         }
-        return nullptr;
+        return kept();
     }
     if (kw(k, "bridge-group", 6)) {
         int32_t g = 0;
         if (!value(2, 1, 255, g)) return "bad bridge group";
+        /* "dlsw bridge-group N" names the bridge group itself, not a list: reported with the
+         * group kept under no list */
         cfg.dlsw_bgroups.emplace_back(0, g);
-        return nullptr;
+        return w.size() > 3 ? "words after the bridge group not read" : kept();
     }
     if (kw(k, "timer", kAbbrev)) {
         static constexpr std::string_view kTimers[] = {"explorer-wait-time", "explorer-delay-time", "netbios-explorer-timeout",
@@ -423,7 +456,7 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
             if (w.size() > 2 && kw(w[2], kTimers[t], 8)) {
                 if (!value(3, 1, 86400, cfg.dlsw_timer[t])) return "bad timer value";
                 cfg.dlsw_timer_set = true;
-                return nullptr;
+                return kept();
             }
         return "DLSw timer not read: the model has no place for it";
     }
@@ -437,15 +470,16 @@ const char *top_access_list(LegacyConfig &cfg, Words w) {
     if (list < 800) {
         if (!kw(w[2], "permit", kAbbrev) && !kw(w[2], "deny", kAbbrev)) return "expected permit or deny";
         if (w.size() < 5) return "missing MAC address or mask";
+        if (w.size() > 5) return "words after the mask not read";
         cfg.mac_acl.push_back({std::string(w[1]), kw(w[2], "permit", kAbbrev) ? "2" : "1", std::string(w[3]), std::string(w[4])});
-        return nullptr;
+        return kept();
     }
     IpxAclEntry e;
     e.label.assign(w[1]);
     e.kind = ipx_acl_kind(list);
     if (const char *r = ipx_acl_entry(e, w.subspan(2))) return r;
     cfg.ipx_acl.push_back(std::move(e));
-    return nullptr;
+    return kept();
 }
 
 } // namespace
@@ -478,9 +512,9 @@ const char *legacy_top_statement(LegacyConfig &cfg, Words w, LegacyBlock &block,
     if (v.empty()) return nullptr;
     if (iequals(v[0], "ipx")) {
         if (negated) {
-            if (v.size() > 1 && kw(v[1], "default-route", 7)) cfg.ipx_no_default_route = true;
-            else return "not read: the model has no place for it";
-            return nullptr;
+            if (v.size() != 2 || !kw(v[1], "default-route", 7)) return "not read: the model has no place for it";
+            cfg.ipx_no_default_route = true;
+            return kept();
         }
         return top_ipx(cfg, v, block, index);
     }
@@ -497,10 +531,10 @@ const char *legacy_ipx_acl_statement(LegacyConfig &cfg, std::size_t index, Words
     IpxAclEntry e;
     e.label = cfg.ipx_acl[index].label;
     e.kind = cfg.ipx_acl[index].kind;
-    if (!w.empty() && iequals(w[0], "remark")) return nullptr;
+    if (!w.empty() && iequals(w[0], "remark")) return "remark not read: the model has no place for it";
     if (const char *r = ipx_acl_entry(e, w)) return r;
     cfg.ipx_acl.push_back(std::move(e));
-    return nullptr;
+    return kept();
 }
 
 const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Words w) {
@@ -512,12 +546,13 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
     if (kw(v[0], "network", kAbbrev)) {
         if (v.size() < 2) return "missing network";
         if (kw(v[1], "all", kAbbrev)) {
-            if (!negated) p.all_networks = true;
-            return nullptr;
+            if (negated) return "not read: the model has no place for it";
+            p.all_networks = true;
+            return kept();
         }
         if (!ipx_address_word(v[1])) return "bad IPX network";
         (negated ? p.no_networks : p.networks).emplace_back(v[1]);
-        return nullptr;
+        return kept();
     }
     if (negated) return "not read: the model has no place for it";
     if (kw(v[0], "distribute-list", 8) || kw(v[0], "distribute-sap-list", 12)) {
@@ -532,11 +567,11 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
             if (v.size() > 4 && std::isdigit(static_cast<unsigned char>(v[4][0])) && !kw(v[3], "eigrp", kAbbrev)) name += v[4];
             if (std::isdigit(static_cast<unsigned char>(name.back()))) {
                 p.interface_filters.push_back({canonical_intf_name(name, Vendor::cisco), std::string(v[1]), sap, in});
-                return nullptr;
+                return kept();
             }
         }
         (in ? (sap ? p.sap_in : p.route_in) : (sap ? p.sap_out : p.route_out)).assign(v[1]);
-        return nullptr;
+        return kept();
     }
     if (kw(v[0], "redistribute", 5)) {
         if (v.size() < 2) return "missing protocol";
@@ -546,7 +581,7 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
                 p.redistribute[s] = 1;
                 int32_t as = 0;
                 if (s == 3 && v.size() > 2 && number(v[2], 1, 65535, as)) p.redistribute_as.push_back(as);
-                return nullptr;
+                return kept();
             }
         return "unknown protocol";
     }
@@ -569,6 +604,8 @@ const char *ipx_network_read(Words v, bool alt, std::vector<IpxNetwork> &out) {
             if (!known) return "unknown encapsulation";
         } else if (kw(v[i], "secondary", kAbbrev)) {
             n.secondary = true;
+        } else {
+            return "words after the IPX network not read";
         }
     }
     out.push_back(std::move(n));
@@ -620,15 +657,19 @@ constexpr IpxValueRow kIpxValues[] = {
 };
 
 const char *integer(std::string_view word, int64_t lo, int64_t hi, int32_t &out) {
-    return number(word, lo, hi, out) ? nullptr : "bad number";
+    return number(word, lo, hi, out) ? kept() : "bad number";
 }
 
 /* "bridge-group N [path-cost C | priority P | spanning-disabled]". */
 const char *bridge_group_statement(LegacyIntf &li, Words v) {
     if (!number(text::word(v, 1), 1, 255, li.bridge_group)) return "bad bridge group";
+    ledger::stored(); /* the interface is in the group, whatever setting follows */
+    if (v.size() > 4) return "words after the bridge group setting not read";
     if (kw(v, 2, "path-cost", 5)) return integer(text::word(v, 3), 0, 65535, li.bridge_path_cost);
     if (kw(v, 2, "priority", kAbbrev)) return integer(text::word(v, 3), 0, 255, li.bridge_priority);
-    if (kw(v, 2, "spanning-disabled", 8)) li.spanning_disabled = true;
+    if (kw(v, 2, "spanning-disabled", 8))
+        return v.size() > 3 ? "words after the statement not read" : (li.spanning_disabled = true, kept());
+    if (v.size() > 2) return "bridge group setting not read: the model has no place for it";
     return nullptr;
 }
 
@@ -636,13 +677,13 @@ const char *bridge_group_statement(LegacyIntf &li, Words v) {
  * input-address-list|output-address-list N". */
 const char *source_bridge_statement(LegacyIntf &li, Words v) {
     const std::string_view list = text::word(v, 2);
-    if (kw(v, 1, "spanning", kAbbrev)) return li.srb_spanning = true, nullptr;
-    if (kw(v, 1, "input-address-list", 7)) return list.empty() ? "missing list" : (li.srb_input_list.assign(list), nullptr);
-    if (kw(v, 1, "output-address-list", 7)) return list.empty() ? "missing list" : (li.srb_output_list.assign(list), nullptr);
+    if (kw(v, 1, "spanning", kAbbrev)) return li.srb_spanning = true, kept();
+    if (kw(v, 1, "input-address-list", 7)) return list.empty() ? "missing list" : (li.srb_input_list.assign(list), kept());
+    if (kw(v, 1, "output-address-list", 7)) return list.empty() ? "missing list" : (li.srb_output_list.assign(list), kept());
     if (!number(text::word(v, 1), 1, 4095, li.srb_local) || !number(text::word(v, 2), 1, 15, li.srb_bridge) ||
         !number(text::word(v, 3), 1, 4095, li.srb_target))
         return "expected local ring, bridge number and target ring";
-    return nullptr;
+    return kept();
 }
 
 /* "ipx network N [encapsulation E] [secondary]": a shared routing-module configuration gives both
@@ -652,6 +693,7 @@ const char *ipx_network_statement(LegacyIntf &li, Words v) {
     std::size_t alt = 2;
     while (alt < v.size() && !iequals(v[alt], "alt")) ++alt;
     if (const char *reason = ipx_network_read(v.first(alt), false, li.networks)) return reason;
+    ledger::stored();
     if (alt == v.size()) return nullptr;
     const Words second = v.subspan(alt + 1);
     if (second.size() < 2 || !iequals(second[0], "ipx") || !kw(second[1], "network", kAbbrev) ||
@@ -668,15 +710,16 @@ bool ipx_timer_or_eigrp_statement(LegacyIntf &li, Words v, std::string_view k, c
     if (kw(k, "update", 6) && kw(v, 2, "interval", kAbbrev)) {
         int32_t *target = kw(v, 3, "rip", kAbbrev) ? &li.rip_interval : kw(v, 3, "sap", kAbbrev) ? &li.sap_interval : nullptr;
         if (!target) reason = "expected rip or sap";
-        else if (kw(v, 4, "changes-only", 6)) *target = -1;
+        else if (kw(v, 4, "changes-only", 6)) *target = -1, kept();
         else if (!number(text::word(v, 4), 10, 2147483647, *target)) reason = "bad interval";
+        else kept();
         return true;
     }
     if (kw(k, "sap-incremental", 8)) {
         int32_t as = 0;
-        if (kw(v, 2, "split-horizon", 5)) li.sap_split_horizon = true;
+        if (kw(v, 2, "split-horizon", 5)) li.sap_split_horizon = true, kept();
         else if (!kw(v, 2, "eigrp", kAbbrev) || !number(text::word(v, 3), 1, 65535, as)) reason = "bad AS number";
-        else li.eigrp.push_back({5, as, kw(v, 4, "rsup-only", 4) ? 1 : 0});
+        else li.eigrp.push_back({5, as, kw(v, 4, "rsup-only", 4) ? 1 : 0}), kept();
         return true;
     }
     static constexpr std::string_view kEigrp[] = {"hello-interval", "hold-time", "hold-down", "bandwidth-percent"};
@@ -685,7 +728,7 @@ bool ipx_timer_or_eigrp_statement(LegacyIntf &li, Words v, std::string_view k, c
             IpxEigrpValue e{kind, 0, 0};
             if (!kw(v, 2, "eigrp", kAbbrev) || !number(text::word(v, 3), 1, 65535, e.as_number)) reason = "bad AS number";
             else if (!number(text::word(v, 4), 0, 2147483647, e.value)) reason = "bad value";
-            else li.eigrp.push_back(e);
+            else li.eigrp.push_back(e), kept();
             return true;
         }
     return false;
@@ -698,7 +741,7 @@ const char *ipx_interface_statement(LegacyIntf &li, Words v) {
     auto set_text = [&](std::string &out) -> const char * {
         if (value.empty()) return "missing argument";
         out.assign(value);
-        return nullptr;
+        return kept();
     };
     if (kw(k, "network", kAbbrev)) return ipx_network_statement(li, v);
     if (kw(k, "down", kAbbrev)) return set_text(li.down_networks.emplace_back());
@@ -707,14 +750,14 @@ const char *ipx_interface_statement(LegacyIntf &li, Words v) {
         if (kw(k, row.keyword, row.min)) return set_text(li.*row.text);
     for (const IpxValueRow &row : kIpxValues)
         if (kw(k, row.keyword, row.min)) {
-            if (row.flag != nullptr) return li.*row.flag = true, nullptr;
+            if (row.flag != nullptr) return li.*row.flag = true, kept();
             return integer(value, row.lo, row.hi, li.*row.number);
         }
     if (kw(k, "sap-interval", 5)) {
         int32_t minutes = 0;
         if (!number(value, 0, 10000, minutes)) return "bad interval";
         li.sap_interval = minutes == 0 ? -1 : minutes * 60;
-        return nullptr;
+        return kept();
     }
     const char *reason = nullptr;
     if (ipx_timer_or_eigrp_statement(li, v, k, reason)) return reason;
@@ -736,15 +779,15 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     if (iequals(v[0], "multiring")) {
         if (negated || text::word(v, 1).empty()) return negated ? kNegated : "missing protocol";
         li.multiring.emplace_back(std::string(v[1]), kw(v, 2, "spanning", kAbbrev));
-        return nullptr;
+        return kept();
     }
-    if (!iequals(v[0], "ipx") || v.size() < 2) return nullptr;
+    if (!iequals(v[0], "ipx") || v.size() < 2) return "missing keyword";
     if (!negated) return ipx_interface_statement(li, v);
     if (kw(v[1], "split-horizon", 5) && kw(v, 2, "eigrp", kAbbrev)) {
         int32_t as = 0;
         if (!number(text::word(v, 3), 1, 65535, as)) return "bad AS number";
         li.eigrp.push_back({4, as, 0});
-        return nullptr;
+        return kept();
     }
     return kNegated;
 }

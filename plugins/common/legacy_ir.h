@@ -110,6 +110,7 @@ struct LegacyPeer {
     std::optional<uint32_t> ip; /* `address` read; none for a peer named by its interface */
     int32_t dlci = 0, window = -1, backup_group = 0, largest_frame = 0, linger = 0, cost = 3, cluster = 0;
     bool local_ack = false, passive = false, rif_passthru = false;
+    std::string unread_option; /* the first option the reader has no place for (reported), empty when none */
 };
 
 struct DlswLocalPeer {

@@ -63,23 +63,34 @@ class QosReader {
 public:
     explicit QosReader(const DeviceConfig &config) : config_(config) {}
 
+    /* Each line is read by the handler of its block's row: a statement it makes with a value
+     * marks the line read (emit, put); a line no row takes, or one in a block that is not read,
+     * becomes a problem the record builder reports. */
     std::vector<QosStatement> run() {
         std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
+            /* an IOS-XR block's end ("end-policy-map", "end-class-map"): it carries nothing */
+            if (w.size() == 1 && text::istarts_with(w[0], "end-")) continue;
+            const ledger::Statement reading(l.line);
             line_ = l.line;
             text_ = l.text;
+            lead_ = leading(w, 2);
             if (!l.interface.empty()) interface_statement(l.interface, w);
             else if (l.indent == 0) top_level(w);
-            else if (block_ == Block::table_map && l.indent == 1) dispatch(table_map_table(), w);
-            else if (block_ == Block::class_map && l.indent == 1) dispatch(class_map_table(), w);
+            else if (block_ == Block::table_map && l.indent == 1) read_or_report(table_map_table(), w);
+            else if (block_ == Block::class_map && l.indent == 1) read_or_report(class_map_table(), w);
             else if (block_ == Block::policy_map && l.indent == 1) {
                 if (!dispatch(policy_map_table(), w)) policy_line(w);
             } else if (block_ == Block::policy_map && l.indent == 2) {
-                dispatch(policy_class_table(), w);
+                if (!dispatch(policy_class_table(), w)) class_issue(w, 1, "not read");
             } else if (block_ == Block::policy_map && l.indent == 3) {
                 police_nested(w);
+            } else {
+                /* under a header that was not read (another type of class map, a bad name), or
+                 * nested deeper than any statement the reader knows */
+                issue(w, 2, "in a block that is not read");
             }
         }
         return std::move(out_);
@@ -104,17 +115,36 @@ public:
     }
 
 private:
+    /* Whether a statement of `kind` holds values of its line (the other kinds carry a problem
+     * only, which the record builder reports). */
+    static bool stores(QosStatement::Kind kind) {
+        using K = QosStatement::Kind;
+        return kind != K::issue && kind != K::class_issue && kind != K::intf_issue && kind != K::policy_line &&
+               kind != K::other_block;
+    }
+    /* A statement of the line being read, its leading words named for a report the builder may
+     * make; the line is read when the statement holds its values. */
     QosStatement &emit(QosStatement::Kind kind) {
         QosStatement &s = out_.emplace_back();
         s.kind = kind;
         s.line = line_;
         s.scope = scope_;
+        s.text = lead_;
+        if (stores(kind)) ledger::stored();
         return s;
     }
     void put(QosStatement &&s) {
         s.line = line_;
         s.scope = scope_;
+        if (s.text.empty()) s.text = lead_;
+        const bool values = stores(s.kind);
         out_.push_back(std::move(s));
+        if (values) ledger::stored();
+    }
+    /* Words after those a handler reads (from word `from` on): reported with the statement, which
+     * keeps what it read. */
+    void trailing(const Words &w, std::size_t from) {
+        if (from < w.size()) issue(w, w.size(), "words after the statement not read");
     }
     void issue(const Words &w, std::size_t words, const char *reason) {
         problem(emit(QosStatement::Kind::issue), w, words, reason);
@@ -140,27 +170,41 @@ private:
         (this->*row->handler)(w);
         return true;
     }
+    /* The same, reporting a statement no row takes by its first words. */
+    void read_or_report(std::span<const Entry> table, const Words &w) {
+        if (!dispatch(table, w)) issue(w, kw(w, 0, "no") ? 2 : 1, "not read");
+    }
 
     /* A top-level statement: a block's header or a one-line global; either closes the open block. */
     void top_level(const Words &w) {
         scope_.clear();
         block_ = Block::none;
-        dispatch(top_level_table(), w);
+        read_or_report(top_level_table(), w);
     }
 
     void interface_statement(const std::string &scope, const Words &w) {
         scope_ = scope;
-        dispatch(interface_table(), w);
+        read_or_report(interface_table(), w);
         scope_.clear();
     }
 
-    /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
+    /* "[type qos]" at word i of a class-map or policy-map header: the words after it. Another
+     * type (inspect, control, network-qos, queuing...) is no QoS class or policy of the model:
+     * the header is reported and the lines under it with it. */
+    bool qos_type(const Words &w, std::size_t &i) {
+        if (!kw(w, i, "type")) return true;
+        if (kw(w, i + 1, "qos")) {
+            i += 2;
+            return true;
+        }
+        issue(w, 3, text::kNotModelled);
+        return false;
+    }
+
+    /* "class-map [type qos] [match-all|match-any] NAME" */
     void class_map(const Words &w) {
         std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return void(emit(QosStatement::Kind::other_block));
-            i += 2;
-        }
+        if (!qos_type(w, i)) return;
         int32_t mode = 1;
         if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
             mode = kw(w, i, "match-any") ? 0 : 1;
@@ -171,6 +215,7 @@ private:
         s.name = std::string(w[i]);
         s.from = mode;
         block_ = Block::class_map;
+        trailing(w, i + 1);
     }
 
     /* "match [not] [ip] CRITERION ...": the criterion's row reads the rest ("ip" is written before
@@ -210,6 +255,7 @@ private:
         const std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
         if (k >= w.size()) return issue(w, i + 1, "missing access list"), false;
         s.name = std::string(w[k]);
+        trailing(w, k + 1);
         return true;
     }
 
@@ -217,6 +263,7 @@ private:
     bool match_name(const Words &w, std::size_t i, QosStatement &s) {
         if (word(w, i + 1).empty()) return issue(w, i + 1, "missing name"), false;
         s.name = std::string(w[i + 1]);
+        trailing(w, i + 2);
         return true;
     }
 
@@ -224,6 +271,7 @@ private:
     bool match_rtp(const Words &w, std::size_t i, QosStatement &s) {
         if (!number(word(w, i + 1), 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
             return issue(w, i + 1, "bad port range"), false;
+        trailing(w, i + 3);
         return true;
     }
 
@@ -243,12 +291,14 @@ private:
     /* "qos-group N", "discard-class N", "fr-dlci N" */
     bool match_number(const Words &w, std::size_t i, QosStatement &s) {
         if (!number(word(w, i + 1), 0, 1023, s.value)) return issue(w, i + 1, "bad value"), false;
+        trailing(w, i + 2);
         return true;
     }
 
     /* "fr-de" */
-    bool match_flag(const Words &, std::size_t, QosStatement &s) {
+    bool match_flag(const Words &w, std::size_t i, QosStatement &s) {
         s.value = 1;
+        trailing(w, i + 1);
         return true;
     }
 
@@ -264,6 +314,7 @@ private:
     bool match_mac(const Words &w, std::size_t i, QosStatement &s) {
         if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address"), false;
         s.name = std::string(w[i + 2]);
+        trailing(w, i + 3);
         return true;
     }
 
@@ -271,44 +322,53 @@ private:
     bool match_vlan(const Words &w, std::size_t i, QosStatement &s) {
         if (word(w, i + 1).empty()) return issue(w, i + 1, "missing VLAN"), false;
         s.name = std::string(w[i + 1]);
+        trailing(w, i + 2);
         return true;
     }
 
-    /* "any": every packet, which the class holds without a criterion. */
-    bool match_any(const Words &, std::size_t, QosStatement &) { return false; }
+    /* "any": every packet, which the class holds as a class without a criterion: nothing more
+     * to keep, the class map holds it. */
+    bool match_any(const Words &w, std::size_t i, QosStatement &) {
+        if (i + 1 < w.size()) issue(w, w.size(), "words after the statement not read");
+        else ledger::stored();
+        return false;
+    }
 
     void class_map_description(const Words &w) {
         if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
+        else issue(w, 1, "missing description");
     }
 
     /* "policy-map [type qos] NAME" */
     void policy_map(const Words &w) {
         std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return void(emit(QosStatement::Kind::other_block));
-            i += 2;
-        }
+        if (!qos_type(w, i)) return;
         if (i >= w.size()) return issue(w, w.size(), "missing policy name");
         emit(QosStatement::Kind::policy_map).name = std::string(w[i]);
         block_ = Block::policy_map;
+        trailing(w, i + 1);
     }
 
     /* "description TEXT" of a policy map; a bare one only closes the class before it. */
     void policy_map_description(const Words &w) {
         if (w.size() > 1) emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
-        else policy_line(w);
+        else problem(emit(QosStatement::Kind::policy_line), w, 1, "missing description");
     }
 
-    /* A policy-map line that opens no class closes the one before it. */
-    void policy_line(const Words &) { emit(QosStatement::Kind::policy_line); }
+    /* A policy-map line that opens no class: it closes the one before it, and is reported. */
+    void policy_line(const Words &w) { problem(emit(QosStatement::Kind::policy_line), w, kw(w, 0, "no") ? 2 : 1, "not read"); }
 
-    /* "class [type T] NAME" */
+    /* "class [type qos] NAME"; a class of another type is no class of a QoS policy. */
     void policy_class(const Words &w) {
-        if (w.size() < 2) return policy_line(w);
+        if (w.size() < 2) return problem(emit(QosStatement::Kind::policy_line), w, 1, "missing class name");
         std::size_t i = 1;
-        if (kw(w, i, "type")) i += 2;
+        if (kw(w, i, "type")) {
+            if (!kw(w, i + 1, "qos")) return problem(emit(QosStatement::Kind::policy_line), w, 3, text::kNotModelled);
+            i += 2;
+        }
         if (i >= w.size()) return problem(emit(QosStatement::Kind::policy_line), w, w.size(), "missing class name");
         emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
+        trailing(w, i + 1);
     }
 
     /* What a policy-map class configures, one handler per statement (IOS-XR queueing has forms of
@@ -338,21 +398,32 @@ private:
         s.value = v;
         s.flag = prio;
         s.value2 = -1;
-        if (prio && number(word(w, k + 1), 32, 2000000, v)) s.value2 = v;
+        if (prio && number(word(w, k + 1), 32, 2000000, v)) {
+            s.value2 = v;
+            ++k;
+        }
+        trailing(w, k + 1);
     }
 
-    /* "queue-limit N" */
+    /* "queue-limit N [packets]": the model's queue limit is in packets; one in bytes or in time
+     * ("queue-limit 10 ms") has no place. */
     void class_queue_limit(const Words &w) {
         if (config_.ios_xr) return xr_queueing(w);
         int32_t v = 0;
         if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
+        if (w.size() > 2 && !kw(w, 2, "packets")) return class_issue(w, 3, "queue limit in bytes or time: no place in the model");
         emit(QosStatement::Kind::class_queue_limit).value = v;
+        trailing(w, 3);
     }
 
     /* "fair-queue [QUEUES]" */
     void class_fair_queue(const Words &w) {
+        int32_t v = 0;
+        if (w.size() > 1 && !number(w[1], 16, 4096, v)) return class_issue(w, 2, "bad number of dynamic queues");
         QosStatement &s = emit(QosStatement::Kind::class_fair_queue);
-        s.given = number(word(w, 1), 16, 4096, s.value);
+        s.given = w.size() > 1;
+        s.value = v;
+        trailing(w, 2);
     }
 
     /* "shape average|peak CIR [BC [BE]]" */
@@ -370,10 +441,14 @@ private:
     /* "service-policy NAME": a child policy */
     void class_service_policy(const Words &w) {
         if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
-        emit(QosStatement::Kind::class_service_policy).name = std::string(w.back());
+        emit(QosStatement::Kind::class_service_policy).name = std::string(w[1]);
+        trailing(w, 2);
     }
 
-    void class_drop(const Words &) { emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP; }
+    void class_drop(const Words &w) {
+        emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP;
+        trailing(w, 1);
+    }
 
     /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
      * N]", "queue-limit N [packets]": the class's MDRR profile. */
@@ -382,6 +457,9 @@ private:
         int32_t v = 0;
         if (kw(w, 0, "priority")) {
             emit(K::xr_priority);
+            /* "priority level N": the model keeps one priority queue */
+            if (kw(w, 1, "level")) issue(w, 2, "priority level: no place in the model");
+            else trailing(w, 1);
         } else if (kw(w, 0, "queue-limit")) {
             if (!number(word(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
                 return class_issue(w, 1, "queue limit not read");
@@ -423,25 +501,31 @@ private:
             QosStatement &s = emit(K::class_set_dscp);
             dscp_point(arg, s.point);
             s.text = leading(w, i + 1);
+            trailing(w, i + 2);
         } else if (iequals(what, "precedence")) {
             if (!precedence_value(arg, v)) return class_issue(w, i + 1, "bad precedence");
             set_number(RTR_QOS_SET_PRECEDENCE, v);
+            trailing(w, i + 2);
         } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
             if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return class_issue(w, i + 1, "bad value");
             set_number(iequals(what, "cos")         ? RTR_QOS_SET_COS
                        : iequals(what, "qos-group") ? RTR_QOS_SET_QOS_GROUP
                                                     : RTR_QOS_SET_DISCARD_CLASS,
                        v);
+            trailing(w, i + 2);
         } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
             std::size_t k = i + 2;
             int32_t type = kw(w, k, "topmost") ? RTR_QOS_SET_MPLS_EXP_TOPMOST : RTR_QOS_SET_MPLS_EXP_IMPOSITION;
             if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
             if (!number(word(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
             set_number(type, v);
+            trailing(w, k + 1);
         } else if (iequals(what, "fr-de")) {
             emit(K::class_action).type = RTR_QOS_SET_FR_DE;
+            trailing(w, i + 1);
         } else if (iequals(what, "atm-clp")) {
             emit(K::class_action).type = RTR_QOS_SET_ATM_CLP;
+            trailing(w, i + 1);
         } else {
             class_issue(w, i + 1, "marking not read");
         }
@@ -489,6 +573,7 @@ private:
                 QosStatement &s = emit(QosStatement::Kind::class_set_table);
                 s.type = m.type;
                 s.name = std::string(w[i + t + 1]);
+                trailing(w, i + t + 2);
                 return true;
             }
         class_issue(w, i + t + 1, "mapping not read");
@@ -624,7 +709,7 @@ private:
             s.text = leading(w, 2);
             bool ok = iequals(what, "dscp") ? dscp_point(word(w, 2), r.value) : number(word(w, 2), 0, 7, r.value.value);
             if (!ok || !number(word(w, 3), 1, 1000000, r.min) || !number(word(w, 4), 1, 1000000, r.max) ||
-                (w.size() > 5 && !number(w[5], 1, 65536, r.denom)))
+                (w.size() > 5 && !number(w[5], 1, 65536, r.denom)) || w.size() > 6)
                 problem(s, w, 2, "bad thresholds");
         } else if (iequals(what, "flow")) {
             r.form = QosRed::red_flow;
@@ -692,9 +777,10 @@ private:
         s.value = n;
         s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
-            if (!pq_queue(word(w, 3), s.value2)) return problem(s, w, 3, "bad queue");
+            if (!pq_queue(word(w, 3), s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
             s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue-limit")) {
+            if (w.size() > 7) return problem(s, w, 3, "bad queue limit");
             s.type = QosStatement::list_queue;
             for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
                 if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
@@ -718,7 +804,7 @@ private:
         s.value = n;
         s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
-            if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 3), 0, 16, s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
             s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue")) {
             if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
@@ -765,19 +851,27 @@ private:
     /* ---- interface statements ---- */
 
     /* "service-policy [type T] input|output NAME" */
+    /* "service-policy [type qos|queuing] input|output NAME"; a policy of another type
+     * ("type control", "type inspect" ...) is no QoS policy. */
     void intf_service_policy(const Words &w) {
-        std::size_t k = kw(w, 1, "type") ? 3 : 1;
+        std::size_t k = 1;
+        if (kw(w, 1, "type")) {
+            if (!kw(w, 2, "qos") && !kw(w, 2, "queuing")) return intf_issue(w, 3, text::kNotModelled);
+            k = 3;
+        }
         if (!kw(w, k, "input") && !kw(w, k, "output")) return intf_issue(w, 2, "missing direction");
         if (word(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
         QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
         s.flag = kw(w, k, "input");
         s.name = std::string(w[k + 1]);
+        trailing(w, k + 2);
     }
 
     void intf_max_reserved(const Words &w) {
         int32_t v = 0;
         if (!number(word(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
         emit(QosStatement::Kind::intf_max_reserved).value = v;
+        trailing(w, 2);
     }
 
     /* "hold-queue N in|out" */
@@ -787,6 +881,7 @@ private:
         QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
         s.flag = kw(w, 2, "in");
         s.value = v;
+        trailing(w, 3);
     }
 
     /* "priority-group N", "custom-queue-list N" */
@@ -796,6 +891,7 @@ private:
         QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
         s.flag = kw(w, 0, "priority-group");
         s.value = v;
+        trailing(w, 2);
     }
 
     /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
@@ -882,6 +978,7 @@ private:
             for (std::size_t k = 1; k < w.size() && k < 4; ++k)
                 if (!number(w[k], 0, 4096, nums[k - 1])) return intf_issue(w, 1, "bad fair-queue setting");
             emit(QosStatement::Kind::intf_fair_queue).numbers = std::move(nums);
+            trailing(w, 4);
         }
     }
 
@@ -890,6 +987,7 @@ private:
         if (w.size() < 2) return issue(w, 1, "missing name");
         emit(QosStatement::Kind::table_map).name = std::string(w[1]);
         block_ = Block::table_map;
+        trailing(w, 2);
     }
 
     /* "map from X to Y" */
@@ -900,6 +998,7 @@ private:
         QosStatement &s = emit(QosStatement::Kind::table_map_mapping);
         s.from = from;
         s.to = to;
+        trailing(w, 5);
     }
 
     /* "default copy|ignore|N" */
@@ -909,6 +1008,7 @@ private:
         else if (kw(w, 1, "ignore")) to = -1;
         else if (!number(word(w, 1), 0, 99, to)) return issue(w, 1, "expected copy, ignore or a value");
         emit(QosStatement::Kind::table_map_default).to = to;
+        trailing(w, 2);
     }
 
     const DeviceConfig &config_;
@@ -916,6 +1016,7 @@ private:
     int32_t line_ = 0;
     std::string scope_;
     std::string_view text_;
+    std::string lead_; /* the first words of the line being read, as a report names it */
     Block block_ = Block::none;
 };
 

@@ -63,11 +63,15 @@ class JunosQosReader {
 public:
     explicit JunosQosReader(const DeviceConfig &config) : config_(config) {}
 
+    /* Each path becomes one statement: its line is read when the statement holds values of it
+     * (a problem the builder reports raises it to reported); a path the statement keeps nothing
+     * of is reported by its first words. */
     std::vector<QosStatement> run() {
         std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
+            const ledger::Statement reading(l.line);
             QosStatement &s = out_.emplace_back();
             s.line = l.line;
             if (!l.interface.empty()) {
@@ -82,6 +86,14 @@ public:
                         text::find_row(cos_table(), std::span<const std::string_view>(w).subspan(1), matched, kCosRule))
                     (this->*e->handler)(w, s);
             }
+            if (s.kind == K::jn_cos || s.kind == K::other_block ||
+                (s.kind == K::jn_cos_interface && s.type == QosStatement::cos_intf_nothing_more)) {
+                /* nothing kept: reported (a class-of-service statement still says the device
+                 * configures class of service) */
+                if (!s.problem()) problem(s, w, std::min<std::size_t>(w.size(), 3), text::kNotModelled);
+            } else {
+                ledger::stored();
+            }
         }
         return std::move(out_);
     }
@@ -95,11 +107,11 @@ private:
     void interface_policer(const Words &w, QosStatement &s) {
         s.kind = K::other_block;
         if (w.size() < 9) return;
+        if (!kw(w, 7, "input") && !kw(w, 7, "output")) return problem(s, w, 8, text::kNotModelled);
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
-        s.type = kw(w, 7, "input")    ? QosStatement::policer_input
-                 : kw(w, 7, "output") ? QosStatement::policer_output
-                                      : QosStatement::policer_neither;
+        s.type = kw(w, 7, "input") ? QosStatement::policer_input : QosStatement::policer_output;
+        if (w.size() > 9) problem(s, w, 9, "words after the policer not read");
     }
 
     /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|bandwidth-percent
@@ -134,6 +146,10 @@ private:
                 s.type = QosStatement::policer_then_forwarding_class;
             }
         }
+        /* another condition or action ("if-exceeding bandwidth-limit" with "then out-of-profile",
+         * "filter-specific", "logical-interface-policer" ...): the policer stands, the statement is
+         * reported */
+        if (s.type == QosStatement::policer_nothing_more) problem(s, w, k + 2, text::kNotModelled);
     }
 
     /* "forwarding-classes queue N NAME", "forwarding-classes class NAME queue-num N": the first
@@ -148,7 +164,8 @@ private:
             if (!number(word(w, 5), 0, 15, q)) return problem(s, w, 5, "bad queue");
             name = w[3];
         }
-        if (name.empty() || q > 3) return;
+        if (name.empty()) return;
+        if (q > 3) return problem(s, w, 5, "queue above 3: no place in the model");
         s.kind = K::jn_forwarding_class;
         s.value = q;
         s.name = std::string(name);
@@ -181,6 +198,8 @@ private:
             if (!number_list(w, 5, s.numbers)) return problem(s, w, 5, "bad value list");
             s.type = QosStatement::drop_profile_interpolate;
             s.flag = kw(w, 4, "fill-level");
+        } else if (w.size() > 3) {
+            problem(s, w, 4, text::kNotModelled);
         }
     }
 
@@ -192,7 +211,8 @@ private:
         s.kind = K::jn_scheduler;
         s.name = std::string(w[2]);
         s.type = QosStatement::scheduler_nothing_more;
-        if (w.size() <= 4) return;
+        if (w.size() == 4) return problem(s, w, 4, text::kNotModelled);
+        if (w.size() < 4) return;
         double bps = 0;
         std::string_view what = w[3];
         if (iequals(what, "transmit-rate")) {
@@ -232,6 +252,10 @@ private:
                 else if (kw(w, k, "drop-profile")) s.name2 = std::string(val);
             }
             if (!s.name2.empty()) s.type = QosStatement::scheduler_drop_profile_map;
+            else problem(s, w, 4, "missing drop profile");
+        } else {
+            /* "excess-rate", "shaping-rate", "excess-priority" ...: the scheduler stands */
+            problem(s, w, 4, text::kNotModelled);
         }
     }
 
@@ -252,7 +276,7 @@ private:
         if (s.type < 0) return problem(s, w, 3, "classifier kind not read");
         if (kw(w, 4, "import")) return import_default(w, s, K::jn_classifier, "import of another classifier not read");
         if (!entry_form(w, "code-points")) return problem(s, w, 5, "form not read");
-        if (w.size() < 9) return; /* the header of an entry's block */
+        if (w.size() < 9) return problem(s, w, w.size(), "entry without its code points: not read");
         if (!kw(w, 7, "low") && !kw(w, 7, "high")) return problem(s, w, 8, "loss priority not read");
         for (std::size_t k = 9; k < w.size(); ++k)
             if (w[k] != "[" && w[k] != "]") s.points.push_back(code_point(w[k]));
@@ -272,7 +296,7 @@ private:
         if (s.type < 0) return problem(s, w, 3, "rewrite rule kind not read");
         if (kw(w, 4, "import")) return import_default(w, s, K::jn_rewrite, "import of another rewrite rule not read");
         if (!entry_form(w, "code-point")) return problem(s, w, 5, "form not read");
-        if (w.size() < 10) return; /* the header of an entry's block */
+        if (w.size() < 10) return problem(s, w, w.size(), "entry without its code point: not read");
         s.kind = K::jn_rewrite;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]) + " " + std::string(w[7]);
@@ -330,15 +354,19 @@ private:
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
             if (shaper(rest, 1, s)) s.type = QosStatement::cos_intf_shaper;
+            else s.text = leading(w, k + 1);
+        } else if (k < w.size()) {
+            problem(s, w, k + 1, text::kNotModelled);
         }
     }
 
     /* "forwarding-policy next-hop-map M forwarding-class F next-hop A|lsp-next-hop L" (one value or
      * a "[ ... ]" list): the next hops of a forwarding class, in the order given. */
     void forwarding_policy(const Words &w, QosStatement &s) {
-        if (!kw(w, 2, "next-hop-map") || w.size() < 8 || !kw(w, 4, "forwarding-class")) return;
+        if (!kw(w, 2, "next-hop-map") || w.size() < 7 || !kw(w, 4, "forwarding-class")) return;
         const bool lsp = kw(w, 6, "lsp-next-hop");
-        if (!lsp && !kw(w, 6, "next-hop")) return; /* discard, non-lsp-next-hop: no place in the model */
+        if (!lsp && !kw(w, 6, "next-hop")) return problem(s, w, 7, text::kNotModelled); /* discard, non-lsp-next-hop */
+        if (w.size() < 8) return problem(s, w, 7, "missing next hop");
         s.kind = K::jn_next_hop_map;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]);

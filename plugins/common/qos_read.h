@@ -47,6 +47,7 @@ inline bool shaper(const Words &w, std::size_t k, QosStatement &s) {
     int32_t *nums[3] = {&out.burst, &out.excess, &out.buffer};
     for (int n = 0; n < 3 && k + 1 + n < w.size(); ++n)
         if (!number(w[k + 1 + n], 0, INT32_MAX, *nums[n])) return problem(s, w, k, "bad burst size"), false;
+    if (k + 4 < w.size()) return problem(s, w, k + 4, "words after the shaper not read"), false;
     return true;
 }
 

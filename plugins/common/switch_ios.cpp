@@ -20,7 +20,8 @@ bool vlan_number(std::string_view s, int32_t &out) { return text::number(s, 1, 4
 SwitchPortStatement statement(const std::vector<std::string_view> &w) {
     SwitchPortStatement st;
     if (w.empty()) return st;
-    if (iequals(w[0], "mode") && w.size() > 1) {
+    if (iequals(w[0], "mode") && w.size() == 2 && (iequals(w[1], "trunk") || iequals(w[1], "access"))) {
+        /* the other modes (dynamic, private-vlan, dot1q-tunnel) have no place in the port's row */
         st.kind = Kind::mode;
         st.trunk = iequals(w[1], "trunk");
     } else if (iequals(w[0], "access") && w.size() > 2 && iequals(w[1], "vlan")) {

@@ -35,6 +35,7 @@ TunnelIr read_junos_tunnel(const Interface &intf) {
         if (s.key != "tunnel") continue;
         text::split_words(s.args, w);
         if (w.empty()) continue; /* the "tunnel { ... }" block itself */
+        const ledger::Statement reading(s.line);
         TunnelStatement &st = ir.statements.emplace_back();
         st.line = s.line;
         const std::string_view what = w[0];
@@ -45,7 +46,10 @@ TunnelIr read_junos_tunnel(const Interface &intf) {
         const std::string key = "tunnel " + std::string(what);
         if (one_of(what, kRead)) {
             w.erase(w.begin());
-            if (read_tunnel_parameter(key, w, st)) continue;
+            if (read_tunnel_parameter(key, w, st)) {
+                ledger::stored();
+                continue;
+            }
             st = TunnelStatement{};
             st.line = s.line;
         }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -29,6 +30,13 @@ using text::kw;
 using text::number;
 using text::word;
 
+/* Whether a statement of kind `op` keeps a value of its line in the records (the "..._line"
+ * kinds store nothing: what they say has no place, or could not be read). */
+bool keeps_value(VoiceOp op) {
+    return op != VoiceOp::none && op != VoiceOp::gk_line && op != VoiceOp::mgcp_line && op != VoiceOp::fallback_line &&
+           op != VoiceOp::cac_line && op != VoiceOp::if_gw_line && op != VoiceOp::mgcp_profile_line;
+}
+
 class VoiceReader;
 using HeaderHandler = bool (VoiceReader::*)(const Statement &);
 using LineHandler = void (VoiceReader::*)(const Statement &);
@@ -49,8 +57,10 @@ struct BlockRow {
 
 class VoiceReader {
 public:
-    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines) {}
+    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines), stored_(lines.size(), false) {}
     VoiceIr run();
+    /* By voice line: whether a value of it was kept (its line is read). */
+    const std::vector<bool> &stored() const { return stored_; }
 
     static const std::span<const BlockRow> kBlocks;
     static const std::span<const LineRow> kDialPeer, kVoicePort, kGateway, kAccounting, kCodecClass, kH323Class, kService,
@@ -68,10 +78,17 @@ public:
         return row != nullptr;
     }
 
+    /* A statement of the line being read; a statement of a kind that keeps a value marks its
+     * line read (the others carry a problem the builder reports, or are reported as having no
+     * place). */
     VoiceStatement &add(VoiceOp op, const Statement &s) {
         VoiceStatement &st = ir_.statements.emplace_back();
         st.op = op;
         st.line_index = static_cast<int32_t>(s.src - lines_.data());
+        if (keeps_value(op)) {
+            ledger::stored();
+            stored_[static_cast<std::size_t>(st.line_index)] = true;
+        }
         return st;
     }
     VoiceStatement &add(VoiceOp op, const Statement &s, std::string_view text) {
@@ -128,8 +145,15 @@ public:
      * "max-pool N") have no place in the model. */
     void pool_line(const Statement &s) {
         if (register_global_) bad(s, "the global registration settings have no place in the model; not read", 1);
+        else if (register_dn_ >= 0) dn_line(s);
         else read_or_report(kPool, s);
     }
+    /* A line of "voice register dn N": its "number P" is the pattern of the pool rules that name
+     * the DN ("number TAG dn N"), taken once every block is read; the model has no place for a
+     * DN's other settings. */
+    void dn_line(const Statement &s);
+    /* The patterns of the pool rules that name a DN, from the DN's "number". */
+    void pool_dns_resolve();
     void gatekeeper_line(const Statement &s);
     void mgcp_profile_line(const Statement &s) { read_or_report(kMgcpProfile, s); }
     void sip_ua_line(const Statement &s) { read_or_report(kSipUa, s); }
@@ -245,11 +269,23 @@ public:
 
 private:
     const std::vector<KeptLine> &lines_;
+    std::vector<bool> stored_;
     VoiceIr ir_;
     bool codec_class_ = false;     /* the voice class being read is a codec class */
     bool register_global_ = false; /* the registration block being read is "voice register global" */
-    Statement sub_;                /* the block's first-level line above the line being read */
-    bool nested_ = false;          /* the line sits under sub_ */
+    int32_t register_dn_ = -1;     /* the DN whose block is being read ("voice register dn N"), else -1 */
+    /* "voice register dn N" / "number P": N to P and the line */
+    struct DnNumber {
+        std::string pattern;
+        int32_t line = 0;
+        int32_t line_index = -1; /* into the voice lines */
+        bool used = false;
+    };
+    std::unordered_map<int32_t, DnNumber> dn_numbers_;
+    /* pool rules "number TAG dn N": the statement's index and N */
+    std::vector<std::pair<std::size_t, int32_t>> pool_dns_;
+    Statement sub_;       /* the block's first-level line above the line being read */
+    bool nested_ = false; /* the line sits under sub_ */
 };
 
 /* ---- the tables ------------------------------------------------------------------------------ */
@@ -424,6 +460,7 @@ VoiceIr VoiceReader::run() {
         s.src = &line;
         text::split_words(line.text, s.w);
         if (s.w.empty()) continue;
+        const ledger::Statement reading(line.line);
         if (!line.interface.empty()) {
             interface_line(s);
             continue;
@@ -448,6 +485,7 @@ VoiceIr VoiceReader::run() {
         }
         if (in_block) (this->*line_handler)(s);
     }
+    pool_dns_resolve();
     return std::move(ir_);
 }
 
@@ -502,9 +540,12 @@ void VoiceReader::dp_codec(const Statement &s) {
     add(VoiceOp::dp_codec, s, word(s.w, 1)).number = bytes;
 }
 
+/* "voice-class TYPE TAG": a voice class the dial peer uses. The "voice-class sip ..." settings
+ * ("voice-class sip bind control ...", "options-keepalive") name no class: not read. */
 void VoiceReader::dp_voice_class(const Statement &s) {
     if (word(s.w, 2).empty()) bad(s, "missing voice class");
-    else add(VoiceOp::dp_voice_class, s, word(s.w, 1)).text2 = s.rest(2);
+    else if (s.w.size() > 3) not_read(s);
+    else add(VoiceOp::dp_voice_class, s, word(s.w, 1)).text2 = word(s.w, 2);
 }
 
 void VoiceReader::dp_preference(const Statement &s) {
@@ -739,11 +780,19 @@ void VoiceReader::srst_registrar_server(const Statement &s) {
 
 /* ---- voice register -------------------------------------------------------------------------- */
 
-/* "voice register global" (no lines read under it) or "voice register pool N" */
+/* "voice register global" (no lines read under it), "voice register pool N" or "voice
+ * register dn N" (its number only) */
 bool VoiceReader::register_begin(const Statement &s) {
     register_global_ = kw(s.w, 2, "global");
+    register_dn_ = -1;
     if (register_global_) {
         add(VoiceOp::register_global, s);
+        return true;
+    }
+    if (kw(s.w, 2, "dn")) {
+        int32_t n = 0;
+        if (!number(word(s.w, 3), 1, INT32_MAX, n) || s.w.size() > 4) return bad(s, "bad DN number", 3);
+        register_dn_ = n;
         return true;
     }
     if (!kw(s.w, 2, "pool")) return false;
@@ -843,16 +892,20 @@ void VoiceReader::pool_cor(const Statement &s) {
     add(VoiceOp::pool_cor, s).detail = std::move(c);
 }
 
-/* "number TAG PATTERN [preference N] [huntstop]": a register-message handling rule */
+/* "number TAG PATTERN [preference N] [huntstop]" or "number TAG dn N ...": a register-message
+ * handling rule; with "dn N" its pattern is DN N's number (pool_dns_resolve). */
 void VoiceReader::pool_number(const Statement &s) {
-    if (word(s.w, 1).empty() || word(s.w, 2).empty()) {
-        bad(s, "expected TAG PATTERN", 1);
+    int32_t dn = 0;
+    const bool by_dn = kw(s.w, 2, "dn");
+    if (word(s.w, 1).empty() || word(s.w, 2).empty() || (by_dn && !number(word(s.w, 3), 1, INT32_MAX, dn))) {
+        bad(s, by_dn ? "expected TAG dn N" : "expected TAG PATTERN", 1);
         return;
     }
     VoiceStatement &st = add(VoiceOp::pool_number, s, word(s.w, 1));
-    st.text2 = word(s.w, 2);
+    if (by_dn) pool_dns_.emplace_back(ir_.statements.size() - 1, dn);
+    else st.text2 = word(s.w, 2);
     int32_t n = 0;
-    for (std::size_t i = 3; i < s.w.size(); ++i) {
+    for (std::size_t i = by_dn ? 4 : 3; i < s.w.size(); ++i) {
         if (kw(s.w, i, "preference") && number(word(s.w, i + 1), 0, INT32_MAX, n)) {
             st.value = n;
             ++i;
@@ -862,6 +915,38 @@ void VoiceReader::pool_number(const Statement &s) {
             st.problems.push_back(problem(s, "option not read", 1));
             break;
         }
+    }
+}
+
+void VoiceReader::dn_line(const Statement &s) {
+    if (!kw(s.w, 0, "number")) return void(not_read(s));
+    if (word(s.w, 1).empty() || s.w.size() > 2) return void(bad(s, "expected number PATTERN", 1));
+    /* read when a pool rule takes it; reported as having no place otherwise */
+    dn_numbers_[register_dn_] =
+        DnNumber{std::string(word(s.w, 1)), s.src->line, static_cast<int32_t>(s.src - lines_.data()), false};
+}
+
+void VoiceReader::pool_dns_resolve() {
+    for (const auto &[index, dn] : pool_dns_) {
+        VoiceStatement &st = ir_.statements[index];
+        const auto it = dn_numbers_.find(dn);
+        if (it == dn_numbers_.end()) {
+            /* no pattern to match: no rule */
+            st.op = VoiceOp::none;
+            const KeptLine &src = lines_[static_cast<std::size_t>(st.line_index)];
+            st.problems.push_back({"number", "DN " + std::to_string(dn) + " has no number; no rule made", src.line});
+            continue;
+        }
+        st.text2 = it->second.pattern;
+        it->second.used = true;
+        ledger::read(it->second.line); /* the DN's number is the rule's pattern */
+        stored_[static_cast<std::size_t>(it->second.line_index)] = true;
+    }
+    for (const auto &[dn, n] : dn_numbers_) {
+        if (n.used) continue;
+        VoiceStatement &st = ir_.statements.emplace_back();
+        st.line_index = n.line_index;
+        st.problems.push_back({"number", "a DN's number no pool names: no place in the model", n.line});
     }
 }
 
@@ -1451,19 +1536,17 @@ void VoiceReader::if_gatekeeper(const Statement &s) {
 
 namespace {
 
-/* The statements that store nothing: what they say has no place in the model (a statement of
- * these kinds that IOS lists by default on any router, `quiet`, says what the model holds). */
-bool stores_nothing(const VoiceStatement &st) {
-    return !st.quiet && st.problems.empty() &&
-           (st.op == VoiceOp::gk_line || st.op == VoiceOp::mgcp_line || st.op == VoiceOp::fallback_line ||
-            st.op == VoiceOp::cac_line || st.op == VoiceOp::if_gw_line || st.op == VoiceOp::mgcp_profile_line);
-}
+/* The statements that store nothing: what they say has no place in the model (a statement IOS
+ * lists by default on any router, `quiet`, included: it is reported like the others). */
+bool stores_nothing(const VoiceStatement &st) { return st.problems.empty() && !keeps_value(st.op); }
 
-/* Line accounting of the voice lines: each line the reader made a statement of is read (its
- * problems are reported by the builder); a block header it made nothing of is accounted by the
- * lines under it; another line it made nothing of, or a statement that stores nothing, is
- * reported as a voice setting the model has no place for. */
-void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
+/* Line accounting of the voice lines the reader made nothing of: a statement that stores nothing
+ * is reported as a voice setting the model has no place for; a line no statement was made of is
+ * reported too (in a block that is not read when it stands under a header the reader did not
+ * take), but for a block header whose lines were read: the header names the block its lines'
+ * values belong to ("voice service voip", its "h323", "voice register dn 5"), so it is read with
+ * them. The lines a reader read were marked where their values were kept. */
+void voice_lines_account(const std::vector<KeptLine> &lines, std::vector<bool> stored, VoiceIr &ir) {
     std::vector<bool> made(lines.size(), false);
     for (VoiceStatement &st : ir.statements) {
         if (st.line_index < 0 || static_cast<std::size_t>(st.line_index) >= lines.size()) continue;
@@ -1474,15 +1557,19 @@ void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
             text::split_words(src.text, w);
             st.problems.push_back({rtrrec::leading_words(w, 2), text::kNotModelled, src.line});
         }
-        ledger::read(src.line);
     }
-    bool added = false;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (made[k] || !ledger::unaccounted(lines[k].line)) continue;
-        /* A block's header ("voice service voip", its "h323"): the lines under it say what the
-         * block holds, each read or reported itself. */
-        if (k + 1 < lines.size() && lines[k + 1].indent > lines[k].indent) {
+    /* headers before the lines under them: walked from the last line up, a header finds the
+     * state of the lines under it already settled */
+    for (std::size_t k = lines.size(); k-- > 0;) {
+        if (made[k] || stored[k] || !ledger::unaccounted(lines[k].line)) continue;
+        if (!lines[k].interface.empty()) continue; /* an interface line: every one makes a statement */
+        std::size_t end = k + 1;
+        bool under_read = false;
+        for (; end < lines.size() && lines[end].interface.empty() && lines[end].indent > lines[k].indent; ++end)
+            if (stored[end]) under_read = true;
+        if (under_read) {
             ledger::read(lines[k].line);
+            stored[k] = true; /* for a header above it */
             continue;
         }
         std::vector<std::string_view> w;
@@ -1491,22 +1578,21 @@ void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
         VoiceStatement &st = ir.statements.emplace_back();
         st.line_index = static_cast<int32_t>(k);
         /* an indented line the reader passed over stands in a block it does not read (a dial
-         * peer or pool whose header is bad): reported with it */
+         * peer or pool whose header is bad, a CME block): reported with it */
         st.problems.push_back({rtrrec::leading_words(w, 2),
                                lines[k].indent > 0 ? "in a block that is not read" : text::kNotModelled, lines[k].line});
-        ledger::read(lines[k].line);
-        added = true;
     }
-    if (added) /* the problems come out in configuration order */
-        std::stable_sort(ir.statements.begin(), ir.statements.end(),
-                         [](const VoiceStatement &a, const VoiceStatement &b) { return a.line_index < b.line_index; });
+    /* the problems come out in configuration order */
+    std::stable_sort(ir.statements.begin(), ir.statements.end(),
+                     [](const VoiceStatement &a, const VoiceStatement &b) { return a.line_index < b.line_index; });
 }
 
 } // namespace
 
 VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) {
-    VoiceIr ir = VoiceReader(lines).run();
-    voice_lines_account(lines, ir);
+    VoiceReader reader(lines);
+    VoiceIr ir = reader.run();
+    voice_lines_account(lines, reader.stored(), ir);
     return ir;
 }
 

@@ -32,12 +32,12 @@ struct VpnInstance {
     std::vector<VpnRouteTarget> targets;
     std::vector<std::string> import_policies; /* import maps / vrf-import policies */
     std::vector<std::string> export_policies;
-    int32_t type = 0;        /* 0 VRF, 1 VPLS, 2 L2VPN; -1 another instance type (not written) */
-    bool auto_rd = false;    /* JunOS vrf, vpls or l2vpn: numbered from route-distinguisher-id when it has no RD */
-    int32_t max_routes = -1; /* "maximum routes N {warn-only | THRESHOLD}" */
-    int32_t max_routes_threshold = 0;
-    bool max_routes_warn_only = false;
-    int32_t site_range = -1; /* JunOS vpls/l2vpn "site-range" */
+    int32_t type = 0;                  /* 0 VRF, 1 VPLS, 2 L2VPN; -1 another instance type (not written) */
+    bool auto_rd = false;              /* JunOS vrf, vpls or l2vpn: numbered from route-distinguisher-id when it has no RD */
+    int32_t max_routes = -1;           /* IOS "maximum routes N {warning-only | THRESHOLD}", JunOS "maximum-prefixes N" */
+    int32_t max_routes_threshold = -1; /* warning threshold, percent of the limit; -1 = not given */
+    bool max_routes_warn_only = false; /* IOS "warning-only", JunOS "log-only" */
+    int32_t site_range = -1;           /* JunOS vpls/l2vpn "site-range" */
     int32_t mac_table_size = -1;
     std::string encapsulation; /* JunOS "encapsulation-type" */
     struct Site {

@@ -14,20 +14,26 @@ namespace {
 using namespace vpnread;
 using text::number;
 
+/* A value of the statement being read was kept: its line is read; the statement is taken. */
+const char *kept() {
+    ledger::stored();
+    return nullptr;
+}
+
 /* What follows "site S" of a VPLS or l2vpn instance: "site-identifier N", "interface X
  * [remote-site-id N]"; nullptr when read, else why not. */
 const char *vpls_site(VpnInstance::Site &site, std::span<const std::string_view> rest) {
     auto at = [&](std::size_t i) { return i < rest.size() ? rest[i] : std::string_view{}; };
-    if (at(0).empty()) return nullptr; /* the site's block itself */
-    if (at(0) == "site-identifier") return number(at(1), 0, INT32_MAX, site.id) ? nullptr : "unreadable site identifier";
+    if (at(0).empty()) return kept(); /* the site's block itself: the site is made */
+    if (at(0) == "site-identifier") return number(at(1), 0, INT32_MAX, site.id) ? kept() : "unreadable site identifier";
     if (at(0) != "interface" || at(1).empty()) return text::kNotTaken;
     VpnInstance::Site::Interface *intf = nullptr;
     for (VpnInstance::Site::Interface &i : site.interfaces)
         if (i.name == at(1)) intf = &i;
     if (!intf) intf = &site.interfaces.emplace_back(VpnInstance::Site::Interface{std::string(at(1)), -1});
-    if (at(2).empty()) return nullptr;
+    if (at(2).empty()) return kept();
     if (at(2) != "remote-site-id") return text::kNotTaken;
-    return number(at(3), 0, INT32_MAX, intf->remote_site_id) ? nullptr : "unreadable remote site id";
+    return number(at(3), 0, INT32_MAX, intf->remote_site_id) ? kept() : "unreadable remote site id";
 }
 
 /* A JunOS route target: "target:100:1" without its prefix. */
@@ -43,7 +49,7 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
     if (at(0) == "routing-options" && at(1) == "route-distinguisher-id") {
         uint32_t addr = 0;
         if (!parse_ipv4(at(2), addr)) return "unreadable route distinguisher id";
-        cfg.vpn.rd_base.assign(at(2));
+        store(cfg.vpn.rd_base, std::string(at(2)));
         return nullptr;
     }
     if (at(0) != "protocols") return text::kNotTaken;
@@ -71,7 +77,8 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
         if (key == "community") c->community.assign(value);
         static constexpr std::string_view kRead[] = {"virtual-circuit-id", "mtu", "encapsulation-type", "protect-interface",
                                                      "community"};
-        if (std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead)) return nullptr;
+        if (std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead))
+            return value.empty() ? "missing value" : kept();
         /* The circuit's other settings ("bandwidth", "control-word", "ignore-mtu-mismatch" ...)
          * are not read. */
         return key.empty() ? text::kNotTaken : "l2circuit setting not read";
@@ -98,10 +105,43 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
         else if (key == "transmit-lsp") c->transmit_lsp.assign(value);
         else if (key == "receive-lsp") c->receive_lsp.assign(value);
         else return text::kNotTaken;
-        return nullptr;
+        return kept();
     }
     return text::kNotTaken;
 }
+
+namespace {
+
+/* "routing-options maximum-prefixes N [threshold T] [log-only]" of a routing instance (`rest`
+ * from N on): the instance's route limit, its warning threshold (a percentage of it) or, with
+ * "log-only", only a warning. A statement that cannot be read keeps nothing; "log-interval" has
+ * no place in the model (the limit is kept, the setting reported). */
+const char *maximum_prefixes(VpnInstance &instance, std::span<const std::string_view> rest) {
+    auto at = [&](std::size_t i) { return i < rest.size() ? rest[i] : std::string_view{}; };
+    int32_t limit = 0, threshold = -1;
+    bool log_only = false, log_interval = false;
+    if (!number(at(0), 1, INT32_MAX, limit)) return "unreadable route limit";
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        int32_t interval = 0;
+        if (rest[i] == "threshold" && number(at(i + 1), 1, 100, threshold)) {
+            ++i;
+        } else if (rest[i] == "log-only") {
+            log_only = true;
+        } else if (rest[i] == "log-interval" && number(at(i + 1), 1, INT32_MAX, interval)) {
+            log_interval = true;
+            ++i;
+        } else {
+            return "unreadable route limit setting";
+        }
+    }
+    instance.max_routes = limit;
+    instance.max_routes_warn_only = log_only;
+    instance.max_routes_threshold = log_only ? -1 : threshold;
+    ledger::stored();
+    return log_interval ? "maximum-prefixes log-interval not read: the model has no place for it" : nullptr;
+}
+
+} // namespace
 
 const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
     if (path.size() < 3) return text::kNotTaken;
@@ -122,20 +162,27 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
                         : t == "l2vpn"                                                                   ? 2
                                                                                                          : -1;
         instance.auto_rd = t == "vrf" || t == "vpls" || t == "l2vpn";
-        return nullptr;
+        /* "evpn", "virtual-switch", "layer2-control" ...: no VRF of the model */
+        if (instance.type < 0) return "instance type not read: the model has no place for it";
+        return kept();
     }
+    /* the VPN settings of an instance of a type the model has no place for go with it */
+    static constexpr std::string_view kVpnSettings[] = {"route-distinguisher", "vrf-table-label", "description",
+                                                        "vrf-target",          "vrf-import",      "vrf-export"};
+    if (instance.type < 0 && std::find(std::begin(kVpnSettings), std::end(kVpnSettings), what) != std::end(kVpnSettings))
+        return "setting of an instance type the model has no place for; not read";
     if (what == "route-distinguisher") {
         if (arg(0).empty()) return "missing route distinguisher";
         cfg.vpn.instance(name, line)->rd.assign(arg(0));
-        return nullptr;
+        return kept();
     }
     if (what == "vrf-table-label" && path.size() == 3) {
         instance.table_label = true;
-        return nullptr;
+        return kept();
     }
     if (what == "description") {
         cfg.vpn.instance(name, line)->description.assign(arg(0));
-        return nullptr;
+        return kept();
     }
     if (what == "vrf-target") {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
@@ -149,14 +196,14 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         }
         if (arg(at).empty()) return "missing route target";
         add_target(ri, junos_target(arg(at)), action);
-        return nullptr;
+        return kept();
     }
     if (what == "vrf-import" || what == "vrf-export") {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
         const std::vector<std::string_view> names = values(0);
         if (names.empty()) return "missing policy";
         for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
-        return nullptr;
+        return kept();
     }
     if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
@@ -182,7 +229,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         }
         static constexpr std::string_view kRead[] = {"site-range", "mac-table-size", "encapsulation-type",
                                                      "vpls-id",    "neighbor",       "site"};
-        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? nullptr : text::kNotTaken;
+        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? kept() : text::kNotTaken;
     }
     if (what == "forwarding-options" && arg(0) == "family" && arg(1) == "vpls" && arg(2) == "filter") {
         /* "forwarding-options family vpls filter input|output F": the instance's packet filters;
@@ -191,8 +238,9 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         if (!slot) return text::kNotTaken;
         if (arg(4).empty()) return "missing filter name";
         slot->assign(arg(4));
-        return nullptr;
+        return kept();
     }
+    if (what == "routing-options" && arg(0) == "maximum-prefixes") return maximum_prefixes(instance, path.subspan(4));
     /* "interface", "routing-options" and "protocols" are read by the parser's own tables. */
     return text::kNotTaken;
 }

@@ -77,7 +77,7 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
         row.integer_always("Maximum Routes [0].Limit", instance->max_routes)
             .enabled_disabled("Maximum Routes [0].Warning Only", instance->max_routes_warning_only ? 1 : 0);
         if (instance->max_routes_warning_only) row.symbol("Maximum Routes [0].Warning Threshold", "Not Configured");
-        else Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold);
+        else row.integer("Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold); /* -1: not given */
     }
     Ets_Obj_Attr_Set(row_h, "VRF Name", instance->name);
     row.text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher)

@@ -344,12 +344,17 @@ TEST(JunosStatements, InterfaceValues) {
             EXPECT_EQ(c.value(*i), c.expected);
         }
     }
-    /* LACP is configured, but the rate of its packets is not read */
+    /* LACP is configured with the rate of its packets; a rate that is neither fast nor slow is
+     * reported */
     const DeviceConfig lacp =
         rtrcfg::parse_junos("set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp periodic fast\n");
     ASSERT_NE(intf(lacp, "ae0"), nullptr);
     EXPECT_EQ(intf(lacp, "ae0")->channel_mode, "lacp");
-    EXPECT_EQ(issues(lacp), std::vector<std::string>{"2 interfaces ae0 ... lacp periodic fast: LACP periodic rate not read"});
+    EXPECT_EQ(intf(lacp, "ae0")->lacp_fast, 1);
+    EXPECT_TRUE(lacp.issues.empty());
+    EXPECT_EQ(
+        issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp periodic often\n")),
+        std::vector<std::string>{"2 interfaces ae0 aggregated-ether-options lacp: bad LACP period"});
     /* "speed auto" names no rate: reported, as a speed that cannot be read */
     EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed auto\n")),
               std::vector<std::string>{"2 interfaces ge-0/0/0 speed auto: " + std::string(kNoPlace)});

@@ -57,14 +57,16 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
         {"random-detect dscp af11 20 x", K::class_random_detect, "random-detect dscp: bad thresholds"},
         {"service-policy CHILD", K::class_service_policy, ""},
         {"drop", K::class_action, ""},
-        {"compress header ip", K::issue, nullptr}, /* not read: no statement */
+        {"compress header ip", K::class_issue, "compress: not read"}, /* no row takes it: reported */
+        {"queue-limit 10 ms", K::class_issue, "queue-limit 10 ms: queue limit in bytes or time: no place in the model"},
+        {"queue-limit 64 packets", K::class_queue_limit, ""},
     };
     /* IOS-XR queueing: the class's MDRR profile */
     const Case xr_cases[] = {
         {"bandwidth 100 mbps", K::xr_bandwidth, ""},
         {"bandwidth 100 tbps", K::class_issue, "bandwidth: bandwidth not read"},
         {"queue-limit 400 bytes", K::class_issue, "queue-limit: queue limit not read"},
-        {"priority level 1", K::xr_priority, ""},
+        {"priority", K::xr_priority, ""},
     };
     for (bool xr : {false, true}) {
         for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
@@ -107,14 +109,74 @@ TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
     EXPECT_EQ(out[5].actions.at(0).stage, rtrcfg::QosPoliceAction::stage_violate);
 }
 
+/* Words a handler does not take are reported with the statement (which keeps what it read), and
+ * a block of another type than QoS is reported with the lines under it: never passed over. */
+TEST(QosRead, WordsAndBlocksNotTakenAreReported) {
+    struct Trailing {
+        std::vector<KeptLine> lines;
+        K kind;             /* what the statement itself becomes */
+        const char *report; /* the report that comes with it */
+    };
+    const Trailing cases[] = {
+        {{{"class-map match-all C extra", "", 1, 0}},
+         K::class_map,
+         "class-map match-all C extra: words after the statement not read"},
+        {{{"policy-map P x", "", 1, 0}}, K::policy_map, "policy-map P x: words after the statement not read"},
+        {{{"class-map C", "", 1, 0}, {"match access-group name ACL log", "", 2, 1}},
+         K::class_match,
+         "match access-group name ACL log: words after the statement not read"},
+        {{{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"drop log", "", 3, 2}},
+         K::class_action,
+         "drop log: words after the statement not read"},
+        {{{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"priority 100 200 300", "", 3, 2}},
+         K::class_bandwidth,
+         "priority 100 200 300: words after the statement not read"},
+        {{{"service-policy input P now", "Gi0/0", 1, 0}},
+         K::intf_service_policy,
+         "service-policy input P now: words after the statement not read"},
+        {{{"hold-queue 100 out 5", "Gi0/0", 1, 0}},
+         K::intf_hold_queue,
+         "hold-queue 100 out 5: words after the statement not read"},
+    };
+    for (const Trailing &c : cases) {
+        const auto out = read_ios(c.lines);
+        SCOPED_TRACE(c.report);
+        bool kept = false, reported = false;
+        for (const QosStatement &s : out) {
+            kept = kept || (s.kind == c.kind && !s.problem());
+            reported = reported || (s.kind == K::issue && problem_of(s) == c.report);
+        }
+        EXPECT_TRUE(kept) << "the statement keeps what it read";
+        EXPECT_TRUE(reported);
+    }
+    /* an inspection class map (zone-based firewall) and a control policy: the header is
+     * reported, the lines under it with it; a policy of another type on an interface too */
+    const auto other = read_ios({{"class-map type inspect match-any CI", "", 1, 0},
+                                 {"match protocol tcp", "", 2, 1},
+                                 {"policy-map type control subscriber P", "", 3, 0},
+                                 {"class type inspect CI", "", 4, 1},
+                                 {"inspect", "", 5, 2},
+                                 {"service-policy type control subscriber P", "Gi0/1", 6, 0}});
+    std::vector<std::string> reported;
+    for (const QosStatement &s : other) reported.push_back(std::to_string(s.line) + " " + problem_of(s));
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "1 class-map type inspect: not read: the model has no place for it",
+                            "2 match protocol: in a block that is not read",
+                            "3 policy-map type control: not read: the model has no place for it",
+                            "4 class type: in a block that is not read",
+                            "5 inspect: in a block that is not read",
+                            "6 service-policy type control: not read: the model has no place for it",
+                        }));
+}
+
 TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
     const auto out = read_ios({{"priority-list 1 queue-limit 10 20 x 40", "", 1, 0},
                                {"priority-list 99 default high", "", 2, 0},
                                {"queue-list 1 queue 3 limit 40 bogus 5", "", 3, 0},
                                {"traffic-shape adaptive 2000", "Ethernet0", 4, 0},
                                {"fair-queue tos 3 bogus 20", "Ethernet0", 5, 0},
-                               {"bandwidth 100", "", 6, 2}}); /* no block open: dropped */
-    ASSERT_EQ(out.size(), 5u);
+                               {"bandwidth 100", "", 6, 2}}); /* no block open: reported */
+    ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(out[0].kind, K::priority_list);
     EXPECT_EQ(out[0].numbers, (std::vector<int32_t>{10, 20})); /* set before the bad one */
     EXPECT_EQ(problem_of(out[0]), "priority-list 1 queue-limit: bad queue limit");
@@ -126,15 +188,18 @@ TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
     EXPECT_EQ(out[3].value, 2000);
     EXPECT_EQ(out[4].kind, K::intf_dwfq); /* the profile is made, then the problem reported */
     EXPECT_EQ(problem_of(out[4]), "fair-queue tos: bad class setting");
+    EXPECT_EQ(out[5].kind, K::issue);
+    EXPECT_EQ(problem_of(out[5]), "bandwidth 100: in a block that is not read");
 }
 
 TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
     const Case cases[] = {
         {"firewall policer P1 then discard", K::jn_policer, ""},
-        {"firewall policer P1", K::other_block, ""}, /* too short: not class of service */
+        {"firewall policer P1", K::other_block, "firewall policer P1: not read: the model has no place for it"},
         {"firewall policer P3 if-exceeding bandwidth-percent 200", K::jn_policer,
          "firewall policer P3 if-exceeding bandwidth-percent: bad bandwidth percentage"},
-        {"class-of-service forwarding-classes queue 5 high5", K::jn_cos, ""},
+        {"class-of-service forwarding-classes queue 5 high5", K::jn_cos,
+         "class-of-service forwarding-classes queue 5 high5: queue above 3: no place in the model"},
         {"class-of-service forwarding-classes queue x bad", K::jn_cos, "class-of-service forwarding-classes queue x: bad queue"},
         {"class-of-service code-point-aliases dscp my-bad 10x", K::jn_cos,
          "class-of-service code-point-aliases dscp: bad code point"},
@@ -146,7 +211,8 @@ TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
         {"class-of-service classifiers bogus C3 forwarding-class be loss-priority low code-points 000", K::jn_cos,
          "class-of-service classifiers bogus: classifier kind not read"},
         {"class-of-service classifiers dscp C3 import default", K::jn_classifier, ""},
-        {"class-of-service classifiers dscp C3 forwarding-class be", K::jn_cos, ""}, /* a block's header */
+        {"class-of-service classifiers dscp C3 forwarding-class be", K::jn_cos,
+         "class-of-service classifiers dscp C3 forwarding-class be: entry without its code points: not read"},
         {"class-of-service classifiers dscp C3 import C4", K::jn_cos,
          "class-of-service classifiers dscp C3 import: import of another classifier not read"},
         {"class-of-service classifiers dscp C3 forwarding-class be loss-priority medium-high code-points 000001", K::jn_cos,
@@ -157,11 +223,23 @@ TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
          "class-of-service rewrite-rules dscp-ipv6: rewrite rule kind not read"},
         {"class-of-service rewrite-rules dscp R3 forwarding-class be code-point 000000", K::jn_cos,
          "class-of-service rewrite-rules dscp R3 forwarding-class: form not read"},
-        {"class-of-service interfaces ge-0/0/1 shaping-rate bogus", K::jn_cos_interface, "shaping-rate: bad shaping rate"},
+        {"class-of-service interfaces ge-0/0/1 shaping-rate bogus", K::jn_cos_interface,
+         "class-of-service interfaces ge-0/0/1 shaping-rate: bad shaping rate"},
         {"class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1 bad ]", K::jn_next_hop_map,
          "class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1: bad next-hop "
          "address"},
-        {"class-of-service bogus-section thing", K::jn_cos, ""},
+        {"class-of-service bogus-section thing", K::jn_cos,
+         "class-of-service bogus-section thing: not read: the model has no place for it"},
+        /* a statement that keeps nothing is reported, never passed over */
+        {"class-of-service schedulers S3 excess-rate percent 20", K::jn_scheduler,
+         "class-of-service schedulers S3 excess-rate: not read: the model has no place for it"},
+        {"class-of-service forwarding-policy next-hop-map NH forwarding-class be discard", K::jn_cos,
+         "class-of-service forwarding-policy next-hop-map NH forwarding-class be discard: not read: the model has no place for "
+         "it"},
+        {"class-of-service interfaces ge-0/0/1 unit 0 forwarding-class be", K::jn_cos_interface,
+         "class-of-service interfaces ge-0/0/1 unit 0 forwarding-class: not read: the model has no place for it"},
+        {"firewall policer P4 then out-of-profile", K::jn_policer,
+         "firewall policer P4 then: not read: the model has no place for it"},
     };
     for (const Case &c : cases) {
         const auto out = read_junos({c.text});

@@ -94,7 +94,9 @@ TEST(CatosParse, PortsAndTrunksInTheWordsOfTheSwitchModel) {
     EXPECT_EQ(cfg.hostname, "acc1") << "the system name before the prompt";
     EXPECT_EQ(cfg.os_version, "8.4(4)");
     EXPECT_EQ(cfg.kind, rtrcfg::DeviceKind::switch_l2);
-    EXPECT_TRUE(cfg.issues.empty());
+    /* the VLAN settings the model has no place for, named by their keywords */
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].statement, "set vlan type mtu said state");
     EXPECT_FALSE(cfg.truncated);
     ASSERT_EQ(cfg.interfaces.size(), 6u) << "the ports the module headers declare";
     const rtrcfg::Interface *up = cfg.interface_by_name("1/1");
@@ -258,6 +260,35 @@ TEST_F(RecordsCatosTest, OnlyTheFirstDefaultRouteIsPrimaryWithoutAMark) {
     EXPECT_EQ(primary, (std::vector<int32_t>{1, 2, 2}));
 }
 
+/* A statement's line is read only when a value of it is kept; one that keeps nothing (an
+ * operation, a default, a setting without a place) is reported, never counted as read. */
+TEST(CatosParse, LinesAreReadWhereAValueIsKept) {
+    const struct {
+        const char *statement;
+        rtrcfg::LineState state;
+    } cases[] = {
+        {"set system location Building A", rtrcfg::LineState::read},
+        {"set vlan 10 name Users", rtrcfg::LineState::read},
+        {"set vlan 10 2/1-4", rtrcfg::LineState::read},
+        {"set port name 2/1 desk", rtrcfg::LineState::read},
+        {"set trunk 1/1 on dot1q 10,20", rtrcfg::LineState::read},
+        {"set logging server 10.0.0.9", rtrcfg::LineState::read},
+        {"set interface sc0 dhcp", rtrcfg::LineState::reported},
+        {"set trunk 1/1", rtrcfg::LineState::reported},
+        {"set spantree enable", rtrcfg::LineState::reported},
+        {"set vlan 10 name Users mtu 1500", rtrcfg::LineState::reported}, /* the name kept, the MTU reported */
+        {"set accounting suppress something", rtrcfg::LineState::reported},
+        {"set port channel 2/1-2 mode on", rtrcfg::LineState::reported},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const rtrcfg::DeviceConfig cfg =
+            rtrcfg::parse_as(std::string("set system name s1\n") + c.statement + "\n", Syntax::catos);
+        EXPECT_EQ(cfg.ledger.state(2), c.state);
+        EXPECT_EQ(cfg.issues.empty(), c.state == rtrcfg::LineState::read);
+    }
+}
+
 TEST(CatosParse, BadStatementsAreReportedWithTheirLines) {
     struct Case {
         const char *line;
@@ -311,12 +342,13 @@ TEST(CatosParse, CutFilesAreMarkedAndNeverCrash) {
 TEST_F(RecordsCatosTest, CutFileIsReportedWithItsName) {
     const std::string text = kCatos;
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text.substr(0, text.find("#module 2")) + "set port speed 2/1 fast\n");
-    EXPECT_EQ(rtrrec::post_parse_issues(cfg, "cut.cfg"), 2);
+    /* the VLAN settings without a place, the bad speed and the cut */
+    EXPECT_EQ(rtrrec::post_parse_issues(cfg, "cut.cfg"), 3);
     const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 2u);
-    EXPECT_NE(m[0].find("(cut.cfg)"), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("set port speed: bad speed"), std::string::npos) << m[0];
-    EXPECT_NE(m[1].find("ends inside an open block"), std::string::npos) << m[1];
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_NE(m[1].find("(cut.cfg)"), std::string::npos) << m[1];
+    EXPECT_NE(m[1].find("set port speed: bad speed"), std::string::npos) << m[1];
+    EXPECT_NE(m[2].find("ends inside an open block"), std::string::npos) << m[2];
 }
 
 TEST_F(RecordsCatosTest, StatementsNoReaderTookArePostedWithTheirLines) {

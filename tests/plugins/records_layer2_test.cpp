@@ -134,6 +134,59 @@ TEST_F(Layer2Build, IosPortChannels) {
     }
 }
 
+// The rate of a member's LACP packets is slow (the vendors' default) unless "fast" is configured:
+// IOS "lacp rate fast|normal" and IOS-XR "lacp period short" on the member, JunOS "lacp periodic
+// fast|slow" on the aggregate; "lacp port-priority N" gives the member's port priority (32768,
+// the record's, when not configured). LACP settings the member's row has no place for are
+// reported.
+TEST_F(Layer2Build, LacpRateIsSlowUnlessFastIsConfigured) {
+    struct Case {
+        const char *name, *member_lines;
+        int32_t transmit_rate, port_priority;
+    };
+    const Case cases[] = {
+        {"nothing configured", "", 1, 32768},
+        {"rate fast", " lacp rate fast\n", 0, 32768},
+        {"rate normal", " lacp rate normal\n", 1, 32768},
+        {"IOS-XR period short", " lacp period short\n", 0, 32768},
+        {"port priority", " lacp port-priority 100\n", 1, 100},
+        {"both", " lacp port-priority 7\n lacp rate fast\n", 0, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        build((std::string("hostname sw1\ninterface Port-channel1\n!\ninterface GigabitEthernet0/1\n channel-group 1 mode "
+                           "active\n") +
+               c.member_lines + "!\nend\n")
+                  .c_str());
+        RtrT_Interface_Aggr_LACP *lacp = lacp_of(intf("GigabitEthernet0/1"));
+        ASSERT_NE(lacp, nullptr);
+        EXPECT_EQ(lacp->transmit_rate, c.transmit_rate);
+        EXPECT_EQ(lacp->port_priority, c.port_priority);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
+    /* JunOS: the aggregate's period, or slow */
+    for (const char *period : {"", "set interfaces ae0 aggregated-ether-options lacp periodic slow\n"}) {
+        SCOPED_TRACE(period);
+        build((std::string("set system host-name j1\nset interfaces ge-0/0/1 gigether-options 802.3ad ae0\n"
+                           "set interfaces ae0 aggregated-ether-options lacp active\n") +
+               period)
+                  .c_str());
+        RtrT_Interface_Aggr_LACP *lacp = lacp_of(intf("ge-0/0/1"));
+        ASSERT_NE(lacp, nullptr);
+        EXPECT_EQ(lacp->transmit_rate, 1);
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
+    /* a setting the row has no place for, and a bad rate: reported with their line */
+    const DeviceConfig cfg = parse_any("hostname sw1\ninterface GigabitEthernet0/1\n channel-group 1 mode active\n"
+                                       " lacp max-bundle 4\n lacp rate sometimes\n!\nend\n");
+    std::vector<std::string> issues;
+    for (const Issue &i : cfg.issues) issues.push_back(std::to_string(i.line) + " " + i.statement + ": " + i.reason);
+    EXPECT_EQ(issues, (std::vector<std::string>{"4 lacp max-bundle 4: not read: the model has no place for it",
+                                                "5 lacp: bad LACP setting"}));
+}
+
 // A member of a channel the file never configures stays unattached, with the library's message.
 TEST_F(Layer2Build, IosMemberOfMissingChannel) {
     const int32_t before = Ets_Msg_Entries_Count_Containing("belongs to Port-channel7 which has not been configured");
@@ -490,6 +543,7 @@ TEST_F(Layer2Build, JunosAggregatedEthernet) {
             RtrT_Interface_Aggr_LACP *lacp = lacp_of(intf(member));
             ASSERT_NE(lacp, nullptr);
             EXPECT_EQ(lacp->mode, 5);
+            EXPECT_EQ(lacp->transmit_rate, 0) << "the aggregate's periodic fast";
         }
         for (int vlan : {10, 20}) {
             const std::string name = "ae0." + std::to_string(vlan);

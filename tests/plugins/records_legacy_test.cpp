@@ -132,6 +132,36 @@ TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements) {
     EXPECT_STREQ(s->label, "1001");
 }
 
+/* IPX routed between a bridge group and the other interfaces: the bridge-group virtual
+ * interface carries its own IPX network, as a physical interface does (it was lost before:
+ * the IPX record of an interface was only found for the kinds the description makes one for). */
+TEST_F(LegacyRecordsBuildTest, IpxOnABridgeGroupVirtualInterface) {
+    RtrT_Router_Desc *d = make("hostname r\n"
+                               "ipx routing 0000.0c00.0001\n"
+                               "bridge irb\n"
+                               "bridge 1 protocol ieee\n"
+                               "bridge 1 route ipx\n"
+                               "interface Ethernet0\n"
+                               " ipx network AA1\n"
+                               "interface Ethernet1\n"
+                               " bridge-group 1\n"
+                               "interface BVI1\n"
+                               " ipx network BB2 encapsulation snap\n"
+                               " ipx sap-multiplier 4\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Access(d);
+    ASSERT_NE(ipx, nullptr);
+    ASSERT_EQ(Rtr_IPX_Num_Interfaces_Get(ipx), 2);
+    RtrT_IPX_Interface *bvi = nullptr;
+    for (int32_t i = 0; i < 2; ++i) {
+        RtrT_IPX_Interface *x = Rtr_IPX_Interface_Access(ipx, i);
+        if (std::string(Rtr_IPX_Interface_Primary_Network_Address_String_Get(x)) == "BB2") bvi = x;
+    }
+    ASSERT_NE(bvi, nullptr) << "the BVI's network";
+    EXPECT_EQ(Rtr_IPX_Interface_Primary_Network_Encap_Type_Get(bvi), 6);
+    EXPECT_EQ(Rtr_IPX_Interface_SAP_Multiplier_Get(Rtr_IPX_Interface_SAP_Settings_Access(bvi)), 4);
+}
+
 /* One interface statement each: the value it sets, or the reason it is reported for. An
  * abbreviation that fits two keywords goes to the first of them the reader knows ("rip-m" is
  * rip-max-packetsize, "sap-in" sap-interval). */

@@ -97,7 +97,10 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_QoS_Traffic_Shaper *group = at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0);
     EXPECT_EQ(group->acl_number, 101);
     EXPECT_EQ(group->becn_rate, 32000);
-    EXPECT_TRUE(messages().empty());
+    /* the inspect class map is the zone-based firewall's (reported by its reader with the parse):
+     * the QoS builder posts nothing of it */
+    const std::vector<std::string> m = messages();
+    EXPECT_TRUE(m.empty()) << testing::PrintToString(m);
 }
 
 TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
@@ -122,7 +125,7 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
                             "line 8: priority-list 1 interface: unknown interface",
                             "line 9: queue-list 2 protocol ip 1: refinement not read",
                             "line 12: hold-queue: bad hold queue"};
-    ASSERT_EQ(m.size(), std::size(expect));
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) {
         /* A well-formed statement that is not read is not called malformed. */
         const bool unread = std::string_view(expect[i]).ends_with("not read");
@@ -160,7 +163,7 @@ TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
     const char *expect[] = {"line 4: set dscp: bad DSCP value", "line 5: bandwidth: missing bandwidth",
                             "line 6: police 8000 conform-action: policing action not read",
                             "line 7: random-detect dscp: bad thresholds", "line 10: traffic-shape adaptive: form not read"};
-    ASSERT_EQ(m.size(), std::size(expect));
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
     /* the policer is there with what was read before the action */
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
@@ -187,7 +190,7 @@ TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported) {
     const char *expect[] = {"line 3: class-of-service drop-profiles D interpolate: interpolation in a segmented profile",
                             "line 4: class-of-service rewrite-rules dscp R forwarding-class: bad code point",
                             "line 5: class-of-service classifiers dscp C forwarding-class: bad code point"};
-    ASSERT_EQ(m.size(), std::size(expect));
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
@@ -296,7 +299,7 @@ TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem) {
     const std::vector<std::string> m = messages();
     const char *expect[] = {"line 9: map from: expected from VALUE to VALUE",
                             "line 15: set precedence dscp table: mapping not read"};
-    ASSERT_EQ(m.size(), std::size(expect));
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
@@ -356,8 +359,17 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement) {
     EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 1)->sets), 1);
 
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 9: class-map type qos: missing class name", "line 12: class-map match-all: missing class name"};
-    ASSERT_EQ(m.size(), std::size(expect));
+    /* the lines under a header that is not read are reported with it, and so is a line no row
+     * of its block takes; the inspect class map of lines 4-6 is the zone-based firewall's */
+    const char *expect[] = {"line 9: class-map type qos: missing class name",
+                            "line 10: map from: in a block that is not read",
+                            "line 11: default 5: in a block that is not read",
+                            "line 12: class-map match-all: missing class name",
+                            "line 13: description not: in a block that is not read",
+                            "line 14: match dscp: in a block that is not read",
+                            "line 17: map: not read",
+                            "line 21: set dscp: in a block that is not read"};
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
@@ -414,8 +426,10 @@ TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles) {
     EXPECT_EQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->type, RTR_QOS_SET_MDRR_PROFILE);
     EXPECT_STREQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->value.text, "CORE/DATA");
     const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("queue-limit: queue limit not read"), std::string::npos) << m[0];
+    const char *expect[] = {"line 4: priority level: priority level: no place in the model",
+                            "line 16: queue-limit: queue limit not read"};
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
 TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms) {
@@ -452,8 +466,14 @@ TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms) {
         const RtrT_QoS_Forwarding_Class *silver = at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, 1);
         EXPECT_EQ(at<RtrT_QoS_Next_Hop>(silver->next_hops, 0)->type, 0);
         EXPECT_STREQ(at<RtrT_QoS_Next_Hop>(silver->next_hops, 0)->value, "10.1.1.2");
+        /* the class sent to discard: reported, not passed over */
+        const std::vector<std::string> m = messages();
+        ASSERT_EQ(m.size(), 1u) << testing::PrintToString(m);
+        EXPECT_NE(m[0].find(": class-of-service forwarding-policy next-hop-map NHM: not read: the model has no place for it"),
+                  std::string::npos)
+            << m[0];
+        Ets_Msg_Entries_Clear();
     }
-    EXPECT_TRUE(messages().empty());
 }
 
 } // namespace

@@ -390,6 +390,90 @@ exit all
     EXPECT_STREQ(d->hostname, "edge") << "no system name: the file's name";
 }
 
+/* The system, port, lag and router interface statements: a line is read where a value of it is kept; one that
+ * keeps nothing (a setting without a place, trailing words) is reported with its block. */
+TEST_F(RecordsServicesTest, PortLagAndInterfaceLinesReadWhereTheirValuesAreKept) {
+    const char *const text = R"(configure
+    system
+        name "pe1"
+        location "rack 4"
+    exit
+    port 1/1/1
+        description "core"
+        ethernet
+            mtu 9212
+            mode network
+        exit
+        no shutdown
+    exit
+    port 1/1/2
+        sonet-sdh
+            framing sdh
+        exit
+        shutdown extra
+    exit
+    lag 1
+        port 1/1/1
+        port 1/1/3 priority 10
+        lacp active administrative-key 1
+        no shutdown
+    exit
+    router
+        interface "lo1"
+            loopback
+            port 1/1/1
+            address 10.0.0.1/32
+            no shutdown
+            shutdown now
+            vrrp 1
+                priority 200
+                bogus 5
+            exit
+        exit
+    exit
+exit all
+)";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(text, rtrcfg::Syntax::sros);
+    using rtrcfg::LineState;
+    const struct {
+        int32_t line;
+        LineState state;
+    } cases[] = {
+        {3, LineState::read},
+        {4, LineState::reported},
+        {7, LineState::read},
+        {8, LineState::read},
+        {9, LineState::read},
+        {10, LineState::reported},
+        {12, LineState::read},
+        {15, LineState::read},
+        {16, LineState::reported},
+        {18, LineState::reported},
+        {21, LineState::read},
+        {22, LineState::reported},
+        {23, LineState::reported},
+        {24, LineState::read},
+        /* a router interface: a loopback stands on no port; its VRRP group's lines */
+        {28, LineState::read},
+        {29, LineState::reported},
+        {30, LineState::read},
+        {31, LineState::read},
+        {32, LineState::reported},
+        {33, LineState::read},
+        {34, LineState::read},
+        {35, LineState::reported},
+    };
+    for (const auto &c : cases) EXPECT_EQ(cfg.ledger.state(c.line), c.state) << "line " << c.line;
+    const rtrcfg::Interface *p1 = cfg.interface_by_name("1/1/1");
+    const rtrcfg::Interface *p3 = cfg.interface_by_name("1/1/3");
+    ASSERT_TRUE(p1 && p3);
+    EXPECT_EQ(p1->mtu, 9212);
+    EXPECT_FALSE(p1->shutdown);
+    EXPECT_EQ(p1->aggregate, "lag-1");
+    EXPECT_EQ(p3->aggregate, "lag-1") << "the member is kept, its priority reported";
+    EXPECT_TRUE(cfg.interface_by_name("1/1/2")->shutdown) << "a port is down until \"no shutdown\"";
+}
+
 /* The router ID of the router, of its OSPF and of its BGP: an address each, a missing or
  * unreadable one reported with its line. */
 TEST_F(RecordsServicesTest, RouterIdsReadAsAddresses) {

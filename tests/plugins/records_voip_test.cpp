@@ -331,4 +331,62 @@ TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules) {
     EXPECT_EQ(messages(), expected);
 }
 
+// CME pools name a directory number by its number ("number 1 dn 5"): the rule's pattern is that
+// DN's "number", whether the DN block comes before or after the pool; a DN without a number makes
+// no rule (reported), and a DN's number no pool names has no place (reported). The CME telephony
+// and SCCP blocks have no place in the model: each line is reported, none dropped.
+TEST_F(VoiceRecordsBuildTest, CmePoolRulesTakeTheDnNumberAndCmeBlocksAreReported) {
+    RtrT_Router_Desc *d = make("hostname cme\n"                           /* 1 */
+                               "voice register dn 5\n"                    /* 2 */
+                               " number 2005\n"                           /* 3 */
+                               " name Front Desk\n"                       /* 4 */
+                               "voice register pool 1\n"                  /* 5 */
+                               " id mac 0011.2233.4455\n"                 /* 6 */
+                               " number 1 dn 5\n"                         /* 7 */
+                               " number 2 dn 6 preference 2\n"            /* 8 */
+                               " number 3 dn 7\n"                         /* 9 */
+                               "voice register dn 6\n"                    /* 10 */
+                               " number 2006\n"                           /* 11 */
+                               "voice register dn 8\n"                    /* 12 */
+                               " number 2008\n"                           /* 13 */
+                               "telephony-service\n"                      /* 14 */
+                               " max-ephones 10\n"                        /* 15 */
+                               "ephone-dn 1\n"                            /* 16 */
+                               " number 3001\n"                           /* 17 */
+                               "ephone 1\n"                               /* 18 */
+                               " button 1:1\n"                            /* 19 */
+                               "voice class codec 2\n"                    /* 20 */
+                               " codec preference 1 g729r8\n"             /* 21 */
+                               " codec preference 2 g711ulaw bytes 160\n" /* 22 */
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    PrgT_List *pools = d->sip_ptr->srst_ptr->registration_lptr;
+    ASSERT_EQ(prg_list_size(pools), 1);
+    PrgT_List *rules = at<RtrT_VoIP_SIP_SRST_Registration>(pools, 0)->msg_handling_lptr;
+    ASSERT_EQ(prg_list_size(rules), 2) << "the rule of DN 7, which has no number, is not made";
+    EXPECT_STREQ(at<RtrT_VoIP_SIP_SRST_Registration_Msg_Handling>(rules, 0)->phone_number_pattern, "2005");
+    EXPECT_STREQ(at<RtrT_VoIP_SIP_SRST_Registration_Msg_Handling>(rules, 1)->phone_number_pattern, "2006");
+    EXPECT_EQ(at<RtrT_VoIP_SIP_SRST_Registration_Msg_Handling>(rules, 1)->preference, 2);
+    /* a codec without "bytes" leaves its payload unset */
+    auto *vc = at<RtrT_VoIP_Gateway_Voice_Class>(d->h323_gateway_ptr->voice_class_lptr, 0);
+    ASSERT_EQ(prg_list_size(vc->codec_lptr), 2);
+    EXPECT_EQ(at<RtrT_VoIP_Gateway_VC_Codec>(vc->codec_lptr, 0)->payload, -1);
+    EXPECT_EQ(at<RtrT_VoIP_Gateway_VC_Codec>(vc->codec_lptr, 1)->payload, 160);
+    const std::string kNotRead = "Device Configuration Import : A statement not read in file (gw.cfg)|";
+    const std::vector<std::string> expected = {
+        kNotRead + "line 4: name: not read",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 9: number: DN 7 has no number; no "
+        "rule made",
+        kNotRead + "line 12: voice register: not read: the model has no place for it",
+        kNotRead + "line 13: number: a DN's number no pool names: no place in the model",
+        kNotRead + "line 14: telephony-service: not read: the model has no place for it",
+        kNotRead + "line 15: max-ephones 10: in a block that is not read",
+        kNotRead + "line 16: ephone-dn 1: not read: the model has no place for it",
+        kNotRead + "line 17: number 3001: in a block that is not read",
+        kNotRead + "line 18: ephone 1: not read: the model has no place for it",
+        kNotRead + "line 19: button 1:1: in a block that is not read",
+    };
+    EXPECT_EQ(messages(), expected);
+}
+
 } // namespace

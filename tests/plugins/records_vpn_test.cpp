@@ -3,6 +3,7 @@
  * with their line. */
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/rtr_description_intf.h"
@@ -370,3 +371,144 @@ TEST_F(RecordsVpnTest, Layer2VpnSettingsReadOrReported) {
     for (int32_t line : {4, 5}) EXPECT_TRUE(issue_at(icfg, line)) << "line " << line;
     for (int32_t line : {3, 6}) EXPECT_FALSE(issue_at(icfg, line)) << "line " << line;
 }
+
+namespace {
+
+std::string issues_text(const rtrcfg::DeviceConfig &cfg) {
+    std::string out;
+    for (const rtrcfg::Issue &i : cfg.issues) out += std::to_string(i.line) + " " + i.statement + ": " + i.reason + "\n";
+    return out;
+}
+
+/* A VRF's route limit: IOS "maximum routes N {warning-only | T [reinstall R]}" and JunOS
+ * "maximum-prefixes N [threshold T] [log-only]" in both forms. A threshold no file gives stays
+ * unset, a warning-only limit has none; a statement with words that cannot be read keeps
+ * nothing; what has no place (reinstall, log-interval) is reported while the limit is kept. */
+TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
+    struct Case {
+        const char *vrf;
+        int32_t limit, threshold, warn_only;
+        int32_t line;  /* the limit's statement */
+        bool reported; /* a report at that line */
+    };
+    /* The instances of `text` in order, each with its limit as `cases` says. */
+    auto check = [&](const std::string &text, const char *file, std::span<const Case> cases) {
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        RtrT_Router_Desc *d = make(text, file);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), static_cast<int32_t>(cases.size()));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(c.vrf);
+            const auto *vrf = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, static_cast<int32_t>(i));
+            EXPECT_STREQ(vrf->name, c.vrf);
+            EXPECT_EQ(vrf->max_routes, c.limit);
+            if (c.limit > 0) {
+                EXPECT_EQ(vrf->max_routes_warning_threshold, c.threshold);
+                EXPECT_EQ(vrf->max_routes_warning_only, c.warn_only);
+            }
+            EXPECT_EQ(issue_at(cfg, c.line), c.reported) << issues_text(cfg);
+        }
+    };
+    const std::string ios = "hostname pe\n"                          // 1
+                            "ip vrf W\n"                             // 2
+                            " maximum routes 1000 warning-only\n"    // 3
+                            "ip vrf T\n"                             // 4
+                            " maximum routes 500 80\n"               // 5
+                            "vrf definition R\n"                     // 6
+                            " address-family ipv4\n"                 // 7
+                            "  maximum routes 400 75 reinstall 70\n" // 8
+                            "ip vrf N\n"                             // 9
+                            " maximum routes 300\n"                  // 10
+                            "ip vrf B\n"                             // 11
+                            " rd 1:1\n"                              // 12
+                            " maximum routes 0\n"                    // 13
+                            "ip vrf E\n"                             // 14
+                            " rd 1:2\n"                              // 15
+                            " maximum routes 200 50 extra\n"         // 16
+                            "ip vrf O\n"                             // 17
+                            " rd 1:3\n"                              // 18
+                            " maximum routes 200 101\n";             // 19
+    const Case ios_cases[] = {{"W", 1000, -1, 1, 3, false}, {"T", 500, 80, 0, 5, false}, {"R", 400, 75, 0, 8, true},
+                              {"N", 300, -1, 0, 10, false}, {"B", -1, -1, 0, 13, true},  {"E", -1, -1, 0, 16, true},
+                              {"O", -1, -1, 0, 19, true}};
+    check(ios, "pe.cfg", ios_cases);
+
+    const std::string set_form = "set system host-name j\n"                                                       // 1
+                                 "set routing-instances A instance-type vrf\n"                                    // 2
+                                 "set routing-instances A routing-options maximum-prefixes 2000 threshold 75\n"   // 3
+                                 "set routing-instances B instance-type vrf\n"                                    // 4
+                                 "set routing-instances B routing-options maximum-prefixes 300 log-only\n"        // 5
+                                 "set routing-instances C instance-type vrf\n"                                    // 6
+                                 "set routing-instances C routing-options maximum-prefixes 100 log-interval 60\n" // 7
+                                 "set routing-instances D instance-type vrf\n"                                    // 8
+                                 "set routing-instances D routing-options maximum-prefixes many\n";               // 9
+    const Case junos_cases[] = {
+        {"A", 2000, 75, 0, 3, false}, {"B", 300, -1, 1, 5, false}, {"C", 100, -1, 0, 7, true}, {"D", -1, -1, 0, 9, true}};
+    check(set_form, "j.conf", junos_cases);
+
+    const std::string braces = "system { host-name k; }\n"
+                               "routing-instances {\n"
+                               "    K {\n"
+                               "        instance-type vrf;\n"
+                               "        routing-options {\n"
+                               "            maximum-prefixes 50 threshold 90;\n"
+                               "        }\n"
+                               "    }\n"
+                               "}\n";
+    RtrT_Router_Desc *k = make(braces, "k.conf");
+    ASSERT_NE(k, nullptr);
+    const auto *kv = at<RtrT_BGP_VPN_Instance>(k->bgp_vpn_lptr, 0);
+    ASSERT_NE(kv, nullptr);
+    EXPECT_EQ(kv->max_routes, 50);
+    EXPECT_EQ(kv->max_routes_warning_threshold, 90);
+}
+
+/* IOS-XE "interface pseudowireN" with "neighbor ADDRESS VCID": the VFI or cross-connect context
+ * that names the interface as its member gets that neighbor; a member whose interface has no
+ * neighbor, a pseudowire interface no context names and the interface's other settings are
+ * reported. */
+TEST_F(RecordsVpnTest, PseudowireInterfacesGiveTheirMembersTheirNeighbor) {
+    const std::string ios = "hostname xe\n"                          // 1
+                            "interface pseudowire100\n"              // 2
+                            " encapsulation mpls\n"                  // 3
+                            " neighbor 10.0.0.2 100\n"               // 4
+                            "interface pseudowire200\n"              // 5
+                            " encapsulation mpls\n"                  // 6
+                            " neighbor 10.0.0.3 200\n"               // 7
+                            "interface pseudowire300\n"              // 8
+                            " neighbor 10.0.0.4 300\n"               // 9
+                            "interface GigabitEthernet0/1\n"         // 10
+                            " neighbor 10.0.0.5 5\n"                 // 11
+                            "l2vpn vfi context V\n"                  // 12
+                            " vpn id 100\n"                          // 13
+                            " member pseudowire100\n"                // 14
+                            " member pseudowire999\n"                // 15
+                            "l2vpn xconnect context X\n"             // 16
+                            " member GigabitEthernet0/1\n"           // 17
+                            " member pseudowire200\n"                // 18
+                            "interface pseudowire400\n"              // 19
+                            " source template type pseudowire TPL\n" // 20
+                            " control-word include\n";               // 21
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
+    for (int32_t line : {9, 11, 15, 20, 21}) EXPECT_TRUE(issue_at(cfg, line)) << "line " << line;
+    for (int32_t line : {4, 7, 14, 18}) {
+        EXPECT_FALSE(issue_at(cfg, line)) << "line " << line;
+        EXPECT_EQ(cfg.ledger.state(line), rtrcfg::LineState::read) << "line " << line;
+    }
+    RtrT_Router_Desc *d = make(ios);
+    ASSERT_NE(d, nullptr);
+    const RtrT_Vfi *vfi = at<RtrT_Vfi>(d->vfi_lptr, 0);
+    ASSERT_NE(vfi, nullptr);
+    ASSERT_EQ(prg_list_size(vfi->neighbors), 1);
+    EXPECT_STREQ(at<RtrT_Vfi_Neighbor>(vfi->neighbors, 0)->address, "10.0.0.2");
+    const auto *ctx = at<RtrT_VPN_Cross_Connect_Group>(d->vpn_xc_group_lptr, 0);
+    ASSERT_NE(ctx, nullptr);
+    const auto *xc = at<RtrT_L2VPN_Cross_Connect>(ctx->cross_connects, 0);
+    ASSERT_EQ(prg_list_size(xc->neighbors), 1);
+    const auto *n = at<RtrT_L2VPN_Cross_Connect_Neighbor>(xc->neighbors, 0);
+    EXPECT_STREQ(n->address, "10.0.0.3");
+    EXPECT_EQ(n->pw_id, 200);
+}
+
+} // namespace

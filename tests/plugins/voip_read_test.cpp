@@ -155,10 +155,28 @@ TEST(VoipIosReader, LinesNoRowTakesAreReported) {
     EXPECT_TRUE(status);
 }
 
+// Lines of a full listing the model has no place for are reported by the parser with the block
+// they open: the interface default "no h323-gateway voip interface" and a zone pair's inspection
+// policy ("service-policy type inspect P" under "zone-pair security"); none is left unaccounted.
+TEST(VoipIosReader, ListingDefaultsAndInspectionPairsAreReported) {
+    const DeviceConfig cfg = parse_ios("hostname gw\n"                                    // 1
+                                       "interface GigabitEthernet0/0\n"                   // 2
+                                       " no h323-gateway voip interface\n"                // 3
+                                       " h323-gateway voip bind srcaddr 10.0.0.1\n"       // 4
+                                       "zone-pair security zp source z0 destination z1\n" // 5
+                                       " service-policy type inspect pmi\n");             // 6
+    for (int32_t line : {3, 5, 6}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(cfg.ledger.state(line), LineState::reported);
+    }
+    EXPECT_EQ(cfg.voice_lines.size(), 1u) << "the gateway binding is kept for the voice reader";
+}
+
 // The blocks read line by line: a statement that has its effect even when a value in it is bad
 // (the gatekeeper line counts as voice configuration, the record it belongs to is made, the
 // values before the fault are kept) keeps its kind and carries the problem; the defaults IOS
-// lists on routers without voice are marked quiet.
+// lists on routers without voice are marked quiet, and reported when the model has no place for
+// them ("mgcp behavior").
 TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
     const DeviceConfig cfg = parse_ios("hostname gw\n"
                                        "interface Fa0/0\n"
@@ -199,7 +217,7 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
         {VoiceOp::gk_tech_prefix, "gw-type-prefix: bad gateway address"},
         {VoiceOp::gk_load_balance, "load-balance: bad load-balance limit"},
         {VoiceOp::gk_status, ""},
-        {VoiceOp::mgcp_line, ""},
+        {VoiceOp::mgcp_line, "mgcp behavior: not read: the model has no place for it"},
         {VoiceOp::mgcp_line, "mgcp restart-delay: bad delay"},
         {VoiceOp::mgcp_profile, ""},
         {VoiceOp::mgcp_profile_line, "timeout: expected KIND VALUE"},

@@ -26,6 +26,9 @@ namespace {
 constexpr int32_t kLacpOn = 0;
 constexpr int32_t kLacpPassive = 4;
 constexpr int32_t kLacpActive = 5;
+/* LACP rates of the LACP record: the vendors send slowly unless told otherwise */
+constexpr int32_t kLacpRateFast = 0;
+constexpr int32_t kLacpRateSlow = 1;
 constexpr int32_t kPagpAuto = 2;
 constexpr int32_t kPagpDesirable = 3;
 constexpr int kProtocolLacp = 0;
@@ -51,10 +54,14 @@ void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const Devi
     RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Get(rec);
     if (m == nullptr) return;
     Rtr_Interface_EtherChannel_Parent_Name_Set(m, intf.aggregate.c_str());
+    /* the mode and the LACP rate: the member's own (IOS) or its aggregate's (JunOS); the rate
+     * is slow unless "fast" is configured */
     std::string_view mode = intf.channel_mode;
+    int32_t fast = intf.lacp_fast;
     if (junos) {
         const rtrcfg::Interface *channel = config.interface_by_name(intf.aggregate);
         mode = channel != nullptr ? std::string_view(channel->channel_mode) : std::string_view();
+        fast = channel != nullptr ? channel->lacp_fast : -1;
     }
     const bool pagp = mode == "auto" || mode == "desirable";
     RtrT_Intf_Aggr_Eth_Params *ep = Rtr_Interface_EtherChannel_Eth_Parms_Get(m, pagp ? kProtocolPagp : kProtocolLacp);
@@ -67,6 +74,8 @@ void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const Devi
     RtrT_Interface_Aggr_LACP *lacp = Rtr_Interface_EtherChannel_Eth_LACP_Get(ep);
     if (lacp == nullptr) return;
     if (junos) Rtr_Interface_EtherChannel_Eth_LACP_Juniper_Defaults_Set(lacp);
+    lacp->transmit_rate = fast == 1 ? kLacpRateFast : kLacpRateSlow;
+    if (intf.lacp_port_priority >= 0) lacp->port_priority = intf.lacp_port_priority;
     if (mode == "active") lacp->mode = kLacpActive;
     else if (mode == "passive") lacp->mode = kLacpPassive;
     else if (mode.empty() || mode == "on") /* static bundle: no negotiation */ lacp->mode = kLacpOn;

@@ -247,6 +247,18 @@ private:
         }
     }
 
+    /* The IPX interface of a bridge-group virtual interface (IPX routed between the bridge group
+     * and the other interfaces, "bridge N route ipx"): made and appended as a physical
+     * interface's is, which the description's lookup does not do for this kind. */
+    RtrT_IPX_Interface *bvi_ipx_interface(RtrT_Interface *rec) {
+        RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(desc_);
+        RtrT_IPX_Interface *x = ipx != nullptr ? Rtr_IPX_Interface_Create() : nullptr;
+        if (x == nullptr) return nullptr;
+        Rtr_IPX_Interface_Reference_Set(x, rec);
+        Rtr_IPX_Interface_Append(ipx, x);
+        return x;
+    }
+
     /* RIP is switched off on an interface whose network the RIP process names with "no network". */
     bool rip_off(const LegacyIntf &li) const {
         for (const rtrcfg::IpxProcess &p : lc_.ipx_processes) {
@@ -266,6 +278,7 @@ private:
             if (RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(rec))
                 Rtr_Description_IPX_Interface_By_Name_Get(desc_, Rtr_Interface_Name_Get(parent));
         RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(desc_, Rtr_Interface_Name_Get(rec));
+        if (!x && intf->kind == IntfKind::bvi) x = bvi_ipx_interface(rec);
         if (!x) return;
         const int32_t default_encap = default_encapsulation(intf->media);
         for (const rtrcfg::IpxNetwork &n : li.networks) {

@@ -159,6 +159,7 @@ private:
             break;
         case K::police_actions:
             if (police_ != nullptr) police_actions(police_, s.actions);
+            else report_issue(s.text, "in a block that is not read");
             break;
         case K::table_map:
             map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
@@ -185,7 +186,9 @@ private:
             break;
         default:
             if (s.kind >= K::class_issue && s.kind <= K::xr_bandwidth) {
+                /* a statement under a class line that was not read */
                 if (entry_ != nullptr) class_action(s);
+                else report_issue(s.text, s.problem() ? s.reason : "in a block that is not read");
             } else if (s.kind >= K::intf_issue && s.kind <= K::intf_fair_queue) {
                 interface_statement(s);
             }
@@ -586,7 +589,7 @@ private:
     void interface_statement(const QosStatement &s) {
         using K = QosStatement::Kind;
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return;
+        if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (iq == nullptr || qos() == nullptr) return;
         switch (s.kind) {
@@ -697,6 +700,7 @@ private:
     void junos_replay(const QosStatement &s) {
         using K = QosStatement::Kind;
         line_ = s.line;
+        if (s.kind == K::issue || s.kind == K::other_block) return s.problem() ? report_problem(s) : void();
         if (s.kind == K::jn_policer) return junos_policer(s);
         if (s.kind == K::jn_intf_policer) return junos_interface_policer(s);
         if (s.kind < K::jn_cos || s.kind > K::jn_next_hop_map) return;
@@ -1023,7 +1027,10 @@ private:
         for (const QosStatement *s : cos_policies_) {
             line_ = s->line;
             RtrT_Interface *rec = interface(s->scope);
-            if (rec == nullptr) continue;
+            if (rec == nullptr) {
+                report_issue(s->text, "interface not imported");
+                continue;
+            }
             std::string name = s->name;
             if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
                 if (name != "default" || s->value < 0 || s->value2 == QosStatement::cos_policy_scheduler_map) {
@@ -1047,7 +1054,7 @@ private:
     /* An interface's shaping rate. */
     void junos_cos_interface(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return;
+        if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (s.problem()) return report_problem(s);
         if (iq == nullptr) return;
@@ -1094,7 +1101,7 @@ private:
     /* An interface unit's input or output policer. */
     void junos_interface_policer(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return;
+        if (rec == nullptr) return report_issue(s.text, "interface not imported");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (iq == nullptr) return;
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());

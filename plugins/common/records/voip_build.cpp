@@ -304,7 +304,8 @@ void VoiceBuilder::voice_class(const VoiceStatement &st) {
         if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
             codec->preference = st.number;
             set_text(codec->codec, st.text);
-            codec->payload = st.number2;
+            /* a codec without "bytes N" leaves its payload unset */
+            if (st.number2 > 0) codec->payload = st.number2;
         }
     } else if (st.op == VoiceOp::vc_setup_timeout) {
         vc->h225_setup_timeout = st.number;
