@@ -337,6 +337,10 @@ const char *top_router_ospfv3(IosParser &p, const Stmt &st) {
                         "in an OSPFv3 process, which the model has no place for");
 }
 
+/* "ospfv3 name-lookup" and the other global OSPFv3 settings: IPv6 routing, which the model has
+ * no place for. */
+const char *top_ospfv3(IosParser &, const Stmt &) { return "OSPFv3 not read: the model has no place for it"; }
+
 /* "key chain NAME" with its "key N", "key-string", lifetimes and algorithms: the model keeps no
  * key chains (an interface's EIGRP authentication names its chain, read with the interface). */
 const char *top_key_chain(IosParser &p, const Stmt &st) {
@@ -2593,7 +2597,25 @@ const char *mgmt_child(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "vacant-message|refuse-message ^C ... ^C" under a line: kept for the management reader like
+ * the other line settings; the text between the delimiters, which may span lines, is the
+ * statement's and carries nothing of its own. */
+const char *mgmt_line_message(IosParser &p, const Stmt &st) {
+    keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
+    const std::string_view rest = st.rest(0);
+    if (rest.empty()) return nullptr;
+    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
+    const char c = delim[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return nullptr;
+    const std::string_view after = rest.substr(delim.size());
+    if (after.find(delim) != std::string_view::npos) return nullptr;
+    if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "text without end";
+    return nullptr;
+}
+
 constexpr Row kMgmtRows[] = {
+    {"vacant-message", mgmt_line_message},
+    {"refuse-message", mgmt_line_message},
     {"*", mgmt_child},
 };
 
@@ -2716,6 +2738,7 @@ constexpr Row kTopRows[] = {
     {"no ip routing", top_no_ip_routing},
     {"vlan", top_vlan},
     {"banner", top_banner},
+    {"ospfv3", top_ospfv3},
     {"macro name", top_macro},
     {"class-map", top_qos_block},
     {"policy-map", top_qos_block},

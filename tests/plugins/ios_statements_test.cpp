@@ -201,6 +201,7 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
         {"a router's static ARP entry", "hostname r1\narp 10.0.0.9 0011.2233.4455 ARPA\n", "line 2: arp 10.0.0.9 0011.2233.4455"},
         {"NX-OS channel-group force", "hostname n1\ninterface Ethernet1/1\n channel-group 7 force mode active\n",
          "line 3: channel-group force: not read: the model has no place for it"},
+        {"a global OSPFv3 setting", "hostname r1\nospfv3 name-lookup\n", "line 2: ospfv3: OSPFv3 not read"},
         {"a second crypto connect VLAN", "hostname r1\ninterface Gi1/1\n crypto connect vlan 10\n crypto connect vlan 20\n",
          "line 4: crypto connect vlan: a second crypto connect VLAN not read"},
     };
@@ -354,3 +355,13 @@ TEST(IosStatements, LinesAfterTheEndAndColonLines) {
 }
 
 } // namespace
+
+/* A line's message text between delimiters spans lines: the statement is kept for the
+ * management reader and its text carries nothing, so the settings after it stay the line's. */
+TEST(IosStatements, LineMessageTextBetweenDelimiters) {
+    const std::string text = "hostname r1\nline vty 0 4\n vacant-message ^C\n   Go away\n^C\n exec-timeout 5 0\n";
+    const DeviceConfig cfg = parse_ios(text);
+    const std::string states = test_support::line_states(text, cfg.ledger);
+    EXPECT_EQ(states.substr(3, 2), "nn") << states; /* the text and its closing delimiter */
+    EXPECT_NE(states[5], '-') << states;            /* exec-timeout: kept for the management reader */
+}
