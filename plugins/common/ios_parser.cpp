@@ -3578,9 +3578,6 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
         else if (stack_.back().ctx == Ctx::ignored) stack_.back().ctx = Ctx::unread;
     } else {
         ++cfg_.statements;
-        /* The row took the statement, unless its handler kept it for a later reader or passed
-         * its block over (an unknown kind of "router", a map class of another kind). */
-        if (!(stack_.size() > depth && stack_.back().ctx == Ctx::ignored)) ledger::taken(line.number);
     }
 }
 

@@ -1764,7 +1764,6 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
         add_issue(cfg_, junos::report_text(path.first(std::min(path.size(), words))), reason, line);
     } else {
         ++cfg_.statements;
-        ledger::taken(line); /* read, unless the handler kept it for a later reader */
     }
 }
 
@@ -1807,8 +1806,8 @@ void JunosParser::statement(Path path, int32_t line) {
     if (path[0] == "routing-instances" && path.size() >= 3) {
         const ledger::Statement reading(line);
         /* Instance type, route distinguisher, targets, policies, VPLS and L2VPN settings. */
-        if (const char *reason = vpn_junos_instance(cfg_, path, line); reason == nullptr) ledger::taken(line);
-        else if (reason != text::kNotTaken) add_issue(cfg_, text::join(path.first(3), 0), reason, line);
+        if (const char *reason = vpn_junos_instance(cfg_, path, line); reason != nullptr && reason != text::kNotTaken)
+            add_issue(cfg_, text::join(path.first(3), 0), reason, line);
         if (path[2] == "interface" && path.size() >= 4) {
             store_back(instance_interfaces, std::pair{std::string(path[3]), std::string(path[1])});
             ++cfg_.statements;

@@ -75,14 +75,6 @@ Statement::~Statement() { t_statement = previous_; }
 
 int32_t statement_line() noexcept { return t_statement; }
 
-bool strict() noexcept {
-    static const bool on = [] {
-        const char *v = std::getenv("PELLARIN_LEDGER_STRICT");
-        return v != nullptr && *v != '\0' && std::string_view(v) != "0";
-    }();
-    return on;
-}
-
 void read_span(int32_t first, int32_t last) {
     for (int32_t l = first; l <= last; ++l) read(l);
 }

@@ -120,18 +120,6 @@ inline bool unaccounted(int32_t line) {
     const LineLedger *l = current();
     return l == nullptr || !l->accounted(line);
 }
-/* Whether a statement counts as read only when a value from it is stored (stored() below): the
- * rule of every reader. While the readers of some families still rely on their dispatcher to
- * mark what their rows take, taken() does that unless PELLARIN_LEDGER_STRICT is set. */
-bool strict() noexcept;
-
-/* A statement table's row took the statement of `line`: read, unless the handler kept it for a
- * later reader (or reported it), and unless the ledger is strict (then only a store marks it). */
-inline void taken(int32_t line) {
-    LineLedger *l = current();
-    if (l != nullptr && l->state(line) == LineState::unseen && !strict()) l->mark(line, LineState::read);
-}
-
 /* The statement a reader is reading on this thread, for the scope's life: the line that stored()
  * marks. Dispatchers open one around each handler; a reader of kept statements around each
  * statement it reads. Scopes nest (the one before comes back when the scope ends). */

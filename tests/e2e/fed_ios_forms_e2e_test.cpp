@@ -3,7 +3,7 @@
  * gateway of a route with a next hop, VRFs, Null0, distance, tag, metric, the preference a
  * ScreenOS route has without one); an interface's IP MTU from its "mtu" or "ip mtu" and none
  * written where no file gives one; the contract a point-to-point subinterface's DLCI class gives
- * its PVC; and, with the strict line ledger, every line of the IOS files read or reported, the
+ * its PVC; and every line of the IOS files read (a value of it stored) or reported, the
  * words the model has no place for named with their lines. */
 #include <gtest/gtest.h>
 
@@ -32,15 +32,10 @@ fs::path forms_dir() {
     return source / "tests" / "e2e" / "fed-ios-forms";
 }
 
-/* The import of the folder, with the ledger strict (only a store marks a line read) and the
- * lines no reader accounted for listed. */
+/* The import of the folder, with the lines no reader accounted for listed. */
 const ImportRun &forms_import() {
-    static const ImportRun run = [] {
-        ::setenv("PELLARIN_LEDGER_STRICT", "1", 1);
-        ImportRun r = import_run(PELLARIN_E2E_BIN, "fed-ios", "--both " + quoted(forms_dir().string()) + " --list-unaccounted");
-        ::unsetenv("PELLARIN_LEDGER_STRICT");
-        return r;
-    }();
+    static const ImportRun run =
+        import_run(PELLARIN_E2E_BIN, "fed-ios", "--both " + quoted(forms_dir().string()) + " --list-unaccounted");
     return run;
 }
 

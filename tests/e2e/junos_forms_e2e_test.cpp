@@ -4,8 +4,8 @@
  * limits of a group and a neighbour (with and without a teardown) and the communities a JunOS
  * peer sends, the IP MTU a unit takes from its interface's media MTU, a group whose wildcard
  * holds bracket expressions, an interface range and a static route's qualified next hop reach
- * the saved project; what the model has no place for is reported with its line; and with the
- * ledger strict (a line counts as read only where a value from it is stored) no line of these
+ * the saved project; what the model has no place for is reported with its line; and (a line
+ * counts as read only where a value from it is stored) no line of these
  * files is left unaccounted. */
 #include <gtest/gtest.h>
 
@@ -244,12 +244,10 @@ TEST(JunosFormsE2E, StatementsWithoutAPlaceAreReported) {
         EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
 }
 
-/* With the ledger strict, every line of these files is read, reported or carries nothing. */
-TEST(JunosFormsE2E, EveryLineAccountedWhenStrict) {
-    ::setenv("PELLARIN_LEDGER_STRICT", "1", 1);
+/* Every line of these files is read (a value of it stored), reported or carries nothing. */
+TEST(JunosFormsE2E, EveryLineAccounted) {
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "junos-forms-strict",
                                    "--juniper " + quoted((forms_dir() / "juniper").string()) + " --list-unaccounted");
-    ::unsetenv("PELLARIN_LEDGER_STRICT");
     ASSERT_TRUE(test_support::ran_cleanly(r));
     std::istringstream lines(r.err);
     for (std::string line; std::getline(lines, line);)

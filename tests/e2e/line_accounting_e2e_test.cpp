@@ -80,6 +80,12 @@ TEST(LineAccountingE2E, SharedDeviceFixtures) {
     expect_every_line_accounted(test_support::shared_corpus("fixtures"));
 }
 
+/* Configurations from public repositories that nobody here wrote: the forms users bring. */
+TEST(LineAccountingE2E, SharedRealWorld) {
+    SHARED_DATA_DIR(realworld, "realworld");
+    expect_every_line_accounted(test_support::shared_corpus("realworld"));
+}
+
 /* The listing of a file with statements no reader takes: each such line once, with its file,
  * line and text; a line carrying a secret shows the secret's keyword only, and the secret is
  * nowhere in the command's output. Lines read, reported or carrying nothing are not listed, and

@@ -491,8 +491,7 @@ TEST_F(IgpFormsTest, ValuesNoProcessTakesAreReported) {
 /* ---- line accounting ---- */
 
 /* What became of each line of `text` once parsed and built: 'r' read, 'p' reported, 'n' carries
- * nothing, '-' none of these, ' ' blank. Run with PELLARIN_LEDGER_STRICT=1 too (its own ctest),
- * where only a store marks a line read. */
+ * nothing, '-' none of these, ' ' blank. Only a store marks a line read. */
 class IgpLineAccounting : public RecordsBuildTest {
 protected:
     std::string states(const std::string &text) {

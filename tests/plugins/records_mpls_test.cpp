@@ -241,7 +241,7 @@ TEST_F(RecordsMplsTest, LspEndAddresses) {
         {"IOS host name",
          "hostname r\ninterface Tunnel1\n tunnel destination 10.9.9.9\n tunnel destination pe9.example\n"
          " tunnel mode mpls traffic-eng\n",
-         0x0A090909u, 0, false},
+         0x0A090909u, 0, true}, /* a destination by name is reported; the address stays */
         {"JunOS set",
          "set system host-name r\nset protocols mpls label-switched-path l to 10.9.9.9\n"
          "set protocols mpls label-switched-path l from 10.0.0.1\n",
