@@ -844,20 +844,14 @@ namespace {
 fs::path firewall_forms_dir() { return forms_dir().parent_path() / "firewall-forms"; }
 
 /* The firewall forms of firewall-forms/ (our own), imported with the listing of lines no reader
- * took; `strict`: each line counts as read only where a reader stores a value of it. */
-ImportRun firewall_forms_import(bool strict) {
-    const char *was = std::getenv("PELLARIN_LEDGER_STRICT");
-    const std::string before = was != nullptr ? was : "";
-    if (strict) setenv("PELLARIN_LEDGER_STRICT", "1", 1);
-    ImportRun run = import_run(PELLARIN_E2E_BIN, strict ? "firewall-forms-strict" : "firewall-forms",
-                               "--both " + quoted(firewall_forms_dir().string()) + " --subfolders --list-unaccounted");
-    if (was != nullptr) setenv("PELLARIN_LEDGER_STRICT", before.c_str(), 1);
-    else unsetenv("PELLARIN_LEDGER_STRICT");
-    return run;
+ * took (a line counts as read only where a reader stores a value of it). */
+ImportRun firewall_forms_import() {
+    return import_run(PELLARIN_E2E_BIN, "firewall-forms",
+                      "--both " + quoted(firewall_forms_dir().string()) + " --subfolders --list-unaccounted");
 }
 
 const ImportRun &firewall_forms() {
-    static const ImportRun run = firewall_forms_import(false);
+    static const ImportRun run = firewall_forms_import();
     return run;
 }
 
@@ -999,24 +993,10 @@ TEST(FirewallFormsE2E, EntriesWithConditionsWithoutAPlaceAreLeftOut) {
     EXPECT_EQ(edge, std::vector<std::string>{"3"}) << "established, 443 and the DNS entry (its log tag reported)";
 }
 
-/* Strict accounting (a line counts as read only where a reader stores a value of it): every line
- * of the firewall families is read or reported; what stays unaccounted are the lines of the
- * families whose readers still rely on their dispatcher (host names, interfaces and their
- * addresses, versions). */
-TEST(FirewallFormsE2E, EveryFirewallLineIsReadOrReportedInStrictAccounting) {
-    const ImportRun r = firewall_forms_import(true);
+/* Every line of the firewall forms is read (a value of it stored), reported or carries nothing. */
+TEST(FirewallFormsE2E, EveryLineIsReadOrReported) {
+    const ImportRun &r = firewall_forms();
     ASSERT_EQ(r.status, 0) << r.err;
-    static constexpr std::string_view kOthers[] = {"hostname ",     "host-name ",      "interface ",   "ip address ",
-                                                   "ipv4 address ", "address ",        "ASA Version",  "PIX Version",
-                                                   "version ",      "ip access-group", "family ",      "input ",
-                                                   "ip nat inside", "ip nat outside",  "set hostname", "set interface "};
     std::istringstream lines(r.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("unaccounted line: ", 0) != 0) continue;
-        const std::size_t text = line.find(": ", line.find(':', line.find("firewall-forms")) + 1);
-        const std::string statement = text == std::string::npos ? line : line.substr(text + 2);
-        const bool other =
-            std::any_of(std::begin(kOthers), std::end(kOthers), [&](std::string_view o) { return statement.rfind(o, 0) == 0; });
-        EXPECT_TRUE(other) << line;
-    }
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(line.rfind("unaccounted line: ", 0), 0u) << line;
 }
