@@ -818,7 +818,21 @@ int32_t isis_level_word(std::string_view w) {
     return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
 }
 
+/* IS-IS "redistribute maximum-prefix N [PERCENT] [warning-only | withdraw]": the limit of the
+ * routes redistributed into the process. */
+bool isis_redistribution_limit(Words w, ProcStatement &e) {
+    if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
+    e.kind = ProcKind::redistribution_limit;
+    std::size_t i = 2;
+    if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
+    if (iequals(word(w, i), "warning-only")) e.flag = true, ++i;
+    else if (iequals(word(w, i), "withdraw")) e.flag_2 = true, ++i;
+    trailing(w, i, e);
+    return true;
+}
+
 bool isis_redistribute(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    if (iequals(word(w, 0), "maximum-prefix")) return isis_redistribution_limit(w, e);
     const std::vector<std::string_view> words = without_tag(w, e);
     e.kind = ProcKind::redistribute;
     e.redistribute = read_redistribute(words);
@@ -1082,6 +1096,7 @@ constexpr Row kIsisRows[] = {
     {"lsp-gen-interval", "", true, isis_lsp_gen_interval},
     {"nsf", "", true, isis_nsf},
     {"lsp-password", "", true, isis_lsp_password},
+    {"maximum-paths", "", true, number_value<ProcKind::maximum_paths, 0, 1, 64>},
 };
 
 /* A protocol's rows. They list a specific row ("distance ospf") before a general one

@@ -358,6 +358,48 @@ TEST_F(IgpFeedsTest, EigrpAndIgrpReadTheStatementsTheyShareAlike) {
     }
 }
 
+// IOS IS-IS "maximum-paths N" and "redistribute maximum-prefix N [PERCENT] [warning-only |
+// withdraw]": the last readable limit is the process's; an unreadable one changes nothing and is
+// reported, and trailing words are reported with the limit kept.
+TEST_F(IgpFeedsTest, IsisMultipathAndRedistributionLimit) {
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "router isis\n"
+                               " net 49.0001.0000.0000.0001.00\n"
+                               " maximum-paths 8\n"
+                               " redistribute maximum-prefix 100 50 warning-only\n"
+                               " redistribute maximum-prefix 5000 withdraw\n"
+                               " redistribute maximum-prefix lots\n");
+    ASSERT_NE(d, nullptr);
+    const RtrT_ISIS_Instance *in = at<RtrT_ISIS_Instance>(d->isis_instance_lptr, 0);
+    EXPECT_EQ(in->maximum_paths, 8);
+    ASSERT_NE(in->redistribution_limit, nullptr);
+    EXPECT_EQ(in->redistribution_limit->maximum_prefixes, 5000);
+    EXPECT_EQ(in->redistribution_limit->threshold, 0) << "no percentage: no warning threshold";
+    EXPECT_EQ(in->redistribution_limit->warning_only, 0) << "the second statement replaces the first";
+    EXPECT_EQ(in->redistribution_limit->withdraw, 1);
+    std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 7: redistribute"), std::string::npos) << m[0];
+
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *t = make("hostname r2\n"
+                               "router isis\n"
+                               " net 49.0001.0000.0000.0002.00\n"
+                               " redistribute maximum-prefix 300 75 withdraw soon\n"
+                               " maximum-paths 99\n",
+                               "r2.cfg");
+    ASSERT_NE(t, nullptr);
+    const RtrT_ISIS_Instance *tin = at<RtrT_ISIS_Instance>(t->isis_instance_lptr, 0);
+    ASSERT_NE(tin->redistribution_limit, nullptr);
+    EXPECT_EQ(tin->redistribution_limit->maximum_prefixes, 300);
+    EXPECT_EQ(tin->redistribution_limit->threshold, 75);
+    EXPECT_NE(tin->maximum_paths, 99) << "out of range: not read";
+    m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("line 4: redistribute"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("line 5: maximum-paths"), std::string::npos) << m[1];
+}
+
 TEST_F(IgpFeedsTest, IsisProcessStatementsOfBothSyntaxes) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "interface GigabitEthernet0/0\n"

@@ -1394,6 +1394,20 @@ private:
 
     void isis_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
+        case ProcKind::maximum_paths:
+            instance->maximum_paths = e.number[0];
+            break;
+        case ProcKind::redistribution_limit: {
+            auto *limit = instance->redistribution_limit;
+            if (limit == nullptr) {
+                limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
+                if (limit == nullptr) break;
+                instance->redistribution_limit = limit;
+            }
+            *limit =
+                RtrT_ISIS_Redistribution_Limit{e.number[0], e.number[1] > 0 ? e.number[1] : 0, e.flag ? 1 : 0, e.flag_2 ? 1 : 0};
+            break;
+        }
         case ProcKind::redistribute:
             redistribute_statement(Rtr_ISIS_Instance_Redistribution_Get(instance), e.redistribute, maps_, DCIC_VENDOR_CISCO);
             break;
