@@ -386,8 +386,9 @@ void security_finish(DeviceConfig &cfg) {
         for (int32_t line : r.lines)
             text::add_issue(cfg, where,
                             line != r.left_out_line ? std::string("left out with its rule: a condition of it is not read")
-                            : r.left_out == kConditionLeftOut ? std::string(r.left_out) + " (" + r.left_out_words + ")"
-                                                              : std::string(r.left_out) + "; the rule is left out",
+                            : std::string_view(r.left_out) == kConditionLeftOut
+                                ? std::string(r.left_out) + " (" + r.left_out_words + ")"
+                                : std::string(r.left_out) + "; the rule is left out",
                             line);
     }
     std::erase_if(rules, [](const NatRule &r) { return r.left_out != nullptr && !r.lines.empty(); });

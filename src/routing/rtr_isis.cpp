@@ -122,6 +122,8 @@ void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept {
     prg_mem_free(in->domain_password);
     prg_mem_free(in->lsp_password_level_1);
     prg_mem_free(in->lsp_password_level_2);
+    prg_mem_free(in->level_1.password_str);
+    prg_mem_free(in->level_2.password_str);
     Rtr_ISIS_SPF_Calc_Params_Destroy(in->spf_level_1);
     Rtr_ISIS_SPF_Calc_Params_Destroy(in->spf_level_2);
     prg_list_destroy(in->route_policies_in, 1);

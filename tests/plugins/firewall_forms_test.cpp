@@ -156,7 +156,7 @@ TEST(FilterNothingWidened, JunosFilterTerms) {
                 if (l->op == JunosPolicyLine::Op::fw_ints || l->op == JunosPolicyLine::Op::fw_texts ||
                     l->op == JunosPolicyLine::Op::fw_address)
                     condition = l;
-                if (l->reason == kConditionLeftOut) ++conditions_left_out;
+                if (l->reason != nullptr && std::string_view(l->reason) == kConditionLeftOut) ++conditions_left_out;
                 if (!c.read && l->op == JunosPolicyLine::Op::discard)
                     EXPECT_STREQ(l->reason, "left out with its term: a condition of the term is not representable");
             }
