@@ -146,35 +146,47 @@ void not_read_tree(DeviceConfig &cfg, const Node &n, const char *reason) {
     for (const Node &k : n.kids) not_read_tree(cfg, k, "in a block that is not read");
 }
 
-/* A statement of a reader's chain: read once the branch that takes it has run (at the end of the
- * loop body); a chain that takes nothing calls no(), and the statement is reported with its
- * block, unless another reader took it. "no shutdown" states the enabled state every block the
- * reader reads has unless shut down: read wherever it stands. */
-class Take {
-public:
-    Take(DeviceConfig &cfg, const Node &n) : cfg_(cfg), n_(n) {}
-    ~Take() {
-        if (taken_ || (kw(n_.w, 0, "no") && kw(n_.w, 1, "shutdown") && n_.w.size() == 2)) ledger::read(n_.line);
-        else if (ledger::unaccounted(n_.line)) not_read_tree(cfg_, n_, text::kNotModelled);
+/* The statements under `n` no reader accounted for, reported: they stand in a block that is not
+ * read. */
+void rest_not_read(DeviceConfig &cfg, const Node &n) {
+    for (const Node &k : n.kids) {
+        if (ledger::unaccounted(k.line)) {
+            std::string head;
+            for (std::size_t w = 0; w < k.w.size() && w < 2; ++w) head.append(w ? " " : "").append(k.w[w]);
+            text::add_issue(cfg, head, "in a block that is not read", k.line);
+        }
+        rest_not_read(cfg, k);
     }
-    Take(const Take &) = delete;
-    Take &operator=(const Take &) = delete;
-    void no() { taken_ = false; }
+}
 
-private:
-    DeviceConfig &cfg_;
-    const Node &n_;
-    bool taken_ = true;
-};
+/* A block header whose own words hold no value: read when a statement under it was (a value of
+ * it stored). */
+void header_read(const Node &n) {
+    const LineLedger *l = ledger::current();
+    if (l == nullptr) return;
+    for (const Node &k : n.kids)
+        if (l->state(k.line) == LineState::read) return ledger::read(n.line);
+}
+
+bool no_shutdown(const Node &n) { return kw(n.w, 0, "no") && kw(n.w, 1, "shutdown") && n.w.size() == 2; }
 
 /* A statement of a block whose reader marks its stores: read where a value of it is kept
- * (store(), ledger::stored()), reported with its block when nothing of it was kept, unless
- * another reader took it. */
+ * (store(), ledger::stored()), reported with what is left of its block when nothing of it was
+ * kept, unless another reader took it. "no shutdown" states the enabled state every block the
+ * reader reads has unless shut down: read wherever it stands. */
 class Reading {
 public:
     Reading(DeviceConfig &cfg, const Node &n) : cfg_(cfg), n_(n), reading_(n.line) {}
     ~Reading() {
-        if (ledger::unaccounted(n_.line)) not_read_tree(cfg_, n_, text::kNotModelled);
+        if (!ledger::unaccounted(n_.line)) return;
+        if (no_shutdown(n_)) {
+            ledger::read(n_.line);
+            return;
+        }
+        std::string head;
+        for (std::size_t k = 0; k < n_.w.size() && k < 2; ++k) head.append(k ? " " : "").append(n_.w[k]);
+        text::add_issue(cfg_, head, text::kNotModelled, n_.line);
+        rest_not_read(cfg_, n_);
     }
     Reading(const Reading &) = delete;
     Reading &operator=(const Reading &) = delete;
@@ -212,7 +224,7 @@ private:
     /* The statements of a block the reader takes by its header alone ("no shutdown" is read; any
      * other is reported). */
     void kids_not_read(const Node &n) {
-        for (const Node &k : n.kids) Take(cfg_, k).no();
+        for (const Node &k : n.kids) const Reading reading(cfg_, k);
     }
 
     void not_read(const Node &n, std::size_t keywords = 1) {
@@ -224,12 +236,12 @@ private:
     /* An IPv4 address in word 1 of `s` into `out`; reported when it is none. */
     void address_value(const Node &s, std::string &out) {
         uint32_t a = 0;
-        if (parse_ipv4(word(s.w, 1), a)) out = s.w[1];
+        if (parse_ipv4(word(s.w, 1), a)) store(out, std::string(s.w[1]));
         else bad(s);
     }
     void address_value(const Node &s, std::optional<uint32_t> &out) {
         uint32_t a = 0;
-        if (parse_ipv4(word(s.w, 1), a)) out = a;
+        if (parse_ipv4(word(s.w, 1), a)) store(out, a);
         else bad(s);
     }
 
@@ -239,17 +251,32 @@ private:
         bad(n, k);
         return false;
     }
+    /* An integer value in word k of `n` stored into `out`; reported when missing or out of range. */
+    bool int_value(const Node &n, std::size_t k, int64_t lo, int64_t hi, int32_t &out) {
+        int32_t v = 0;
+        if (!int_at(n, k, lo, hi, v)) return false;
+        store(out, v);
+        return true;
+    }
 
     void section(const Node &n) {
-        Take take(cfg_, n);
-        if (kw(n.w, 0, "system")) system(n);
-        else if (kw(n.w, 0, "port")) port(n);
-        else if (kw(n.w, 0, "lag")) lag(n);
-        else if (kw(n.w, 0, "router")) router(n);
-        else if (kw(n.w, 0, "service")) service(n);
-        else if (kw(n.w, 0, "filter") || kw(n.w, 0, "qos") || kw(n.w, 0, "mirror") || kw(n.w, 0, "eth-cfm") || kw(n.w, 0, "vrrp"))
+        const Reading reading(cfg_, n);
+        if (kw(n.w, 0, "system")) {
+            system(n);
+            header_read(n);
+        } else if (kw(n.w, 0, "port")) {
+            port(n);
+        } else if (kw(n.w, 0, "lag")) {
+            lag(n);
+        } else if (kw(n.w, 0, "router")) {
+            router(n);
+        } else if (kw(n.w, 0, "service")) {
+            service(n);
+            header_read(n);
+        } else if (kw(n.w, 0, "filter") || kw(n.w, 0, "qos") || kw(n.w, 0, "mirror") || kw(n.w, 0, "eth-cfm") ||
+                   kw(n.w, 0, "vrrp")) {
             not_read(n);
-        else take.no();
+        }
     }
 
     void system(const Node &n) {
@@ -287,6 +314,7 @@ private:
         Interface &intf = interface(std::string(n.w[1]), n.line);
         intf.kind = IntfKind::physical;
         intf.shutdown = true; /* a port is down until "no shutdown" */
+        ledger::stored();
         for (const Node &s : n.kids) {
             const Reading reading(cfg_, s);
             if (common_port_statement(intf, s)) continue;
@@ -316,6 +344,7 @@ private:
         Interface &intf = interface(name, n.line);
         intf.kind = IntfKind::aggregate;
         intf.media = Media::etherchannel;
+        ledger::stored();
         std::vector<std::string> members;
         for (const Node &s : n.kids) {
             const Reading reading(cfg_, s);
@@ -335,7 +364,7 @@ private:
          * management router) carry no services or network links. */
         if (n.w.size() >= 2 && !kw(n.w, 1, "Base")) return not_read(n, 2);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "interface")) router_interface(s, "");
             else if (kw(s.w, 0, "autonomous-system")) {
                 int64_t as = 0;
@@ -343,6 +372,7 @@ private:
                     cfg_.as_number = s.w[1];
                     cfg_.as_value = 0; /* the last statement holds, even when the records cannot */
                     text::parse_int32(s.w[1], 1, INT32_MAX, cfg_.as_value);
+                    ledger::stored();
                 } else {
                     bad(s);
                 }
@@ -364,10 +394,9 @@ private:
                        kw(s.w, 0, "ospf3") || kw(s.w, 0, "policy-options") || kw(s.w, 0, "vrrp") || kw(s.w, 0, "multicast") ||
                        kw(s.w, 0, "msdp")) {
                 not_read(s, 2);
-            } else {
-                take.no();
             }
         }
+        header_read(n);
     }
 
     /* A router or service interface: its address, port binding and state. */
@@ -377,6 +406,7 @@ private:
         intf.vrf = vrf;
         intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
         if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
+        ledger::stored();
         for (const Node &s : n.kids) {
             const Reading reading(cfg_, s);
             if (kw(s.w, 0, "address")) {
@@ -548,22 +578,26 @@ private:
         StaticRoute r;
         r.vrf = vrf;
         if (!text::parse_prefix(word(n.w, 1), r.destination)) return bad(n);
+        /* The options from word k; true when one was taken. */
         auto options = [&](const Node &from, std::size_t k, StaticRoute &route) {
+            bool took = false;
             for (; k < from.w.size(); ++k) {
-                if (kw(from.w, k, "next-hop") && parse_ipv4(word(from.w, k + 1), route.next_hop)) ++k;
-                else if (kw(from.w, k, "black-hole")) route.discard = true;
-                else if (kw(from.w, k, "preference") && number(word(from.w, k + 1), 1, 255, route.distance)) ++k;
-                else if (kw(from.w, k, "tag") && number(word(from.w, k + 1), 0, 2147483647, route.tag)) ++k;
+                if (kw(from.w, k, "next-hop") && parse_ipv4(word(from.w, k + 1), route.next_hop)) ++k, took = true;
+                else if (kw(from.w, k, "black-hole")) route.discard = took = true;
+                else if (kw(from.w, k, "preference") && number(word(from.w, k + 1), 1, 255, route.distance)) ++k, took = true;
+                else if (kw(from.w, k, "tag") && number(word(from.w, k + 1), 0, 2147483647, route.tag)) ++k, took = true;
             }
+            return took;
         };
         if (kw(n.w, 0, "static-route")) {
             options(n, 2, r);
             if (r.next_hop == 0 && !r.discard) return bad(n);
             cfg_.static_routes.push_back(r);
+            ledger::stored();
             return;
         }
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             StaticRoute route = r;
             if (kw(s.w, 0, "next-hop")) {
                 if (!parse_ipv4(word(s.w, 1), route.next_hop)) {
@@ -573,17 +607,23 @@ private:
             } else if (kw(s.w, 0, "black-hole")) {
                 route.discard = true;
             } else {
-                take.no();
                 continue;
             }
+            /* A route shut down is not in the routing table: its statements are reported. */
             bool down = false;
+            std::vector<int32_t> taken; /* the option lines whose values the route holds */
             for (const Node &o : s.kids) {
-                Take o_take(cfg_, o);
                 if (kw(o.w, 0, "shutdown")) down = true;
-                else options(o, 0, route);
+                else if (options(o, 0, route)) taken.push_back(o.line);
             }
-            if (!down) cfg_.static_routes.push_back(route);
+            if (!down) {
+                cfg_.static_routes.push_back(route);
+                ledger::stored();
+                for (int32_t line : taken) ledger::read(line);
+            }
+            for (const Node &o : s.kids) const Reading o_reading(cfg_, o);
         }
+        header_read(n);
     }
 
     /* OSPF areas with their interfaces; "traffic-engineering" floods TE information. */
@@ -594,13 +634,13 @@ private:
         if (n.w.size() >= 2 && !kw(n.w, 1, "0")) proc.id = n.w[1];
         bool te = false;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "router-id")) {
                 address_value(s, proc.router_id);
             } else if (kw(s.w, 0, "traffic-engineering")) {
-                te = true;
+                te = true; /* kept as the configuration's TE flag below */
+                ledger::stored();
             } else if (!kw(s.w, 0, "area")) {
-                take.no();
             } else {
                 const std::string area(word(s.w, 1));
                 AreaId id;
@@ -609,7 +649,7 @@ private:
                     continue;
                 }
                 for (const Node &a : s.kids) {
-                    Take a_take(cfg_, a);
+                    const Reading a_reading(cfg_, a);
                     if (kw(a.w, 0, "interface") && a.w.size() >= 2) ospf_interface(proc, id, a);
                     else if (kw(a.w, 0, "stub") || kw(a.w, 0, "nssa")) {
                         bool no_summary = false;
@@ -618,14 +658,13 @@ private:
                             if (summaries) ledger::read(o.line);
                             no_summary = no_summary || summaries;
                         }
-                        proc.settings.push_back(
-                            Setting{"area", area + " " + std::string(a.w[0]) + (no_summary ? " no-summary" : ""), a.line});
+                        store_back(proc.settings,
+                                   Setting{"area", area + " " + std::string(a.w[0]) + (no_summary ? " no-summary" : ""), a.line});
                     } else if (kw(a.w, 0, "virtual-link") || kw(a.w, 0, "area-range")) {
                         not_read(a);
-                    } else {
-                        a_take.no();
                     }
                 }
+                header_read(s);
             }
         }
         if (te) {
@@ -639,6 +678,7 @@ private:
             cfg_.mpls.te = true;
         }
         cfg_.processes.push_back(std::move(proc));
+        ledger::stored();
     }
 
     void ospf_interface(RoutingProcess &proc, AreaId area, const Node &n) {
@@ -646,30 +686,29 @@ private:
         pi.name = n.w[1];
         pi.area = area;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             int32_t v = 0;
-            if (kw(s.w, 0, "passive")) pi.passive = true;
-            else if (kw(s.w, 0, "shutdown")) pi.settings.push_back(Setting{"disable", "", s.line});
+            if (kw(s.w, 0, "passive")) store(pi.passive, true);
+            else if (kw(s.w, 0, "shutdown")) store_back(pi.settings, Setting{"disable", "", s.line});
             else if (kw(s.w, 0, "interface-type")) {
-                if (kw(s.w, 1, "point-to-point")) pi.settings.push_back(Setting{"network", "point-to-point", s.line});
-                else if (kw(s.w, 1, "broadcast")) pi.settings.push_back(Setting{"network", "broadcast", s.line});
+                if (kw(s.w, 1, "point-to-point")) store_back(pi.settings, Setting{"network", "point-to-point", s.line});
+                else if (kw(s.w, 1, "broadcast")) store_back(pi.settings, Setting{"network", "broadcast", s.line});
                 else bad(s);
             } else if (kw(s.w, 0, "metric")) {
-                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{"cost", std::string(s.w[1]), s.line});
+                if (int_at(s, 1, 1, 65535, v)) store_back(pi.settings, Setting{"cost", std::string(s.w[1]), s.line});
             } else if (kw(s.w, 0, "hello-interval") || kw(s.w, 0, "dead-interval") || kw(s.w, 0, "retransmit-interval") ||
                        kw(s.w, 0, "transit-delay")) {
-                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{std::string(s.w[0]), std::string(s.w[1]), s.line});
+                if (int_at(s, 1, 1, 65535, v)) store_back(pi.settings, Setting{std::string(s.w[0]), std::string(s.w[1]), s.line});
             } else if (kw(s.w, 0, "priority")) {
-                if (int_at(s, 1, 0, 255, v)) pi.settings.push_back(Setting{"priority", std::string(s.w[1]), s.line});
+                if (int_at(s, 1, 0, 255, v)) store_back(pi.settings, Setting{"priority", std::string(s.w[1]), s.line});
             } else if (kw(s.w, 0, "authentication-key") || kw(s.w, 0, "message-digest-key") ||
                        kw(s.w, 0, "authentication-type")) {
                 not_read(s);
-            } else {
-                take.no();
             }
         }
         for (const Setting &s : pi.settings) protocol_ios_process_interface(pi.protocol, s.key, s.args);
         proc.interfaces.push_back(std::move(pi));
+        ledger::stored();
     }
 
     /* BGP groups and their neighbours; the group's "peer-as" holds for neighbours without
@@ -680,15 +719,12 @@ private:
         proc.line = n.line;
         proc.id = cfg_.as_number;
         for (const Node &g : n.kids) {
-            Take take(cfg_, g);
+            const Reading reading(cfg_, g);
             if (kw(g.w, 0, "router-id")) {
                 address_value(g, proc.router_id);
                 continue;
             }
-            if (!kw(g.w, 0, "group")) {
-                take.no();
-                continue;
-            }
+            if (!kw(g.w, 0, "group")) continue;
             if (g.w.size() < 2) {
                 bad(g);
                 continue;
@@ -697,12 +733,9 @@ private:
             group.peer = g.w[1];
             group.is_group = true;
             for (const Node &s : g.kids) {
-                Take s_take(cfg_, s);
+                const Reading s_reading(cfg_, s);
                 if (peer_statement(group, s)) continue;
-                if (!kw(s.w, 0, "neighbor")) {
-                    s_take.no();
-                    continue;
-                }
+                if (!kw(s.w, 0, "neighbor")) continue;
                 Neighbor nb;
                 nb.peer = word(s.w, 1);
                 uint32_t a = 0;
@@ -712,13 +745,18 @@ private:
                     continue;
                 }
                 nb.peer_group = group.peer;
-                for (const Node &o : s.kids)
-                    if (peer_statement(nb, o)) ledger::read(o.line);
+                for (const Node &o : s.kids) {
+                    const Reading o_reading(cfg_, o);
+                    peer_statement(nb, o);
+                }
                 proc.neighbors.push_back(std::move(nb));
+                ledger::stored();
             }
             proc.neighbors.insert(proc.neighbors.begin(), std::move(group));
+            ledger::stored();
         }
         cfg_.processes.push_back(std::move(proc));
+        ledger::stored();
     }
 
     bool peer_statement(Neighbor &peer, const Node &s) {
@@ -727,20 +765,21 @@ private:
             if (text::parse_int(word(s.w, 1), 1, 4294967295LL, as)) {
                 peer.remote_as = s.w[1];
                 peer.remote_as_line = s.line;
+                ledger::stored();
             } else {
                 bad(s);
             }
         } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
-            peer.description = s.w[1];
+            store(peer.description, std::string(s.w[1]));
         } else if (kw(s.w, 0, "local-address") && s.w.size() >= 2) {
-            peer.update_source = s.w[1];
+            store(peer.update_source, std::string(s.w[1]));
         } else if (kw(s.w, 0, "type") && (kw(s.w, 1, "internal") || kw(s.w, 1, "external"))) {
-            peer.settings.push_back(Setting{"type", std::string(s.w[1]), s.line});
+            store_back(peer.settings, Setting{"type", std::string(s.w[1]), s.line});
         } else if (kw(s.w, 0, "family")) {
             /* "family ipv4 vpn-ipv4": the address families the peers exchange. */
             for (std::size_t k = 1; k < s.w.size(); ++k) {
-                if (kw(s.w, k, "ipv4")) peer.family_settings.push_back(Setting{"ipv4 unicast", "activate", s.line});
-                else if (kw(s.w, k, "vpn-ipv4")) peer.family_settings.push_back(Setting{"vpnv4 unicast", "activate", s.line});
+                if (kw(s.w, k, "ipv4")) store_back(peer.family_settings, Setting{"ipv4 unicast", "activate", s.line});
+                else if (kw(s.w, k, "vpn-ipv4")) store_back(peer.family_settings, Setting{"vpnv4 unicast", "activate", s.line});
                 else text::add_issue(cfg_, "family " + std::string(s.w[k]), "not read", s.line);
             }
         } else if (kw(s.w, 0, "import") || kw(s.w, 0, "export") || kw(s.w, 0, "authentication-key")) {
@@ -754,21 +793,19 @@ private:
     /* MPLS interfaces, explicit paths and LSPs. */
     void mpls(const Node &n) {
         MplsConfig &m = cfg_.mpls;
-        m.mpls = true;
+        store(m.mpls, true);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
-                if (!iequals(s.w[1], "system")) m.mpls_interfaces.emplace_back(s.w[1]);
+                /* the system interface has no MPLS interface of its own: reported */
+                if (!iequals(s.w[1], "system")) store_back(m.mpls_interfaces, std::string(s.w[1]));
                 kids_not_read(s);
             } else if (kw(s.w, 0, "path") && s.w.size() >= 2) {
                 MplsPath path;
                 path.name = s.w[1];
                 for (const Node &h : s.kids) {
-                    if (!kw(h.w, 0, "hop")) {
-                        Take(cfg_, h).no();
-                        continue;
-                    }
-                    ledger::read(h.line);
+                    const Reading h_reading(cfg_, h);
+                    if (!kw(h.w, 0, "hop")) continue;
                     MplsHop hop;
                     uint32_t a = 0;
                     if (!number(word(h.w, 1), 1, 1024, hop.index) || !parse_ipv4(word(h.w, 2), a)) {
@@ -777,13 +814,12 @@ private:
                     }
                     hop.address = h.w[2];
                     hop.type = kw(h.w, 3, "strict") ? 0 : 1;
-                    path.hops.push_back(hop);
+                    store_back(path.hops, hop);
                 }
                 m.paths.push_back(std::move(path));
+                ledger::stored();
             } else if (kw(s.w, 0, "lsp") && s.w.size() >= 2) {
                 lsp(s);
-            } else {
-                take.no();
             }
         }
     }
@@ -801,24 +837,30 @@ private:
      * priorities ("priority SETUP HOLD", or the two halves on lines of their own). */
     void lsp_path(const Node &s, MplsLspPath &p) {
         for (const Node &o : s.kids) {
-            Take take(cfg_, o);
-            if (kw(o.w, 0, "standby")) p.standby = true;
+            const Reading reading(cfg_, o);
+            if (kw(o.w, 0, "standby")) store(p.standby, true);
             else if (kw(o.w, 0, "bandwidth")) {
                 int32_t mbps = 0;
-                if (int_at(o, 1, 0, 100000000, mbps)) p.bandwidth = mbps * 1e6;
+                if (int_at(o, 1, 0, 100000000, mbps)) store(p.bandwidth, mbps * 1e6);
             } else if (kw(o.w, 0, "hop-limit")) {
-                int_at(o, 1, 2, 255, p.hop_limit);
+                int_value(o, 1, 2, 255, p.hop_limit);
             } else if (kw(o.w, 0, "priority")) {
                 int32_t setup = 0, hold = 0;
-                if (int_at(o, 1, 0, 7, setup) && int_at(o, 2, 0, 7, hold)) p.setup_priority = setup, p.hold_priority = hold;
+                if (int_at(o, 1, 0, 7, setup) && int_at(o, 2, 0, 7, hold)) {
+                    p.setup_priority = setup, p.hold_priority = hold;
+                    ledger::stored();
+                }
             } else if (kw(o.w, 0, "setup-priority")) {
-                int_at(o, 1, 0, 7, p.setup_priority);
+                int_value(o, 1, 0, 7, p.setup_priority);
             } else if (kw(o.w, 0, "hold-priority")) {
-                int_at(o, 1, 0, 7, p.hold_priority);
+                int_value(o, 1, 0, 7, p.hold_priority);
             } else if (admin_groups(o, p.include_any, p.exclude)) {
+                ledger::stored();
             } else if (kw(o.w, 0, "adaptive")) {
-                p.adaptive = true;
-            } else if (!(kw(o.w, 0, "no") && (kw(o.w, 1, "shutdown") || kw(o.w, 1, "adaptive")))) {
+                store(p.adaptive, true);
+            } else if (kw(o.w, 0, "no") && kw(o.w, 1, "adaptive")) {
+                store(p.adaptive, false);
+            } else if (!no_shutdown(o)) {
                 issue(o, 1, "LSP path setting not read");
             }
         }
@@ -834,16 +876,17 @@ private:
             return issue(s, 2, "expected one-to-one or facility");
         l.fast_reroute = true;
         l.one_to_one = !kw(method, "facility");
+        ledger::stored();
         for (const Node &o : s.kids) {
-            Take take(cfg_, o);
+            const Reading reading(cfg_, o);
             const bool no = kw(o.w, 0, "no");
             if (l.one_to_one && kw(o.w, 0, "hop-limit")) {
-                int_at(o, 1, 1, 255, l.detour_hop_limit);
+                int_value(o, 1, 1, 255, l.detour_hop_limit);
             } else if (l.one_to_one && kw(o.w, 0, "bandwidth")) {
                 int32_t mbps = 0;
-                if (int_at(o, 1, 0, 100000000, mbps)) l.detour_bandwidth = mbps * 1e6;
+                if (int_at(o, 1, 0, 100000000, mbps)) store(l.detour_bandwidth, mbps * 1e6);
             } else if (!l.one_to_one && kw(o.w, no ? 1 : 0, "node-protect")) {
-                l.protection = no ? 0 : 1;
+                store(l.protection, no ? 0 : 1);
             } else if (l.one_to_one && kw(o.w, no ? 1 : 0, "node-protect")) {
                 issue(o, no ? 2 : 1, "node protection of one-to-one detours has no place in the model; not read");
             } else {
@@ -860,7 +903,7 @@ private:
         l.no_cspf = true;
         int32_t secondary = 2;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "to")) {
                 address_value(s, l.to);
             } else if (kw(s.w, 0, "from")) {
@@ -868,29 +911,30 @@ private:
             } else if (kw(s.w, 0, "fast-reroute")) {
                 fast_reroute(s, l);
             } else if (kw(s.w, 0, "metric")) {
-                int_at(s, 1, 1, 16777215, l.metric);
+                int_value(s, 1, 1, 16777215, l.metric);
             } else if (kw(s.w, 0, "hop-limit")) {
-                int_at(s, 1, 2, 255, l.hop_limit);
+                int_value(s, 1, 2, 255, l.hop_limit);
             } else if (kw(s.w, 0, "cspf")) {
-                l.no_cspf = false;
+                store(l.no_cspf, false);
             } else if (kw(s.w, 0, "no") && kw(s.w, 1, "cspf")) {
-                l.no_cspf = true;
+                store(l.no_cspf, true);
             } else if (kw(s.w, 0, "adaptive")) {
-                l.adaptive = true;
+                store(l.adaptive, true);
             } else if (kw(s.w, 0, "no") && kw(s.w, 1, "adaptive")) {
-                l.adaptive = false;
+                store(l.adaptive, false);
             } else if (kw(s.w, 0, "retry-timer")) {
                 int32_t seconds = 0;
-                if (int_at(s, 1, 1, 600, seconds)) l.retry_timer = seconds;
+                if (int_at(s, 1, 1, 600, seconds)) store(l.retry_timer, seconds);
             } else if (kw(s.w, 0, "retry-limit")) {
-                int_at(s, 1, 0, 10000, l.retry_limit);
+                int_value(s, 1, 0, 10000, l.retry_limit);
             } else if (admin_groups(s, l.include_any, l.exclude)) {
+                ledger::stored();
             } else if ((kw(s.w, 0, "primary") || kw(s.w, 0, "secondary")) && s.w.size() >= 2) {
                 MplsLspPath p;
                 p.name = s.w[1];
                 p.priority = kw(s.w, 0, "primary") ? 1 : secondary++;
                 lsp_path(s, p);
-                l.paths.push_back(std::move(p));
+                store_back(l.paths, std::move(p));
             } else if (!(kw(s.w, 0, "no") && kw(s.w, 1, "shutdown"))) {
                 issue(s, 1, "LSP setting not read");
             }
@@ -902,16 +946,14 @@ private:
             if (p.own_te()) p.no_cspf = l.no_cspf;
         }
         cfg_.mpls.lsps.push_back(std::move(l));
+        ledger::stored();
     }
 
     void rsvp(const Node &n) {
-        cfg_.mpls.rsvp_configured = true;
+        store(cfg_.mpls.rsvp_configured, true);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
-            if (!kw(s.w, 0, "interface") || s.w.size() < 2) {
-                take.no();
-                continue;
-            }
+            const Reading reading(cfg_, s);
+            if (!kw(s.w, 0, "interface") || s.w.size() < 2) continue;
             if (iequals(s.w[1], "system")) { /* the router's own address: no RSVP interface of its own */
                 kids_not_read(s);
                 continue;
@@ -919,33 +961,30 @@ private:
             MplsRsvpInterface r;
             r.name = s.w[1];
             for (const Node &o : s.kids) {
-                Take o_take(cfg_, o);
-                if (kw(o.w, 0, "authentication-key")) r.authentication = true;
-                else o_take.no();
+                const Reading o_reading(cfg_, o);
+                if (kw(o.w, 0, "authentication-key")) store(r.authentication, true);
             }
             cfg_.mpls.rsvp_interfaces.push_back(std::move(r));
+            ledger::stored();
         }
     }
 
     void ldp(const Node &n) {
         MplsConfig &m = cfg_.mpls;
-        m.ldp = true;
+        store(m.ldp, true);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "interface-parameters")) {
                 for (const Node &i : s.kids) {
-                    Take i_take(cfg_, i);
+                    const Reading i_reading(cfg_, i);
                     if (kw(i.w, 0, "interface") && i.w.size() >= 2) {
-                        m.ldp_interfaces.emplace_back(i.w[1]);
+                        store_back(m.ldp_interfaces, std::string(i.w[1]));
                         kids_not_read(i);
-                    } else {
-                        i_take.no();
                     }
                 }
+                header_read(s);
             } else if (kw(s.w, 0, "targeted-session")) {
-                m.ldp_settings.targeted = true;
-            } else {
-                take.no();
+                store(m.ldp_settings.targeted, true);
             }
         }
     }
@@ -954,7 +993,7 @@ private:
 
     void service(const Node &n) {
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "customer")) customer(s);
             else if (kw(s.w, 0, "sdp")) sdp(s);
             else if (kw(s.w, 0, "epipe")) vll(s, SrosServiceKind::epipe);
@@ -967,7 +1006,6 @@ private:
             else if (kw(s.w, 0, "cpipe") || kw(s.w, 0, "mirror-dest") || kw(s.w, 0, "pw-template") || kw(s.w, 0, "pw-port") ||
                      kw(s.w, 0, "sdp-group") || kw(s.w, 0, "oper-group"))
                 not_read(s);
-            else take.no();
         }
     }
 
@@ -977,15 +1015,15 @@ private:
         for (std::size_t k = 2; k + 1 < n.w.size(); ++k)
             if (kw(n.w, k, "name")) c.name = n.w[k + 1];
         for (const Node &s : n.kids) {
+            const Reading reading(cfg_, s);
             if (s.w.size() < 2) continue;
-            Take take(cfg_, s);
-            if (kw(s.w, 0, "description")) c.description = s.w[1];
-            else if (kw(s.w, 0, "contact")) c.contact = s.w[1];
-            else if (kw(s.w, 0, "phone")) c.phone = s.w[1];
-            else if (kw(s.w, 0, "name")) c.name = s.w[1];
-            else take.no();
+            if (kw(s.w, 0, "description")) store(c.description, std::string(s.w[1]));
+            else if (kw(s.w, 0, "contact")) store(c.contact, std::string(s.w[1]));
+            else if (kw(s.w, 0, "phone")) store(c.phone, std::string(s.w[1]));
+            else if (kw(s.w, 0, "name")) store(c.name, std::string(s.w[1]));
         }
         cfg_.sros.customers.push_back(std::move(c));
+        ledger::stored();
     }
 
     void sdp(const Node &n) {
@@ -995,50 +1033,49 @@ private:
         if (kw(n.w, 2, "mpls")) d.delivery = 1;
         else if (kw(n.w, 2, "gre")) d.delivery = 0;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "far-end")) {
                 address_value(s, d.far_end);
             } else if (kw(s.w, 0, "delivery-type")) {
-                if (kw(s.w, 1, "mpls")) d.delivery = 1;
-                else if (kw(s.w, 1, "gre")) d.delivery = 0;
+                if (kw(s.w, 1, "mpls")) store(d.delivery, 1);
+                else if (kw(s.w, 1, "gre")) store(d.delivery, 0);
                 else bad(s);
             } else if (kw(s.w, 0, "description") && s.w.size() >= 2) {
-                d.description = s.w[1];
+                store(d.description, std::string(s.w[1]));
             } else if (kw(s.w, 0, "lsp") && s.w.size() >= 2) {
-                d.lsps.emplace_back(s.w[1]);
+                store_back(d.lsps, std::string(s.w[1]));
             } else if (kw(s.w, 0, "ldp")) {
-                d.ldp = true;
+                store(d.ldp, true);
             } else if (kw(s.w, 0, "adv-mtu-override")) {
-                d.adv_mtu_override = true;
+                store(d.adv_mtu_override, true);
             } else if (kw(s.w, 0, "path-mtu")) {
-                int_at(s, 1, 1, 65535, d.path_mtu);
+                int_value(s, 1, 1, 65535, d.path_mtu);
             } else if (kw(s.w, 0, "signaling")) {
-                if (kw(s.w, 1, "off")) d.signaling = 0;
-                else if (kw(s.w, 1, "tldp")) d.signaling = 1;
+                if (kw(s.w, 1, "off")) store(d.signaling, 0);
+                else if (kw(s.w, 1, "tldp")) store(d.signaling, 1);
                 else bad(s);
             } else if (kw(s.w, 0, "vlan-vc-etype") && s.w.size() >= 2) {
-                d.vlan_vc_etype = s.w[1];
+                store(d.vlan_vc_etype, std::string(s.w[1]));
             } else if (kw(s.w, 0, "keep-alive")) {
                 for (const Node &k : s.kids) {
-                    Take k_take(cfg_, k);
-                    if (kw(k.w, 0, "shutdown")) d.keepalive = false;
-                    else if (kw(k.w, 0, "no") && kw(k.w, 1, "shutdown")) d.keepalive = true;
-                    else if (kw(k.w, 0, "hello-time")) int_at(k, 1, 1, 3600, d.ka_hello);
-                    else if (kw(k.w, 0, "hold-down-time")) int_at(k, 1, 1, 3600, d.ka_hold_down);
-                    else if (kw(k.w, 0, "max-drop-count")) int_at(k, 1, 1, 255, d.ka_max_drop);
-                    else if (kw(k.w, 0, "message-length")) int_at(k, 1, 0, 65535, d.ka_message_length);
-                    else if (kw(k.w, 0, "timeout")) int_at(k, 1, 1, 3600, d.ka_timeout);
-                    else k_take.no();
+                    const Reading k_reading(cfg_, k);
+                    if (kw(k.w, 0, "shutdown")) store(d.keepalive, false);
+                    else if (kw(k.w, 0, "no") && kw(k.w, 1, "shutdown")) store(d.keepalive, true);
+                    else if (kw(k.w, 0, "hello-time")) int_value(k, 1, 1, 3600, d.ka_hello);
+                    else if (kw(k.w, 0, "hold-down-time")) int_value(k, 1, 1, 3600, d.ka_hold_down);
+                    else if (kw(k.w, 0, "max-drop-count")) int_value(k, 1, 1, 255, d.ka_max_drop);
+                    else if (kw(k.w, 0, "message-length")) int_value(k, 1, 0, 65535, d.ka_message_length);
+                    else if (kw(k.w, 0, "timeout")) int_value(k, 1, 1, 3600, d.ka_timeout);
                 }
+                header_read(s);
             } else if (kw(s.w, 0, "shutdown")) {
-                d.shutdown = true;
+                store(d.shutdown, true);
             } else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) {
-                d.shutdown = false;
-            } else {
-                take.no();
+                store(d.shutdown, false);
             }
         }
         cfg_.sros.sdps.push_back(std::move(d));
+        ledger::stored();
     }
 
     /* The header of a service: "KIND ID [name N] customer C [vpn V] [...] create". */
@@ -1058,17 +1095,17 @@ private:
 
     /* Statements every service kind shares; true when taken. */
     bool service_common(SrosService &svc, const Node &s) {
-        if (kw(s.w, 0, "description") && s.w.size() >= 2) svc.description = s.w[1];
-        else if ((kw(s.w, 0, "service-name") || kw(s.w, 0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
-        else if (kw(s.w, 0, "service-mtu")) int_at(s, 1, 1, 65535, svc.mtu);
-        else if (kw(s.w, 0, "shutdown")) svc.shutdown = true;
-        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) svc.shutdown = false;
+        if (kw(s.w, 0, "description") && s.w.size() >= 2) store(svc.description, std::string(s.w[1]));
+        else if ((kw(s.w, 0, "service-name") || kw(s.w, 0, "name")) && s.w.size() >= 2) store(svc.name, std::string(s.w[1]));
+        else if (kw(s.w, 0, "service-mtu")) int_value(s, 1, 1, 65535, svc.mtu);
+        else if (kw(s.w, 0, "shutdown")) store(svc.shutdown, true);
+        else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) store(svc.shutdown, false);
         else if (kw(s.w, 0, "sap")) {
             SrosSap sap;
-            if (this->sap(s, sap)) svc.saps.push_back(std::move(sap));
+            if (this->sap(s, sap)) store_back(svc.saps, std::move(sap));
         } else if (kw(s.w, 0, "spoke-sdp") || kw(s.w, 0, "mesh-sdp")) {
             SrosBinding b;
-            if (binding(s, b)) svc.bindings.push_back(std::move(b));
+            if (binding(s, b)) store_back(svc.bindings, std::move(b));
         } else {
             return false;
         }
@@ -1080,10 +1117,8 @@ private:
         svc.kind = kind;
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
-            if (service_common(svc, s)) {
-                ledger::read(s.line);
-                continue;
-            }
+            const Reading reading(cfg_, s);
+            if (service_common(svc, s)) continue;
             if (kw(s.w, 0, "endpoint")) not_read(s);
         }
         /* One SDP binding per leased line; a second (redundant pseudowires) is not read. */
@@ -1102,6 +1137,7 @@ private:
             cfg_.vpn.connections.push_back(std::move(c));
         }
         cfg_.sros.services.push_back(std::move(svc));
+        ledger::stored();
     }
 
     void vpls(const Node &n) {
@@ -1109,22 +1145,23 @@ private:
         svc.kind = SrosServiceKind::vpls;
         if (!service_header(n, svc)) return;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (service_common(svc, s)) continue;
             if (kw(s.w, 0, "stp")) stp(s, svc.stp);
-            else if (kw(s.w, 0, "fdb-table-size")) int_at(s, 1, 1, 2147483647, svc.fdb_size);
-            else if (kw(s.w, 0, "local-age")) int_at(s, 1, 1, 2147483647, svc.local_age);
-            else if (kw(s.w, 0, "remote-age")) int_at(s, 1, 1, 2147483647, svc.remote_age);
-            else if (kw(s.w, 0, "def-mesh-vc-id")) int_at(s, 1, 1, 2147483647, svc.def_mesh_vc);
-            else if (kw(s.w, 0, "disable-aging")) svc.disable_aging = true;
-            else if (kw(s.w, 0, "disable-learning")) svc.disable_learning = true;
-            else if (kw(s.w, 0, "discard-unknown")) svc.discard_unknown = true;
-            else if (kw(s.w, 0, "split-horizon-group") && s.w.size() >= 2) svc.split_horizon_groups.emplace_back(s.w[1]);
+            else if (kw(s.w, 0, "fdb-table-size")) int_value(s, 1, 1, 2147483647, svc.fdb_size);
+            else if (kw(s.w, 0, "local-age")) int_value(s, 1, 1, 2147483647, svc.local_age);
+            else if (kw(s.w, 0, "remote-age")) int_value(s, 1, 1, 2147483647, svc.remote_age);
+            else if (kw(s.w, 0, "def-mesh-vc-id")) int_value(s, 1, 1, 2147483647, svc.def_mesh_vc);
+            else if (kw(s.w, 0, "disable-aging")) store(svc.disable_aging, true);
+            else if (kw(s.w, 0, "disable-learning")) store(svc.disable_learning, true);
+            else if (kw(s.w, 0, "discard-unknown")) store(svc.discard_unknown, true);
+            else if (kw(s.w, 0, "split-horizon-group") && s.w.size() >= 2)
+                store_back(svc.split_horizon_groups, std::string(s.w[1]));
             else if (kw(s.w, 0, "mac-move") || kw(s.w, 0, "igmp-snooping") || kw(s.w, 0, "mvr") || kw(s.w, 0, "bgp-ad"))
                 not_read(s);
-            else take.no();
         }
         cfg_.sros.services.push_back(std::move(svc));
+        ledger::stored();
     }
 
     /* IES and VPRN: service interfaces with their SAPs; a VPRN's distinguisher, targets and
@@ -1140,45 +1177,43 @@ private:
         if (vprn) svc.vrf = svc.name.empty() ? "vprn" + std::to_string(svc.id) : svc.name;
         const std::string &vrf = svc.vrf;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "interface") && s.w.size() >= 2) {
                 service_interface(svc, s, vrf);
             } else if (service_common(svc, s)) {
                 continue;
             } else if (!vprn) {
-                take.no();
                 continue;
             } else if (kw(s.w, 0, "route-distinguisher")) {
-                if (s.w.size() >= 2 && s.w[1].find(':') != std::string::npos) svc.rd = s.w[1];
+                if (s.w.size() >= 2 && s.w[1].find(':') != std::string::npos) store(svc.rd, std::string(s.w[1]));
                 else bad(s);
             } else if (kw(s.w, 0, "vrf-target")) {
                 vrf_target(svc, s);
             } else if (kw(s.w, 0, "vrf-import") && s.w.size() >= 2) {
-                svc.vrf_import.emplace_back(s.w[1]);
+                store_back(svc.vrf_import, std::string(s.w[1]));
             } else if (kw(s.w, 0, "vrf-export") && s.w.size() >= 2) {
-                svc.vrf_export.emplace_back(s.w[1]);
+                store_back(svc.vrf_export, std::string(s.w[1]));
             } else if (kw(s.w, 0, "auto-bind")) {
-                if (kw(s.w, 1, "ldp")) svc.auto_bind = 1;
-                else if (kw(s.w, 1, "gre")) svc.auto_bind = 2;
+                if (kw(s.w, 1, "ldp")) store(svc.auto_bind, 1);
+                else if (kw(s.w, 1, "gre")) store(svc.auto_bind, 2);
                 else not_read(s, 2);
             } else if (kw(s.w, 0, "auto-bind-tunnel")) {
                 for (const Node &o : s.kids) {
+                    const Reading o_reading(cfg_, o);
                     if (!kw(o.w, 0, "resolution-filter")) continue;
-                    ledger::read(o.line);
                     for (const Node &f : o.kids) {
-                        if (kw(f.w, 0, "ldp") && svc.auto_bind == 0) svc.auto_bind = 1;
-                        else if (kw(f.w, 0, "gre") && svc.auto_bind == 0) svc.auto_bind = 2;
-                        else continue;
-                        ledger::read(f.line);
+                        const Reading f_reading(cfg_, f);
+                        if (kw(f.w, 0, "ldp") && svc.auto_bind == 0) store(svc.auto_bind, 1);
+                        else if (kw(f.w, 0, "gre") && svc.auto_bind == 0) store(svc.auto_bind, 2);
                     }
+                    header_read(o);
                 }
+                header_read(s);
             } else if (kw(s.w, 0, "static-route") || kw(s.w, 0, "static-route-entry")) {
                 static_route(s, vrf);
             } else if (kw(s.w, 0, "bgp") || kw(s.w, 0, "ospf") || kw(s.w, 0, "rip") || kw(s.w, 0, "isis") || kw(s.w, 0, "pim") ||
                        kw(s.w, 0, "igmp")) {
                 not_read(s, 1);
-            } else {
-                take.no();
             }
         }
         if (vprn) {
@@ -1190,6 +1225,7 @@ private:
             vi->export_policies = svc.vrf_export;
         }
         cfg_.sros.services.push_back(std::move(svc));
+        ledger::stored();
     }
 
     /* "vrf-target target:A:B", "vrf-target export target:A:B import target:C:D" and the block
@@ -1197,7 +1233,7 @@ private:
     void vrf_target(SrosService &svc, const Node &n) {
         auto add = [&](const std::string &value, int32_t action, const Node &at) {
             if (value.find(':') == std::string::npos) return bad(at);
-            svc.targets.push_back(SrosService::Target{target_value(value), action});
+            store_back(svc.targets, SrosService::Target{target_value(value), action});
         };
         if (n.w.size() == 2) return add(std::string(n.w[1]), 3, n);
         for (std::size_t k = 1; k + 1 < n.w.size(); k += 2) {
@@ -1206,11 +1242,11 @@ private:
             else return bad(n);
         }
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "import") && s.w.size() >= 2) add(std::string(s.w[1]), 1, s);
             else if (kw(s.w, 0, "export") && s.w.size() >= 2) add(std::string(s.w[1]), 2, s);
-            else take.no();
         }
+        header_read(n);
     }
 
     void service_interface(SrosService &svc, const Node &n, const std::string &vrf) {
@@ -1257,30 +1293,28 @@ private:
         sap.id = n.w[1];
         sap.line = n.line;
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
-            if (kw(s.w, 0, "description") && s.w.size() >= 2) sap.description = s.w[1];
-            else if (kw(s.w, 0, "shutdown")) sap.shutdown = true;
-            else if (kw(s.w, 0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
+            const Reading reading(cfg_, s);
+            if (kw(s.w, 0, "description") && s.w.size() >= 2) store(sap.description, std::string(s.w[1]));
+            else if (kw(s.w, 0, "shutdown")) store(sap.shutdown, true);
+            else if (kw(s.w, 0, "accounting-policy") && s.w.size() >= 2) store(sap.accounting, std::string(s.w[1]));
             else if (kw(s.w, 0, "stp")) stp(s, sap.stp);
             else if (kw(s.w, 0, "atm")) sap_atm(s, sap.atm);
             else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
-                    Take o_take(cfg_, o);
-                    if (kw(o.w, 0, "qos") && o.w.size() >= 2) (in ? sap.qos_in : sap.qos_out) = o.w[1];
+                    const Reading o_reading(cfg_, o);
+                    if (kw(o.w, 0, "qos") && o.w.size() >= 2) store(in ? sap.qos_in : sap.qos_out, std::string(o.w[1]));
                     else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
-                        (in ? sap.filter_in : sap.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
-                    else if (kw(o.w, 0, "scheduler-policy") && o.w.size() >= 2) (in ? sap.sched_in : sap.sched_out) = o.w[1];
+                        store(in ? sap.filter_in : sap.filter_out, std::string(o.w[1]) + " " + std::string(o.w[2]));
+                    else if (kw(o.w, 0, "scheduler-policy") && o.w.size() >= 2)
+                        store(in ? sap.sched_in : sap.sched_out, std::string(o.w[1]));
                     else if (kw(o.w, 0, "match-qinq-dot1p") && in) {
-                        if (kw(o.w, 1, "top")) sap.qinq_dot1p = 0;
-                        else if (kw(o.w, 1, "bottom")) sap.qinq_dot1p = 1;
+                        if (kw(o.w, 1, "top")) store(sap.qinq_dot1p, 0);
+                        else if (kw(o.w, 1, "bottom")) store(sap.qinq_dot1p, 1);
                         else bad(o);
-                    } else {
-                        o_take.no();
                     }
                 }
-            } else {
-                take.no();
+                header_read(s);
             }
         }
         return true;
@@ -1289,12 +1323,12 @@ private:
     /* A SAP's "atm" block: "encapsulation aal5snap-routed|aal5mux-ip", "ingress|egress
      * traffic-desc N", "oam [no] alarm-cells"; what else it holds is reported. */
     void sap_atm(const Node &n, SrosSap::Atm &atm) {
-        atm.present = true;
+        store(atm.present, true);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             if (kw(s.w, 0, "encapsulation")) {
-                if (kw(s.w, 1, "aal5snap-routed")) atm.encapsulation = 0;
-                else if (kw(s.w, 1, "aal5mux-ip")) atm.encapsulation = 1;
+                if (kw(s.w, 1, "aal5snap-routed")) store(atm.encapsulation, 0);
+                else if (kw(s.w, 1, "aal5mux-ip")) store(atm.encapsulation, 1);
                 else not_read(s, 2);
             } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 for (const Node &o : s.kids) {
@@ -1305,13 +1339,15 @@ private:
                         not_read(o);
                     }
                 }
+                header_read(s);
             } else if (kw(s.w, 0, "oam")) {
                 for (const Node &o : s.kids) {
-                    Take o_take(cfg_, o);
-                    if (kw(o.w, 0, "alarm-cells")) atm.alarm_cells = 1;
-                    else if (kw(o.w, 0, "no") && kw(o.w, 1, "alarm-cells")) atm.alarm_cells = 0;
+                    const Reading o_reading(cfg_, o);
+                    if (kw(o.w, 0, "alarm-cells")) store(atm.alarm_cells, 1);
+                    else if (kw(o.w, 0, "no") && kw(o.w, 1, "alarm-cells")) store(atm.alarm_cells, 0);
                     else not_read(o);
                 }
+                header_read(s);
             } else if (!kw(s.w, 0, "exit")) {
                 not_read(s);
             }
@@ -1340,62 +1376,60 @@ private:
             }
         }
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
-            if (kw(s.w, 0, "shutdown")) b.shutdown = true;
-            else if (kw(s.w, 0, "vlan-vc-tag")) int_at(s, 1, 0, 4094, b.vlan);
+            const Reading reading(cfg_, s);
+            if (kw(s.w, 0, "shutdown")) store(b.shutdown, true);
+            else if (kw(s.w, 0, "vlan-vc-tag")) int_value(s, 1, 0, 4094, b.vlan);
             else if (kw(s.w, 0, "stp")) stp(s, b.stp);
-            else if (kw(s.w, 0, "static-mac") && s.w.size() >= 2) b.static_mac = kw(s.w, 1, "mac") ? word(s.w, 2) : s.w[1];
+            else if (kw(s.w, 0, "static-mac") && s.w.size() >= 2)
+                store(b.static_mac, std::string(kw(s.w, 1, "mac") ? word(s.w, 2) : s.w[1]));
             else if (kw(s.w, 0, "limit-mac-move")) {
-                if (kw(s.w, 1, "blockable")) b.limit_mac_move = 1;
-                else if (kw(s.w, 1, "non-blockable")) b.limit_mac_move = 2;
+                if (kw(s.w, 1, "blockable")) store(b.limit_mac_move, 1);
+                else if (kw(s.w, 1, "non-blockable")) store(b.limit_mac_move, 2);
                 else bad(s);
             } else if (kw(s.w, 0, "ingress") || kw(s.w, 0, "egress")) {
                 const bool in = kw(s.w, 0, "ingress");
                 for (const Node &o : s.kids) {
-                    Take o_take(cfg_, o);
-                    if (kw(o.w, 0, "vc-label")) int_at(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
+                    const Reading o_reading(cfg_, o);
+                    if (kw(o.w, 0, "vc-label")) int_value(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
                     else if (kw(o.w, 0, "filter") && o.w.size() >= 3)
-                        (in ? b.filter_in : b.filter_out) = std::string(o.w[1]) + " " + std::string(o.w[2]);
-                    else o_take.no();
+                        store(in ? b.filter_in : b.filter_out, std::string(o.w[1]) + " " + std::string(o.w[2]));
                 }
-            } else {
-                take.no();
+                header_read(s);
             }
         }
         return true;
     }
 
     void stp(const Node &n, SrosStp &stp) {
-        stp.present = true;
+        store(stp.present, true);
         for (const Node &s : n.kids) {
-            Take take(cfg_, s);
+            const Reading reading(cfg_, s);
             int32_t v = 0;
-            if (kw(s.w, 0, "shutdown")) stp.shutdown = true;
-            else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) stp.shutdown = false;
-            else if (kw(s.w, 0, "priority")) int_at(s, 1, 0, 65535, stp.priority);
-            else if (kw(s.w, 0, "path-cost")) int_at(s, 1, 1, 200000000, stp.path_cost);
-            else if (kw(s.w, 0, "hold-count")) int_at(s, 1, 1, 20, stp.hold_count);
+            if (kw(s.w, 0, "shutdown")) store(stp.shutdown, true);
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "shutdown")) store(stp.shutdown, false);
+            else if (kw(s.w, 0, "priority")) int_value(s, 1, 0, 65535, stp.priority);
+            else if (kw(s.w, 0, "path-cost")) int_value(s, 1, 1, 200000000, stp.path_cost);
+            else if (kw(s.w, 0, "hold-count")) int_value(s, 1, 1, 20, stp.hold_count);
             else if (kw(s.w, 0, "max-age")) {
-                if (int_at(s, 1, 6, 40, v)) stp.max_age = v;
+                if (int_at(s, 1, 6, 40, v)) store(stp.max_age, v);
             } else if (kw(s.w, 0, "forward-delay")) {
-                if (int_at(s, 1, 4, 30, v)) stp.forward_delay = v;
+                if (int_at(s, 1, 4, 30, v)) store(stp.forward_delay, v);
             } else if (kw(s.w, 0, "hello-time")) {
-                if (int_at(s, 1, 1, 10, v)) stp.hello_time = v;
+                if (int_at(s, 1, 1, 10, v)) store(stp.hello_time, v);
             } else if (kw(s.w, 0, "mode")) {
-                if (kw(s.w, 1, "rstp")) stp.mode = 0;
-                else if (kw(s.w, 1, "dot1w")) stp.mode = 1;
-                else if (kw(s.w, 1, "comp-dot1w")) stp.mode = 2;
+                if (kw(s.w, 1, "rstp")) store(stp.mode, 0);
+                else if (kw(s.w, 1, "dot1w")) store(stp.mode, 1);
+                else if (kw(s.w, 1, "comp-dot1w")) store(stp.mode, 2);
                 else not_read(s, 2);
             } else if (kw(s.w, 0, "link-type")) {
-                if (kw(s.w, 1, "pt-pt")) stp.link_type = 0;
-                else if (kw(s.w, 1, "shared")) stp.link_type = 1;
+                if (kw(s.w, 1, "pt-pt")) store(stp.link_type, 0);
+                else if (kw(s.w, 1, "shared")) store(stp.link_type, 1);
                 else bad(s);
-            } else if (kw(s.w, 0, "auto-edge")) stp.auto_edge = 1;
-            else if (kw(s.w, 0, "no") && kw(s.w, 1, "auto-edge")) stp.auto_edge = 0;
-            else if (kw(s.w, 0, "edge-port")) stp.edge_port = 1;
-            else if (kw(s.w, 0, "no") && kw(s.w, 1, "edge-port")) stp.edge_port = 0;
-            else if (kw(s.w, 0, "rapid-start")) stp.rapid_start = 1;
-            else take.no();
+            } else if (kw(s.w, 0, "auto-edge")) store(stp.auto_edge, 1);
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "auto-edge")) store(stp.auto_edge, 0);
+            else if (kw(s.w, 0, "edge-port")) store(stp.edge_port, 1);
+            else if (kw(s.w, 0, "no") && kw(s.w, 1, "edge-port")) store(stp.edge_port, 0);
+            else if (kw(s.w, 0, "rapid-start")) store(stp.rapid_start, 1);
         }
     }
 

@@ -814,3 +814,50 @@ TEST(JunosParse, EmptyBlockIsTheStatementItsPathNames) {
     EXPECT_EQ(test_support::line_states(text, cfg.ledger), "nrpnnpn ") << said;
     EXPECT_NE(said.find("3: system root-authentication: "), std::string::npos) << said;
 }
+
+/* A service router's statement is read where a value of it is stored: a form the reader knows
+ * but keeps nothing of (MPLS and RSVP on the system interface, a static route shut down, an
+ * area holding only what is not read) is reported, not counted read. "no shutdown" states the
+ * default and stays read. */
+TEST(SrosParse, StatementsReadWhereAValueIsStored) {
+    const std::string text = "configure\n"                                                 /* 1 */
+                             "    router Base\n"                                           /* 2 */
+                             "        autonomous-system 65002\n"                           /* 3 */
+                             "        mpls\n"                                              /* 4 */
+                             "            interface \"system\"\n"                          /* 5 */
+                             "            exit\n"                                          /* 6 */
+                             "            interface \"to-b\"\n"                            /* 7 */
+                             "                no shutdown\n"                               /* 8 */
+                             "            exit\n"                                          /* 9 */
+                             "        exit\n"                                              /* 10 */
+                             "        rsvp\n"                                              /* 11 */
+                             "            interface \"system\"\n"                          /* 12 */
+                             "            exit\n"                                          /* 13 */
+                             "        exit\n"                                              /* 14 */
+                             "        static-route-entry 10.9.0.0/16\n"                    /* 15 */
+                             "            next-hop 10.0.0.2\n"                             /* 16 */
+                             "                preference 20\n"                             /* 17 */
+                             "                no shutdown\n"                               /* 18 */
+                             "            exit\n"                                          /* 19 */
+                             "            next-hop 10.0.0.3\n"                             /* 20 */
+                             "                shutdown\n"                                  /* 21 */
+                             "            exit\n"                                          /* 22 */
+                             "        exit\n"                                              /* 23 */
+                             "        ospf\n"                                              /* 24 */
+                             "            area 0.0.0.1\n"                                  /* 25 */
+                             "                virtual-link 1.1.1.1 transit-area 0.0.0.2\n" /* 26 */
+                             "                exit\n"                                      /* 27 */
+                             "            exit\n"                                          /* 28 */
+                             "        exit\n"                                              /* 29 */
+                             "    exit\n"                                                  /* 30 */
+                             "exit all\n";                                                 /* 31 */
+    const DeviceConfig cfg = parse_as(text, Syntax::sros);
+    std::string said;
+    for (const auto &i : cfg.issues) said += std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
+    EXPECT_EQ(test_support::line_states(text, cfg.ledger), "nrrrpnrrnnrpnnrrrrnppnnrppnnnnn ") << said;
+    EXPECT_NE(said.find("5: interface system: "), std::string::npos) << said;
+    EXPECT_NE(said.find("25: area 0.0.0.1: "), std::string::npos) << said;
+    EXPECT_EQ(cfg.mpls.mpls_interfaces, std::vector<std::string>{"to-b"});
+    ASSERT_EQ(cfg.static_routes.size(), 1u);
+    EXPECT_EQ(cfg.static_routes[0].distance, 20);
+}

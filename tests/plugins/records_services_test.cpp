@@ -579,8 +579,12 @@ TEST_F(RecordsServicesTest, BrokenStatementsReportedWithTheirLines) {
         SCOPED_TRACE(c.name);
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(c.text, rtrcfg::Syntax::sros);
         ASSERT_FALSE(cfg.issues.empty());
-        for (std::size_t k = 1; k < cfg.issues.size(); ++k) /* the lines under it, reported with it */
-            EXPECT_EQ(cfg.issues[k].reason, "in a block that is not read") << cfg.issues[k].line;
+        /* the lines under it, reported with it; a section above it that stores nothing else is
+         * reported too */
+        for (std::size_t k = 1; k < cfg.issues.size(); ++k)
+            EXPECT_EQ(cfg.issues[k].reason, std::string(cfg.issues[k].line < c.line ? "not read: the model has no place for it"
+                                                                                    : "in a block that is not read"))
+                << cfg.issues[k].line;
         EXPECT_EQ(cfg.issues[0].statement, c.statement);
         EXPECT_EQ(cfg.issues[0].reason, c.reason);
         EXPECT_EQ(cfg.issues[0].line, c.line);
