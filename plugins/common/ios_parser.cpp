@@ -1149,15 +1149,21 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* The delimiter a delimited text opens with ("^C" or its first character); empty when the text
+ * opens with a letter or digit, which is text, not a delimiter (one-line banners of firewalls). */
+std::string_view text_delimiter(std::string_view text) {
+    if (text.empty()) return {};
+    const std::string_view delim = text.starts_with("^C") ? text.substr(0, 2) : text.substr(0, 1);
+    const char c = delim[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {};
+    return delim;
+}
+
 /* "banner motd ^C ... ^C": the text between two delimiters, which may span lines. */
 const char *top_banner(IosParser &p, const Stmt &st) {
     ledger::nothing(st.line.number, CarriesNothing::banner);
-    std::string_view d = st.arg(1);
-    if (d.empty()) return nullptr;
-    std::string_view delim = d.starts_with("^C") ? d.substr(0, 2) : d.substr(0, 1);
-    char c = delim[0];
-    /* A letter or digit is banner text, not a delimiter (one-line banners of firewalls). */
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return nullptr;
+    const std::string_view delim = text_delimiter(st.arg(1));
+    if (delim.empty()) return nullptr;
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "banner without end";
@@ -1170,10 +1176,9 @@ const char *top_banner(IosParser &p, const Stmt &st) {
 const char *top_aaa_text(IosParser &p, const Stmt &st) {
     const std::string_view rest = st.rest(0);
     if (rest.empty()) return "missing text";
-    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
-    const char c = delim[0];
+    const std::string_view delim = text_delimiter(rest);
     std::string text;
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+    if (delim.empty()) {
         text.assign(rest);
     } else if (const std::string_view after = rest.substr(delim.size()); after.find(delim) != std::string_view::npos) {
         text.assign(after.substr(0, after.find(delim)));
@@ -2603,10 +2608,8 @@ const char *mgmt_child(IosParser &p, const Stmt &st) {
 const char *mgmt_line_message(IosParser &p, const Stmt &st) {
     keep(p.cfg().mgmt_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     const std::string_view rest = st.rest(0);
-    if (rest.empty()) return nullptr;
-    const std::string_view delim = rest.starts_with("^C") ? rest.substr(0, 2) : rest.substr(0, 1);
-    const char c = delim[0];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return nullptr;
+    const std::string_view delim = text_delimiter(rest);
+    if (delim.empty()) return nullptr;
     const std::string_view after = rest.substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "text without end";
