@@ -3518,6 +3518,21 @@ const struct {
     {"RtrT_Static_Route", "lookup_code_a", "a code only the property lookup compares, never written"},
     {"RtrT_Static_Route", "lookup_code_b", "likewise"},
     {"RtrT_Static_Route", "reserved", "padding: nothing sets or reads it"},
+
+    /* interfaces */
+
+    /* BGP, route maps and policy lists */
+
+    /* interior routing and first-hop redundancy */
+
+    /* QoS and multicast */
+
+    /* NAT and firewalls */
+
+    /* carrier services, VPNs and MPLS processes */
+
+    /* management, voice, IPX and router-wide values */
+
 };
 
 std::vector<std::string> full_records::failures() const {
