@@ -691,3 +691,54 @@ TEST(NetworkBuildE2E, MergeRemovesTheExternalAsNodeAPeerNoLongerReaches) {
     for (const json &l : r.model["links"]) links.insert(l.value("name", ""));
     EXPECT_EQ(links.count("ebgp-r / GigabitEthernet0/1 (198_51_100_5) <-> AS 64602"), 1u) << r.model["links"].dump();
 }
+
+/* The AS node of a router the user deleted from the project has no link left before the merge:
+ * it is next to no node the merge looks at first, so only the sweep after the network build
+ * finds it. The AS node of the router the merge rereads stays with its link. */
+TEST(NetworkBuildE2E, MergeRemovesTheExternalAsNodeOfADeletedRouter) {
+    const auto router = [](const std::string &name, const std::string &own, const std::string &peer, const std::string &as) {
+        return "hostname " + name + "\ninterface GigabitEthernet0/0\n ip address " + own +
+               " 255.255.255.252\n!\nrouter bgp 64600\n neighbor " + peer + " remote-as " + as + "\n!\nend\n";
+    };
+    ImportSteps steps;
+    steps.before = [&](const fs::path &work) {
+        fs::create_directories(work / "cfg");
+        std::ofstream(work / "cfg" / "r1.cfg") << router("r1", "198.51.100.1", "198.51.100.2", "64601");
+        std::ofstream(work / "cfg" / "r2.cfg") << router("r2", "198.51.100.5", "198.51.100.6", "64602");
+        const std::string first = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                  " import --cisco cfg --option create_ebgp_node=on --project project.json >first.txt 2>&1";
+        ASSERT_EQ(std::system(first.c_str()), 0) << "the first import";
+        /* The user deletes r1 from the project: its node and links go, its AS node stays. */
+        ASSERT_NE(node_named(test_support::project_json_file(work / "project.json"), "AS 64601"), nullptr);
+        /* The file keeps its key order: it begins with "format". */
+        nlohmann::ordered_json project = nlohmann::ordered_json::parse(std::ifstream(work / "project.json"), nullptr, false);
+        ASSERT_TRUE(project.is_object());
+        nlohmann::ordered_json &nodes = project["nodes"];
+        int gone = -1;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (nodes[i].value("name", "") == "r1") gone = static_cast<int>(i);
+        ASSERT_GE(gone, 0);
+        nodes.erase(nodes.begin() + gone);
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+        for (auto &l : project["links"]) {
+            bool touches = false;
+            for (auto &e : l["ends"]) {
+                const int at = e.value("node", -1);
+                touches = touches || at == gone;
+                if (at > gone) e["node"] = at - 1;
+            }
+            if (!touches) kept.push_back(l);
+        }
+        project["links"] = kept;
+        std::ofstream(work / "project.json") << project.dump();
+        fs::remove(work / "cfg" / "r1.cfg");
+    };
+    const ImportRun r =
+        import_run(PELLARIN_E2E_BIN, "ebgp-deleted", "--cisco cfg --mode merge --option create_ebgp_node=on", steps);
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(node_named(r.model, "AS 64601"), nullptr) << "an AS node left without links goes";
+    EXPECT_NE(node_named(r.model, "AS 64602"), nullptr);
+    std::set<std::string> links;
+    for (const json &l : r.model["links"]) links.insert(l.value("name", ""));
+    EXPECT_EQ(links, std::set<std::string>{"r2 / GigabitEthernet0/0 (198_51_100_5) <-> AS 64602"});
+}
