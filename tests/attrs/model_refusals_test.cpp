@@ -981,7 +981,13 @@ void build_bgp(const device_parts &p) {
         net->weight = 300;
         net->backdoor = 1;
         net->weight_configured = 1;
-        net->route_map_ptr = Rtr_Description_Policy_By_Label_Get(d, "NET-MAP");
+        /* Maps named by BGP the file does not define: references, as the readers make them. */
+        const auto reference = [d](const char *name) {
+            RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(d, name);
+            map->type_code = RTRC_POLICY_TYPE_REFERENCE;
+            return map;
+        };
+        net->route_map_ptr = reference("NET-MAP");
         plugin_append(g->network_lptr, net);
         RtrT_Prefix_Admin_Weight *w = made(Rtr_Rtrcom_Prefix_Admin_Weight_Create, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
         w->distance = 150;
@@ -994,10 +1000,10 @@ void build_bgp(const device_parts &p) {
         agg->address = Rtr_Address_String_To_Value("10.0.0.0");
         agg->mask = Rtr_Address_String_To_Value("255.0.0.0");
         agg->advertise_mode = 3;
-        agg->suppress_map_ptr = Rtr_Description_Policy_By_Label_Get(d, "AGG-SUPPRESS");
-        agg->advertise_map_ptr = Rtr_Description_Policy_By_Label_Get(d, "AGG-ADVERTISE");
-        agg->attribute_map_ptr = Rtr_Description_Policy_By_Label_Get(d, "AGG-ATTRIBUTE");
-        agg->route_policy_ptr = Rtr_Description_Policy_By_Label_Get(d, "AGG-POLICY");
+        agg->suppress_map_ptr = reference("AGG-SUPPRESS");
+        agg->advertise_map_ptr = reference("AGG-ADVERTISE");
+        agg->attribute_map_ptr = reference("AGG-ATTRIBUTE");
+        agg->route_policy_ptr = reference("AGG-POLICY");
         plugin_append(g->aggregate_lptr, agg);
         g->redist_ptr = Rtr_Redistribution_Create();
         fill_redistribution(g->redist_ptr);
@@ -2126,16 +2132,13 @@ void build_route_maps(const device_parts &p) {
     plugin_append(map->term_lptr, term);
     const auto match = [term](int32_t kind, int32_t direction) { return policy_match(term, kind, direction); };
     const auto action = [](PrgT_List *&actions, int32_t kind) { return policy_action(actions, kind); };
-    /* A match's and an action's slots are unions of a text with numbers, and the field dump reads
-     * a slot's text member whatever it holds: only records whose slots hold lists or texts are
-     * noted (they fill every field of their type). */
+    /* A match's slots are unions of a text with lists, addresses and numbers, and the field dump
+     * prints a slot's text member whatever the slot holds: matches are not noted (an action is,
+     * through the one whose first slot holds its text). */
     RtrT_Policy_Match *destination = match(RTRC_POLICY_MATCH_DESTINATION, 2);
     plugin_append(destination->slot1.lptr, plugin_text("PL-IN"));
     plugin_append(destination->slot2.lptr, plugin_text("101"));
-    noted(destination, Rtr_Policy_Match_Create, Rtr_Policy_Match_Destroy);
-    RtrT_Policy_Match *next_hop = match(RTRC_POLICY_MATCH_NEXT_HOP, 1);
-    next_hop->slot3.text = plugin_text("10.1.0.2");
-    noted(next_hop, Rtr_Policy_Match_Create, Rtr_Policy_Match_Destroy);
+    match(RTRC_POLICY_MATCH_NEXT_HOP, 1)->slot3.text = plugin_text("10.1.0.2");
     plugin_append(match(RTRC_POLICY_MATCH_INTERFACE, 0)->slot1.lptr, plugin_text("GigabitEthernet0/0"));
     match(RTRC_POLICY_MATCH_COMMUNITY_LIST, 0)->slot1.text = plugin_text("1");
     match(RTRC_POLICY_MATCH_ORIGIN, 0)->slot1.value = 0;
@@ -3878,11 +3881,6 @@ const struct {
     {"RtrT_BGP_Network", "further_name", "no writer reads it"},
     {"RtrT_Netscreen_BGP_Props", "further_int", "no writer reads it"},
     {"RtrT_Policy", "second_text", "no writer reads it"},
-    {"RtrT_Policy_Match", "slot1.real",
-     "the slot's real member belongs to set actions: a match's slot holds a list, a text or integers, and no writer reads a "
-     "real from it"},
-    {"RtrT_Policy_Match", "slot2.real", "likewise"},
-    {"RtrT_Policy_Match", "slot3.real", "likewise"},
     {"RtrT_Policy_Term", "reserved", "padding: nothing sets or reads it"},
     {"RtrT_Prefix_Admin_Weight", "reserved", "padding: nothing sets or reads it"},
 
