@@ -1688,7 +1688,7 @@ void build_policy_lists(const device_parts &p) {
     auto *network = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
     *network = Rtr_Address_String_To_Value("10.0.0.0");
     Rtr_Description_Default_Network_Append(d, network);
-    RtrT_Static_Route *gateway = Rtr_Static_Route_Create();
+    RtrT_Static_Route *gateway = made(Rtr_Static_Route_Create, Rtr_Static_Route_Destroy);
     gateway->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.254");
     plugin_append(d->static_route_lptr, gateway); /* the description keeps it, the gateway refers to it */
     d->default_gateway_ptr = gateway;
