@@ -748,31 +748,319 @@ void build_static_routes(const device_parts &p) {
     }
 }
 
-void build_bgp(const device_parts &p) {
-    p.desc->bgp_ptr = Rtr_BGP_Create();
-    RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
-    af->af = 1;
-    af->af_type = 2;
-    af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
-    RtrT_BGP_Network *net = Rtr_BGP_Network_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
-    net->network = Rtr_Address_String_To_Value("10.1.0.0");
-    net->mask = Rtr_Address_String_To_Value("255.255.255.0");
-    plugin_append(af->global_af_props_ptr->network_lptr, net);
-    plugin_append(p.desc->bgp_ptr->af_lptr, af);
-    RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
-    nb->address = Rtr_Address_String_To_Value("10.3.0.2");
+/* BGP text lists ("name list" fields): a new host list of copies of `names`. */
+PrgT_List *bgp_names(std::initializer_list<const char *> names) {
+    PrgT_List *l = prg_list_create();
+    for (const char *n : names) plugin_append(l, plugin_text(n));
+    return l;
+}
+
+/* A route-target filter with every setting given. */
+RtrT_BGP_Family_Route_Target *bgp_route_target() {
+    RtrT_BGP_Family_Route_Target *rt =
+        made(Rtr_BGP_Properties_Family_Route_Target_Create, [](RtrT_BGP_Family_Route_Target *r) { prg_mem_free(r); });
+    rt->advertise_default = 1;
+    rt->external_paths = 2;
+    rt->prefix_limit = 500;
+    return rt;
+}
+
+/* Session settings with every field given: `templates` names session templates it inherits
+ * instead of session groups. */
+RtrT_BGP_Session_Properties *bgp_session(bool templates) {
+    RtrT_BGP_Session_Properties *s =
+        made(Rtr_BGP_Session_Properties_Create, Rtr_BGP_Session_Properties_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    s->password = plugin_text("bgp-key");
+    s->update_source = plugin_text("Loopback0");
+    s->description = plugin_text("core peers");
+    s->key_chain = plugin_text("BGP-KEYS");
+    s->use_lptr = bgp_names({templates ? "ST-BASE" : "SG-BASE"});
+    s->uses_templates = templates ? 1 : 0;
+    s->min_route_adv_interval = 5.0;
+    s->hold_time = 90.0;
+    s->connect_retry = 30.0;
+    s->keepalive = 30.0;
+    s->ebgp_multihop = 4;
+    s->local_as = 65010;
+    s->password_type = 1;
+    s->shutdown = 0;
+    s->remote_as = 65002;
+    s->dscp = 48;
+    s->precedence = 6;
+    s->send_community = 1;
+    s->route_reflector_client = 1;
+    s->cluster_id = plugin_text("10.4.0.1");
+    s->ipsec_assoc = plugin_text("SA-BGP");
+    s->export_policies_to_vpns = 0;
+    s->password_disable = 1;
+    s->route_target_ptr = bgp_route_target();
+    s->default_metric_value = 100.0;
+    s->default_metric_offset = 10.0;
+    return s;
+}
+
+/* Address-family settings with every field given. */
+RtrT_BGP_AF_Properties *bgp_af_props(const char *vrf) {
+    RtrT_BGP_AF_Properties *a = made(Rtr_BGP_AF_Properties_Create, Rtr_BGP_AF_Properties_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    a->af = 2;
+    a->af_type = 2;
+    a->vrf_name = plugin_text(vrf);
+    a->default_originate_route_map = plugin_text("DEFAULT-ORIGINATE");
+    a->prefix_list_in = plugin_text("PL-IN");
+    a->outbound_route_filter = plugin_text("both");
+    a->site_of_origin = plugin_text("65001:200");
+    a->use_lptr = bgp_names({"AFG-BASE"});
+    a->in_policy_lptr = bgp_names({"RM-IN"});
+    a->out_policy_lptr = bgp_names({"RM-OUT"});
+    a->max_prefix = 2000.0;
+    a->default_originate = 1;
+    a->next_hop_self = 1;
+    a->route_reflector_client = 1;
+    a->send_community = 2;
+    a->send_community_ebgp = 1;
+    a->send_ext_community_ebgp = 1;
+    a->soft_reconfig_inbound = 1;
+    a->warning_only = 1;
+    a->threshold = 85;
+    a->weight = 150;
+    a->allow_own_as = 2;
+    a->as_override = 1;
+    a->next_hop_unchanged = 1;
+    a->send_prefix_list = plugin_text("PL-OUT");
+    a->receive_prefix_list = plugin_text("PL-IN");
+    a->receive_path_list = plugin_text("10");
+    a->send_path_list = plugin_text("20");
+    a->config_bitmap = 3;
+    return a;
+}
+
+/* NetScreen neighbour settings with every field given. */
+RtrT_Netscreen_BGP_Props *bgp_netscreen_props() {
+    RtrT_Netscreen_BGP_Props *ns = made(Rtr_Netscreen_BGP_Props_Create, Rtr_Netscreen_BGP_Props_Destroy);
+    ns->weight = 200;
+    ns->med = 50;
+    ns->advertise_default_route = 1;
+    ns->force_reconnect = 1;
+    ns->reflector_client = 1;
+    ns->reject_default_route = 1;
+    ns->send_community = 1;
+    ns->remove_private_as = 1;
+    ns->local_ip = plugin_text("10.4.0.1");
+    ns->outgoing_intf = plugin_text("ethernet1/1");
+    ns->source_intf = plugin_text("loopback.1");
+    ns->in_route_map = plugin_text("RM-IN");
+    ns->out_route_map = plugin_text("RM-OUT");
+    ns->peer_group_name = plugin_text("PG-CORE");
+    ns->md5_auth = plugin_text("ns-bgp-key");
+    return ns;
+}
+
+/* A neighbour with every setting given; `templates` makes it inherit templates, not groups. */
+RtrT_BGP_Neighbor *bgp_neighbor(const char *address, bool templates) {
+    RtrT_BGP_Neighbor *nb = made(Rtr_BGP_Neighbor_Create, Rtr_BGP_Neighbor_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    nb->address = Rtr_Address_String_To_Value(address);
     nb->remote_as = 65002;
+    nb->peer_group_name = plugin_text("PG-CORE");
     nb->password = plugin_text("bgp-key");
-    nb->props.ebgp_multihop = 3;
-    nb->props.next_hop_self = 1;
-    nb->props.update_source = plugin_text("Loopback0");
-    nb->props.prefix_limit = 1000;
-    nb->props.prefix_threshold = 80;
-    nb->props.keepalive = 20;
-    nb->props.hold_time = 60;
-    nb->props.min_route_adv_interval = 10;
-    nb->props.description = plugin_text("transit");
-    plugin_append(p.desc->bgp_ptr->neighbor_lptr, nb);
+    RtrT_BGP_Neighbor_Properties &p = nb->props;
+    p.ebgp_multihop = 3;
+    p.next_hop_self = 1;
+    p.update_source = plugin_text("Loopback0");
+    p.export_policies_to_vpns = 0;
+    p.route_target_ptr = bgp_route_target();
+    p.prefix_limit = 1000;
+    p.prefix_threshold = 80;
+    p.warning_only = 1;
+    p.keepalive = 20;
+    p.hold_time = 60;
+    p.connect_retry = 15;
+    p.as_override = 1;
+    p.min_route_adv_interval = 10;
+    p.speaker_id = 2;
+    p.default_metric_value = 120.0;
+    p.default_metric_offset = 5.0;
+    p.ipsec_assoc = plugin_text("SA-BGP");
+    p.description = plugin_text("transit");
+    p.session_props_ptr = bgp_session(templates);
+    plugin_append(p.af_props_lptr, bgp_af_props("CUST"));
+    p.use_lptr = bgp_names({templates ? "NT-BASE" : "PG-CORE"});
+    p.config_bitmap = 5;
+    p.uses_templates = templates ? 1 : 0;
+    p.netscreen_props_ptr = bgp_netscreen_props();
+    return nb;
+}
+
+/* A neighbour group (or template) with every setting given. */
+RtrT_BGP_Neighbor_Group *bgp_neighbor_group(const char *name, bool templates) {
+    RtrT_BGP_Neighbor_Group *g = made(Rtr_BGP_Neighbor_Group_Create, Rtr_BGP_Neighbor_Group_Destroy);
+    g->name = plugin_text(name);
+    plugin_append(g->af_props_lptr, bgp_af_props("CUST"));
+    g->use_lptr = bgp_names({templates ? "NT-BASE" : "NG-BASE"});
+    g->session_props_ptr = bgp_session(templates);
+    g->netscreen_props_ptr = bgp_netscreen_props();
+    return g;
+}
+
+/* Router-wide (or a VRF's) instance settings with every field given. */
+RtrT_BGP_Global_Props *bgp_global_props() {
+    RtrT_BGP_Global_Props *gp = made(Rtr_BGP_Global_Props_Create, Rtr_BGP_Global_Props_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    gp->confederation.id = 65100;
+    gp->confederation.peer_lptr = bgp_names({"65101", "65102"});
+    gp->keepalive = 30;
+    gp->hold_time = 90;
+    gp->connect_retry = 60;
+    gp->scan_time = 30;
+    gp->send_distribute_list = plugin_text("BGP-OUT");
+    gp->receive_distribute_list = plugin_text("BGP-IN");
+    /* The best-path record the global settings make with themselves, noted apart. */
+    RtrT_BGP_Best_Path *bp = noted(
+        gp->best_path_ptr,
+        [] {
+            RtrT_BGP_Global_Props *twin = Rtr_BGP_Global_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+            RtrT_BGP_Best_Path *fresh = twin ? twin->best_path_ptr : nullptr;
+            if (twin) twin->best_path_ptr = nullptr;
+            Rtr_BGP_Global_Props_Destroy(twin);
+            return fresh;
+        },
+        [](RtrT_BGP_Best_Path *b) { prg_mem_free(b); });
+    if (bp) {
+        bp->always_compare_med = 1;
+        bp->ignore_as_path = 1;
+        bp->compare_router_id = 1;
+        bp->missing_med_as_worst = 1;
+        bp->med_confed = 1;
+        bp->ignore_cost_community = 1;
+    }
+    gp->graceful_restart_ptr = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    *gp->graceful_restart_ptr = 1;
+    gp->cluster_id = plugin_text("10.4.0.1");
+    gp->update_source = plugin_text("Loopback0");
+    gp->default_local_pref = 200.0;
+    gp->default_metric_value = 50.0;
+    gp->default_metric_offset = 5.0;
+    gp->failure_detection_mode = 0;
+    gp->redistribute_internal = 1;
+    gp->default_info_originate = 1;
+    gp->min_route_adv_interval = 15;
+    gp->min_as_orig_interval = 20;
+    gp->nh_trigger_delay = 5.0;
+    gp->distributed_speaker_id = 3;
+    gp->label_alloc_mode = 0;
+    gp->in_policy_lptr = bgp_names({"RM-IN"});
+    gp->out_policy_lptr = bgp_names({"RM-OUT"});
+    gp->as_path_loop_check = 2;
+    return gp;
+}
+
+/* The device's BGP record with peer groups (the IOS `neighbor NAME peer-group` and IOS-XR
+ * `af-group` / `session-group` / `neighbor-group` forms): address families with networks,
+ * aggregates, administrative weights and redistribution; a neighbour; the router-wide and a
+ * VRF's instance settings. Every field a writer reads is set. */
+void build_bgp(const device_parts &p) {
+    RtrT_Router_Desc *d = p.desc;
+    RtrT_BGP *bgp = made(Rtr_BGP_Create, Rtr_BGP_Destroy);
+    d->bgp_ptr = bgp;
+    for (const char *vrf : {static_cast<const char *>(nullptr), "CUST"}) {
+        RtrT_BGP_Address_Family *af = made(Rtr_BGP_Address_Family_Create, Rtr_BGP_Address_Family_Destroy);
+        af->af = vrf ? 2 : 1;
+        af->af_type = 2;
+        if (vrf) af->vrf_name = plugin_text(vrf);
+        plugin_append(bgp->af_lptr, af);
+        if (vrf) continue;
+        RtrT_BGP_Global_AF_Properties *g =
+            made(Rtr_BGP_Global_AF_Props_Create, Rtr_BGP_Global_AF_Props_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        af->global_af_props_ptr = g;
+        g->dampening.half_life = 15;
+        g->dampening.reuse = 750;
+        g->dampening.suppress = 2000;
+        g->dampening.max_suppress_time = 60;
+        g->dampening.route_policy_lptr = bgp_names({"DAMPEN"});
+        RtrT_BGP_Network *net = made(Rtr_BGP_Network_Create, Rtr_BGP_Network_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        net->network = Rtr_Address_String_To_Value("10.1.0.0");
+        net->mask = Rtr_Address_String_To_Value("255.255.255.0");
+        net->weight = 300;
+        net->backdoor = 1;
+        net->weight_configured = 1;
+        /* Maps named by BGP the file does not define: references, as the readers make them. */
+        const auto reference = [d](const char *name) {
+            RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(d, name);
+            map->type_code = RTRC_POLICY_TYPE_REFERENCE;
+            return map;
+        };
+        net->route_map_ptr = reference("NET-MAP");
+        plugin_append(g->network_lptr, net);
+        RtrT_Prefix_Admin_Weight *w = made(Rtr_Rtrcom_Prefix_Admin_Weight_Create, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
+        w->distance = 150;
+        w->address = Rtr_Address_String_To_Value("10.3.0.2");
+        w->wildcard = Rtr_Address_String_To_Value("0.0.0.255");
+        w->access_list_str = plugin_text("10");
+        plugin_append(g->admin_weight_lptr, w);
+        RtrT_BGP_Addr_Aggregation *agg =
+            made(Rtr_BGP_Addr_Aggregation_Create, Rtr_BGP_Addr_Aggregation_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+        agg->address = Rtr_Address_String_To_Value("10.0.0.0");
+        agg->mask = Rtr_Address_String_To_Value("255.0.0.0");
+        agg->advertise_mode = 3;
+        agg->suppress_map_ptr = reference("AGG-SUPPRESS");
+        agg->advertise_map_ptr = reference("AGG-ADVERTISE");
+        agg->attribute_map_ptr = reference("AGG-ATTRIBUTE");
+        agg->route_policy_ptr = reference("AGG-POLICY");
+        plugin_append(g->aggregate_lptr, agg);
+        g->redist_ptr = Rtr_Redistribution_Create();
+        fill_redistribution(g->redist_ptr);
+        g->nh_route_policy = plugin_text("NH-POLICY");
+        g->allocate_label = plugin_text("all");
+        g->retain_route_target = plugin_text("all");
+        g->nh_trigger_delay_critical = 2000.0;
+        g->nh_trigger_delay_non_critical = 8000.0;
+        g->synchronization = 1;
+        g->multipath_threshold = 4;
+        g->admin_weight_ebgp = 30;
+        g->admin_weight_ibgp = 190;
+        g->admin_weight_local = 195;
+        g->auto_summary = 1;
+        g->client_to_client = 0;
+        g->scan_period = 45;
+        g->default_info_originate = 1;
+    }
+    plugin_append(bgp->neighbor_lptr, bgp_neighbor("10.3.0.2", false));
+    bgp->global_props_ptr = bgp_global_props();
+    RtrT_BGP_Routing_Instance *vrf = made(Rtr_BGP_Routing_Instance_Create, Rtr_BGP_Routing_Instance_Destroy);
+    vrf->name = plugin_text("CUST");
+    vrf->global_props_ptr = bgp_global_props();
+    plugin_append(bgp->routing_instance_lptr, vrf);
+    RtrT_BGP_Groups *groups = made(Rtr_BGP_Groups_Create, Rtr_BGP_Groups_Destroy);
+    bgp->groups_ptr = groups;
+    RtrT_BGP_AF_Group *af_group = made(Rtr_BGP_AF_Group_Create, Rtr_BGP_AF_Group_Destroy);
+    af_group->name = plugin_text("AFG-BASE");
+    af_group->af_props_ptr = bgp_af_props("CUST");
+    plugin_append(groups->af_group_lptr, af_group);
+    RtrT_BGP_Session_Group *session = made(Rtr_BGP_Session_Group_Create, Rtr_BGP_Session_Group_Destroy);
+    session->name = plugin_text("SG-BASE");
+    session->session_props_ptr = bgp_session(false);
+    plugin_append(groups->session_group_lptr, session);
+    plugin_append(groups->neighbor_group_lptr, bgp_neighbor_group("PG-CORE", false));
+    Rtr_Description_AS_Number_Set(d, 65001);
+}
+
+/* BGP with session and neighbour templates (IOS `template peer-session` / `template
+ * peer-policy`, NX-OS `template peer`) beside a peer group, and a neighbour inheriting them.
+ * On a device that already has BGP the templates join its record, ahead of its groups. */
+void build_bgp_templates(const device_parts &p) {
+    RtrT_BGP *bgp = p.desc->bgp_ptr;
+    if (!bgp) bgp = p.desc->bgp_ptr = Rtr_BGP_Create();
+    if (!bgp->groups_ptr) bgp->groups_ptr = Rtr_BGP_Groups_Create();
+    RtrT_BGP_Groups *groups = bgp->groups_ptr;
+    /* Peer groups sit at the tail of the neighbour list: the groups there stay groups. */
+    groups->templates = 1;
+    groups->peer_groups = prg_list_size(groups->neighbor_group_lptr) + 1;
+    if (!groups->neighbor_group_lptr) groups->neighbor_group_lptr = prg_list_create();
+    prg_list_insert(groups->neighbor_group_lptr, bgp_neighbor_group("NT-BASE", true), PRGC_LISTPOS_HEAD);
+    plugin_append(groups->neighbor_group_lptr, bgp_neighbor_group("PG-EDGE", false));
+    RtrT_BGP_Session_Group *session = made(Rtr_BGP_Session_Group_Create, Rtr_BGP_Session_Group_Destroy);
+    session->name = plugin_text("ST-BASE");
+    session->session_props_ptr = bgp_session(true);
+    plugin_append(groups->session_group_lptr, session);
+    plugin_append(bgp->neighbor_lptr, bgp_neighbor("10.3.0.6", true));
     Rtr_Description_AS_Number_Set(p.desc, 65001);
 }
 
@@ -1324,48 +1612,83 @@ void build_multicast(const device_parts &p) {
  * networks and the default gateway. */
 void build_policy_lists(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_AS_Path_List *as_path = Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr);
+    RtrT_AS_Path_List *as_path =
+        noted(Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr), Rtr_AS_Path_List_Create, Rtr_AS_Path_List_Destroy);
     Rtr_AS_Path_List_Define(as_path);
+    Rtr_AS_Path_List_Reference(as_path);
+    Rtr_AS_Path_List_Auxiliary_Id_Set(as_path, "as-path");
+    Rtr_AS_Path_List_Description_Set(as_path, "customer paths");
     for (int32_t action : {1, 2}) {
-        RtrT_AS_Path_List_Entry *e = Rtr_AS_Path_List_Entry_Create();
+        RtrT_AS_Path_List_Entry *e = made(Rtr_AS_Path_List_Entry_Create, Rtr_AS_Path_List_Entry_Destroy);
         Rtr_AS_Path_List_Entry_Action_Set(e, action);
         Rtr_AS_Path_List_Entry_Regular_Expression_Set(e, "^65001_");
+        RtrT_AS_Path_Match *match = made(Rtr_AS_Path_Match_Create, Rtr_AS_Path_Match_Destroy);
+        Rtr_AS_Path_Match_Regexp_Contents_Set(match, "65001");
+        Rtr_AS_Path_Match_Regexp_Type_Set(match, 0);
+        Rtr_AS_Path_List_Entry_Match_Set(e, match);
         Rtr_AS_Path_List_Insert(as_path, e, -1);
     }
     for (int32_t type : {0, 1}) {
-        RtrT_Community_List *list = Rtr_Description_Community_List_By_Label_Get(d, type == 0 ? "1" : "EXP", nullptr);
+        RtrT_Community_List *list = noted(Rtr_Description_Community_List_By_Label_Get(d, type == 0 ? "1" : "EXP", nullptr),
+                                          Rtr_Community_List_Create, Rtr_Community_List_Destroy);
         Rtr_Community_List_Define(list);
+        Rtr_Community_List_Reference(list);
         Rtr_Community_List_Type_Set(list, type);
-        RtrT_Community_List_Entry *e = Rtr_Community_List_Entry_Create();
+        Rtr_Community_List_Auxiliary_Id_Set(list, "community-list");
+        Rtr_Community_List_Description_Set(list, "customer routes");
+        RtrT_Community_List_Entry *e = made(Rtr_Community_List_Entry_Create, Rtr_Community_List_Entry_Destroy);
         Rtr_Community_List_Entry_Action_Set(e, 2);
         if (type == 0) {
             Rtr_Community_Group_Single_Community_Add(e, "65001:1");
             Rtr_Community_Group_Single_Community_Add(e, "no-export");
+            noted(e->community_group_ptr, Rtr_Community_Group_Create, Rtr_Community_Group_Destroy);
         } else {
             Rtr_Community_List_Entry_Regular_Expression_Set(e, "_65001:");
         }
         Rtr_Community_List_Insert(list, e, -1);
     }
-    RtrT_Ext_Community_List *ext = Rtr_Description_Ext_Community_List_By_Label_Get(d, "VPN");
-    RtrT_Ext_Community_List_Entry *xe = Rtr_Ext_Community_List_Entry_Create();
+    RtrT_Ext_Community_List *ext = noted(Rtr_Description_Ext_Community_List_By_Label_Get(d, "VPN"), Rtr_Ext_Community_List_Create,
+                                         Rtr_Ext_Community_List_Destroy);
+    Rtr_Ext_Community_List_Type_Set(ext, 1);
+    /* No setter for these: the reader stores them in place. */
+    ext->auxiliary_id = plugin_text("extcommunity-list");
+    ext->description = plugin_text("VPN routes");
+    ext->defined = 1;
+    ext->referenced = 1;
+    RtrT_Ext_Community_List_Entry *xe = made(Rtr_Ext_Community_List_Entry_Create, Rtr_Ext_Community_List_Entry_Destroy);
     Rtr_Ext_Community_List_Entry_Action_Set(xe, 2);
     Rtr_Ext_Community_Group_Single_Rt_Add(xe, "65001:100");
     Rtr_Ext_Community_Group_Single_Soo_Add(xe, "65001:200");
+    Rtr_Ext_Community_List_Entry_Regular_Expression_Set(xe, "RT:65001:.*");
+    noted(xe->community_group_ptr, Rtr_Ext_Community_Group_Create, Rtr_Ext_Community_Group_Destroy);
     Rtr_Ext_Community_List_Insert(ext, xe, -1);
-    Rtr_Description_Damping_Template_By_Name_Get(d, "flap")->half_life = 15;
-    RtrT_Policy_Damping_Template *damping = Rtr_Policy_Damping_Template_Create();
+    noted(Rtr_Description_Damping_Template_By_Name_Get(d, "flap"), Rtr_Policy_Damping_Template_Create,
+          Rtr_Policy_Damping_Template_Destroy)
+        ->half_life = 15;
+    RtrT_Policy_Damping_Template *damping = made(Rtr_Policy_Damping_Template_Create, Rtr_Policy_Damping_Template_Destroy);
     damping->half_life = 30;
     damping->reuse = 750;
     damping->suppress = 2000;
     damping->max_suppress_time = 60;
     Rtr_Description_Damping_Template_Append(d, damping);
-    RtrT_Route_Policy *route_policy = Rtr_Description_Route_Policy_Get(d);
+    /* The route-policy record has no constructor of its own: its twin is one a description makes. */
+    RtrT_Route_Policy *route_policy = noted(
+        Rtr_Description_Route_Policy_Get(d),
+        [] {
+            RtrT_Router_Desc *twin = Rtr_Description_Create();
+            RtrT_Route_Policy *fresh = Rtr_Description_Route_Policy_Get(twin);
+            if (twin) twin->route_policy_ptr = nullptr;
+            Rtr_Description_Destroy(twin);
+            return fresh;
+        },
+        Rtr_Route_Policy_Destroy);
     Rtr_Route_Policy_Definition_File_Set(route_policy, "xr1.cfg");
     Rtr_Route_Policy_Policy_Name_Add(route_policy, "PASS");
+    Rtr_Route_Policy_Set_Name_Add(route_policy, "CUSTOMER-PREFIXES");
     auto *network = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
     *network = Rtr_Address_String_To_Value("10.0.0.0");
     Rtr_Description_Default_Network_Append(d, network);
-    RtrT_Static_Route *gateway = Rtr_Static_Route_Create();
+    RtrT_Static_Route *gateway = made(Rtr_Static_Route_Create, Rtr_Static_Route_Destroy);
     gateway->next_hop_addr = Rtr_Address_String_To_Value("10.1.0.254");
     plugin_append(d->static_route_lptr, gateway); /* the description keeps it, the gateway refers to it */
     d->default_gateway_ptr = gateway;
@@ -1374,14 +1697,18 @@ void build_policy_lists(const device_parts &p) {
 /* A prefix list and a standard access list with every entry setting. */
 void build_prefix_filters(const device_parts &p) {
     for (const char *aux : {static_cast<const char *>(nullptr), "access-list"}) {
-        RtrT_Prefix_Filter *f = Rtr_Prefix_Filter_Create_Set_Defaults(aux ? "10" : "PL-IN", aux);
+        RtrT_Prefix_Filter *f = noted(Rtr_Prefix_Filter_Create_Set_Defaults(aux ? "10" : "PL-IN", aux), Rtr_Prefix_Filter_Create,
+                                      Rtr_Prefix_Filter_Destroy);
+        Rtr_Prefix_Filter_Description_Set(f, "branch nets");
         Rtr_Description_Prefix_Filter_Append(p.desc, f);
+        int32_t sequence = 0;
         for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
-            RtrT_Prefix_Filter_Entry *e = Rtr_Prefix_Filter_Entry_Create();
+            RtrT_Prefix_Filter_Entry *e = made(Rtr_Prefix_Filter_Entry_Create, Rtr_Prefix_Filter_Entry_Destroy);
             Rtr_Prefix_Filter_Entry_Action_Set(e, action);
             Rtr_Prefix_Filter_Entry_IP_Address_Set(e, RtrT_Address{Rtr_Address_String_To_Value("10.1.0.0"), 0xFFFF0000u});
             Rtr_Prefix_Filter_Entry_LE_Value_Set(e, 24);
             Rtr_Prefix_Filter_Entry_GE_Value_Set(e, 18);
+            Rtr_Prefix_Filter_Entry_Sequence_Number_Set(e, sequence += 5);
             Rtr_Prefix_Filter_Entry_Remark_Set(e, "branch nets");
             Rtr_Prefix_Filter_Entry_Override_Set(e, 3);
             e->log = 1;
@@ -1797,42 +2124,51 @@ RtrT_Policy_Action *policy_action(PrgT_List *&actions, int32_t kind) {
 /* A route map with matches and sets of each common kind, used as a policy-routing map on the
  * interfaces. */
 void build_route_maps(const device_parts &p) {
-    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT");
+    RtrT_Policy *map = noted(Rtr_Description_Policy_By_Label_Get(p.desc, "RM-OUT"), Rtr_Policy_Create, Rtr_Policy_Destroy);
     map->default_action = RTRC_POLICY_ACTION_DENY;
-    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    RtrT_Policy_Term *term = made(Rtr_Policy_Term_Create, Rtr_Policy_Term_Destroy);
     Rtr_Policy_Term_Name_Set(term, "10");
     term->term_action = RTRC_POLICY_ACTION_PERMIT;
     plugin_append(map->term_lptr, term);
-    RtrT_Policy_Match *destination = policy_match(term, RTRC_POLICY_MATCH_DESTINATION, 2);
+    const auto match = [term](int32_t kind, int32_t direction) { return policy_match(term, kind, direction); };
+    const auto action = [](PrgT_List *&actions, int32_t kind) { return policy_action(actions, kind); };
+    /* A match's slots are unions of a text with lists, addresses and numbers, and the field dump
+     * prints a slot's text member whatever the slot holds: matches are not noted (an action is,
+     * through the one whose first slot holds its text). */
+    RtrT_Policy_Match *destination = match(RTRC_POLICY_MATCH_DESTINATION, 2);
     plugin_append(destination->slot1.lptr, plugin_text("PL-IN"));
     plugin_append(destination->slot2.lptr, plugin_text("101"));
-    plugin_append(policy_match(term, RTRC_POLICY_MATCH_INTERFACE, 0)->slot1.lptr, plugin_text("GigabitEthernet0/0"));
-    policy_match(term, RTRC_POLICY_MATCH_COMMUNITY_LIST, 0)->slot1.text = plugin_text("1");
-    policy_match(term, RTRC_POLICY_MATCH_ORIGIN, 0)->slot1.value = 0;
-    RtrT_Policy_Match *length = policy_match(term, RTRC_POLICY_MATCH_PACKET_LENGTH, 1);
+    match(RTRC_POLICY_MATCH_NEXT_HOP, 1)->slot3.text = plugin_text("10.1.0.2");
+    plugin_append(match(RTRC_POLICY_MATCH_INTERFACE, 0)->slot1.lptr, plugin_text("GigabitEthernet0/0"));
+    match(RTRC_POLICY_MATCH_COMMUNITY_LIST, 0)->slot1.text = plugin_text("1");
+    match(RTRC_POLICY_MATCH_ORIGIN, 0)->slot1.value = 0;
+    RtrT_Policy_Match *length = match(RTRC_POLICY_MATCH_PACKET_LENGTH, 1);
     length->slot1.pair[0] = 2;
     length->slot1.pair[1] = 1000;
-    RtrT_Policy_Action *metric = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC);
+    RtrT_Policy_Action *metric = action(term->action_lptr, RTRC_POLICY_SET_METRIC);
     metric->slot[0].pair[0] = 0;
     metric->slot[0].pair[1] = 20;
-    RtrT_Policy_Action *community = policy_action(term->action_lptr, RTRC_POLICY_SET_COMMUNITY);
+    RtrT_Policy_Action *community = action(term->action_lptr, RTRC_POLICY_SET_COMMUNITY);
     community->slot[0].value = 4;
     community->slot[1].text = plugin_text("65000:100");
-    RtrT_Policy_Action *origin = policy_action(term->action_lptr, RTRC_POLICY_SET_ORIGIN);
+    RtrT_Policy_Action *origin = action(term->action_lptr, RTRC_POLICY_SET_ORIGIN);
     origin->slot[0].pair[0] = 0;
     origin->slot[0].pair[1] = 65001;
-    RtrT_Policy_Action *prepend = policy_action(term->action_lptr, RTRC_POLICY_SET_AS_PATH);
+    RtrT_Policy_Action *prepend = action(term->action_lptr, RTRC_POLICY_SET_AS_PATH);
     prepend->slot[0].value = 1;
     prepend->slot[1].text = plugin_text("65000 65000");
-    RtrT_Policy_Action *eigrp = policy_action(term->action_lptr, RTRC_POLICY_SET_EIGRP_METRIC);
+    RtrT_Policy_Action *eigrp = action(term->action_lptr, RTRC_POLICY_SET_EIGRP_METRIC);
     const double parts[] = {10000, 100, 255, 1, 1500};
     for (int i = 0; i < 5; ++i) eigrp->slot[1 + 2 * i].real = parts[i];
-    RtrT_Policy_Action *tag = policy_action(term->action_lptr, RTRC_POLICY_SET_ROUTE_TAG);
+    RtrT_Policy_Action *tag = action(term->action_lptr, RTRC_POLICY_SET_ROUTE_TAG);
     tag->slot[0].pair[0] = 77;
     tag->slot[0].pair[1] = 3;
-    RtrT_Policy_Action *type = policy_action(term->action_lptr, RTRC_POLICY_SET_METRIC_TYPE);
+    RtrT_Policy_Action *type = action(term->action_lptr, RTRC_POLICY_SET_METRIC_TYPE);
     type->slot[0].pair[1] = 0;
-    RtrT_Policy_Action *preference = policy_action(map->default_set_action_lptr, RTRC_POLICY_SET_LOCAL_PREF);
+    RtrT_Policy_Action *set_next_hop = action(term->action_lptr, RTRC_POLICY_SET_NEXT_HOP);
+    set_next_hop->slot[0].text = plugin_text("10.1.0.254");
+    noted(set_next_hop, Rtr_Policy_Action_Create, Rtr_Policy_Action_Destroy);
+    RtrT_Policy_Action *preference = action(map->default_set_action_lptr, RTRC_POLICY_SET_LOCAL_PREF);
     preference->slot[0].pair[0] = 5;
     preference->slot[0].pair[1] = 200;
     for (RtrT_Interface *intf : p.intf.numbered()) intf->policy_routing_policy = map;
@@ -2650,6 +2986,7 @@ const family kFamilies[] = {
     {"MPLS, RSVP and LDP interfaces", build_mpls_interfaces},
     {"static routes", build_static_routes},
     {"BGP", build_bgp},
+    {"BGP templates", build_bgp_templates},
     {"firewall interfaces", build_firewall_interfaces},
     {"multicast interfaces", build_multicast_interfaces},
     {"management", build_management},
@@ -3522,6 +3859,30 @@ const struct {
     /* interfaces */
 
     /* BGP, route maps and policy lists */
+    {"RtrT_BGP", "further_int", "no writer reads it"},
+    {"RtrT_BGP", "keyed_lists_ptr", "no writer reads it: the plugins' own lists by key, released with the record"},
+    {"RtrT_BGP", "status",
+     "1 (enabled) at creation, the state of every BGP process a file configures; its one other value writes the same Status"},
+    {"RtrT_BGP_AF_Properties", "advertisement_interval", "no writer reads it (the session's own interval is written)"},
+    {"RtrT_BGP_AF_Properties", "further_filter_name", "no writer reads it"},
+    {"RtrT_BGP_Best_Path", "further_flag", "no writer reads it"},
+    {"RtrT_BGP_Global_AF_Properties", "further_name", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_flag_1", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_flag_2", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_int_1", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_int_2", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_int_3", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_name_1", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "further_name_2", "no writer reads it"},
+    {"RtrT_BGP_Global_Props", "neighbor_group_ptr", "no writer reads it: groups are written from the BGP record's groups"},
+    {"RtrT_BGP_Neighbor", "props.further_setting", "no writer reads it"},
+    {"RtrT_BGP_Neighbor", "props.scan_interval", "no writer reads it"},
+    {"RtrT_BGP_Neighbor", "props.version", "no writer reads it"},
+    {"RtrT_BGP_Network", "further_name", "no writer reads it"},
+    {"RtrT_Netscreen_BGP_Props", "further_int", "no writer reads it"},
+    {"RtrT_Policy", "second_text", "no writer reads it"},
+    {"RtrT_Policy_Term", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Prefix_Admin_Weight", "reserved", "padding: nothing sets or reads it"},
 
     /* interior routing and first-hop redundancy */
 

@@ -318,6 +318,8 @@ TEST_F(BgpProcessBuildTest, JunosAggregateRoutesAndStaticRouteTags) {
                                   "set routing-options router-id 10.1.1.1\n"
                                   "set routing-options aggregate route 10.0.0.0/8\n"
                                   "set routing-options aggregate route 172.16.0.0/12 policy AGG\n"
+                                  "set routing-options aggregate route 192.168.0.0/16 policy ELSEWHERE\n"
+                                  "set policy-options policy-statement AGG then accept\n"
                                   "set routing-options static route 0.0.0.0/0 next-hop 192.0.2.1\n"
                                   "set routing-options static route 0.0.0.0/0 tag 77\n"
                                   "set routing-options static route 0.0.0.0/0 preference 20\n"
@@ -332,8 +334,20 @@ TEST_F(BgpProcessBuildTest, JunosAggregateRoutesAndStaticRouteTags) {
     ASSERT_NE(desc->bgp_ptr, nullptr);
     RtrT_BGP_Address_Family *global = family(desc->bgp_ptr, 1, nullptr);
     ASSERT_NE(global, nullptr);
-    ASSERT_EQ(prg_list_size(global->global_af_props_ptr->aggregate_lptr), 2);
-    EXPECT_EQ(at<RtrT_BGP_Addr_Aggregation>(global->global_af_props_ptr->aggregate_lptr, 1)->mask, 0xfff00000u);
+    ASSERT_EQ(prg_list_size(global->global_af_props_ptr->aggregate_lptr), 3);
+    EXPECT_EQ(at<RtrT_BGP_Addr_Aggregation>(global->global_af_props_ptr->aggregate_lptr, 0)->route_policy_ptr, nullptr);
+    /* An aggregate's policy reaches its record whether the file defines it (a route map of its
+     * own, with the definition's terms) or only names it (a reference, no route map). */
+    const RtrT_BGP_Addr_Aggregation *with_policy = at<RtrT_BGP_Addr_Aggregation>(global->global_af_props_ptr->aggregate_lptr, 1);
+    EXPECT_EQ(with_policy->mask, 0xfff00000u);
+    ASSERT_NE(with_policy->route_policy_ptr, nullptr);
+    EXPECT_STREQ(Rtr_Policy_Label_Get(with_policy->route_policy_ptr), "AGG");
+    EXPECT_EQ(with_policy->route_policy_ptr->type_code, RTRC_POLICY_TYPE_DESCRIPTION);
+    EXPECT_GT(prg_list_size(with_policy->route_policy_ptr->term_lptr), 0);
+    const RtrT_Policy *named = at<RtrT_BGP_Addr_Aggregation>(global->global_af_props_ptr->aggregate_lptr, 2)->route_policy_ptr;
+    ASSERT_NE(named, nullptr);
+    EXPECT_STREQ(Rtr_Policy_Label_Get(named), "ELSEWHERE");
+    EXPECT_EQ(named->type_code, RTRC_POLICY_TYPE_REFERENCE);
 
     ASSERT_EQ(prg_list_size(desc->static_route_lptr), 2);
     auto *dflt = at<RtrT_Static_Route>(desc->static_route_lptr, 0);

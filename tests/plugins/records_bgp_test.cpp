@@ -451,3 +451,31 @@ TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers) {
     ASSERT_EQ(prg_list_size(own_af->use_lptr), 1);
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(own_af->use_lptr, 0)), "AF-IN");
 }
+
+/* An IOS-XR neighbour group that uses another names it in its own use list: the statement is
+ * read, so its value must reach the group's record (an IOS peer group names none). */
+TEST_F(BgpRecordsBuildTest, IosXrNeighborGroupNamesTheGroupItUses) {
+    RtrT_Router_Desc *desc = make("hostname xr2\n"
+                                  "router bgp 65000\n"
+                                  " neighbor-group BASE\n"
+                                  "  remote-as 65000\n"
+                                  " !\n"
+                                  " neighbor-group EDGE\n"
+                                  "  use neighbor-group BASE\n"
+                                  " !\n"
+                                  " neighbor 10.0.0.2\n"
+                                  "  use neighbor-group EDGE\n"
+                                  " !\n");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(desc->bgp_ptr, nullptr);
+    const RtrT_BGP_Groups *groups = desc->bgp_ptr->groups_ptr;
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(prg_list_size(groups->neighbor_group_lptr), 2);
+    const auto *base = at<RtrT_BGP_Neighbor_Group>(groups->neighbor_group_lptr, 0);
+    const auto *edge = at<RtrT_BGP_Neighbor_Group>(groups->neighbor_group_lptr, 1);
+    EXPECT_STREQ(base->name, "BASE");
+    EXPECT_EQ(prg_list_size(base->use_lptr), 0) << "a group that uses none names none";
+    EXPECT_STREQ(edge->name, "EDGE");
+    ASSERT_EQ(prg_list_size(edge->use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(edge->use_lptr, 0)), "BASE");
+}

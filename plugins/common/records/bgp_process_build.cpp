@@ -494,7 +494,9 @@ void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::Aggrega
     if (mode != 0) a->advertise_mode = mode;
     if (!agg.policy.empty()) {
         try {
-            if (RtrT_Policy *p = maps.get(agg.policy)) a->route_policy_ptr = p;
+            /* A JunOS policy statement is no route map the reader knows by name: the aggregate
+             * names it as a reference, which its definition (read later) fills. */
+            if (RtrT_Policy *p = maps.reference(agg.policy)) a->route_policy_ptr = p;
         } catch (...) {}
     }
 }

@@ -108,6 +108,8 @@ private:
         RtrT_Policy *p = Rtr_Description_Policy_By_Label_Get(desc_, policy.c_str());
         RtrT_Policy_Term *t = p ? Rtr_Policy_Term_Create() : nullptr;
         if (t == nullptr) return nullptr;
+        /* A policy named before its definition was read (an aggregate route's) is one of its own now. */
+        if (p->type_code == RTRC_POLICY_TYPE_REFERENCE) p->type_code = RTRC_POLICY_TYPE_DESCRIPTION;
         if (!term.empty()) Rtr_Policy_Term_Name_Set(t, std::string(term).c_str());
         t->term_action = RTRC_POLICY_ACTION_NEXT_TERM; /* a term without an accept or reject goes on */
         prg_list_insert(p->term_lptr, t, PRGC_LISTPOS_TAIL);

@@ -711,6 +711,8 @@ private:
         if (top_ != nullptr) peer_statements(peer, *top_, top_who(), true);
         peer_statements(peer, g.bgp, who(g), true);
         xr_uses(peer, g);
+        /* IOS-XR "use neighbor-group G" inside a neighbour group: the group it inherits from. */
+        if (!g.peer_group.empty()) names_add(ng->use_lptr, {g.peer_group});
         prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
         /* Counted, so that a router with IOS templates as well writes them as groups. */
         ++groups_rec->peer_groups;
