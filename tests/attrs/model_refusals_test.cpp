@@ -365,8 +365,18 @@ void build_interface_settings(const device_parts &p) {
     }
 }
 
-/* The route map the routing processes of the full records redistribute through. */
-RtrT_Policy *redistribution_map(RtrT_Router_Desc *d) { return Rtr_Description_Policy_By_Label_Get(d, "REDIST-MAP"); }
+/* The route map the routing processes of the full records redistribute through, with its one
+ * term. */
+RtrT_Policy *redistribution_map(RtrT_Router_Desc *d) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(d, "REDIST-MAP");
+    if (prg_list_size(map->term_lptr) == 0) {
+        RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+        Rtr_Policy_Term_Name_Set(term, "10");
+        term->term_action = RTRC_POLICY_ACTION_PERMIT;
+        plugin_append(map->term_lptr, term);
+    }
+    return map;
+}
 
 /* A per-source distance ("distance D SOURCE WILDCARD ACL") appended to `weights`. */
 void add_prefix_weight(PrgT_List *weights, int32_t distance) {
