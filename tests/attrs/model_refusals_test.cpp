@@ -276,7 +276,7 @@ void fill_source_settings(RtrT_Redist_Metrics &m, int32_t metric, RtrT_Policy *p
 }
 
 /* A redistributed source with every setting given. */
-RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag, RtrT_Policy *policy) {
+RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag, RtrT_Policy *policy = nullptr) {
     RtrT_Redist_Metrics *m = made(Rtr_Redistribution_Metrics_Create, Rtr_Redistribution_Metrics_Destroy, DCIC_VENDOR_CISCO);
     fill_source_settings(*m, 30, policy);
     m->process_number = process_number;
@@ -300,8 +300,8 @@ void fill_redistributed_sources(Record *r, Make make, RtrT_Policy *policy) {
     plugin_append(r->igrp_lptr, make(10, nullptr, policy));
 }
 
-/* Every source redistributed (the service router's imported and discovered routes too),
- * static routes also of a VRF, each through `policy` when one is given. */
+/* Every source redistributed (the imported and discovered routes too), static routes also of a
+ * VRF, each through `policy` when one is given. */
 void fill_redistribution(RtrT_Redistribution *r, RtrT_Policy *policy = nullptr) {
     noted(r, Rtr_Redistribution_Create, Rtr_Redistribution_Destroy);
     fill_redistributed_sources(r, redist_source, policy);
@@ -316,7 +316,7 @@ void fill_redistribution(RtrT_Redistribution *r, RtrT_Policy *policy = nullptr) 
 }
 
 /* A redistributed source in the IGRP and EIGRP form. */
-RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag, RtrT_Policy *policy) {
+RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag, RtrT_Policy *policy = nullptr) {
     RtrT_Redist_Metrics_IGRP *m = made(Rtr_Redistribution_Metrics_IGRP_Create, Rtr_Redistribution_Metrics_IGRP_Destroy);
     m->status = -1;
     m->process_number = process_number;
@@ -3818,7 +3818,7 @@ const struct {
     {"RtrT_Interface_IGRP", "as_list_str", "likewise built by the interface-membership pass"},
     {"RtrT_Interface_IGRP", "reserved_slot", "padding: nothing sets or reads it"},
     {"RtrT_Interface_ISIS", "level",
-     "an array of the two per-level blocks, which the field dump shows by no field; every field of both is set above"},
+     "an array of the two per-level blocks, which the field dump shows by no value; every field of both is set above"},
     {"RtrT_Interface_ISIS", "reserved_pad", "padding: nothing sets or reads it"},
     {"RtrT_Interface_ISIS", "reserved_word", "padding: nothing sets or reads it"},
     {"RtrT_Interface_RIP", "reserved_word", "padding: nothing sets or reads it"},
@@ -3900,6 +3900,38 @@ TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
     g_full_records = nullptr;
     for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
     rtr_state_device_release(parts.device);
+}
+
+/* A field dump shows an integer array by its first element, and an array of records or reals
+ * by no value: what the builtin prints for those is not theirs, so two records would compare
+ * by chance. */
+TEST(RecordFieldsTest, ArraysShowTheirFirstIntegerOrNoValue) {
+    if (!test_support::kRecordFieldsAvailable)
+        GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
+    struct level {
+        int64_t reserved;
+        double interval;
+        int32_t metric;
+        char *password;
+    };
+    struct record {
+        int32_t further[5];
+        level levels[2];
+        double weights[2];
+    };
+    record a{{1, 2, 3, 4, 5}, {{0, 1.0, 10, nullptr}, {0, 2.0, 20, nullptr}}, {0.5, 1.5}};
+    record b = a;
+    b.further[0] = 9;
+    b.levels[0].metric = 30;
+    b.weights[0] = 2.5;
+    const test_support::record_dump da = test_support::record_fields(&a), db = test_support::record_fields(&b);
+    ASSERT_EQ(da.fields.size(), 3u);
+    ASSERT_EQ(db.fields.size(), 3u);
+    EXPECT_NE(da.fields[0].value, db.fields[0].value) << "an integer array compares by its first element";
+    for (size_t i : {1, 2}) {
+        EXPECT_EQ(da.fields[i].value, "(not shown)") << da.fields[i].path;
+        EXPECT_EQ(db.fields[i].value, "(not shown)") << db.fields[i].path;
+    }
 }
 
 } // namespace
