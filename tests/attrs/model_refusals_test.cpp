@@ -260,55 +260,64 @@ device_interfaces build_interfaces(RtrT_Router_Desc *d) {
 
 /* ---- families -------------------------------------------------------------------------------- */
 
+/* The settings every redistributed source carries, each given. */
+void fill_source_settings(RtrT_Redist_Metrics &m, int32_t metric, RtrT_Policy *policy) {
+    m.status = -1;
+    m.metric = metric;
+    m.policy_ptr = policy;
+    m.target_level = 2;
+    m.route_filter = plugin_text("REDIST-FILTER");
+    m.subnets = 1;
+    m.metric_type = 1;
+    m.isis_metric_type = 2;
+    m.match_internal = 2;
+    m.match_external = 3;
+    m.match_nssa_external = 4;
+}
+
 /* A redistributed source with every setting given. */
-RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag) {
-    RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
-    m->status = -1;
+RtrT_Redist_Metrics *redist_source(int32_t process_number, const char *tag, RtrT_Policy *policy = nullptr) {
+    RtrT_Redist_Metrics *m = made(Rtr_Redistribution_Metrics_Create, Rtr_Redistribution_Metrics_Destroy, DCIC_VENDOR_CISCO);
+    fill_source_settings(*m, 30, policy);
     m->process_number = process_number;
     if (tag) m->process_tag = plugin_text(tag);
-    m->metric = 30;
     m->source_level = 1;
-    m->target_level = 2;
-    m->route_filter = plugin_text("REDIST-FILTER");
-    m->subnets = 1;
-    m->metric_type = 1;
-    m->isis_metric_type = 2;
-    m->match_internal = 1;
-    m->match_external = 2;
-    m->match_nssa_external = 1;
+    m->inter_level_route_filter = plugin_text("LEAK-FILTER");
     return m;
 }
 
 /* The sources both forms of the redistribution record share, each made by `make(process,
- * tag)`: RIP, BGP AS 65001, connected, default and the other processes' routes. */
+ * tag, policy)`: RIP, BGP AS 65001, connected, default and the other processes' routes. */
 template <typename Record, typename Make>
-void fill_redistributed_sources(Record *r, Make make) {
-    r->rip_ptr = make(1, nullptr);
-    r->bgp_ptr = make(65001, nullptr);
-    r->connected_ptr = make(1, nullptr);
-    r->default_ptr = make(1, nullptr);
-    plugin_append(r->ospf_lptr, make(2, "2"));
-    plugin_append(r->isis_lptr, make(1, "core"));
-    plugin_append(r->eigrp_lptr, make(100, nullptr));
-    plugin_append(r->igrp_lptr, make(10, nullptr));
+void fill_redistributed_sources(Record *r, Make make, RtrT_Policy *policy) {
+    r->rip_ptr = make(1, nullptr, policy);
+    r->bgp_ptr = make(65001, nullptr, policy);
+    r->connected_ptr = make(1, nullptr, policy);
+    r->default_ptr = make(1, nullptr, policy);
+    plugin_append(r->ospf_lptr, make(2, "2", policy));
+    plugin_append(r->isis_lptr, make(1, "core", policy));
+    plugin_append(r->eigrp_lptr, make(100, nullptr, policy));
+    plugin_append(r->igrp_lptr, make(10, nullptr, policy));
 }
 
-/* Every source redistributed, static routes also of a VRF. */
-void fill_redistribution(RtrT_Redistribution *r) {
-    fill_redistributed_sources(r, redist_source);
-    r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
-    r->static_ptr->metrics.status = -1;
-    r->static_ptr->metrics.metric = 40;
-    RtrT_Redistribution_VRF *vrf = Rtr_Redistribution_VRF_Create();
+/* Every source redistributed (the imported and discovered routes too), static routes also of a
+ * VRF, each through `policy` when one is given. */
+void fill_redistribution(RtrT_Redistribution *r, RtrT_Policy *policy = nullptr) {
+    noted(r, Rtr_Redistribution_Create, Rtr_Redistribution_Destroy);
+    fill_redistributed_sources(r, redist_source, policy);
+    r->imported_ptr = redist_source(1, nullptr, policy);
+    r->discovered_ptr = redist_source(1, nullptr, policy);
+    r->static_ptr = made(Rtr_Redistribution_Metrics_Static_Create, Rtr_Redistribution_Metrics_Static_Destroy, DCIC_VENDOR_CISCO);
+    fill_source_settings(r->static_ptr->metrics, 40, policy);
+    RtrT_Redistribution_VRF *vrf = made(Rtr_Redistribution_VRF_Create, Rtr_Redistribution_VRF_Destroy);
     vrf->VRF_name = plugin_text("CUST");
-    vrf->settings.status = -1;
-    vrf->settings.metric = 45;
+    fill_source_settings(vrf->settings, 45, policy);
     plugin_append(r->static_ptr->vrf_lptr, vrf);
 }
 
 /* A redistributed source in the IGRP and EIGRP form. */
-RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag) {
-    RtrT_Redist_Metrics_IGRP *m = Rtr_Redistribution_Metrics_IGRP_Create();
+RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char *tag, RtrT_Policy *policy = nullptr) {
+    RtrT_Redist_Metrics_IGRP *m = made(Rtr_Redistribution_Metrics_IGRP_Create, Rtr_Redistribution_Metrics_IGRP_Destroy);
     m->status = -1;
     m->process_number = process_number;
     if (tag) m->process_tag = plugin_text(tag);
@@ -317,17 +326,19 @@ RtrT_Redist_Metrics_IGRP *redist_igrp_source(int32_t process_number, const char 
     m->reliability = 255.0;
     m->load = 1.0;
     m->mtu = 1500.0;
+    m->policy_ptr = policy;
     m->source_level = 1;
     m->route_filter = plugin_text("REDIST-FILTER");
-    m->match_internal = 1;
-    m->match_external = 2;
-    m->match_nssa_external = 1;
+    m->match_internal = 2;
+    m->match_external = 3;
+    m->match_nssa_external = 4;
     return m;
 }
 
-void fill_redistribution_igrp(RtrT_Redistribution_IGRP *r) {
-    fill_redistributed_sources(r, redist_igrp_source);
-    r->static_ptr = redist_igrp_source(1, nullptr);
+void fill_redistribution_igrp(RtrT_Redistribution_IGRP *r, RtrT_Policy *policy = nullptr) {
+    noted(r, Rtr_Redistribution_IGRP_Create, Rtr_Redistribution_IGRP_Destroy);
+    fill_redistributed_sources(r, redist_igrp_source, policy);
+    r->static_ptr = redist_igrp_source(1, nullptr, policy);
 }
 
 /* What a family's builder fills: the device, its description and its interfaces. */
@@ -354,8 +365,32 @@ void build_interface_settings(const device_parts &p) {
     }
 }
 
+/* The route map the routing processes of the full records redistribute through, with its one
+ * term. */
+RtrT_Policy *redistribution_map(RtrT_Router_Desc *d) {
+    RtrT_Policy *map = Rtr_Description_Policy_By_Label_Get(d, "REDIST-MAP");
+    if (prg_list_size(map->term_lptr) == 0) {
+        RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+        Rtr_Policy_Term_Name_Set(term, "10");
+        term->term_action = RTRC_POLICY_ACTION_PERMIT;
+        plugin_append(map->term_lptr, term);
+    }
+    return map;
+}
+
+/* A per-source distance ("distance D SOURCE WILDCARD ACL") appended to `weights`. */
+void add_prefix_weight(PrgT_List *weights, int32_t distance) {
+    RtrT_Prefix_Admin_Weight *w = made(Rtr_Rtrcom_Prefix_Admin_Weight_Create, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
+    w->distance = distance;
+    w->address = Rtr_Address_String_To_Value("10.3.0.2");
+    w->wildcard = Rtr_Address_String_To_Value("0.0.0.255");
+    w->access_list_str = plugin_text("DIST-ACL");
+    plugin_append(weights, w);
+}
+
 void build_ospf(const device_parts &p) {
-    RtrT_OSPF_Instance *ospf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    constexpr RtrT_Default_Values_Vendor_Os_Type ios = RTRC_DEFAULT_VALUES_CISCO_IOS;
+    RtrT_OSPF_Instance *ospf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, ios);
     Rtr_OSPF_Process_ID_String_Set(ospf, "1");
     ospf->router_id_set = 1;
     ospf->router_id = Rtr_Address_String_To_Value("10.4.0.1");
@@ -385,29 +420,45 @@ void build_ospf(const device_parts &p) {
     ospf->nsf_interval = 30;
     ospf->hello_threshold = 4;
     ospf->auto_virtual_link = 1;
-    RtrT_OSPF_VRF_Domain_Id *domain = Rtr_OSPF_VRF_Domain_Id_Create();
+    RtrT_OSPF_VRF_Domain_Id *domain = made(Rtr_OSPF_VRF_Domain_Id_Create, Rtr_OSPF_VRF_Domain_Id_Destroy);
     domain->secondary = 1;
     domain->type = plugin_text("0005");
     domain->value = plugin_text("0x000000000001");
     plugin_append(ospf->vrf_domain_ids, domain);
-    fill_redistribution(Rtr_OSPF_Instance_Redistribution_Get(ospf));
-    RtrT_OSPF_Area *area = Rtr_OSPF_Area_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    fill_redistribution(Rtr_OSPF_Instance_Redistribution_Get(ospf), redistribution_map(p.desc));
+    auto *summary = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
+    *summary = RtrT_OSPF_Summary_Address{plugin_text("10.80.0.0/16"), plugin_text("7")};
+    plugin_append(ospf->summary_addresses, summary);
+    add_prefix_weight(ospf->prefix_admin_weights, 115);
+    plugin_append(ospf->passive_interfaces, plugin_text("Loopback0"));
+    plugin_append(ospf->route_maps_in, plugin_text("OSPF-MAP-IN"));
+    plugin_append(ospf->route_maps_out, plugin_text("OSPF-MAP-OUT"));
+    RtrT_OSPF_Actual_Network *network = made(Rtr_OSPF_Actual_Network_Create, Rtr_OSPF_Actual_Network_Destroy, ios);
+    network->network = Rtr_Address_String_To_Value("10.1.0.0");
+    network->wildcard = Rtr_Address_String_To_Value("0.0.255.255");
+    network->area_id = Rtr_Address_String_To_Value("0.0.0.1");
+    plugin_append(ospf->actual_networks, network);
+    /* An NSSA with a default route, a summary range, a virtual link and a sham link. */
+    RtrT_OSPF_Area *area = made(Rtr_OSPF_Area_Create, Rtr_OSPF_Area_Destroy, ios);
     Rtr_OSPF_Area_Area_ID_Set(area, Rtr_Address_String_To_Value("0.0.0.1"));
     area->nssa = 1;
     area->summaries = 0;
     area->redistribute_into_nssa = 0;
+    area->nssa_summary = 1;
+    area->nssa_summary_address = Rtr_Address_String_To_Value("10.96.0.0");
+    area->nssa_summary_mask = Rtr_Address_String_To_Value("255.255.0.0");
     area->nssa_default_originate = 1;
     area->nssa_default_metric = 20;
     area->nssa_default_metric_type = 0;
     area->demand_circuit = 1;
     area->mpls_ldp_sync = 1;
-    RtrT_OSPF_Range *range = Rtr_OSPF_Range_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Range *range = made(Rtr_OSPF_Range_Create, Rtr_OSPF_Range_Destroy, ios);
     range->address = Rtr_Address_String_To_Value("10.64.0.0");
     range->mask = Rtr_Address_String_To_Value("255.192.0.0");
     range->advertise = 0;
     range->cost = 15;
     plugin_append(area->ranges, range);
-    RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Virtual_Link *link = made(Rtr_OSPF_Virtual_Link_Create, Rtr_OSPF_Virtual_Link_Destroy, ios);
     link->neighbor_router_id = Rtr_Address_String_To_Value("10.4.0.9");
     Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, Rtr_Address_String_To_Value("0.0.0.1"));
     link->hello_interval = 5;
@@ -415,19 +466,30 @@ void build_ospf(const device_parts &p) {
     link->retransmit_interval = 8;
     link->transmit_delay = 2;
     plugin_append(area->virtual_links, link);
+    /* The fresh twin of a sham link names no area, addresses or cost. */
     plugin_append(area->sham_links,
-                  Rtr_OSPF_Sham_Link_Create(Rtr_Address_String_To_Value("0.0.0.1"), "10.4.0.1", "10.4.0.9", 10));
+                  noted(Rtr_OSPF_Sham_Link_Create(Rtr_Address_String_To_Value("0.0.0.1"), "10.4.0.1", "10.4.0.9", 10),
+                        Rtr_OSPF_Sham_Link_Create, Rtr_OSPF_Sham_Link_Destroy, RtrT_Address_Value{0},
+                        static_cast<const char *>(nullptr), static_cast<const char *>(nullptr), -1));
     plugin_append(ospf->areas, area);
-    RtrT_OSPF_Neighbor *neighbor = Rtr_OSPF_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    /* A stub area with its default cost. */
+    RtrT_OSPF_Area *stub = made(Rtr_OSPF_Area_Create, Rtr_OSPF_Area_Destroy, ios);
+    Rtr_OSPF_Area_Area_ID_Set(stub, Rtr_Address_String_To_Value("0.0.0.2"));
+    stub->stub = 1;
+    stub->stub_default_cost = 25;
+    plugin_append(ospf->areas, stub);
+    RtrT_OSPF_Neighbor *neighbor = made(Rtr_OSPF_Neighbor_Create, Rtr_OSPF_Neighbor_Destroy, ios);
     neighbor->address = Rtr_Address_String_To_Value("10.1.0.7");
     neighbor->priority = 3;
     neighbor->poll_interval = 60.0;
     neighbor->cost = 12;
+    neighbor->interface_name = plugin_text("GigabitEthernet0/0");
+    neighbor->database_filter_all_out = 1;
     plugin_append(ospf->neighbors, neighbor);
     plugin_append(p.desc->ospf_instance_lptr, ospf);
     /* A second process, in a VRF, with the settings the first leaves alone: a route map for its
      * default route, no domain ID, nonstop-forwarding timers, an LSA threshold. */
-    RtrT_OSPF_Instance *vrf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Instance *vrf = made(Rtr_OSPF_Instance_Create, Rtr_OSPF_Instance_Destroy, ios);
     Rtr_OSPF_Process_ID_String_Set(vrf, "2");
     vrf->vrf_name = plugin_text("CUST");
     vrf->default_info_originate = 1;
@@ -446,9 +508,11 @@ void build_ospf(const device_parts &p) {
     vrf->lsa_threshold_interval = 10;
     vrf->lsa_threshold_maximum = 60;
     plugin_append(p.desc->ospf_instance_lptr, vrf);
+    bool first = true;
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_OSPF *o = Rtr_Interface_Settings_OSPF_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
-        o->active = 1;
+        RtrT_Interface_OSPF *o =
+            noted(Rtr_Interface_Settings_OSPF_Get(intf, ios), Rtr_Interface_OSPF_Create, Rtr_Interface_OSPF_Destroy, ios);
+        o->active = intf == p.intf.bvi ? 0 : 1; /* the BVI has OSPF settings but runs in no process */
         o->cost = 25;
         o->te_metric = 30;
         o->priority = 7;
@@ -458,79 +522,227 @@ void build_ospf(const device_parts &p) {
         o->dead_interval = 20.0;
         o->network_type = 0;
         o->demand_circuit = 1;
+        /* The first interface names its area by the area's record, the others by text. */
+        if (first) o->area_ptr = &area->area_id;
         o->area_str = plugin_text("0.0.0.1");
         o->send_filter_str = plugin_text("OSPF-OUT");
         o->receive_filter_str = plugin_text("OSPF-IN");
+        o->passive = intf == p.intf.loopback ? 1 : 0;
         o->db_filter_all_out = 1;
         o->mpls_ldp_sync = 1;
+        o->multi_area_status = 1;
+        plugin_append(o->multi_area_lptr, plugin_text("0.0.0.2"));
+        o->neighbor_acl_str = plugin_text("OSPF-NBR");
         std::snprintf(o->process_list_str, sizeof o->process_list_str, "1");
+        first = false;
     }
 }
 
 void build_rip(const device_parts &p) {
-    RtrT_RIP_Instance *rip = Rtr_RIP_Instance_Create();
-    fill_redistribution(Rtr_RIP_Instance_Redistribution_Get(rip));
+    RtrT_RIP_Instance *rip = made(Rtr_RIP_Instance_Create, Rtr_RIP_Instance_Destroy);
+    RtrT_RIP_Network *net = made(Rtr_RIP_Network_Create, Rtr_RIP_Network_Destroy);
+    net->address = Rtr_Address_String_To_Value("10.0.0.0");
+    net->mask = Rtr_Address_String_To_Value("255.0.0.0");
+    plugin_append(rip->networks, net);
+    plugin_append(rip->neighbors, plugin_text("10.3.0.2"));
+    plugin_append(rip->passive_intf_lptr, plugin_text("Loopback0"));
+    RtrT_RIP_Timers *t = noted(rip->timers, rtr_RIP_timers_create, rtr_RIP_timers_destroy);
+    t->update_interval = 20.0;
+    t->invalid_interval = 120.0;
+    t->holddown_interval = 120.0;
+    t->flush_interval = 180.0;
+    t->retransmit_interval = 5.0;
+    t->retransmit_retry_count = 36;
+    t->poll_interval = 40.0;
+    t->poll_retry_count = 3;
+    rip->version = 2;
+    rip->auto_summary = 1;
+    rip->max_paths = 3;
+    rip->default_metric = 5;
+    rip->send_style = 1;
+    fill_redistribution(Rtr_RIP_Instance_Redistribution_Get(rip), redistribution_map(p.desc));
+    rip->admin_distance = 125;
+    add_prefix_weight(rip->prefix_admin_weights, 125);
+    rip->send_filter = plugin_text("RIP-OUT");
+    rip->receive_filter = plugin_text("RIP-IN");
+    RtrT_RIP_Offset_List *offset = made(Rtr_RIP_Offset_List_Create, Rtr_RIP_Offset_List_Destroy);
+    offset->access_list_str = plugin_text("RIP-OFFSET");
+    offset->direction = 1;
+    offset->offset = 2;
+    plugin_append(rip->offset_lists, offset);
+    rip->default_route = made(Rtr_RIP_Default_Route_Create, Rtr_RIP_Default_Route_Destroy);
+    rip->default_route->status = 2;
+    rip->default_route->route_map = plugin_text("RIP-DEFAULT");
+    rip->default_route->metric = 4;
+    rip->default_route->preserve_metric = 1;
+    rip->afi = 2;
+    rip->safi = 2;
+    Rtr_RIP_VRF_Instance_Name_Set(rip, "CUST");
+    rip->reject_default_route = 1;
+    rip->no_source_validation = 1;
+    plugin_append(rip->route_maps_in, plugin_text("RIP-MAP-IN"));
+    plugin_append(rip->route_maps_out, plugin_text("RIP-MAP-OUT"));
     plugin_append(p.desc->rip_instance_lptr, rip);
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_RIP *r = Rtr_Interface_Settings_RIP_Get(intf);
+        RtrT_Interface_RIP *r = noted(Rtr_Interface_Settings_RIP_Get(intf), Rtr_Interface_RIP_Create, Rtr_Interface_RIP_Destroy);
         r->active = 1;
         r->send_version = 2;
         r->receive_version = 3;
         r->triggered = 1;
-        r->split_horizon = 2;
+        r->split_horizon = intf == p.intf.loopback ? 0 : 2;
         r->send_filter_str = plugin_text("RIP-OUT");
         r->receive_filter_str = plugin_text("RIP-IN");
+        RtrT_RIP_Offset_List *o = made(Rtr_RIP_Offset_List_Create, Rtr_RIP_Offset_List_Destroy);
+        o->access_list_str = plugin_text("RIP-OFFSET");
+        o->direction = 0;
+        o->offset = 3;
+        plugin_append(r->offset_list_lptr, o);
         r->cost = 3;
         r->summarization = 1;
+        plugin_append(r->neighbor_lptr, plugin_text("10.9.0.2"));
+        r->passive = intf == p.intf.loopback ? 1 : 0;
     }
 }
 
 void build_igrp(const device_parts &p) {
-    RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
+    RtrT_IGRP_Instance *igrp = made(Rtr_IGRP_Instance_Create, Rtr_IGRP_Instance_Destroy);
     igrp->as_number = 10;
+    igrp->maximum_paths = 4;
     plugin_append(igrp->networks, plugin_text("10.0.0.0"));
-    fill_redistribution_igrp(igrp->redistribution);
+    plugin_append(igrp->neighbors, plugin_text("10.3.0.2"));
+    plugin_append(igrp->passive_interfaces, plugin_text("Loopback0"));
+    igrp->variance = 2.0;
+    igrp->metric_holddown = 1;
+    igrp->traffic_share = 1;
+    igrp->k1 = 2;
+    igrp->k2 = 1;
+    igrp->k3 = 2;
+    igrp->k4 = 1;
+    igrp->k5 = 1;
+    igrp->default_metric = RtrT_IGRP_Default_Metric{50, 10000.0, 100.0, 255.0, 1.0, 1500.0};
+    igrp->update_interval = 45.0;
+    igrp->invalid_interval = 135.0;
+    igrp->holddown_interval = 145.0;
+    igrp->flush_interval = 315.0;
+    igrp->sleep_time = 10.0;
+    fill_redistribution_igrp(igrp->redistribution, redistribution_map(p.desc));
+    igrp->admin_weight = 105;
+    add_prefix_weight(igrp->prefix_admin_weights, 105);
+    igrp->send_filter = plugin_text("IGRP-OUT");
+    igrp->receive_filter = plugin_text("IGRP-IN");
     plugin_append(p.desc->igrp_instance_lptr, igrp);
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_IGRP *g = Rtr_Interface_Settings_IGRP_Get(intf);
+        RtrT_Interface_IGRP *g =
+            noted(Rtr_Interface_Settings_IGRP_Get(intf), Rtr_Interface_IGRP_Create, Rtr_Interface_IGRP_Destroy);
         g->send_filter_str = plugin_text("IGRP-OUT");
         g->receive_filter_str = plugin_text("IGRP-IN");
     }
 }
 
-void build_eigrp(const device_parts &p) {
-    RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
-    process->process_id = 100;
-    RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
+/* An EIGRP instance with every setting; the stub flags differ between the two instances. */
+RtrT_EIGRP_Instance *eigrp_instance(const device_parts &p, const char *vrf) {
+    RtrT_EIGRP_Instance *instance = made(Rtr_EIGRP_Instance_Create, Rtr_EIGRP_Instance_Destroy);
+    Rtr_EIGRP_Router_Id_Set(instance, "10.4.0.1");
     instance->as_number = 100;
-    RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
+    instance->auto_summary = 0;
+    instance->variance = 2;
+    if (vrf) {
+        Rtr_EIGRP_VRF_Instance_Name_Set(instance, vrf);
+        instance->stub_connected = instance->stub_static = instance->stub_summary = 1;
+    } else {
+        instance->stub_receive_only = 1;
+    }
+    instance->default_metric = RtrT_IGRP_Default_Metric{0, 10000.0, 100.0, 255.0, 1.0, 1500.0};
+    instance->k1 = 2;
+    instance->k2 = 1;
+    instance->k3 = 2;
+    instance->k4 = 1;
+    instance->k5 = 1;
+    instance->traffic_share = 2;
+    RtrT_EIGRP_Network *net = made(Rtr_EIGRP_Network_Create, Rtr_EIGRP_Network_Destroy);
     net->address = Rtr_Address_String_To_Value("10.0.0.0");
+    net->mask_text = plugin_text("0.255.255.255");
+    net->display_mask_text = plugin_text("0.255.255.255");
     plugin_append(instance->networks, net);
-    fill_redistribution_igrp(instance->redistribution);
-    plugin_append(process->instances, instance);
+    RtrT_EIGRP_Neighbor *neighbor = made(Rtr_EIGRP_Neighbor_Create, Rtr_EIGRP_Neighbor_Destroy);
+    neighbor->address = Rtr_Address_String_To_Value("10.3.0.2");
+    Rtr_EIGRP_Neighbor_Interface_Set(neighbor, "Serial0/0/0");
+    neighbor->stub = 1;
+    plugin_append(instance->neighbors, neighbor);
+    plugin_append(instance->passive_interfaces, plugin_text("Loopback0"));
+    RtrT_EIGRP_Offset_List *offset = made(Rtr_EIGRP_Offset_List_Create, Rtr_EIGRP_Offset_List_Destroy);
+    offset->access_list = plugin_text("EIGRP-OFFSET");
+    offset->direction = 1;
+    offset->offset = 1000;
+    plugin_append(instance->offset_lists, offset);
+    instance->active_time = 5;
+    instance->maximum_paths = 6;
+    instance->maximum_hops = 50;
+    instance->holddown = 1;
+    instance->send_filter = plugin_text("EIGRP-OUT");
+    instance->receive_filter = plugin_text("EIGRP-IN");
+    fill_redistribution_igrp(instance->redistribution, redistribution_map(p.desc));
+    instance->internal_admin_weight = 95;
+    instance->external_admin_weight = 175;
+    add_prefix_weight(instance->prefix_admin_weights, 95);
+    instance->afi = 1;
+    instance->safi = 2;
+    instance->redistribution_limit = RtrT_EIGRP_Redistribution_Limit{5000, 80, vrf ? 1 : 0, 1, 10, 3, 5};
+    return instance;
+}
+
+void build_eigrp(const device_parts &p) {
+    RtrT_EIGRP_Process *process = made(Rtr_EIGRP_Process_Create, Rtr_EIGRP_Process_Destroy);
+    process->process_id = 100;
+    plugin_append(process->instances, eigrp_instance(p, nullptr));
+    plugin_append(process->instances, eigrp_instance(p, "CUST"));
     plugin_append(p.desc->eigrp_process_lptr, process);
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_EIGRP_AS *as = Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(100, intf);
+        RtrT_Interface_EIGRP_AS *as = noted(Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(100, intf), Rtr_Interface_EIGRP_AS_Create,
+                                            Rtr_Interface_EIGRP_AS_Destroy);
+        as->auth_status = 1;
         as->hello_interval = 7.0;
         as->hold_time = 21.0;
         as->bandwidth_percent = 40.0;
-        as->split_horizon = 0;
+        as->split_horizon = intf == p.intf.serial ? 0 : 1;
         as->auth_mode = 1;
         Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(as, "KC");
-        RtrT_EIGRP_Summary_Info *s = Rtr_EIGRP_Summary_Info_Create();
+        RtrT_EIGRP_Summary_Info *s = made(Rtr_EIGRP_Summary_Info_Create, Rtr_EIGRP_Summary_Info_Destroy);
         s->address = Rtr_Address_String_To_Value("10.64.0.0");
         s->mask_text = plugin_text("255.192.0.0");
+        s->display_mask_text = plugin_text("255.192.0.0");
+        s->distance = 5;
         plugin_append(as->summary_lptr, s);
-        RtrT_Interface_EIGRP *e = Rtr_Interface_Settings_EIGRP_Get(intf);
+        RtrT_Interface_EIGRP *e =
+            noted(Rtr_Interface_Settings_EIGRP_Get(intf), Rtr_Interface_EIGRP_Create, Rtr_Interface_EIGRP_Destroy);
         e->send_filter_str = plugin_text("EIGRP-OUT");
         e->receive_filter_str = plugin_text("EIGRP-IN");
+        RtrT_EIGRP_Offset_List *o = made(Rtr_EIGRP_Offset_List_Create, Rtr_EIGRP_Offset_List_Destroy);
+        o->access_list = plugin_text("EIGRP-OFFSET");
+        o->direction = 0;
+        o->offset = 500;
+        plugin_append(e->offset_list_lptr, o);
     }
 }
 
 void build_isis(const device_parts &p) {
-    RtrT_ISIS_Instance *isis = made(Rtr_ISIS_Instance_Create, Rtr_ISIS_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    constexpr RtrT_Default_Values_Vendor_Os_Type ios = RTRC_DEFAULT_VALUES_CISCO_IOS;
+    RtrT_ISIS_Instance *isis = made(Rtr_ISIS_Instance_Create, Rtr_ISIS_Instance_Destroy, ios);
     isis->process_tag = plugin_text("core");
-    fill_redistribution(isis->redistribution);
+    for (int32_t afi : {1, 6}) {
+        RtrT_ISIS_Address_Family *af = made(Rtr_ISIS_Address_Family_Create, Rtr_ISIS_Address_Family_Destroy, ios);
+        af->afi = afi;
+        af->safi = afi == 1 ? 2 : 3; /* IPv4 unicast, IPv6 multicast */
+        af->adjacency_check = 0;
+        af->ispf_level_1 = 1;
+        af->ispf_level_2 = 1;
+        af->propagation = afi == 1 ? 1 : 0;
+        af->default_originate = 1;
+        af->default_originate_policy = plugin_text("ISIS-DEFAULT");
+        af->propagation_access_list = plugin_text("ISIS-LEAK");
+        plugin_append(isis->address_families, af);
+    }
+    fill_redistribution(isis->redistribution, redistribution_map(p.desc));
     isis->is_type = 2;
     for (RtrT_ISIS_Level_Info *level : {&isis->level_1, &isis->level_2}) {
         level->csnp_interval = 12.0;
@@ -542,12 +754,14 @@ void build_isis(const device_parts &p) {
         level->password_str = plugin_text("level-secret");
     }
     isis->admin_weight = 116;
+    add_prefix_weight(isis->prefix_admin_weights, 116);
     isis->maximum_area_addresses = 4;
     isis->partition_handling = 1;
     isis->maximum_paths = 8;
     isis->lsp_max_size = 1400;
     isis->metric_style_level_1 = 1;
     isis->metric_style_level_2 = 2;
+    plugin_append(isis->nets, plugin_text("49.0001.0100.0400.0001.00"));
     isis->lsp_max_lifetime_level_1 = 3000.0;
     isis->lsp_max_lifetime_level_2 = 3100.0;
     isis->lsp_zero_age_lifetime = 70.0;
@@ -557,6 +771,9 @@ void build_isis(const device_parts &p) {
     isis->overload_timeout = 300.0;
     isis->overload_bit = 1;
     isis->overload_suppress = 2;
+    auto *summary = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
+    *summary = RtrT_ISIS_Summary_Address{1, Rtr_Address_String_To_Value("10.64.0.0"), Rtr_Address_String_To_Value("255.192.0.0")};
+    plugin_append(isis->summary_addresses, summary);
     isis->send_filter = plugin_text("ISIS-OUT");
     isis->receive_filter = plugin_text("ISIS-IN");
     auto *limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
@@ -564,6 +781,7 @@ void build_isis(const device_parts &p) {
     isis->redistribution_limit = limit;
     isis->area_password = plugin_text("area-secret");
     isis->domain_password = plugin_text("domain-secret");
+    plugin_append(isis->passive_interfaces, plugin_text("Loopback0"));
     isis->dynamic_hostname = 0;
     isis->lsp_password_level_1 = plugin_text("lsp1-secret");
     isis->lsp_password_level_2 = plugin_text("lsp2-secret");
@@ -571,17 +789,35 @@ void build_isis(const device_parts &p) {
     isis->nsf_interface_timer = 10;
     isis->nsf_interface_expires = 3;
     isis->nsf_lifetime = 90;
+    for (RtrT_ISIS_SPF_Calc_Params *spf : {isis->spf_level_1, isis->spf_level_2}) {
+        noted(spf, Rtr_ISIS_SPF_Calc_Params_Create, Rtr_ISIS_SPF_Calc_Params_Destroy, ios);
+        spf->minimum_interval = 5.0;
+        spf->initial_wait = 0.05;
+        spf->wait_increment = 0.2;
+        spf->prefix_priority = 1;
+        spf->prefix_priority_tag = 100;
+        spf->prefix_priority_access_list = plugin_text("ISIS-PRIORITY");
+    }
+    plugin_append(isis->route_policies_in, plugin_text("ISIS-POLICY-IN"));
+    plugin_append(isis->route_policies_out, plugin_text("ISIS-POLICY-OUT"));
     plugin_append(p.desc->isis_instance_lptr, isis);
+    /* The passive forms differ between interfaces: the loopback wholly passive, the serial port a
+     * passive level-1 circuit, the tunnel a passive level-2 circuit. */
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Get(intf);
+        RtrT_Interface_ISIS *s =
+            noted(Rtr_Interface_Settings_ISIS_Get(intf), Rtr_Interface_ISIS_Create, Rtr_Interface_ISIS_Destroy);
+        plugin_append(isis->interfaces, plugin_text(intf->name));
         s->active = 1;
         Rtr_Interface_ISIS_Process_ID_Set(s, "core");
-        s->circuit_type = 1;
+        s->circuit_type = intf == p.intf.serial ? 0 : intf == p.intf.loopback ? 2 : 1;
         Rtr_Interface_ISIS_Interface_Type_Set(s, 1);
+        s->passive = intf == p.intf.loopback ? 1 : 0;
+        s->level1_passive = intf == p.intf.serial ? 1 : 0;
+        s->level2_passive = intf == p.intf.tunnel ? 1 : 0;
         s->lsp_interval = 40;
         s->retransmit_interval = 9;
         s->retransmit_throttle_interval = 50;
-        s->mesh_group = 3;
+        s->mesh_group = intf == p.intf.tunnel ? -1 : 3;
         s->hello_padding[0] = s->hello_padding[1] = 0;
         s->fastflood_threshold[0] = s->fastflood_threshold[1] = 8;
         s->ldp_sync[0] = s->ldp_sync[1] = 1;
@@ -602,23 +838,24 @@ void build_isis(const device_parts &p) {
 
 void build_hsrp(const device_parts &p) {
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_HSRP *h = Rtr_Interface_HSRP_Create();
+        RtrT_Interface_HSRP *h = made(Rtr_Interface_HSRP_Create, Rtr_Interface_HSRP_Destroy);
         h->active = 1;
         h->use_intf_mac = 1;
-        h->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
-        h->icmp_redirects_ptr->status = 1;
+        h->icmp_redirects_ptr = made(Rtr_HSRP_ICMP_Redirects_Create, Rtr_HSRP_ICMP_Redirects_Destroy);
+        h->icmp_redirects_ptr->status = intf == p.intf.loopback ? 0 : 1; /* `no standby redirects` on the loopback */
         h->icmp_redirects_ptr->redirect_to_hsrp = 0;
         h->icmp_redirects_ptr->redirect_to_non_hsrp = 0;
         h->icmp_redirects_ptr->advertisement_interval = 30.0;
         h->icmp_redirects_ptr->holddown_interval = 90.0;
-        h->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
+        h->standby_delay_ptr = made(Rtr_HSRP_Standby_Delay_Create, Rtr_HSRP_Standby_Delay_Destroy);
         h->standby_delay_ptr->status = 1;
         h->standby_delay_ptr->interface_delay = 3.0;
         h->standby_delay_ptr->reload_delay = 9.0;
-        RtrT_HSRP_Group *g = Rtr_HSRP_Group_Create();
+        RtrT_HSRP_Group *g = made(Rtr_HSRP_Group_Create, Rtr_HSRP_Group_Destroy);
         g->number = 20;
         Rtr_HSRP_Group_Name_Set(g, "grp20");
         Rtr_HSRP_Group_Auth_Key_Set(g, "hsrp-key");
+        Rtr_HSRP_Group_MAC_Address_Set(g, "0000.0c9f.f014");
         g->priority = 120;
         g->preempt = 1;
         g->preempt_delay = 15.0;
@@ -627,13 +864,17 @@ void build_hsrp(const device_parts &p) {
         g->hold_time = 4.0;
         g->mac_refresh_interval = 20.0;
         g->advertisement_interval = 6.0;
+        /* The second routing module's own priority and preemption ("... alt standby 20 ..."). */
+        g->nd_priority = 110;
+        g->nd_preempt = 1;
+        g->nd_preempt_delay = 20.0;
         RtrT_Address *primary = Rtr_Address_Create();
         primary->value = Rtr_Address_String_To_Value("10.1.0.254");
         plugin_append(g->virtual_addr_lptr, primary);
         RtrT_Address *secondary = Rtr_Address_Create();
         secondary->value = Rtr_Address_String_To_Value("10.9.0.254");
         plugin_append(g->virtual_addr_lptr, secondary);
-        RtrT_HSRP_Tracked_Interface *t = Rtr_HSRP_Tracked_Intf_Create();
+        RtrT_HSRP_Tracked_Interface *t = made(Rtr_HSRP_Tracked_Intf_Create, Rtr_HSRP_Tracked_Intf_Destroy);
         Rtr_HSRP_Tracked_Interface_Name_Set(t, "Serial0/0/0");
         t->priority_decrement = 30;
         plugin_append(g->tracked_intf_lptr, t);
@@ -643,26 +884,47 @@ void build_hsrp(const device_parts &p) {
 }
 
 void build_vrrp(const device_parts &p) {
+    constexpr RtrT_Default_Values_Vendor_Os_Type ios = RTRC_DEFAULT_VALUES_CISCO_IOS;
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_VRRP *v = Rtr_Interface_Settings_VRRP_Get(intf, RTRC_DEFAULT_VALUES_CISCO_IOS);
-        v->enabled = 1;
+        /* The fresh twin is made for no interface. */
+        RtrT_Interface_VRRP *v = noted(Rtr_Interface_Settings_VRRP_Get(intf, ios), Rtr_Interface_VRRP_Create,
+                                       Rtr_Interface_VRRP_Destroy, static_cast<const char *>(nullptr), ios);
+        v->enabled = intf == p.intf.loopback ? 0 : 1;
         v->interface_delay = 2.0;
         v->router_reload_delay = 8.0;
-        RtrT_VRRP_Group *g = Rtr_VRRP_Group_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+        /* The preemption and advertisement forms differ between interfaces: the physical port's
+         * group learns its interval and does not preempt. */
+        const bool learn = intf == p.intf.physical;
+        RtrT_VRRP_Group *g = made(Rtr_VRRP_Group_Create, Rtr_VRRP_Group_Destroy, ios);
         Rtr_VRRP_Group_Number_Set(g, 5);
         g->priority = 150;
         g->advertisement_interval = 3.0;
         g->preemption_hold_time = 10.0;
         g->status = 1;
-        g->preemption = 1;
+        g->preemption = learn ? 0 : 1;
         g->accept_data = 1;
-        g->learn_adv_interval = 1;
+        g->learn_adv_interval = learn ? 1 : 0;
+        g->master_interval_inherit = 1;
         g->ping_reply = 1;
+        g->ssh_reply = 1;
+        g->telnet_reply = 1;
         g->auth_type = 2;
         g->auth_key = plugin_text("vrrp-key");
-        g->description = plugin_text("edge");
+        g->auth_timeout = 30;
+        g->key_encryption = 1;
         plugin_append(g->virtual_addr_lptr, plugin_text("10.1.0.253"));
         plugin_append(g->virtual_addr_lptr, plugin_text("10.9.0.253"));
+        RtrT_VRRP_Tracked_Interface *t =
+            noted(Rtr_VRRP_Tracked_Interface_Create("Serial0/0/0", ios), Rtr_VRRP_Tracked_Interface_Create,
+                  Rtr_VRRP_Tracked_Interface_Destroy, static_cast<const char *>(nullptr), ios);
+        t->priority_cost = 20;
+        t->object_number = 7;
+        t->tracking_option = 1;
+        plugin_append(g->tracked_intf_lptr, t);
+        g->master_delay_mode = 1;
+        g->master_delay = plugin_text("30");
+        g->description = plugin_text("edge");
+        g->control_policy = plugin_text("VRRP-CONTROL");
         Rtr_Interface_VRRP_Group_Add(v, g);
     }
 }
@@ -3885,6 +4147,59 @@ const struct {
     {"RtrT_Prefix_Admin_Weight", "reserved", "padding: nothing sets or reads it"},
 
     /* interior routing and first-hop redundancy */
+    {"RtrT_EIGRP_Instance", "afi", "IPv4 at creation; the writer names IPv4 unicast only, the one family the import models"},
+    {"RtrT_EIGRP_Instance", "safi", "unicast at creation; likewise"},
+    {"RtrT_EIGRP_Instance", "default_internal_distance",
+     "the vendor's internal distance (90), which the writer falls back on when no `distance eigrp` sets the weight"},
+    {"RtrT_EIGRP_Instance", "default_external_distance", "likewise, the external distance (170)"},
+    {"RtrT_EIGRP_Instance", "default_metric.maximum_hops",
+     "IGRP's hop limit in the shared default-metric block; EIGRP's is maximum_hops, and no writer reads this one for EIGRP"},
+    {"RtrT_EIGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
+    {"RtrT_EIGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
+    {"RtrT_HSRP_Group", "state",
+     "what the device reports for a group (a show listing's operational data, built by build_router_wide), never configured; "
+     "the interface writer reads none of these"},
+    {"RtrT_HSRP_Group", "secondary_addr_lptr", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "local_mac_address_str", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "current_priority", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "active_router_address_str", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "active_router_mac_str", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "active_router_priority", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "standby_router_address_str", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "standby_router_mac_str", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "standby_router_priority", "operational data, likewise"},
+    {"RtrT_HSRP_Group", "reserved_str", "padding: nothing sets or reads it"},
+    {"RtrT_HSRP_Tracked_Interface", "state", "operational data (the tracked interface's reported state), likewise"},
+    {"RtrT_IGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
+    {"RtrT_IGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_EIGRP", "as_list_str",
+     "the interface-membership pass builds it from the instances' networks when the device is written, appending to what "
+     "it holds (src/run/intf_membership.cpp)"},
+    {"RtrT_Interface_EIGRP", "reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_IGRP", "as_list_str", "likewise built by the interface-membership pass"},
+    {"RtrT_Interface_IGRP", "reserved_slot", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_ISIS", "level",
+     "an array of the two per-level blocks, which the field dump shows by no value; every field of both is set above"},
+    {"RtrT_Interface_ISIS", "reserved_pad", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_ISIS", "reserved_word", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_RIP", "reserved_word", "padding: nothing sets or reads it"},
+    {"RtrT_OSPF_Area", "further", "no writer reads it"},
+    {"RtrT_OSPF_Area", "further_last", "no writer reads it"},
+    {"RtrT_Prefix_Admin_Weight", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_RIP_Instance", "further_field", "no writer reads it"},
+    {"RtrT_Redist_Metrics_Static", "metrics.process_number",
+     "a static source names no process or IS-IS source level; no writer reads these for it"},
+    {"RtrT_Redist_Metrics_Static", "metrics.process_tag", "likewise"},
+    {"RtrT_Redist_Metrics_Static", "metrics.source_level", "likewise"},
+    {"RtrT_Redist_Metrics_Static", "metrics.inter_level_route_filter", "likewise"},
+    {"RtrT_Redistribution", "share_count",
+     "0 at creation: the record has one holder; a higher count would keep it alive past its holder's release"},
+    {"RtrT_Redistribution_VRF", "spare", "padding: nothing sets or reads it"},
+    {"RtrT_Redistribution_VRF", "settings.process_number",
+     "a VRF's static routes name no process or IS-IS source level; no writer reads these for it"},
+    {"RtrT_Redistribution_VRF", "settings.process_tag", "likewise"},
+    {"RtrT_Redistribution_VRF", "settings.source_level", "likewise"},
+    {"RtrT_Redistribution_VRF", "settings.inter_level_route_filter", "likewise"},
 
     /* QoS and multicast */
 
@@ -3946,6 +4261,38 @@ TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
     g_full_records = nullptr;
     for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
     rtr_state_device_release(parts.device);
+}
+
+/* A field dump shows an integer array by its first element, and an array of records or reals
+ * by no value: what the builtin prints for those is not theirs, so two records would compare
+ * by chance. */
+TEST(RecordFieldsTest, ArraysShowTheirFirstIntegerOrNoValue) {
+    if (!test_support::kRecordFieldsAvailable)
+        GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
+    struct level {
+        int64_t reserved;
+        double interval;
+        int32_t metric;
+        char *password;
+    };
+    struct record {
+        int32_t further[5];
+        level levels[2];
+        double weights[2];
+    };
+    record a{{1, 2, 3, 4, 5}, {{0, 1.0, 10, nullptr}, {0, 2.0, 20, nullptr}}, {0.5, 1.5}};
+    record b = a;
+    b.further[0] = 9;
+    b.levels[0].metric = 30;
+    b.weights[0] = 2.5;
+    const test_support::record_dump da = test_support::record_fields(&a), db = test_support::record_fields(&b);
+    ASSERT_EQ(da.fields.size(), 3u);
+    ASSERT_EQ(db.fields.size(), 3u);
+    EXPECT_NE(da.fields[0].value, db.fields[0].value) << "an integer array compares by its first element";
+    for (size_t i : {1, 2}) {
+        EXPECT_EQ(da.fields[i].value, "(not shown)") << da.fields[i].path;
+        EXPECT_EQ(db.fields[i].value, "(not shown)") << db.fields[i].path;
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 /* The fields of a plain record with their values, as clang's __builtin_dump_struct prints them:
  * every field in declaration order, nested structs and unions expanded (their fields named
- * "outer.inner"), an array by its first element, a pointer by its address (a `char *` by its
- * text). Tests compare two records of one type field by field with it, so that a field added to
- * a record is compared without the test naming it. Only clang has the builtin: elsewhere
- * kRecordFieldsAvailable is false and record_fields() gives nothing. */
+ * "outer.inner"), an array of integers by its first element (another array by no value), a
+ * pointer by its address (a `char *` by its text). Tests compare two records of one type field
+ * by field with it, so that a field added to a record is compared without the test naming it.
+ * Only clang has the builtin: elsewhere kRecordFieldsAvailable is false and record_fields()
+ * gives nothing. */
 #pragma once
 
 #include <cstdarg>
@@ -71,6 +72,23 @@ inline std::string without_struct(std::string_view s) {
     return std::string(s);
 }
 
+/* Whether the builtin's value of a field of this type is the field's own. It prints an array
+ * with "%p", handing it the array's first element: an integer element lands where the pointer
+ * is read, but a floating-point or record element does not, and what is printed is then
+ * whatever the call left there. Such an array shows no value. */
+inline bool shown_by_value(const std::string &type) {
+    const size_t bracket = type.find('[');
+    if (bracket == std::string::npos) return true;
+    std::string_view element = trimmed(std::string_view(type).substr(0, bracket));
+    if (element.substr(0, 6) == "const ") element.remove_prefix(6);
+    if (element.substr(0, 9) == "unsigned ") element.remove_prefix(9);
+    else if (element.substr(0, 7) == "signed ") element.remove_prefix(7);
+    for (std::string_view integer : {"char", "short", "int", "long", "long long", "bool", "int8_t", "int16_t", "int32_t",
+                                     "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t", "size_t"})
+        if (element == integer) return true;
+    return false;
+}
+
 /* Parses the builtin's text: a "TYPE {" head, then "FIELD-TYPE NAME : VALUE" lines, a nested
  * struct as "FIELD-TYPE NAME : TYPE {" up to its "}". */
 inline record_dump parse_dump(const std::string &text) {
@@ -110,7 +128,7 @@ inline record_dump parse_dump(const std::string &text) {
             scope.push_back(name);
             continue;
         }
-        field.value = std::string(value);
+        field.value = shown_by_value(field.type) ? std::string(value) : std::string("(not shown)");
         dump.fields.push_back(std::move(field));
     }
     return dump;
