@@ -827,6 +827,14 @@ const char *not_modelled(IosParser &p, const Stmt &st) {
     return report_unread(p, st, 3, text::kNotModelled);
 }
 
+/* ASA "zone NAME" and an interface's "zone-member NAME": a traffic zone, which the model has a
+ * place for (an interface's security zone) that no reader fills. A router's zone-based firewall
+ * ("zone security NAME", "zone-member security NAME") has no place in the model. */
+const char *firewall_zone(IosParser &p, const Stmt &st) {
+    if (p.firewall && !iequals(st.arg(0), "security")) return report_unread(p, st, 3, text::kNotReadYet);
+    return not_modelled(p, st);
+}
+
 /* "arp ...": a firewall's ("arp timeout", "arp IF A MAC") is kept for the firewall reader; a
  * router's static ARP entries and timers have no place in the model. */
 const char *top_arp(IosParser &p, const Stmt &st) {
@@ -2979,7 +2987,7 @@ constexpr Row kTopRows[] = {
     {"lldp", not_modelled},
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
-    {"zone", not_modelled},
+    {"zone", firewall_zone},
     /* zone-based inspection: "zone-pair security NAME source Z destination Z" with its
      * "service-policy type inspect P", reported with its block */
     {"zone-pair", not_modelled},
@@ -3176,7 +3184,7 @@ constexpr Row kInterfaceRows[] = {
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
     {"no negotiation", not_modelled},
-    {"zone-member", not_modelled},
+    {"zone-member", firewall_zone},
     {"ip inspect", not_modelled},
     {"media-type", not_modelled},
     {"lacp", intf_lacp},
