@@ -1025,7 +1025,7 @@ void build_vpn_instances(const device_parts &p) {
 }
 
 RtrT_Address *nat_address(const char *dotted, const char *mask) {
-    RtrT_Address *a = Rtr_Address_Create();
+    RtrT_Address *a = made(Rtr_Address_Create, Rtr_Address_Destroy);
     a->value = Rtr_Address_String_To_Value(dotted);
     a->mask = mask ? Rtr_Address_String_To_Value(mask) : 0;
     return a;
@@ -2341,10 +2341,11 @@ void build_pix(const device_parts &p) {
         pix->network_object_groups, made(Rtr_PIX_Network_Object_Group_Create, Rtr_PIX_Network_Object_Group_Destroy));
     nets->name = plugin_text("NETS");
     nets->description = plugin_text("inside networks");
-    RtrT_Address *member = plugin_append(nets->addresses, Rtr_Address_Create());
+    RtrT_Address *member = plugin_append(nets->addresses, made(Rtr_Address_Create, Rtr_Address_Destroy));
     member->value = Rtr_Address_String_To_Value("10.1.0.0");
     member->mask = Rtr_Address_String_To_Value("255.255.0.0");
-    plugin_append(nets->excluded_addresses, Rtr_Address_Create())->value = Rtr_Address_String_To_Value("10.1.0.5");
+    plugin_append(nets->excluded_addresses, made(Rtr_Address_Create, Rtr_Address_Destroy))->value =
+        Rtr_Address_String_To_Value("10.1.0.5");
     plugin_append(nets->sub_groups, plugin_text("LAN-NETS"));
     plugin_append(nets->excluded_sub_groups, plugin_text("OTHER-NETS"));
     nets->security_zone = plugin_text("trust");
@@ -2483,7 +2484,7 @@ RtrT_CheckPoint_Gateway_Object_Interface *checkpoint_interface(const char *name,
         made(Rtr_CheckPoint_Object_Interface_Create, Rtr_CheckPoint_Gateway_Object_Interface_Destroy);
     intf->name = plugin_text(name);
     intf->alias = plugin_text("outside");
-    RtrT_Address *a = plugin_append(intf->addresses, Rtr_Address_Create());
+    RtrT_Address *a = plugin_append(intf->addresses, made(Rtr_Address_Create, Rtr_Address_Destroy));
     a->value = Rtr_Address_String_To_Value(address);
     a->mask = Rtr_Address_String_To_Value("255.255.255.0");
     plugin_append(intf->inside_networks, plugin_text("LAN-NETS"));
@@ -2656,7 +2657,8 @@ void build_netscreen(const device_parts &p) {
     rip->version = 2;
     rip->reject_default_route = 1;
     rip->no_source_validation = 1;
-    rip->default_route = Rtr_RIP_Default_Route_Create();
+    rip->default_route = made(Rtr_RIP_Default_Route_Create, Rtr_RIP_Default_Route_Destroy);
+    rip->default_route->route_map = plugin_text("RIP-DEFAULT"); /* a router's RIP row alone writes it */
     rip->default_route->status = 2;
     rip->default_route->metric = 5;
     rip->default_route->preserve_metric = 1;
