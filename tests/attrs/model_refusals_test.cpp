@@ -176,6 +176,18 @@ auto made(Create create, Destroy destroy, Args... args) {
     return noted(create(args...), create, destroy, args...);
 }
 
+/* The destroy of a record type that has none of its own: a fresh one owns nothing. */
+template <typename T>
+void free_record(T *record) {
+    prg_mem_free(record);
+}
+
+/* A fresh manual-keying record owns its empty direction list. */
+void free_manual_props(RtrT_IPSec_Manual_Map_Properties *props) {
+    if (props) prg_list_destroy(props->directions, 1);
+    prg_mem_free(props);
+}
+
 /* One interface of every kind the interface walker places. */
 struct device_interfaces {
     RtrT_Interface *physical = nullptr;      /* numbered Ethernet port with a secondary address */
@@ -1563,81 +1575,127 @@ void build_vpn_instances(const device_parts &p) {
 }
 
 RtrT_Address *nat_address(const char *dotted, const char *mask) {
-    RtrT_Address *a = Rtr_Address_Create();
+    RtrT_Address *a = made(Rtr_Address_Create, Rtr_Address_Destroy);
     a->value = Rtr_Address_String_To_Value(dotted);
     a->mask = mask ? Rtr_Address_String_To_Value(mask) : 0;
     return a;
 }
 
-RtrT_NAT_Pkt_Port *nat_port(const char *port) {
-    RtrT_NAT_Pkt_Port *p = Rtr_NAT_Pkt_Port_Create();
-    p->port = plugin_text(port);
-    p->service_object_group = plugin_text("SVC-GROUP");
+/* A translation's port: a port number, else a service object group. */
+RtrT_NAT_Pkt_Port *nat_port(const char *port, const char *group) {
+    RtrT_NAT_Pkt_Port *p = made(Rtr_NAT_Pkt_Port_Create, Rtr_NAT_Pkt_Port_Destroy);
+    if (port) p->port = plugin_text(port);
+    if (group) p->service_object_group = plugin_text(group);
     return p;
 }
 
-/* Address translation: a pool, static and dynamic translations of every part, a dual
- * translation, fixups, timeouts and limits, and every interface translating. */
+/* One way a translation names its packets' sides: the writer takes the first the side sets
+ * (address, then access list, route map or object group before translation; address, then
+ * pool, interface or object group after it), so each translation below stops at another. */
+enum class nat_side { address, list, route_map, object_group };
+
+RtrT_NAT_Orig_Pkt_Src *nat_orig_side(nat_side kind, const char *dotted, const char *mask) {
+    RtrT_NAT_Orig_Pkt_Src *side = made(Rtr_NAT_Orig_Pkt_Src_Create, Rtr_NAT_Orig_Pkt_Src_Destroy);
+    switch (kind) {
+    case nat_side::address:
+        side->address = nat_address(dotted, mask);
+        [[fallthrough]];
+    case nat_side::list:
+        side->acl_name = plugin_text("NAT-ACL");
+        [[fallthrough]];
+    case nat_side::route_map:
+        side->route_map_name = plugin_text("NAT-MAP");
+        [[fallthrough]];
+    case nat_side::object_group:
+        side->network_object_group = plugin_text("INSIDE-NETS");
+    }
+    return side;
+}
+
+RtrT_NAT_Xlated_Pkt_Src *nat_xlated_side(nat_side kind, const char *dotted) {
+    RtrT_NAT_Xlated_Pkt_Src *side = made(Rtr_NAT_Xlated_Pkt_Src_Create, Rtr_NAT_Xlated_Pkt_Src_Destroy);
+    switch (kind) {
+    case nat_side::address:
+        side->address = nat_address(dotted, nullptr);
+        [[fallthrough]];
+    case nat_side::list:
+        side->pool_name = plugin_text("POOL-1");
+        [[fallthrough]];
+    case nat_side::route_map:
+        side->interface = 1;
+        [[fallthrough]];
+    case nat_side::object_group:
+        side->network_object_group = plugin_text("OUTSIDE-NETS");
+    }
+    return side;
+}
+
+/* Address translation: a pool with an entry of every type, static, dynamic and overloading
+ * translations that between them name every kind of packet side, a dual translation, fixups,
+ * timeouts and limits, and every interface translating. */
 void build_nat(const device_parts &p) {
-    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
-    RtrT_NAT_Pool *pool = Rtr_NAT_Pool_Create();
+    RtrT_NAT_Instance *nat = made(Rtr_NAT_Instance_Create, Rtr_NAT_Instance_Destroy);
+    RtrT_NAT_Pool *pool = made(Rtr_NAT_Pool_Create, Rtr_NAT_Pool_Destroy);
     pool->name = plugin_text("POOL-1");
-    RtrT_NAT_Pool_Entry *entry = Rtr_NAT_Pool_Entry_Create();
-    entry->pool_type = 4;
-    entry->intf_name = plugin_text("Serial0/0/0");
-    entry->addr_pool = plugin_text("203.0.113.1-203.0.113.9");
-    entry->mask = plugin_text("255.255.255.0");
-    entry->port = plugin_text("1024");
-    entry->address_shift = 1;
-    plugin_append(pool->entry_list, entry);
+    for (int32_t type : {1, 4, 5}) {
+        RtrT_NAT_Pool_Entry *entry = made(Rtr_NAT_Pool_Entry_Create, Rtr_NAT_Pool_Entry_Destroy);
+        entry->pool_type = type;
+        if (type == 5) entry->intf_name = plugin_text("Serial0/0/0");
+        else entry->addr_pool = plugin_text("203.0.113.1-203.0.113.9");
+        entry->mask = plugin_text("255.255.255.0");
+        entry->port = plugin_text("1024");
+        entry->address_shift = 1;
+        plugin_append(pool->entry_list, entry);
+    }
     plugin_append(nat->pool_list, pool);
+    const struct {
+        const char *id;
+        int32_t mode;
+        nat_side side;
+    } xlates[] = {{"static-1", 0, nat_side::address},
+                  {"dynamic-1", 1, nat_side::list},
+                  {"overload-1", 2, nat_side::route_map},
+                  {"static-2", 0, nat_side::object_group}};
     RtrT_NAT_Xlate *first = nullptr;
-    for (int32_t mode : {0, 1, 2}) {
-        RtrT_NAT_Xlate *x = Rtr_NAT_Xlate_Create();
+    for (const auto &xl : xlates) {
+        RtrT_NAT_Xlate *x = made(Rtr_NAT_Xlate_Create, Rtr_NAT_Xlate_Destroy);
         if (!first) first = x;
-        x->xlate_id = plugin_text(mode == 0 ? "static-1" : mode == 1 ? "dynamic-1" : "overload-1");
-        x->mode = mode;
+        x->xlate_id = plugin_text(xl.id);
+        x->mode = xl.mode;
         x->direction = 0;
         x->extendable = 1;
         x->alias = 0;
         x->payload = 0;
         x->add_route = 1;
-        x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
-        x->orig_pkt->src = Rtr_NAT_Orig_Pkt_Src_Create();
-        x->orig_pkt->src->address = nat_address("10.1.0.5", "255.255.255.255");
-        x->orig_pkt->src->acl_name = plugin_text("NAT-ACL");
-        x->orig_pkt->src->route_map_name = plugin_text("NAT-MAP");
-        x->orig_pkt->src->network_object_group = plugin_text("INSIDE-NETS");
-        x->orig_pkt->dest = Rtr_NAT_Orig_Pkt_Dest_Create();
-        x->orig_pkt->dest->address = nat_address("198.51.100.0", "255.255.255.0");
-        x->orig_pkt->protocol = 6;
-        x->orig_pkt->port = nat_port("80");
-        x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
-        x->xlated_pkt->src = Rtr_NAT_Xlated_Pkt_Src_Create();
-        x->xlated_pkt->src->address = nat_address("203.0.113.5", nullptr);
-        x->xlated_pkt->src->network_object_group = plugin_text("OUTSIDE-NETS");
-        x->xlated_pkt->src->pool_name = plugin_text("POOL-1");
-        x->xlated_pkt->src->interface = mode == 2 ? 1 : 0;
-        x->xlated_pkt->dest = Rtr_NAT_Xlated_Pkt_Dest_Create();
-        x->xlated_pkt->dest->address = nat_address("198.51.100.9", nullptr);
+        const bool by_group = xl.side == nat_side::object_group;
+        x->orig_pkt = made(Rtr_NAT_Orig_Pkt_Create, Rtr_NAT_Orig_Pkt_Destroy);
+        x->orig_pkt->src = nat_orig_side(xl.side, "10.1.0.5", "255.255.255.255");
+        x->orig_pkt->dest = nat_orig_side(xl.side, "198.51.100.0", "255.255.255.0");
+        x->orig_pkt->protocol = xl.mode == 1 ? 17 : 6;
+        x->orig_pkt->port = by_group ? nat_port(nullptr, "WEB-PORTS") : nat_port("80", "WEB-PORTS");
+        x->xlated_pkt = made(Rtr_NAT_Xlated_Pkt_Create, Rtr_NAT_Xlated_Pkt_Destroy);
+        x->xlated_pkt->src = nat_xlated_side(xl.side, "203.0.113.5");
+        x->xlated_pkt->dest = nat_xlated_side(xl.side, "198.51.100.9");
         x->xlated_pkt->intf_name = plugin_text("Serial0/0/0");
-        x->xlated_pkt->port = nat_port("8080");
+        x->xlated_pkt->port = by_group ? nat_port(nullptr, "ALT-PORTS") : nat_port("8080", "ALT-PORTS");
         plugin_append(nat->xlate_list, x);
     }
-    RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
+    RtrT_NAT_Dual_Xlate *dual = made(Rtr_NAT_Dual_Xlate_Create, Rtr_NAT_Dual_Xlate_Destroy);
     dual->xlate_id = plugin_text("dual-1");
     dual->dnat_ip_addr = Rtr_Address_String_To_Value("10.1.0.6");
     dual->foreign_ip_addr = Rtr_Address_String_To_Value("203.0.113.6");
     dual->netmask = Rtr_Address_String_To_Value("255.255.255.255");
     plugin_append(nat->dual_xlate_list, dual);
-    RtrT_NAT_Fixup_Protocol *fixup = Rtr_NAT_Fixup_Protocol_Create();
-    fixup->name = plugin_text("ftp");
-    fixup->start_port_num = 21;
-    fixup->end_port_num = 22;
-    fixup->tcp = 1;
-    fixup->acl_name = plugin_text("FTP-ACL");
-    plugin_append(nat->fixup_protocol_list, fixup);
-    nat->timeouts = Rtr_NAT_Timeouts_Create();
+    for (int32_t tcp : {1, 0}) {
+        RtrT_NAT_Fixup_Protocol *fixup = made(Rtr_NAT_Fixup_Protocol_Create, Rtr_NAT_Fixup_Protocol_Destroy);
+        fixup->name = plugin_text(tcp ? "ftp" : "dns");
+        fixup->start_port_num = tcp ? 21 : 53;
+        if (tcp) fixup->end_port_num = 22;
+        fixup->tcp = tcp;
+        fixup->acl_name = plugin_text("FIXUP-ACL");
+        plugin_append(nat->fixup_protocol_list, fixup);
+    }
+    nat->timeouts = made(Rtr_NAT_Timeouts_Create, Rtr_NAT_Timeouts_Destroy);
     RtrT_NAT_Timeouts *t = nat->timeouts;
     t->xlate = 3600;
     t->udp = 300;
@@ -1645,33 +1703,43 @@ void build_nat(const device_parts &p) {
     t->tcp = 86400;
     t->fin_rst = 60;
     t->icmp = 60;
-    t->pptp = 86400;
+    t->pptp = -2;
     t->syn = 60;
-    RtrT_NAT_Port_Timeout *port_timeout = Rtr_NAT_Port_Timeout_Create();
-    port_timeout->port_num = 8080;
-    port_timeout->tcp = 1;
-    port_timeout->timeout = 600;
-    plugin_append(t->port_timeout_list, port_timeout);
-    nat->max_entries = Rtr_NAT_Max_Entries_Create();
+    for (int32_t tcp : {1, 0}) {
+        RtrT_NAT_Port_Timeout *port_timeout = made(Rtr_NAT_Port_Timeout_Create, Rtr_NAT_Port_Timeout_Destroy);
+        port_timeout->port_num = tcp ? 8080 : 5060;
+        port_timeout->tcp = tcp;
+        port_timeout->timeout = 600;
+        plugin_append(t->port_timeout_list, port_timeout);
+    }
+    nat->max_entries = made(Rtr_NAT_Max_Entries_Create, Rtr_NAT_Max_Entries_Destroy);
     nat->max_entries->general_limit = 10000;
-    for (PrgT_List **limits :
-         {&nat->max_entries->vrf_limit_list, &nat->max_entries->acl_limit_list, &nat->max_entries->host_limit_list}) {
-        RtrT_NAT_Limit *limit = Rtr_NAT_Limit_Create();
-        limit->name = plugin_text("CUST");
+    const struct {
+        PrgT_List **list;
+        const char *name;
+    } limits[] = {{&nat->max_entries->vrf_limit_list, "CUST"},
+                  {&nat->max_entries->vrf_limit_list, nullptr},
+                  {&nat->max_entries->acl_limit_list, "NAT-ACL"},
+                  {&nat->max_entries->host_limit_list, "10.1.0.5"}};
+    for (const auto &l : limits) {
+        RtrT_NAT_Limit *limit = made(Rtr_NAT_Limit_Create, Rtr_NAT_Limit_Destroy);
+        if (l.name) limit->name = plugin_text(l.name);
         limit->limit = 500;
-        plugin_append(*limits, limit);
+        plugin_append(*l.list, limit);
     }
     p.desc->nat_ptr = nat;
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_NAT_Interface *n = Rtr_NAT_Interface_Create();
+        RtrT_NAT_Interface *n = made(Rtr_NAT_Interface_Create, Rtr_NAT_Interface_Destroy);
         plugin_append(n->xlate_list, first);
         plugin_append(n->dual_xlate_list, dual);
         intf->nat_ptr = n;
     }
 }
 
-RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
-    RtrT_IPSec_Map *m = Rtr_IPSec_Map_Create();
+/* A crypto map entry of `type` (0 manual keying, 1 IKE); an IKE entry of a static set may take
+ * its settings from the dynamic set `dynamic` instead of naming its peers. */
+RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence, const char *dynamic = nullptr) {
+    RtrT_IPSec_Map *m = made(Rtr_IPSec_Map_Create, Rtr_IPSec_Map_Destroy);
     m->type = type;
     m->sequence_number = sequence;
     m->access_list = plugin_text("CRYPTO-ACL");
@@ -1681,23 +1749,28 @@ RtrT_IPSec_Map *ipsec_map(int32_t type, int32_t sequence) {
     m->lifetime_volume = 100000;
     m->pfs_group = 2;
     if (type == 0) {
-        m->manual_props = Rtr_IPSec_Manual_Map_Properties_Create();
-        RtrT_IPSec_Manual_Map_Direction_Properties *dir = Rtr_IPSec_Manual_Map_Direction_Properties_Create();
-        dir->direction = 2;
-        dir->spi = 300;
-        dir->protocol = 2;
-        dir->auth_algo = 3;
-        dir->auth_key = plugin_text("0123456789abcdef");
-        dir->encr_algo = 2;
-        dir->encr_key = plugin_text("fedcba9876543210");
-        plugin_append(m->manual_props->directions, dir);
-    } else {
-        m->dyn_map_set_name = plugin_text("DYN-1");
+        m->manual_props = made(Rtr_IPSec_Manual_Map_Properties_Create, free_manual_props);
+        for (int32_t direction : {0, 1}) {
+            RtrT_IPSec_Manual_Map_Direction_Properties *dir =
+                made(Rtr_IPSec_Manual_Map_Direction_Properties_Create, Rtr_IPSec_Manual_Map_Direction_Properties_Destroy);
+            dir->direction = direction;
+            dir->spi = 300 + direction;
+            dir->protocol = 2;
+            dir->auth_algo = 3;
+            dir->auth_key = plugin_text("0123456789abcdef");
+            dir->encr_algo = 2;
+            dir->encr_key = plugin_text("fedcba9876543210");
+            plugin_append(m->manual_props->directions, dir);
+        }
+    } else if (dynamic) {
+        m->dyn_map_set_name = plugin_text(dynamic);
     }
     return m;
 }
 
-/* IKE and IPsec proposals, IKE policies, dynamic and static crypto map sets. */
+/* IKE and IPsec proposals (one IKE proposal known by its priority alone) with their global
+ * properties, IKE policies for a peer address and a peer name, and dynamic and static crypto
+ * map sets with IKE, dynamic-set and manual entries. */
 void build_ipsec(const device_parts &p) {
     RtrT_IPSec_Security *sec = made(Rtr_IPSec_Security_Create, Rtr_IPSec_Security_Destroy);
     sec->ike_status = 1;
@@ -1706,22 +1779,29 @@ void build_ipsec(const device_parts &p) {
     sec->certification_authority = plugin_text("ca.example.net");
     sec->sa_lifetime_timed = 3600;
     sec->sa_lifetime_volume = 4608000;
-    sec->ike_global = Rtr_IPSec_IKE_Proposal_Create();
+    sec->ike_global = made(Rtr_IPSec_IKE_Proposal_Create, Rtr_IPSec_IKE_Proposal_Destroy);
     sec->ike_global->auth_algo = 2;
     sec->ike_global->auth_method = 1;
+    sec->ike_global->encr_algo = 2;
+    sec->ike_global->dh_group = 2;
     sec->ike_global->lifetime = 28800;
-    sec->ipsec_global = Rtr_IPSec_IPSec_Proposal_Create();
+    sec->ipsec_global = made(Rtr_IPSec_IPSec_Proposal_Create, Rtr_IPSec_IPSec_Proposal_Destroy);
+    sec->ipsec_global->protocol = 2;
+    sec->ipsec_global->auth_algo = 2;
+    sec->ipsec_global->encr_algo = 2;
     sec->ipsec_global->lifetime = 7200;
-    RtrT_IPSec_IKE_Proposal *ike = Rtr_IPSec_IKE_Proposal_Create();
-    ike->name = plugin_text("IKE-1");
-    ike->priority = 10;
-    ike->auth_algo = 1;
-    ike->auth_method = 3;
-    ike->encr_algo = 3;
-    ike->dh_group = 5;
-    ike->lifetime = 86400;
-    plugin_append(sec->ike_proposals, ike);
-    RtrT_IPSec_IPSec_Proposal *ts = Rtr_IPSec_IPSec_Proposal_Create();
+    for (const char *name : {"IKE-1", static_cast<const char *>(nullptr)}) {
+        RtrT_IPSec_IKE_Proposal *ike = made(Rtr_IPSec_IKE_Proposal_Create, Rtr_IPSec_IKE_Proposal_Destroy);
+        if (name) ike->name = plugin_text(name);
+        ike->priority = name ? 10 : 20;
+        ike->auth_algo = 1;
+        ike->auth_method = 3;
+        ike->encr_algo = 3;
+        ike->dh_group = 5;
+        ike->lifetime = 86400;
+        plugin_append(sec->ike_proposals, ike);
+    }
+    RtrT_IPSec_IPSec_Proposal *ts = made(Rtr_IPSec_IPSec_Proposal_Create, Rtr_IPSec_IPSec_Proposal_Destroy);
     ts->name = plugin_text("TS-1");
     ts->mode = 1;
     ts->protocol = 2;
@@ -1729,25 +1809,31 @@ void build_ipsec(const device_parts &p) {
     ts->encr_algo = 3;
     ts->lifetime = 3600;
     plugin_append(sec->ipsec_proposals, ts);
-    RtrT_IPSec_IKE_Policy *policy = Rtr_IPSec_IKE_Policy_Create();
-    policy->peer_address = Rtr_Address_String_To_Value("192.0.2.20");
-    policy->ike_mode = 2;
-    policy->auth_method = 3;
-    policy->auth_key = plugin_text("ike-key");
-    policy->certificates = Rtr_IPSec_IKE_Policy_Certificates_Create();
-    policy->certificates->certificate_id = plugin_text("cert-1");
-    policy->certificates->peer_ca_id = plugin_text("ca-1");
-    plugin_append(policy->proposal_names, plugin_text("IKE-1"));
-    plugin_append(sec->ike_policies, policy);
-    RtrT_IPSec_Dynamic_Map_Set *dyn = Rtr_IPSec_Dynamic_Map_Set_Create();
+    for (const char *peer : {"192.0.2.20", "peer.example.net"}) {
+        RtrT_IPSec_IKE_Policy *policy = made(Rtr_IPSec_IKE_Policy_Create, Rtr_IPSec_IKE_Policy_Destroy);
+        if (std::strcmp(peer, "192.0.2.20") == 0) policy->peer_address = Rtr_Address_String_To_Value(peer);
+        else policy->peer_name = plugin_text(peer);
+        policy->ike_mode = 2;
+        policy->auth_method = 3;
+        policy->auth_key = plugin_text("ike-key");
+        policy->certificates = made(Rtr_IPSec_IKE_Policy_Certificates_Create, Rtr_IPSec_IKE_Policy_Certificates_Destroy);
+        policy->certificates->certificate_id = plugin_text("cert-1");
+        policy->certificates->certificate_hash = plugin_text("0a1b2c3d");
+        policy->certificates->peer_ca_id = plugin_text("ca-1");
+        policy->certificates->peer_ca_hash = plugin_text("4e5f6a7b");
+        plugin_append(policy->proposal_names, plugin_text("IKE-1"));
+        plugin_append(sec->ike_policies, policy);
+    }
+    RtrT_IPSec_Dynamic_Map_Set *dyn = made(Rtr_IPSec_Dynamic_Map_Set_Create, Rtr_IPSec_Dynamic_Map_Set_Destroy);
     dyn->name = plugin_text("DYN-1");
     plugin_append(dyn->maps, ipsec_map(1, 5));
     plugin_append(sec->dyn_map_sets, dyn);
-    RtrT_IPSec_Security_Association *sa = Rtr_IPSec_Security_Association_Create();
+    RtrT_IPSec_Security_Association *sa = made(Rtr_IPSec_Security_Association_Create, Rtr_IPSec_Security_Association_Destroy);
     sa->name = plugin_text("VPN-MAP");
     sa->mode = 1;
     sa->local_address = plugin_text("Serial0/0/0");
     plugin_append(sa->maps, ipsec_map(1, 10));
+    plugin_append(sa->maps, ipsec_map(1, 15, "DYN-1"));
     plugin_append(sa->maps, ipsec_map(0, 20));
     plugin_append(sec->sas, sa);
     p.desc->ipsec_ptr = sec;
@@ -1980,7 +2066,7 @@ void build_prefix_filters(const device_parts &p) {
 }
 
 RtrT_Port_Comparison *port_comparison(int32_t op, int32_t port) {
-    RtrT_Port_Comparison *c = Rtr_Port_Comparison_Create();
+    RtrT_Port_Comparison *c = made(Rtr_Port_Comparison_Create, free_record<RtrT_Port_Comparison>);
     Rtr_Port_Comparison_Operator_Set(c, op);
     Rtr_Port_Comparison_Number_Set(c, port);
     return c;
@@ -1989,7 +2075,8 @@ RtrT_Port_Comparison *port_comparison(int32_t op, int32_t port) {
 /* Two access lists with a permitting and a denying entry each, every match set. */
 void add_packet_filters(RtrT_Router_Desc *d) {
     for (const char *label : {"101", "web-in"}) {
-        RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Get(d, label, nullptr);
+        RtrT_Packet_Filter *f = noted(Rtr_Description_Packet_Filter_By_Label_Get(d, label, nullptr), Rtr_Packet_Filter_Create,
+                                      Rtr_Packet_Filter_Destroy);
         f->default_action = RTRC_ACTION_DENY;
         for (RtrT_Action action : {RTRC_ACTION_PERMIT, RTRC_ACTION_DENY}) {
             RtrT_Packet_Filter_Entry *e = made(Rtr_Packet_Filter_Entry_Create, Rtr_Packet_Filter_Entry_Destroy);
@@ -2780,49 +2867,136 @@ void build_bridging(const device_parts &p) {
 /* A PIX-style firewall's system and connection options, filters, object groups of every kind
  * with included and excluded members. */
 void build_pix(const device_parts &p) {
-    RtrT_PIX_Instance *pix = Rtr_PIX_Instance_Create();
+    RtrT_PIX_Instance *pix = made(Rtr_PIX_Instance_Create, Rtr_PIX_Instance_Destroy);
     p.desc->pix_ptr = pix;
     pix->floodguard = 0;
     pix->tcp_mss = 1380;
+    pix->tcp_timewait = 1;
     pix->ipsec_compatible = 1;
+    pix->radius_ignore_secret = 1;
+    pix->uauth_allow_http_cache = 1;
     pix->no_dns_alias = 2;
+    pix->transparent = 1;
     plugin_append(pix->connection_permits, plugin_text("pptp"));
-    pix->max_idle_duration = Rtr_PIX_Max_Idle_Duration_Create();
-    pix->max_idle_duration->translation = plugin_text("0:05:00");
-    pix->max_idle_duration->connection = plugin_text("12:00:00");
-    pix->max_idle_duration->udp = plugin_text("5");
-    plugin_append(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create())->list_id = 7;
-    pix->filters = Rtr_PIX_Filters_Create();
-    plugin_append(pix->filters->url, Rtr_PIX_URL_Filter_Create())->except = 1;
-    RtrT_PIX_Network_Object_Group *nets = plugin_append(pix->network_object_groups, Rtr_PIX_Network_Object_Group_Create());
+    plugin_append(pix->no_proxy_arp_interfaces, plugin_text("inside"));
+    RtrT_PIX_Address_Alias *alias =
+        plugin_append(pix->address_aliases, made(Rtr_PIX_Address_Alias_Create, Rtr_PIX_Address_Alias_Destroy));
+    alias->address = Rtr_Address_String_To_Value("10.1.0.80");
+    alias->name = plugin_text("web-server");
+    RtrT_PIX_Max_Idle_Duration *idle = pix->max_idle_duration =
+        made(Rtr_PIX_Max_Idle_Duration_Create, Rtr_PIX_Max_Idle_Duration_Destroy);
+    char **durations = &idle->translation;
+    for (const char *d : {"0:05:00", "12:00:00", "0:10:00", "0:02:00", "0:10:00", "1:00:00", "0:05:00", "0:05:00", "0:30:00",
+                          "0:02:00", "0:15:00", "5:00:00"})
+        *durations++ = plugin_text(d);
+    RtrT_PIX_Outbound_Connection *outbound =
+        plugin_append(pix->outbound_connections, made(Rtr_PIX_Outbound_Connection_Create, Rtr_PIX_Outbound_Connection_Destroy));
+    outbound->list_id = 7;
+    for (int32_t action : {RTRC_PIX_OUTBOUND_PERMIT, RTRC_PIX_OUTBOUND_DENY, RTRC_PIX_OUTBOUND_EXCEPT}) {
+        RtrT_PIX_Outbound_Connection_Param *param = plugin_append(
+            outbound->params, made(Rtr_PIX_Outbound_Connection_Param_Create, Rtr_PIX_Outbound_Connection_Param_Destroy));
+        param->action = action;
+        param->ip_addr = plugin_text("10.1.0.0");
+        param->mask = plugin_text("255.255.0.0");
+        param->port = plugin_text("80-81");
+        param->protocol = plugin_text("tcp");
+    }
+    RtrT_PIX_Estab_Connection *estab =
+        plugin_append(pix->estab_connections, made(Rtr_PIX_Estab_Connection_Create, Rtr_PIX_Estab_Connection_Destroy));
+    estab->dest_protocol = plugin_text("tcp");
+    estab->dest_port = plugin_text("6667");
+    estab->source_port = plugin_text("1024");
+    estab->permit_to_protocol = plugin_text("tcp");
+    estab->permit_from_protocol = plugin_text("udp");
+    estab->permit_to_port = plugin_text("113");
+    estab->permit_from_port = plugin_text("4000-4100");
+    /* The five texts every content filter carries. */
+    auto filter_strings = [](auto *f) {
+        f->port = plugin_text("80");
+        f->local_addr = plugin_text("10.1.0.0");
+        f->local_mask = plugin_text("255.255.0.0");
+        f->foreign_addr = plugin_text("0.0.0.0");
+        f->foreign_mask = plugin_text("0.0.0.0");
+        return f;
+    };
+    pix->filters = made(Rtr_PIX_Filters_Create, Rtr_PIX_Filters_Destroy);
+    plugin_append(pix->filters->activex, filter_strings(made(Rtr_PIX_ActiveX_Filter_Create, Rtr_PIX_ActiveX_Filter_Destroy)));
+    plugin_append(pix->filters->java, filter_strings(made(Rtr_PIX_Java_Filter_Create, Rtr_PIX_Java_Filter_Destroy)));
+    RtrT_PIX_FTP_Filter *ftp =
+        plugin_append(pix->filters->ftp, filter_strings(made(Rtr_PIX_FTP_Filter_Create, Rtr_PIX_FTP_Filter_Destroy)));
+    ftp->url_only = 1;
+    ftp->interact_block = 1;
+    plugin_append(pix->filters->https, filter_strings(made(Rtr_PIX_HTTPS_Filter_Create, Rtr_PIX_HTTPS_Filter_Destroy)))
+        ->url_only = 1;
+    RtrT_PIX_URL_Filter *url =
+        plugin_append(pix->filters->url, filter_strings(made(Rtr_PIX_URL_Filter_Create, Rtr_PIX_URL_Filter_Destroy)));
+    url->except = 1;
+    url->url_only = 1;
+    url->proxy_block = 1;
+    url->cgi_truncate = 1;
+    url->long_url_action = 2;
+    RtrT_PIX_Network_Object_Group *nets = plugin_append(
+        pix->network_object_groups, made(Rtr_PIX_Network_Object_Group_Create, Rtr_PIX_Network_Object_Group_Destroy));
     nets->name = plugin_text("NETS");
-    RtrT_Address *member = plugin_append(nets->addresses, Rtr_Address_Create());
+    nets->description = plugin_text("inside networks");
+    RtrT_Address *member = plugin_append(nets->addresses, made(Rtr_Address_Create, Rtr_Address_Destroy));
     member->value = Rtr_Address_String_To_Value("10.1.0.0");
     member->mask = Rtr_Address_String_To_Value("255.255.0.0");
-    plugin_append(nets->excluded_addresses, Rtr_Address_Create())->value = Rtr_Address_String_To_Value("10.1.0.5");
+    plugin_append(nets->excluded_addresses, made(Rtr_Address_Create, Rtr_Address_Destroy))->value =
+        Rtr_Address_String_To_Value("10.1.0.5");
+    plugin_append(nets->sub_groups, plugin_text("LAN-NETS"));
     plugin_append(nets->excluded_sub_groups, plugin_text("OTHER-NETS"));
-    RtrT_PIX_Service_Object_Group *services = plugin_append(pix->service_object_groups, Rtr_PIX_Service_Object_Group_Create());
+    nets->security_zone = plugin_text("trust");
+    RtrT_PIX_Protocol_Object_Group *protocols = plugin_append(
+        pix->protocol_object_groups, made(Rtr_PIX_Protocol_Object_Group_Create, Rtr_PIX_Protocol_Object_Group_Destroy));
+    protocols->name = plugin_text("PROTOS");
+    protocols->description = plugin_text("tunnels");
+    plugin_append(protocols->protocols, plugin_text("gre"));
+    plugin_append(protocols->sub_groups, plugin_text("VPN-PROTOS"));
+    RtrT_PIX_ICMP_Object_Group *icmp =
+        plugin_append(pix->icmp_object_groups, made(Rtr_PIX_ICMP_Object_Group_Create, Rtr_PIX_ICMP_Object_Group_Destroy));
+    icmp->name = plugin_text("PINGS");
+    icmp->description = plugin_text("echo only");
+    plugin_append(icmp->icmp_types, plugin_text("echo-reply"));
+    plugin_append(icmp->sub_groups, plugin_text("ERRORS"));
+    RtrT_PIX_Service_Object_Group *services = plugin_append(
+        pix->service_object_groups, made(Rtr_PIX_Service_Object_Group_Create, Rtr_PIX_Service_Object_Group_Destroy));
     services->name = plugin_text("SVC");
-    plugin_append(services->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("443");
-    plugin_append(services->excluded_ports, Rtr_PIX_Service_Object_Group_Port_Values_Create())->port = plugin_text("1000-2000");
+    services->description = plugin_text("web and voice");
+    services->service_type = RTRC_PIX_SERVICE_TCP_UDP;
+    for (RtrT_PIX_Service_Type type : {RTRC_PIX_SERVICE_TCP, RTRC_PIX_SERVICE_UDP}) {
+        RtrT_PIX_Service_Object_Group_Port_Values *port =
+            plugin_append(services->ports, made(Rtr_PIX_Service_Object_Group_Port_Values_Create,
+                                                Rtr_PIX_Service_Object_Group_Port_Values_Destroy));
+        port->port = plugin_text(type == RTRC_PIX_SERVICE_TCP ? "443" : "5060");
+        port->type = type;
+    }
+    plugin_append(services->excluded_ports,
+                  made(Rtr_PIX_Service_Object_Group_Port_Values_Create, Rtr_PIX_Service_Object_Group_Port_Values_Destroy))
+        ->port = plugin_text("1000-2000");
+    plugin_append(services->sub_groups, plugin_text("WEB"));
+    plugin_append(services->excluded_sub_groups, plugin_text("OLD-WEB"));
 }
 
 RtrT_Firewall_Filter_Term_Match *filter_match(RtrT_Firewall_Filter_Term *t, int32_t kind, void *value, int32_t negated) {
-    RtrT_Firewall_Filter_Term_Match *m = Rtr_Firewall_Filter_Term_Match_Create();
+    RtrT_Firewall_Filter_Term_Match *m = made(Rtr_Firewall_Filter_Term_Match_Create, Rtr_Firewall_Filter_Term_Match_Destroy);
     m->kind = kind;
     m->value = value;
     m->negated = negated;
     return plugin_append(t->match_lptr, m);
 }
 
-/* A JunOS firewall filter with address, protocol, prefix-list and flag matches, an action
- * modifier, a discarding and a routing-instance action. */
+/* A JunOS firewall filter with address, protocol, prefix-list and flag matches, action
+ * modifiers, a discarding and a routing-instance action. */
 void build_firewall_filters(const device_parts &p) {
-    RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(p.desc, "edge");
-    RtrT_Firewall_Filter_Term *block = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    RtrT_Firewall_Filter *f =
+        noted(Rtr_Description_Firewall_By_Label_Get(p.desc, "edge"), Rtr_Firewall_Filter_Create, Rtr_Firewall_Filter_Destroy);
+    RtrT_Firewall_Filter_Term *block =
+        plugin_append(f->term_lptr, made(Rtr_Firewall_Filter_Term_Create, Rtr_Firewall_Filter_Term_Destroy));
     Rtr_Firewall_Filter_Term_Name_Set(block, "block-bad");
     PrgT_List *addresses = nullptr;
-    RtrT_Firewall_Filter_Term_Match_Address_Entry *address = Rtr_Firewall_Filter_Term_Match_Address_Entry_Create();
+    RtrT_Firewall_Filter_Term_Match_Address_Entry *address =
+        made(Rtr_Firewall_Filter_Term_Match_Address_Entry_Create, free_record<RtrT_Firewall_Filter_Term_Match_Address_Entry>);
     address->address = plugin_text("10.0.0.0/8");
     plugin_append(addresses, address);
     filter_match(block, 19, addresses, 0);
@@ -2835,12 +3009,16 @@ void build_firewall_filters(const device_parts &p) {
     plugin_append(lists, plugin_text("bogons"));
     filter_match(block, 20, lists, 1);
     filter_match(block, 23, plugin_text("syn & !ack"), 0);
-    RtrT_Firewall_Filter_Term_Action_Modifier *count = Rtr_Firewall_Filter_Term_Action_Modifier_Create();
-    count->kind = 0;
-    count->value = plugin_text("bad-count");
-    plugin_append(block->modifier_lptr, count);
+    for (int32_t kind : {0, 4}) {
+        RtrT_Firewall_Filter_Term_Action_Modifier *modifier =
+            made(Rtr_Firewall_Filter_Term_Action_Modifier_Create, Rtr_Firewall_Filter_Term_Action_Modifier_Destroy);
+        modifier->kind = kind;
+        modifier->value = plugin_text(kind == 0 ? "bad-count" : "limit-1m");
+        plugin_append(block->modifier_lptr, modifier);
+    }
     block->action = RTRC_FW_ACTION_DISCARD;
-    RtrT_Firewall_Filter_Term *route = plugin_append(f->term_lptr, Rtr_Firewall_Filter_Term_Create());
+    RtrT_Firewall_Filter_Term *route =
+        plugin_append(f->term_lptr, made(Rtr_Firewall_Filter_Term_Create, Rtr_Firewall_Filter_Term_Destroy));
     Rtr_Firewall_Filter_Term_Name_Set(route, "to-blue");
     route->action = RTRC_FW_ACTION_WITH_TEXT;
     route->action_value = plugin_text("routing-instance blue");
@@ -2900,10 +3078,11 @@ RtrT_PIX_Instance *pix_of(const device_parts &p) {
 }
 
 RtrT_CheckPoint_Gateway_Object_Interface *checkpoint_interface(const char *name, const char *address) {
-    RtrT_CheckPoint_Gateway_Object_Interface *intf = Rtr_CheckPoint_Object_Interface_Create();
+    RtrT_CheckPoint_Gateway_Object_Interface *intf =
+        made(Rtr_CheckPoint_Object_Interface_Create, Rtr_CheckPoint_Gateway_Object_Interface_Destroy);
     intf->name = plugin_text(name);
     intf->alias = plugin_text("outside");
-    RtrT_Address *a = plugin_append(intf->addresses, Rtr_Address_Create());
+    RtrT_Address *a = plugin_append(intf->addresses, made(Rtr_Address_Create, Rtr_Address_Destroy));
     a->value = Rtr_Address_String_To_Value(address);
     a->mask = Rtr_Address_String_To_Value("255.255.255.0");
     plugin_append(intf->inside_networks, plugin_text("LAN-NETS"));
@@ -2911,59 +3090,77 @@ RtrT_CheckPoint_Gateway_Object_Interface *checkpoint_interface(const char *name,
 }
 
 /* A Check Point gateway: every global preference section away from its creation value, an
- * applied rule base, a star VPN community and a gateway object with a nested subinterface. */
+ * applied rule base, a star and a meshed VPN community and a gateway object with a nested
+ * subinterface. */
 void build_checkpoint(const device_parts &p) {
     RtrT_PIX_Instance *pix = pix_of(p);
-    RtrT_CheckPoint_Global_Preferences *prefs = Rtr_CheckPoint_Global_Preferences_Create();
+    RtrT_CheckPoint_Global_Preferences *prefs =
+        made(Rtr_CheckPoint_Global_Preferences_Create, Rtr_CheckPoint_Global_Preferences_Destroy);
     pix->checkpoint_global_preferences = prefs;
-    prefs->implied_rules = Rtr_CheckPoint_Implied_Rules_Create();
-    for (int32_t *f : {&prefs->implied_rules->control_connections, &prefs->implied_rules->rip, &prefs->implied_rules->dns_udp,
-                       &prefs->implied_rules->dhcp_traffic})
+    RtrT_CheckPoint_Implied_Rules *rules = prefs->implied_rules =
+        made(Rtr_CheckPoint_Implied_Rules_Create, free_record<RtrT_CheckPoint_Implied_Rules>);
+    for (int32_t *f : {&rules->control_connections, &rules->remote_access_control, &rules->gateway_outgoing, &rules->rip,
+                       &rules->dns_udp, &rules->dns_tcp, &rules->icmp_requests, &rules->cprid_connections, &rules->dhcp_traffic})
         *f = RTRC_CP_RULE_LAST;
-    prefs->stateful_inspection = Rtr_CheckPoint_Stateful_Inspection_Create();
-    prefs->stateful_inspection->udp_replies = 1;
-    prefs->stateful_inspection->out_of_state_tcp = 1;
-    prefs->nat_preferences = Rtr_CheckPoint_NAT_Preferences_Create();
+    RtrT_CheckPoint_Stateful_Inspection *inspection = prefs->stateful_inspection =
+        made(Rtr_CheckPoint_Stateful_Inspection_Create, free_record<RtrT_CheckPoint_Stateful_Inspection>);
+    for (int32_t *f :
+         {&inspection->udp_replies, &inspection->udp_replies_any_port, &inspection->icmp_replies, &inspection->icmp_errors,
+          &inspection->stateful_ip, &inspection->out_of_state_tcp, &inspection->out_of_state_udp, &inspection->out_of_state_icmp})
+        *f = 1;
+    prefs->nat_preferences = made(Rtr_CheckPoint_NAT_Preferences_Create, free_record<RtrT_CheckPoint_NAT_Preferences>);
+    prefs->nat_preferences->translate_dest_client_side = 0;
     prefs->nat_preferences->bidirectional_nat = 1;
     prefs->nat_preferences->automatic_arp = 0;
-    prefs->log_preference = Rtr_CheckPoint_Log_Preference_Create();
+    prefs->log_preference = made(Rtr_CheckPoint_Log_Preference_Create, free_record<RtrT_CheckPoint_Log_Preference>);
     prefs->log_preference->implied_rules_log = plugin_text("Log");
     prefs->log_preference->ip_options_drop = plugin_text("Alert");
     prefs->log_preference->admin_notifications = plugin_text("Popup Alert");
     prefs->log_preference->sla_violation = plugin_text("Mail");
-    prefs->vpn_preference = Rtr_CheckPoint_VPN_Preference_Create();
+    prefs->vpn_preference = made(Rtr_CheckPoint_VPN_Preference_Create, Rtr_CheckPoint_VPN_Preference_Destroy);
     prefs->vpn_preference->enable_backup_gateway = 1;
     prefs->vpn_preference->mep_load_distribution = 1;
-    prefs->vpn_net_preference = Rtr_CheckPoint_VPN_Net_Preference_Create();
+    prefs->vpn_net_preference = made(Rtr_CheckPoint_VPN_Net_Preference_Create, Rtr_CheckPoint_VPN_Net_Preference_Destroy);
     prefs->vpn_net_preference->security_policy = 2;
     prefs->vpn_net_preference->nat_policy = 2;
     prefs->vpn_net_preference->track_accepted = plugin_text("Log");
     prefs->vpn_net_preference->track_dropped = plugin_text("Alert");
-    prefs->modules = Rtr_CheckPoint_Modules_Create();
-    prefs->modules->vpn1 = 1;
-    prefs->modules->log_server = 1;
-    RtrT_CheckPoint_Packet_Filter *rules = plugin_append(pix->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Create());
-    rules->name = plugin_text("Standard");
-    rules->apply = RTRC_CP_APPLY_IN;
-    RtrT_CheckPoint_SiteToSite_VPN_Community *star =
-        plugin_append(pix->checkpoint_vpn_communities, Rtr_CheckPoint_SiteToSite_VPN_Community_Create());
-    star->name = plugin_text("branches");
-    star->kind = RTRC_CP_COMMUNITY_STAR;
-    star->gateways = plugin_text("hq-gw");
-    star->satellite_gateways = plugin_text("branch-gw1 branch-gw2");
-    star->excluded_services = plugin_text("ftp");
-    star->mesh_central = 1;
-    star->accept_all_encrypted = 1;
-    star->disable_nat = 1;
-    star->satellite_routing = 1;
-    star->ike_encryption = RTRC_CP_ENCR_AES_256;
-    star->ike_hash = RTRC_CP_HASH_SHA1;
-    star->ike_rekey_time = 720;
-    star->ipsec_encryption = RTRC_CP_ENCR_3DES;
-    star->ipsec_hash = RTRC_CP_HASH_SHA1;
-    star->ipsec_rekey_time = 1800;
-    star->shared_secret = 1;
-    RtrT_CheckPoint_Gateway_Object *gw = plugin_append(pix->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Create());
+    RtrT_CheckPoint_Modules *modules = prefs->modules = made(Rtr_CheckPoint_Modules_Create, Rtr_CheckPoint_Modules_Destroy);
+    for (int32_t *f : {&modules->vpn1, &modules->vpn1_net, &modules->secureclient_proxy, &modules->secureclient_distribution,
+                       &modules->secondary_management, &modules->log_server, &modules->smartview_reporter,
+                       &modules->smartview_monitor, &modules->ua_server, &modules->ua_web_access})
+        *f = 1;
+    modules->firewall = 0;
+    RtrT_CheckPoint_Packet_Filter *rule_base = plugin_append(
+        pix->checkpoint_packet_filters, made(Rtr_CheckPoint_Packet_Filter_Create, Rtr_CheckPoint_Packet_Filter_Destroy));
+    rule_base->name = plugin_text("Standard");
+    rule_base->apply = RTRC_CP_APPLY_IN;
+    for (int32_t kind : {RTRC_CP_COMMUNITY_STAR, RTRC_CP_COMMUNITY_MESHED}) {
+        const bool star = kind == RTRC_CP_COMMUNITY_STAR;
+        RtrT_CheckPoint_SiteToSite_VPN_Community *community =
+            plugin_append(pix->checkpoint_vpn_communities,
+                          made(Rtr_CheckPoint_SiteToSite_VPN_Community_Create, Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy));
+        community->name = plugin_text(star ? "branches" : "hubs");
+        community->kind = kind;
+        community->gateways = plugin_text(star ? "hq-gw" : "hq-gw dc-gw");
+        if (star) {
+            community->satellite_gateways = plugin_text("branch-gw1 branch-gw2");
+            community->mesh_central = 1;
+            community->satellite_routing = 1;
+        }
+        community->excluded_services = plugin_text("ftp");
+        community->accept_all_encrypted = 1;
+        community->disable_nat = 1;
+        community->ike_encryption = RTRC_CP_ENCR_AES_256;
+        community->ike_hash = RTRC_CP_HASH_SHA1;
+        community->ike_rekey_time = 720;
+        community->ipsec_encryption = RTRC_CP_ENCR_3DES;
+        community->ipsec_hash = RTRC_CP_HASH_SHA1;
+        community->ipsec_rekey_time = 1800;
+        community->shared_secret = 1;
+    }
+    RtrT_CheckPoint_Gateway_Object *gw = plugin_append(
+        pix->checkpoint_gateway_objects, made(Rtr_CheckPoint_Gateway_Object_Create, Rtr_CheckPoint_Gateway_Object_Destroy));
     gw->name = plugin_text("hq-gw");
     gw->vpn_domain = plugin_text("HQ-DOMAIN");
     gw->backup_gateway = plugin_text("hq-gw2");
@@ -2974,10 +3171,10 @@ void build_checkpoint(const device_parts &p) {
 /* A NetScreen firewall: zones (one a tunnel zone), policies, and a virtual router with
  * policy-based routing, action and match groups, route preferences and route exchange. */
 void build_netscreen(const device_parts &p) {
-    RtrT_Netscreen_Parameters *params = Rtr_Netscreen_Parameters_Create();
+    RtrT_Netscreen_Parameters *params = made(Rtr_Netscreen_Parameters_Create, Rtr_Netscreen_Parameters_Destroy);
     p.desc->netscreen_params_ptr = params;
     for (int32_t type : {0, 1}) {
-        RtrT_Zone *zone = plugin_append(params->zones, Rtr_Zone_Create());
+        RtrT_Zone *zone = plugin_append(params->zones, made(Rtr_Zone_Create, Rtr_Zone_Destroy));
         zone->name = plugin_text(type == 1 ? "vpn-zone" : "Trust");
         zone->zone_type = type;
         zone->virtual_router = plugin_text("trust-vr");
@@ -2992,10 +3189,11 @@ void build_netscreen(const device_parts &p) {
     add_packet_filters(p.desc); /* the zone policies */
     for (RtrT_Interface *intf : p.intf.numbered()) {
         if (intf->nscr_ptr) continue; /* the firewall interfaces' row filled it */
-        intf->nscr_ptr = Rtr_Interface_Nscr_Create();
+        intf->nscr_ptr = made(Rtr_Interface_Nscr_Create, Rtr_Interface_Nscr_Destroy);
         intf->nscr_ptr->security_zone = plugin_text("Trust");
         intf->nscr_ptr->pbr_policy = plugin_text("pbr-1");
-        RtrT_Nscr_NHTB_Entry *nhtb = plugin_append(intf->nscr_ptr->nhtb_entries, Rtr_Nscr_NHTB_Entry_Create());
+        RtrT_Nscr_NHTB_Entry *nhtb =
+            plugin_append(intf->nscr_ptr->nhtb_entries, made(Rtr_Nscr_NHTB_Entry_Create, Rtr_Nscr_NHTB_Entry_Destroy));
         nhtb->vpn_tunnel = plugin_text("to-branch");
         nhtb->peer_address = plugin_text("10.9.9.2");
     }
@@ -3005,7 +3203,8 @@ void build_netscreen(const device_parts &p) {
     Rtr_Device_Router_Set(vr_device, vr_desc);
     Rtr_Device_Hostname_Set(vr_device, "trust-vr");
     Rtr_Description_Hostname_Set(vr_desc, "trust-vr");
-    RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr = Rtr_Nscr_Virtual_Router_Create();
+    RtrT_Nscr_Virtual_Router *vr = vr_desc->netscreen_vr_ptr =
+        made(Rtr_Nscr_Virtual_Router_Create, Rtr_Nscr_Virtual_Router_Destroy);
     vr->name = plugin_text("trust-vr");
     vr->sharable = 1;
     vr->default_virtual_router = 1;
@@ -3019,29 +3218,36 @@ void build_netscreen(const device_parts &p) {
     vr->source_based_routing = 1;
     vr->source_interface_based_routing = 1;
     vr->auto_route_export = 1;
-    RtrT_Nscr_PBR_Policy *pbr = plugin_append(vr->pbr_policies, Rtr_Nscr_PBR_Policy_Create());
+    RtrT_Nscr_PBR_Policy *pbr = plugin_append(vr->pbr_policies, made(Rtr_Nscr_PBR_Policy_Create, Rtr_Nscr_PBR_Policy_Destroy));
     pbr->name = plugin_text("pbr-1");
-    RtrT_Nscr_PBR_Policy_Entry *pbr_entry = plugin_append(pbr->entries, Rtr_Nscr_PBR_Policy_Entry_Create());
+    RtrT_Nscr_PBR_Policy_Entry *pbr_entry =
+        plugin_append(pbr->entries, made(Rtr_Nscr_PBR_Policy_Entry_Create, Rtr_Nscr_PBR_Policy_Entry_Destroy));
     pbr_entry->entry_id = 10;
     pbr_entry->match_group = plugin_text("web");
     pbr_entry->action_group = plugin_text("via-isp2");
-    RtrT_Nscr_Action_Group *action = plugin_append(vr->action_groups, Rtr_Nscr_Action_Group_Create());
+    RtrT_Nscr_Action_Group *action =
+        plugin_append(vr->action_groups, made(Rtr_Nscr_Action_Group_Create, Rtr_Nscr_Action_Group_Destroy));
     action->name = plugin_text("via-isp2");
-    RtrT_Nscr_Action_Entry *next = plugin_append(action->entries, Rtr_Nscr_Action_Entry_Create());
+    RtrT_Nscr_Action_Entry *next =
+        plugin_append(action->entries, made(Rtr_Nscr_Action_Entry_Create, Rtr_Nscr_Action_Entry_Destroy));
     next->next_interface = plugin_text("GigabitEthernet0/0");
     next->next_hop = plugin_text("10.1.0.254");
     next->sequence_number = 5;
-    RtrT_Nscr_Match_Group *match = plugin_append(vr->match_groups, Rtr_Nscr_Match_Group_Create());
+    RtrT_Nscr_Match_Group *match =
+        plugin_append(vr->match_groups, made(Rtr_Nscr_Match_Group_Create, Rtr_Nscr_Match_Group_Destroy));
     match->name = plugin_text("web");
-    RtrT_Nscr_Match_Entry *acl = plugin_append(match->entries, Rtr_Nscr_Match_Entry_Create());
+    RtrT_Nscr_Match_Entry *acl = plugin_append(match->entries, made(Rtr_Nscr_Match_Entry_Create, Rtr_Nscr_Match_Entry_Destroy));
     acl->extended_acl = plugin_text("101");
     acl->group_entry_id = 1;
-    RtrT_Nscr_Route_Import_Export *rule = plugin_append(vr->route_import_export, Rtr_Nscr_Route_Import_Export_Create());
-    rule->import = 0;
-    rule->virtual_router = plugin_text("untrust-vr");
-    rule->route_map = plugin_text("to-untrust");
-    rule->protocols = plugin_text("ospf");
-    rule->default_route = 1;
+    for (int32_t import : {0, 1}) {
+        RtrT_Nscr_Route_Import_Export *rule = plugin_append(
+            vr->route_import_export, made(Rtr_Nscr_Route_Import_Export_Create, Rtr_Nscr_Route_Import_Export_Destroy));
+        rule->import = import;
+        rule->virtual_router = plugin_text("untrust-vr");
+        rule->route_map = plugin_text(import ? "from-untrust" : "to-untrust");
+        rule->protocols = plugin_text("ospf");
+        rule->default_route = 1;
+    }
     /* The virtual router's RIP, with what only its own process row has: the advertised default
      * route (always, metric and preserved metric), rejected default routes, no source validation
      * and summary addresses. */
@@ -3049,7 +3255,8 @@ void build_netscreen(const device_parts &p) {
     rip->version = 2;
     rip->reject_default_route = 1;
     rip->no_source_validation = 1;
-    rip->default_route = Rtr_RIP_Default_Route_Create();
+    rip->default_route = made(Rtr_RIP_Default_Route_Create, Rtr_RIP_Default_Route_Destroy);
+    rip->default_route->route_map = plugin_text("RIP-DEFAULT"); /* a router's RIP row alone writes it */
     rip->default_route->status = 2;
     rip->default_route->metric = 5;
     rip->default_route->preserve_metric = 1;
@@ -3064,18 +3271,21 @@ void add_aaa(RtrT_Edm_Common *c, int32_t half);
  * and a context whose own configuration carries an interface, AAA method lists and an Ethertype
  * list. */
 void build_firewall_module(const device_parts &p) {
-    RtrT_PIX_FWSM_Instance *fwsm = Rtr_PIX_FWSM_Instance_Create();
+    RtrT_PIX_FWSM_Instance *fwsm = made(Rtr_PIX_FWSM_Instance_Create, Rtr_PIX_FWSM_Instance_Destroy);
     p.desc->pix_fwsm_ptr = fwsm;
     Rtr_PIX_FWSM_Instance_Mode_Set(fwsm, 1);
-    RtrT_PIX_FWSM_Resource_Class *gold = plugin_append(fwsm->resource_classes, Rtr_PIX_FWSM_Resource_Class_Create());
+    RtrT_PIX_FWSM_Resource_Class *gold =
+        plugin_append(fwsm->resource_classes, made(Rtr_PIX_FWSM_Resource_Class_Create, Rtr_PIX_FWSM_Resource_Class_Destroy));
     gold->name = plugin_text("gold");
     for (int32_t rated : {0, 1}) {
-        RtrT_PIX_FWSM_Resource_Limit *limit = plugin_append(gold->limits, Rtr_PIX_FWSM_Resource_Limit_Create());
+        RtrT_PIX_FWSM_Resource_Limit *limit =
+            plugin_append(gold->limits, made(Rtr_PIX_FWSM_Resource_Limit_Create, Rtr_PIX_FWSM_Resource_Limit_Destroy));
         limit->resource = plugin_text(rated ? "conns" : "hosts");
         limit->limit = plugin_text(rated ? "1000" : "10%");
         limit->rated = rated;
     }
-    RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, "customer-a");
+    RtrT_PIX_FWSM_Context *ctx =
+        noted(Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, "customer-a"), Rtr_PIX_FWSM_Context_Create, Rtr_PIX_FWSM_Context_Destroy);
     Rtr_PIX_FWSM_Context_Description_Set(ctx, "first customer");
     Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, "gold");
     Rtr_PIX_FWSM_Context_Hostname_Set(ctx, "cust-a");
@@ -3087,9 +3297,11 @@ void build_firewall_module(const device_parts &p) {
     add_interface(ctx_desc, Rtr_Interface_Physical_Create(), "vlan100", RTRC_MEDIA_VLAN, "10.100.0.1", true);
     Rtr_Device_Common_Set(ctx->device, Rtr_Edm_Common_Create());
     add_aaa(ctx->device->edm_common_ptr, 1);
-    RtrT_Ethertype_Filter *ethertypes = plugin_append(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create());
+    RtrT_Ethertype_Filter *ethertypes =
+        plugin_append(ctx->ethertype_filters, made(Rtr_Ethertype_Filter_Create, Rtr_Ethertype_Filter_Destroy));
     ethertypes->name = plugin_text("ETH");
-    RtrT_Ethertype_Filter_Entry *bpdu = plugin_append(ethertypes->entries, Rtr_Ethertype_Filter_Entry_Create());
+    RtrT_Ethertype_Filter_Entry *bpdu =
+        plugin_append(ethertypes->entries, made(Rtr_Ethertype_Filter_Entry_Create, Rtr_Ethertype_Filter_Entry_Destroy));
     bpdu->flag = 0;
     bpdu->value = plugin_text("bpdu");
     Rtr_Description_FWSM_Config_Info_Add(p.desc, 0, "customer-a.cfg");
@@ -4204,6 +4416,47 @@ const struct {
     /* QoS and multicast */
 
     /* NAT and firewalls */
+    {"RtrT_NAT_Instance", "policy_list", "no writer reads it: NAT policies are carried for the plugin"},
+    {"RtrT_NAT_Instance", "rule_entry_list", "no writer reads it: rule entries are carried for the plugin"},
+    {"RtrT_NAT_Pool_Entry", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Pool_Entry", "plugin_value", "carried for the plugin, no writer reads it"},
+    {"RtrT_NAT_Orig_Pkt", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Orig_Pkt", "plugin_ptr", "carried for the plugin, no writer reads it"},
+    {"RtrT_NAT_Xlated_Pkt", "plugin_ptr", "carried for the plugin, no writer reads it"},
+    {"RtrT_NAT_Xlated_Pkt_Src", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Dual_Xlate", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Fixup_Protocol", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Limit", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NAT_Max_Entries", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPSec_IKE_Proposal", "plugin_1", "carried for the plugin, no writer reads it"},
+    {"RtrT_IPSec_IKE_Proposal", "plugin_2", "carried for the plugin, no writer reads it"},
+    {"RtrT_IPSec_IPSec_Proposal", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPSec_IKE_Policy", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPSec_Manual_Map_Direction_Properties", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPSec_Map", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPSec_Security_Association", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Packet_Filter", "auxiliary_id", "no writer reads it"},
+    {"RtrT_Packet_Filter", "description", "no writer reads it"},
+    {"RtrT_Packet_Filter", "either_port_entries",
+     "no writer reads it: the access-list writer counts the either-port entries itself"},
+    {"RtrT_PIX_Instance", "aux", "neither read nor freed by the library"},
+    {"RtrT_PIX_Service_Object_Group", "service_type", "no writer reads it: each port row carries its own protocol"},
+    {"RtrT_CheckPoint_SiteToSite_VPN_Community", "aux_text", "carried for the plugin, never written"},
+    {"RtrT_Netscreen_Parameters", "policies",
+     "no writer reads it: the policies are written from the description's packet filters"},
+    {"RtrT_Netscreen_Parameters", "network_object_groups",
+     "no writer reads it: the address groups are written from the PIX instance's"},
+    {"RtrT_Netscreen_Parameters", "service_object_groups",
+     "no writer reads it: the service groups are written from the PIX instance's"},
+    {"RtrT_Nscr_Virtual_Router", "aux_text", "carried for the plugin, never read"},
+    {"RtrT_Firewall_Filter", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter", "reserved_2", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter", "reserved_flag", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter_Term", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter_Term_Match", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter_Term_Match", "reserved_2", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter_Term_Action_Modifier", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Firewall_Filter_Term_Match_Address_Entry", "reserved", "padding: nothing sets or reads it"},
 
     /* carrier services, VPNs and MPLS processes */
 
