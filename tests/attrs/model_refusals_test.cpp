@@ -4355,6 +4355,8 @@ const struct {
     {"RtrT_BGP_Network", "further_name", "no writer reads it"},
     {"RtrT_Netscreen_BGP_Props", "further_int", "no writer reads it"},
     {"RtrT_Policy", "second_text", "no writer reads it"},
+    {"RtrT_Policy_Action", "slot",
+     "an array of unions the field dump shows by no value: which member a slot holds depends on the action's kind"},
     {"RtrT_Policy_Term", "reserved", "padding: nothing sets or reads it"},
     {"RtrT_Prefix_Admin_Weight", "reserved", "padding: nothing sets or reads it"},
 
