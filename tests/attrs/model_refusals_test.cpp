@@ -941,6 +941,14 @@ void build_vrrp(const device_parts &p) {
     }
 }
 
+RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t index) {
+    RtrT_MPLS_Named_Path_Next_Hop *h = made(Rtr_MPLS_Named_Path_Next_Hop_Create, Rtr_MPLS_Named_Path_Next_Hop_Destroy);
+    Rtr_MPLS_Named_Path_Next_Hop_Name_Set(h, name);
+    h->hop_type = type;
+    h->index = index;
+    return h;
+}
+
 void build_mpls_interfaces(const device_parts &p) {
     for (RtrT_Interface *intf : p.intf.numbered()) {
         RtrT_Interface_MPLS *m =
@@ -962,17 +970,29 @@ void build_mpls_interfaces(const device_parts &p) {
             passive->system_id_str = plugin_text(igp == 1 ? "0000.0000.0007" : "10.0.0.8");
             plugin_append(m->passive_intf_lptr, passive);
         }
-        RtrT_Interface_RSVP *r = Rtr_Interface_Settings_RSVP_Get(intf);
+        /* The last interface gives its RSVP bandwidths in percent and turns link protection off,
+         * the others give kbps with protection on. */
+        const bool last = intf == p.intf.numbered().back();
+        RtrT_Interface_RSVP *r =
+            noted(Rtr_Interface_Settings_RSVP_Get(intf), Rtr_Interface_RSVP_Create, Rtr_Interface_RSVP_Destroy);
         r->status = 1;
-        r->percent = 0;
-        r->base_bandwidth = 1000000.0;
-        r->max_reservable_bw = 800000.0;
-        r->max_bw_per_flow = 100000.0;
-        r->sub_pool_bw = 200000.0;
-        r->link_protection_ptr = Rtr_Interface_RSVP_Link_Protection_Create();
+        r->percent = last ? 1 : 0;
+        r->base_bandwidth = last ? -1.0 : 1000000.0;
+        r->max_reservable_bw = last ? 75.0 : 80.0;
+        r->max_bw_per_flow = last ? 50.0 : 100000.0;
+        r->sub_pool_bw = last ? 25.0 : 200000.0;
+        r->link_protection_ptr = made(Rtr_Interface_RSVP_Link_Protection_Create, Rtr_Interface_RSVP_Link_Protection_Destroy);
+        r->link_protection_ptr->status = last ? 0 : 1;
         r->link_protection_ptr->bandwidth = 1000;
         r->link_protection_ptr->class_of_service = 3;
-        RtrT_RSVP_Bandwidth_Params *bc = Rtr_RSVP_Bandwidth_Params_Create();
+        plugin_append(r->link_protection_ptr->path_lptr, mpls_hop("10.0.0.30", 1, 1));
+        r->auth_ptr = noted(Rtr_RSVP_Auth_Params_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS), Rtr_RSVP_Auth_Params_Create,
+                            Rtr_RSVP_Auth_Params_Destroy, RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
+        r->auth_ptr->status = 1;
+        r->auth_ptr->key_chain = plugin_text("RSVP-KEYS");
+        r->auth_ptr->life_time = 1800;
+        r->auth_ptr->window_size = 16;
+        RtrT_RSVP_Bandwidth_Params *bc = made(Rtr_RSVP_Bandwidth_Params_Create, Rtr_RSVP_Bandwidth_Params_Destroy);
         bc->value_str = plugin_text("500000");
         bc->mode = 1;
         bc->pool_type = 2;
@@ -980,7 +1000,10 @@ void build_mpls_interfaces(const device_parts &p) {
         r->signalling_dscp = 48;
         r->rate_limit = 100;
         r->rate_limit_interval = 20;
-        RtrT_Interface_LDP *l = Rtr_Interface_Settings_LDP_Get(intf);
+        /* No Create makes the refresh settings: the plugins allocate and fill all nine. */
+        r->refresh_ptr = static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
+        *r->refresh_ptr = RtrT_RSVP_Refresh_Message_Config{45, 4, 1, 4000, 100, 400, 500, 1, 4096};
+        RtrT_Interface_LDP *l = noted(Rtr_Interface_Settings_LDP_Get(intf), Rtr_Interface_LDP_Create, Rtr_Interface_LDP_Destroy);
         l->status = 1;
         l->hello_interval = 7.0;
         l->hello_hold_time = 21.0;
@@ -1541,7 +1564,7 @@ void build_vpn_instances(const device_parts &p) {
         int32_t type;
     } instances[] = {{"CUST", 0}, {"VPLS-A", 1}, {"L2-A", 2}};
     for (const auto &in : instances) {
-        RtrT_BGP_VPN_Instance *vpn = Rtr_BGP_VPN_Instance_Create();
+        RtrT_BGP_VPN_Instance *vpn = made(Rtr_BGP_VPN_Instance_Create, Rtr_BGP_VPN_Instance_Destroy);
         vpn->name = plugin_text(in.name);
         vpn->type = in.type;
         vpn->vpn_id = plugin_text("100:1");
@@ -1549,14 +1572,14 @@ void build_vpn_instances(const device_parts &p) {
         plugin_append(vpn->import_policies, plugin_text("VRF-IMPORT"));
         plugin_append(vpn->export_policies, plugin_text("VRF-EXPORT"));
         for (int32_t action : {1, 2, 3}) {
-            RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
+            RtrT_BGP_VPN_Route_Target *rt = made(Rtr_BGP_VPN_Route_Target_Create, Rtr_BGP_VPN_Route_Target_Destroy);
             rt->id = plugin_text("65001:100");
             rt->action = action;
             plugin_append(vpn->route_targets, rt);
         }
         vpn->mac_table_size = 512;
         vpn->site_range = 20;
-        RtrT_BGP_L2VPN_VPLS_Site *site = Rtr_BGP_VPLS_Site_Create();
+        RtrT_BGP_L2VPN_VPLS_Site *site = made(Rtr_BGP_VPLS_Site_Create, Rtr_BGP_VPLS_Site_Destroy);
         site->site_id = 3;
         site->name = plugin_text("site-a");
         plugin_append(vpn->sites, site);
@@ -2374,17 +2397,88 @@ void build_ipx(const device_parts &p) {
     }
 }
 
-RtrT_MPLS_Named_Path_Next_Hop *mpls_hop(const char *name, int32_t type, int32_t index) {
-    RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
-    Rtr_MPLS_Named_Path_Next_Hop_Name_Set(h, name);
-    h->hop_type = type;
-    h->index = index;
-    return h;
+/* The TE parameters the LSP object test fills (defined with it below). */
+RtrT_MPLS_TE_Params *full_te_params(int32_t hop_limit);
+
+/* `full_te_params(hop_limit)` with its record and sub-records noted. */
+RtrT_MPLS_TE_Params *noted_te_params(int32_t hop_limit) {
+    RtrT_MPLS_TE_Params *te = noted(full_te_params(hop_limit), Rtr_MPLS_TE_Parameters_Create, Rtr_MPLS_TE_Parameters_Destroy);
+    noted(te->forwarding_adj, Rtr_MPLS_LSP_Forwarding_Adj_Create, Rtr_MPLS_LSP_Forwarding_Adj_Destroy);
+    noted(te->auto_bw, RtrT_MPLS_LSP_TE_Auto_BW_Create, RtrT_MPLS_LSP_TE_Auto_BW_Destroy)->adjustment_interval = 3600;
+    return te;
+}
+
+/* A class-based bandwidth, noted against one of class 0 with no bandwidth: its Create takes
+ * both values, so that twin stands for a record nothing filled. */
+RtrT_Class_Based_BW *class_bw(RtrT_MPLS_Class_Type class_type, double bandwidth) {
+    return noted(
+        rtr_class_bw_create(class_type, bandwidth), [] { return rtr_class_bw_create(0, 0.0); },
+        [](RtrT_Class_Based_BW *bw) { prg_mem_free(bw); });
+}
+
+/* An LSP with every setting: `one_to_one` gives it one-to-one fast reroute with detour
+ * constraints and a configured explicit path, else many-to-one link protection, inherited
+ * detour class strings, auto-policing off and a dynamic path. */
+RtrT_MPLS_LSP *full_lsp(const char *name, const char *tag, bool one_to_one) {
+    RtrT_MPLS_LSP *lsp = made(Rtr_MPLS_LSP_Create, Rtr_MPLS_LSP_Destroy);
+    Rtr_MPLS_LSP_Name_Set(lsp, name);
+    Rtr_MPLS_LSP_Tag_Set(lsp, tag);
+    Rtr_MPLS_LSP_Src_Intf_Name_Set(lsp, "Loopback0");
+    lsp->src_address = Rtr_Address_String_To_Value("10.4.0.1");
+    lsp->dest_address = Rtr_Address_String_To_Value(one_to_one ? "10.4.0.2" : "10.4.0.3");
+    RtrT_Address *fec = made(Rtr_Address_Create, Rtr_Address_Destroy);
+    Rtr_Address_Parse(one_to_one ? "10.1.0.0" : "10.2.0.0", "255.255.0.0", fec);
+    plugin_append(lsp->fec_prefixes, fec);
+    lsp->announce_igp_shortcuts = one_to_one ? 1 : 2;
+    lsp->metric_value = 12;
+    lsp->metric_type = one_to_one ? 2 : 1;
+    lsp->cspf_path_selection = one_to_one ? 1 : 2;
+    lsp->te_params = noted_te_params(8);
+    lsp->retry_timer = 15.0;
+    lsp->retry_attempts = 5;
+    lsp->hot_standby = 1;
+    lsp->protection_scheme = one_to_one ? 1 : 0;
+    lsp->many_to_one_scheme = one_to_one ? 1 : 0;
+    lsp->detour_params =
+        made(Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Create, Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy);
+    lsp->detour_params->hop_limit = 3;
+    lsp->detour_params->use_class_string_a = one_to_one ? 1 : 0;
+    lsp->detour_params->use_class_string_b = one_to_one ? 1 : 0;
+    plugin_append(lsp->detour_params->resource_classes_a, plugin_text("gold"));
+    plugin_append(lsp->detour_params->resource_classes_b, plugin_text("silver"));
+    lsp->detour_params->include_all = one_to_one ? 0 : 1;
+    lsp->detour_params->resource_class_type = 2;
+    plugin_append(lsp->detour_params->class_based_bw, class_bw(2, 20.0));
+    lsp->backup_bw = made(Rtr_MPLS_LSP_Backup_BW_Create, [](RtrT_MPLS_LSP_Backup_BW *bw) { prg_mem_free(bw); });
+    *lsp->backup_bw = RtrT_MPLS_LSP_Backup_BW{1000, one_to_one ? 500 : -2, 2000};
+    lsp->object_id = 42;
+    lsp->revert_timer = one_to_one ? 30 : 0;
+    lsp->adaptive = 1;
+    lsp->ldp_tunneling = 1;
+    lsp->policing = made(Rtr_MPLS_LSP_Policing_Create, Rtr_MPLS_LSP_Policing_Destroy);
+    lsp->policing->filter = plugin_text("police-in");
+    lsp->policing->auto_policing = one_to_one ? 1 : 0;
+    lsp->load_share = 40;
+    RtrT_MPLS_LSP_Path *path = made(Rtr_MPLS_LSP_Path_Create, Rtr_MPLS_LSP_Path_Destroy);
+    Rtr_MPLS_LSP_Path_Path_Name_Set(path, one_to_one ? "via-core" : "dynamic");
+    path->path_type = one_to_one ? 1 : 0;
+    path->priority = one_to_one ? 1 : 2;
+    path->hot_standby = 1;
+    path->adaptive = 1;
+    path->te_params = noted_te_params(4);
+    path->te_params->cspf_disabled = 1;
+    path->te_params->include_all = 1;
+    plugin_append(lsp->paths, path);
+    RtrT_LSP_Route_Data *route = made(Rtr_MPLS_LSP_Operational_Route_Data_Create, Rtr_MPLS_LSP_Operational_Route_Data_Destroy);
+    route->ip_address = plugin_text("10.0.0.2");
+    route->address_family = plugin_text("inet");
+    plugin_append(lsp->operational_routes, route);
+    return lsp;
 }
 
 /* The MPLS process with resource classes, DiffServ-TE, explicit paths, LSPs and TE flooding;
- * the RSVP process with a neighbour and graceful restart; the LDP process with neighbours and
- * label settings. */
+ * the RSVP process with authentication, a neighbour and graceful restart; the LDP process with
+ * targeted hellos, neighbours and label rules. */
 void build_mpls_processes(const device_parts &p) {
     RtrT_MPLS_Instance *m = noted(Rtr_Description_MPLS_Instance_Get(p.desc), Rtr_MPLS_Instance_Create, Rtr_MPLS_Instance_Destroy,
                                   RTRC_DEFAULT_VALUES_CISCO_IOS);
@@ -2395,63 +2489,122 @@ void build_mpls_processes(const device_parts &p) {
     m->te_router_id_intf = plugin_text("Loopback0");
     m->traffic_assignment_mode = 1;
     m->propagate_ttl_disabled = 1;
-    m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
+    m->te_auto_bw = made(Rtr_MPLS_TE_Auto_BW_Create, Rtr_MPLS_TE_Auto_BW_Destroy);
     m->te_auto_bw->enabled = 1;
     m->te_auto_bw->sampling_interval = 600;
-    m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
+    m->cspf_params = made(Rtr_MPLS_CSPF_Parameters_Create, Rtr_MPLS_CSPF_Parameters_Destroy);
     m->cspf_params->optimization_metric = 2;
     m->reoptimization_time = 1800.0;
     m->cleanup_delay = 30.0;
     m->installation_delay = 10.0;
     plugin_append(m->te_router_secondary_ids, plugin_text("10.4.0.9"));
-    RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
+    RtrT_MPLS_Resource_Class *rc = made(Rtr_MPLS_Resource_Class_Create, Rtr_MPLS_Resource_Class_Destroy);
     Rtr_MPLS_Resource_Class_Name_Set(rc, "gold");
     rc->bit_number = 5;
     plugin_append(m->resource_classes, rc);
-    plugin_append(m->auto_policing, Rtr_MPLS_Auto_Policing_Create(4, 3));
-    m->dste_params = Rtr_MPLS_DSTE_Param_Create();
-    plugin_append(m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(1, 1, 3));
-    plugin_append(m->class_based_bw, rtr_class_bw_create(4, 50.0));
-    RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
+    plugin_append(m->auto_policing, noted(Rtr_MPLS_Auto_Policing_Create(4, 3), Rtr_MPLS_Auto_Policing_Create,
+                                          Rtr_MPLS_Auto_Policing_Destroy, 0, 0));
+    m->dste_params = made(Rtr_MPLS_DSTE_Param_Create, Rtr_MPLS_DSTE_Param_Destroy);
+    m->dste_params->bandwidth_model = 2;
+    m->dste_params->mode = 1;
+    plugin_append(m->dste_params->te_classes,
+                  noted(Rtr_MPLS_TE_Class_Create(1, 1, 3), Rtr_MPLS_TE_Class_Create, Rtr_MPLS_TE_Class_Destroy, 0, 0, 0));
+    plugin_append(m->class_based_bw, class_bw(4, 50.0));
+    RtrT_MPLS_Named_Path *path = made(Rtr_MPLS_Named_Path_Create, Rtr_MPLS_Named_Path_Destroy);
     Rtr_MPLS_Named_Path_Path_Name_Set(path, "via-core");
     plugin_append(path->next_hops, mpls_hop("10.0.0.10", 1, 10));
     plugin_append(path->next_hops, mpls_hop("10.0.0.20", 0, 20));
     plugin_append(m->named_paths, path);
-    RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
-    Rtr_MPLS_LSP_Name_Set(lsp, "to.pe2");
-    Rtr_MPLS_LSP_Tag_Set(lsp, "T-PE2");
-    RtrT_Address *fec = Rtr_Address_Create();
-    Rtr_Address_Parse("10.1.0.0", "255.255.0.0", fec);
-    plugin_append(lsp->fec_prefixes, fec);
-    plugin_append(m->lsps, lsp);
-    m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
-    Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
-    Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", 1, nullptr, -1);
+    plugin_append(m->lsps, full_lsp("to.pe2", "T-PE2", true));
+    plugin_append(m->lsps, full_lsp("to.pe3", "T-PE3", false));
+    m->te_flooding = made(Rtr_MPLS_TE_Flooding_Create, Rtr_MPLS_TE_Flooding_Destroy);
+    const RtrT_Address_Value area = Rtr_Address_String_To_Value("0.0.0.1");
+    Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "1", area, "T-PE2", 10);
+    Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "core", 1, "T-PE2", 10);
+    RtrT_MPLS_TE_OSPF_Flooding_Info *ospf =
+        noted(Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access(m->te_flooding, "1", area, "T-PE2"),
+              Rtr_MPLS_TE_OSPF_Flooding_Create, Rtr_MPLS_TE_OSPF_Flooding_Destroy);
+    RtrT_MPLS_TE_ISIS_Flooding_Info *isis =
+        noted(Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access(m->te_flooding, "core", 1, "T-PE2"),
+              Rtr_MPLS_TE_ISIS_Flooding_Create, Rtr_MPLS_TE_ISIS_Flooding_Destroy);
+    for (RtrT_MPLS_TE_LSP_Flooding_Info *lsp_flooding :
+         {ospf ? ospf->lsp_flooding : nullptr, isis ? isis->lsp_flooding : nullptr})
+        noted(lsp_flooding, Rtr_MPLS_TE_LSP_Flooding_Create, Rtr_MPLS_TE_LSP_Flooding_Destroy);
 
-    RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(p.desc);
-    rsvp->preemption = 3;
+    RtrT_RSVP_Instance *rsvp = noted(Rtr_RSVP_instance_get(p.desc), Rtr_RSVP_Instance_Create, Rtr_RSVP_Instance_Destroy);
+    rsvp->lifetime_multiplier = 4;
+    rsvp->refresh_interval = 45.0;
+    rsvp->preemption = 1;
+    rsvp->auth_params = noted(Rtr_RSVP_Auth_Params_Create(RTRC_DEFAULT_VALUES_CISCO_IOS), Rtr_RSVP_Auth_Params_Create,
+                              Rtr_RSVP_Auth_Params_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    rsvp->auth_params->status = 1;
+    rsvp->auth_params->key_chain = plugin_text("RSVP-KEYS");
+    rsvp->auth_params->life_time = 1800;
+    rsvp->auth_params->window_size = 16;
+    rsvp->graceful_restart =
+        made(Rtr_RSVP_Graceful_Restart_Params_Create, Rtr_RSVP_Graceful_Restart_Params_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    rsvp->graceful_restart->status = 1;
+    rsvp->graceful_restart->restart_time = 90;
+    rsvp->graceful_restart->interface_based = 1;
+    rsvp->graceful_restart->refresh_interval = 10000;
+    rsvp->graceful_restart->refresh_misses = 4;
+    rsvp->prefix_filter_acl = plugin_text("RSVP-PREFIXES");
     rsvp->default_deny_action = 0;
-    rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(4);
-    RtrT_RSVP_Neighbor *neighbor = Rtr_RSVP_Neighbor_Create();
+    RtrT_RSVP_Neighbor *neighbor = made(Rtr_RSVP_Neighbor_Create, Rtr_RSVP_Neighbor_Destroy);
     neighbor->address = plugin_text("10.0.0.2");
+    neighbor->auth_params = noted(Rtr_RSVP_Auth_Params_Create(RTRC_DEFAULT_VALUES_CISCO_IOS), Rtr_RSVP_Auth_Params_Create,
+                                  Rtr_RSVP_Auth_Params_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS);
+    neighbor->auth_params->status = 0;
     plugin_append(rsvp->neighbors, neighbor);
 
-    RtrT_MPLS_LDP_Instance *ldp = Rtr_LDP_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    RtrT_MPLS_LDP_Instance *ldp = made(Rtr_LDP_Instance_Create, Rtr_LDP_Instance_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
     m->ldp_instance = ldp;
     ldp->router_id = plugin_text("10.4.0.1");
     ldp->keepalive_interval = 20.0;
     ldp->hold_time = 60.0;
-    ldp->backoff_initial_delay = 4.9;
-    ldp->signalling_dscp = 46;
     plugin_append(ldp->import_policies, plugin_text("LDP-IN"));
-    RtrT_MPLS_LDP_Neighbor_Configs *ldp_neighbor = Rtr_MPLS_LDP_Neighbor_Configs_Create();
+    plugin_append(ldp->export_policies, plugin_text("LDP-OUT"));
+    ldp->link_hello_interval = 5.0;
+    ldp->link_hello_hold_time = 15.0;
+    ldp->targeted_hello = made(Rtr_LDP_Targeted_Hello_Parameters_Create, Rtr_LDP_Targeted_Hello_Parameters_Destroy);
+    ldp->targeted_hello->receive_filter = plugin_text("LDP-PEERS");
+    ldp->targeted_hello->interval = 10.0;
+    ldp->targeted_hello->hold_time = 90.0;
+    ldp->backoff_initial_delay = 30.0;
+    ldp->backoff_maximum_delay = 300.0;
+    ldp->graceful_restart = 1;
+    ldp->reconnect_timeout = 180;
+    ldp->forwarding_state_holdtime = 600;
+    ldp->igp_sync_delay = 30;
+    ldp->maximum_interfaces = 64;
+    ldp->session_protection = 1;
+    ldp->session_protection_duration = 60;
+    ldp->session_protection_peers = plugin_text("LDP-PEERS");
+    ldp->signalling_dscp = 46;
+    RtrT_MPLS_LDP_Neighbor_Configs *ldp_neighbor =
+        made(Rtr_MPLS_LDP_Neighbor_Configs_Create, Rtr_MPLS_LDP_Neighbor_Configs_Destroy);
     ldp_neighbor->neighbor = plugin_text("10.0.0.3");
+    ldp_neighbor->password = plugin_text("ldp-key");
     ldp_neighbor->password_type = 7;
     ldp_neighbor->targeted_hellos = 2;
     plugin_append(ldp->neighbor_configs, ldp_neighbor);
-    ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
-    RtrT_MPLS_LDP_Label_Advertise_Configs *advertise = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
+    ldp->label_configs = made(Rtr_MPLS_LDP_Label_Configs_Create, Rtr_MPLS_LDP_Label_Configs_Destroy);
+    RtrT_MPLS_LDP_Label_Exp_Null_Configs *explicit_null =
+        made(Rtr_MPLS_LDP_Label_Exp_Null_Configs_Create, Rtr_MPLS_LDP_Label_Exp_Null_Configs_Destroy);
+    explicit_null->for_route = plugin_text("EXP-NULL-ROUTES");
+    explicit_null->to_peer = plugin_text("EXP-NULL-PEERS");
+    plugin_append(ldp->label_configs->explicit_null, explicit_null);
+    RtrT_MPLS_LDP_Label_Accept_Configs *accept =
+        made(Rtr_MPLS_LDP_Label_Accepts_Configs_Create, Rtr_MPLS_LDP_Label_Accepts_Configs_Destroy);
+    accept->for_prefix_acl = plugin_text("ACCEPT-PREFIXES");
+    accept->from_peer = plugin_text("10.0.0.3");
+    plugin_append(ldp->label_configs->accept, accept);
+    RtrT_MPLS_LDP_Label_Advertise_Configs *advertise =
+        made(Rtr_MPLS_LDP_Label_Advertise_Configs_Create, Rtr_MPLS_LDP_Label_Advertise_Configs_Destroy);
     advertise->status = 1;
+    advertise->for_route = plugin_text("ADV-ROUTES");
+    advertise->to_peer = plugin_text("ADV-PEERS");
+    advertise->interface = plugin_text("Loopback0");
     plugin_append(ldp->label_configs->advertise, advertise);
     plugin_append(ldp->label_configs->allocate, plugin_text("host-routes"));
 }
@@ -2524,34 +2677,51 @@ void build_route_maps(const device_parts &p) {
     p.desc->local_policy_ptr = map;
 }
 
-/* Pseudowire classes, VFIs, cross-connect groups, L2TP classes and the cross-connect record. */
+/* Pseudowire classes, VFIs, cross-connect groups, L2TP classes and the cross-connect record.
+ * Records whose Create takes their name are noted against a nameless twin. */
 void build_l2vpn(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_Pwire_Class *pw = Rtr_Pwire_Class_Create("PW-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
-    pw->encapsulation = plugin_text("l2tpv3");
-    pw->path_mtu_discovery = 1;
-    pw->tos = 5;
-    pw->df_bit = 1;
-    pw->ttl = 64;
-    pw->sequencing = 3;
-    pw->fallback_disabled = 1;
-    pw->preferred_interface = plugin_text("Loopback0");
-    plugin_append(d->pwire_class_lptr, pw);
-    RtrT_Vfi *vfi = Rtr_Vfi_Create("VFI-1", RTRC_DEFAULT_VALUES_CISCO_IOS);
+    const RtrT_Default_Values_Vendor_Os_Type ios = RTRC_DEFAULT_VALUES_CISCO_IOS;
+    /* One class prefers an interface, the other a peer (written only without an interface). */
+    for (const bool by_interface : {true, false}) {
+        RtrT_Pwire_Class *pw = noted(Rtr_Pwire_Class_Create(by_interface ? "PW-1" : "PW-2", ios), Rtr_Pwire_Class_Create,
+                                     Rtr_Pwire_Class_Destroy, static_cast<const char *>(nullptr), ios);
+        pw->encapsulation = plugin_text(by_interface ? "l2tpv3" : "mpls");
+        pw->path_mtu_discovery = 1;
+        pw->tos = 5;
+        pw->df_bit = 1;
+        pw->ttl = 64;
+        pw->sequencing = 3;
+        pw->fallback_disabled = by_interface ? 1 : 0;
+        if (by_interface) {
+            pw->preferred_interface = plugin_text("Loopback0");
+        } else {
+            pw->preferred_peer_1 = plugin_text("10.0.0.5");
+            pw->preferred_peer_2 = plugin_text("10.0.0.7");
+        }
+        plugin_append(d->pwire_class_lptr, pw);
+    }
+    RtrT_Vfi *vfi = noted(Rtr_Vfi_Create("VFI-1", ios), Rtr_Vfi_Create, Rtr_Vfi_Destroy, static_cast<const char *>(nullptr), ios);
     vfi->vlan_id = 30;
     vfi->bridge_domain_id = 300;
-    RtrT_Vfi_Neighbor *vfi_neighbor = Rtr_Vfi_Neighbor_Create("10.0.0.5", RTRC_DEFAULT_VALUES_CISCO_IOS);
-    vfi_neighbor->split_horizon_disabled = 1;
-    vfi_neighbor->encapsulation_mpls = 0;
-    vfi_neighbor->encapsulation = plugin_text("l2tpv3");
-    plugin_append(vfi->neighbors, vfi_neighbor);
+    /* One neighbour over MPLS with split horizon, one over L2TPv3 without. */
+    for (const bool mpls : {true, false}) {
+        const char *address = mpls ? "10.0.0.5" : "10.0.0.8";
+        RtrT_Vfi_Neighbor *vfi_neighbor = noted(Rtr_Vfi_Neighbor_Create(address, ios), Rtr_Vfi_Neighbor_Create,
+                                                Rtr_Vfi_Neighbor_Destroy, static_cast<const char *>(nullptr), ios);
+        vfi_neighbor->split_horizon_disabled = mpls ? 0 : 1;
+        vfi_neighbor->encapsulation_mpls = mpls ? 1 : 0;
+        if (!mpls) vfi_neighbor->encapsulation = plugin_text("l2tpv3");
+        plugin_append(vfi->neighbors, vfi_neighbor);
+    }
     plugin_append(d->vfi_lptr, vfi);
-    RtrT_VPN_Cross_Connect_Group *group = Rtr_VPN_Cross_Connect_Group_Create();
+    RtrT_VPN_Cross_Connect_Group *group = made(Rtr_VPN_Cross_Connect_Group_Create, Rtr_VPN_Cross_Connect_Group_Destroy);
     group->name = plugin_text("XC-GROUP");
-    RtrT_L2VPN_Cross_Connect *xc = Rtr_L2VPN_Cross_Connect_Create();
+    RtrT_L2VPN_Cross_Connect *xc = made(Rtr_L2VPN_Cross_Connect_Create, Rtr_L2VPN_Cross_Connect_Destroy);
     xc->name = plugin_text("XC-1");
     plugin_append(xc->interfaces, plugin_text("GigabitEthernet0/0.10"));
-    RtrT_L2VPN_Cross_Connect_Neighbor *xn = Rtr_L2VPN_Cross_Connect_Neighbor_Create(RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
+    RtrT_L2VPN_Cross_Connect_Neighbor *xn =
+        made(Rtr_L2VPN_Cross_Connect_Neighbor_Create, Rtr_L2VPN_Cross_Connect_Neighbor_Destroy, RTRC_DEFAULT_VALUES_CISCO_IOS_XR);
     xn->address = plugin_text("10.0.0.6");
     xn->pw_class = plugin_text("PW-1");
     xn->pw_id = 100;
@@ -2571,35 +2741,40 @@ void build_l2vpn(const device_parts &p) {
     plugin_append(xc->neighbors, xn);
     plugin_append(group->cross_connects, xc);
     plugin_append(d->vpn_xc_group_lptr, group);
-    RtrT_L2TP_Control_Channel *l2tp = RtrT_L2TP_Control_Channel_Create();
-    l2tp->class_name = plugin_text("L2TP-1");
-    l2tp->receive_window_size = 40;
-    l2tp->retransmit = 1;
-    l2tp->retransmit_initial_retries = 3;
-    l2tp->retransmit_retries = 10;
-    l2tp->retransmit_timeout_min = 2;
-    l2tp->retransmit_timeout_max = 6;
-    l2tp->timeout = 200;
-    l2tp->authentication = 1;
-    l2tp->host_name = plugin_text("pe1");
-    l2tp->hidden = 1;
-    l2tp->encryption_type = 7;
-    l2tp->password = plugin_text("l2tp-key");
-    l2tp->hello_interval = 30;
-    plugin_append(d->l2tp_cc_lptr, l2tp);
-    d->cc_ptr = Rtr_CC_Create();
-    RtrT_L2Switch_CC *l2switch = Rtr_L2Switch_CC_Create();
+    /* One class retransmits and authenticates, the other does neither. */
+    for (const bool full : {true, false}) {
+        RtrT_L2TP_Control_Channel *l2tp = made(RtrT_L2TP_Control_Channel_Create, RtrT_L2TP_Control_Channel_Destroy);
+        l2tp->class_name = plugin_text(full ? "L2TP-1" : "L2TP-2");
+        l2tp->receive_window_size = 40;
+        l2tp->retransmit = full ? 1 : 0;
+        l2tp->retransmit_initial_retries = 3;
+        l2tp->retransmit_retries = 10;
+        l2tp->retransmit_timeout_min = 2;
+        l2tp->retransmit_timeout_max = 6;
+        l2tp->timeout = 200;
+        l2tp->authentication = full ? 1 : 0;
+        if (full) {
+            l2tp->host_name = plugin_text("pe1");
+            l2tp->hidden = 1;
+            l2tp->encryption_type = 7;
+            l2tp->password = plugin_text("l2tp-key");
+        }
+        l2tp->hello_interval = 30;
+        plugin_append(d->l2tp_cc_lptr, l2tp);
+    }
+    d->cc_ptr = made(Rtr_CC_Create, Rtr_CC_Destroy);
+    RtrT_L2Switch_CC *l2switch = made(Rtr_L2Switch_CC_Create, Rtr_L2Switch_CC_Destroy);
     l2switch->name = plugin_text("cc-a");
     l2switch->interface_1 = plugin_text("GigabitEthernet0/0.10");
     l2switch->interface_2 = plugin_text("Port-channel1.20");
     plugin_append(d->cc_ptr->l2switch_ccs, l2switch);
-    RtrT_LSP_Tunnel_CC *tunnel = Rtr_LSP_Tunnel_CC_Create();
+    RtrT_LSP_Tunnel_CC *tunnel = made(Rtr_LSP_Tunnel_CC_Create, Rtr_LSP_Tunnel_CC_Destroy);
     tunnel->name = plugin_text("cc-b");
     tunnel->interface_name = plugin_text("GigabitEthernet0/0.10");
     tunnel->receive_lsp = plugin_text("lsp-in");
     tunnel->transmit_lsp = plugin_text("lsp-out");
     plugin_append(d->cc_ptr->lsp_tunnel_ccs, tunnel);
-    RtrT_LSP_Stitch_CC *stitch = Rtr_LSP_Stitch_CC_Create();
+    RtrT_LSP_Stitch_CC *stitch = made(Rtr_LSP_Stitch_CC_Create, Rtr_LSP_Stitch_CC_Destroy);
     stitch->name = plugin_text("cc-c");
     stitch->receive_lsp = plugin_text("lsp-in");
     stitch->transmit_lsp = plugin_text("lsp-out");
@@ -2648,7 +2823,8 @@ void build_router_wide(const device_parts &p) {
  * module's names, and the second module's addresses and BGP router ID. */
 void build_routing_modules(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(d);
+    RtrT_DMSFC_Redundancy_Info *info =
+        noted(Rtr_DMSFC_Redundancy_Info_Get(d), Rtr_DMSFC_Redundancy_Info_Create, Rtr_DMSFC_Redundancy_Info_Destroy);
     info->msfc_mode = 2;
     info->redundancy_status = 1;
     info->high_availability = 1;
@@ -2660,13 +2836,17 @@ void build_routing_modules(const device_parts &p) {
     Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(p.intf.vlan, "10.98.0.2", "255.255.255.0");
 }
 
-RtrT_Services_STP_Params *services_stp() {
-    RtrT_Services_STP_Params *stp = Rtr_Services_STP_Params_Create();
+/* Spanning-tree settings of a service, an access point or a binding; `on` false gives the
+ * port-level switches turned off (they are on at creation). */
+RtrT_Services_STP_Params *services_stp(bool on = true) {
+    RtrT_Services_STP_Params *stp = made(Rtr_Services_STP_Params_Create, Rtr_Services_STP_Params_Destroy);
     stp->link_type = 0;
     stp->mode = 1;
     stp->max_age = 20.0;
     stp->forward_delay = 15.0;
     stp->hello_interval = 2.0;
+    stp->status = on ? 1 : 0;
+    stp->auto_edge = on ? 1 : 0;
     stp->edge_port = 1;
     stp->rapid_start = 1;
     stp->priority = 4096;
@@ -2675,14 +2855,16 @@ RtrT_Services_STP_Params *services_stp() {
     return stp;
 }
 
-RtrT_Services_SAP *services_sap(const char *id) {
-    RtrT_Services_SAP *sap = Rtr_Services_SAP_Create();
-    sap->stp = services_stp();
-    sap->atm = Rtr_Services_SAP_ATM_Params_Create();
+/* An access point; `on` false gives one shut down, without spanning tree or OAM alarm cells. */
+RtrT_Services_SAP *services_sap(const char *id, bool on = true) {
+    RtrT_Services_SAP *sap = made(Rtr_Services_SAP_Create, Rtr_Services_SAP_Destroy);
+    sap->stp = services_stp(on);
+    sap->atm = made(Rtr_Services_SAP_ATM_Params_Create, Rtr_Services_SAP_ATM_Params_Destroy);
     sap->atm->ingress_traffic_desc = plugin_text("1");
     sap->atm->egress_traffic_desc = plugin_text("2");
     sap->atm->encapsulation = 1;
     sap->atm->oam_status = 1;
+    sap->atm->oam_alarm_cells = on ? 1 : 0;
     sap->sap_id = plugin_text(id);
     sap->description = plugin_text("customer port");
     sap->filter_ingress = plugin_text("10");
@@ -2693,12 +2875,14 @@ RtrT_Services_SAP *services_sap(const char *id) {
     sap->scheduler_policy_egress = plugin_text("SCHED-OUT");
     sap->accounting_policy = plugin_text("5");
     sap->qinq_dot1p_match = 1;
+    sap->status = on ? 1 : 0;
     return sap;
 }
 
-RtrT_Services_Assoc_SDP *services_binding() {
-    RtrT_Services_Assoc_SDP *b = Rtr_Services_Assoc_SDP_Create();
-    b->stp = services_stp();
+/* An SDP binding; `on` false gives one shut down. */
+RtrT_Services_Assoc_SDP *services_binding(bool on = true) {
+    RtrT_Services_Assoc_SDP *b = made(Rtr_Services_Assoc_SDP_Create, Rtr_Services_Assoc_SDP_Destroy);
+    b->stp = services_stp(on);
     b->binding_id = plugin_text("2:100");
     b->filter_ingress = plugin_text("20");
     b->filter_egress = plugin_text("21");
@@ -2707,6 +2891,7 @@ RtrT_Services_Assoc_SDP *services_binding() {
     b->vc_type = 2;
     b->binding_type = 1;
     b->limit_mac_move = 1;
+    b->status = on ? 1 : 0;
     b->vc_id = 100;
     b->vlan_id = 30;
     b->ingress_vc_label = 131070;
@@ -2715,24 +2900,28 @@ RtrT_Services_Assoc_SDP *services_binding() {
 }
 
 /* A service router's customers, SDPs and services of every kind with their access points,
- * bindings and interfaces. */
+ * bindings and interfaces. Services, SDPs and the VPLS properties start enabled, so each
+ * service here is one configured shut down, and the second access point and binding of a
+ * service are shut down too. */
 void build_services(const device_parts &p) {
-    RtrT_Services *sv = Rtr_Services_Create();
-    RtrT_Services_Customer *customer = Rtr_Services_Customer_Create();
+    RtrT_Services *sv = made(Rtr_Services_Create, Rtr_Services_Destroy);
+    RtrT_Services_Customer *customer = made(Rtr_Services_Customer_Create, Rtr_Services_Customer_Destroy);
     customer->customer_id = 10;
     customer->name = plugin_text("acme");
     customer->contact = plugin_text("noc");
     customer->phone = plugin_text("555-0100");
     customer->description = plugin_text("acme corp");
     plugin_append(sv->customers, customer);
-    RtrT_Services_SDP *sdp = Rtr_Services_SDP_Create();
+    RtrT_Services_SDP *sdp = made(Rtr_Services_SDP_Create, Rtr_Services_SDP_Destroy);
     plugin_append(sdp->lsp_names, plugin_text("to.pe2"));
     sdp->far_end = plugin_text("10.0.0.2");
     sdp->description = plugin_text("to pe2");
     sdp->vlan_vc_ethertype = plugin_text("0x8100");
     sdp->delivery_type = 1;
+    sdp->status = 0;
     sdp->adv_mtu_override = 1;
     sdp->ldp = 1;
+    sdp->signaling = 0;
     sdp->keepalive_status = 1;
     sdp->sdp_id = 2;
     sdp->path_mtu = 9000;
@@ -2742,31 +2931,38 @@ void build_services(const device_parts &p) {
     sdp->keepalive_message_length = 100;
     sdp->keepalive_timeout = 5;
     plugin_append(sv->sdps, sdp);
-    RtrT_Services_VLL *vll = Rtr_Services_VLL_Create();
+    RtrT_Services_VLL *vll = made(Rtr_Services_VLL_Create, Rtr_Services_VLL_Destroy);
     plugin_append(vll->saps, services_sap("1/1/1:10"));
+    plugin_append(vll->saps, services_sap("1/1/1:11", false));
     vll->assoc_sdp = services_binding();
     vll->service_name = plugin_text("epipe-1");
     vll->description = plugin_text("leased line");
     vll->vll_type = 0;
+    vll->status = 0;
     vll->service_id = 100;
     vll->customer_id = 10;
     vll->service_mtu = 1514;
     plugin_append(sv->vll_services, vll);
-    RtrT_Services_IES *ies = Rtr_Services_IES_Create();
-    RtrT_Services_Assoc_Iface *ies_iface = Rtr_Services_Assoc_Iface_Create();
+    RtrT_Services_IES *ies = made(Rtr_Services_IES_Create, Rtr_Services_IES_Destroy);
+    RtrT_Services_Assoc_Iface *ies_iface = made(Rtr_Services_Assoc_Iface_Create, Rtr_Services_Assoc_Iface_Destroy);
     ies_iface->name = plugin_text("ies-lan");
     ies_iface->sap = services_sap("1/1/2");
     plugin_append(ies->interfaces, ies_iface);
     ies->service_name = plugin_text("ies-1");
     ies->description = plugin_text("internet");
+    ies->status = 0;
     ies->service_id = 300;
     ies->customer_id = 10;
     plugin_append(sv->ies_services, ies);
-    RtrT_Services_VPLS *vpls = Rtr_Services_VPLS_Create();
+    RtrT_Services_VPLS *vpls = made(Rtr_Services_VPLS_Create, Rtr_Services_VPLS_Destroy);
+    noted(vpls->props, Rtr_Services_VPLS_Props_Create, Rtr_Services_VPLS_Props_Destroy);
     plugin_append(vpls->saps, services_sap("1/1/3:30"));
     plugin_append(vpls->assoc_sdps, services_binding());
+    plugin_append(vpls->assoc_sdps, services_binding(false));
     plugin_append(vpls->props->split_horizon_groups, plugin_text("SHG"));
     vpls->props->stp = services_stp();
+    vpls->props->aging = 0;
+    vpls->props->learning = 0;
     vpls->props->discard_unknown = 1;
     vpls->props->default_mesh_vc_id = 200;
     vpls->props->fdb_table_size = 1000;
@@ -2774,12 +2970,13 @@ void build_services(const device_parts &p) {
     vpls->props->remote_age_timer = 900;
     vpls->service_name = plugin_text("vpls-1");
     vpls->description = plugin_text("lan service");
+    vpls->status = 0;
     vpls->service_id = 200;
     vpls->customer_id = 10;
     vpls->service_mtu = 1514;
     plugin_append(sv->vpls_services, vpls);
-    RtrT_Services_VPRN *vprn = Rtr_Services_VPRN_Create();
-    RtrT_Services_Assoc_Iface *vprn_iface = Rtr_Services_Assoc_Iface_Create();
+    RtrT_Services_VPRN *vprn = made(Rtr_Services_VPRN_Create, Rtr_Services_VPRN_Destroy);
+    RtrT_Services_Assoc_Iface *vprn_iface = made(Rtr_Services_Assoc_Iface_Create, Rtr_Services_Assoc_Iface_Destroy);
     vprn_iface->name = plugin_text("to-ce");
     vprn_iface->sap = services_sap("1/1/4:40");
     plugin_append(vprn->interfaces, vprn_iface);
@@ -2788,6 +2985,7 @@ void build_services(const device_parts &p) {
     vprn->service_name = plugin_text("vprn-1");
     vprn->description = plugin_text("l3vpn");
     vprn->auto_binding = 1;
+    vprn->status = 0;
     vprn->service_id = 400;
     vprn->customer_id = 10;
     plugin_append(sv->vprn_services, vprn);
@@ -3024,39 +3222,40 @@ void build_firewall_filters(const device_parts &p) {
     route->action_value = plugin_text("routing-instance blue");
 }
 
-RtrT_LDP_VPN_Peer *ldp_vpn_peer(const char *address) {
-    RtrT_LDP_VPN_Peer *peer = Rtr_LDP_VPN_Peer_Create();
+/* A remote peer; `alternate` gives one that accepts another LSP and switches back. */
+RtrT_LDP_VPN_Peer *ldp_vpn_peer(const char *address, bool alternate) {
+    RtrT_LDP_VPN_Peer *peer = made(Rtr_LDP_VPN_Peer_Create, Rtr_LDP_VPN_Peer_Destroy);
     peer->ip_address = plugin_text(address);
     peer->vc_id = 100;
     peer->vc_type = plugin_text("ethernet-vlan");
     peer->group_id = 2;
     peer->transport_lsp_name = plugin_text("to.pe2");
-    peer->alternate_lsp_acceptable = 1;
-    peer->no_switchback = 1;
+    peer->alternate_lsp_acceptable = alternate ? 1 : 0;
+    peer->no_switchback = alternate ? 0 : 1;
     return peer;
 }
 
 /* LDP-signalled layer-2 VPNs: a layer-2 FEC, a customer profile and every interface's
  * circuit. */
 void build_ldp_vpn(const device_parts &p) {
-    RtrT_LDP_VPN *vpn = Rtr_LDP_VPN_Create();
-    RtrT_LDP_VPN_L2FEC *fec = Rtr_LDP_VPN_L2FEC_Create();
+    RtrT_LDP_VPN *vpn = made(Rtr_LDP_VPN_Create, Rtr_LDP_VPN_Destroy);
+    RtrT_LDP_VPN_L2FEC *fec = made(Rtr_LDP_VPN_L2FEC_Create, Rtr_LDP_VPN_L2FEC_Destroy);
     fec->customer_id = 10;
     plugin_append(fec->vlan_ids, plugin_text("30"));
-    fec->remote_peer = ldp_vpn_peer("10.0.0.2");
+    fec->remote_peer = ldp_vpn_peer("10.0.0.2", false);
     plugin_append(fec->ports, plugin_text("GigabitEthernet0/0"));
     plugin_append(vpn->l2fecs, fec);
-    RtrT_LDP_VPN_Customer_Profile *profile = Rtr_LDP_VPN_Customer_Profile_Create();
+    RtrT_LDP_VPN_Customer_Profile *profile = made(Rtr_LDP_VPN_Customer_Profile_Create, Rtr_LDP_VPN_Customer_Profile_Destroy);
     profile->name = plugin_text("acme");
     profile->customer_id = 10;
     plugin_append(profile->vlan_ids, plugin_text("30"));
-    plugin_append(profile->remote_peers, ldp_vpn_peer("10.0.0.3"));
+    plugin_append(profile->remote_peers, ldp_vpn_peer("10.0.0.3", true));
     plugin_append(profile->ports, plugin_text("GigabitEthernet0/0"));
     profile->site_range = 8;
     plugin_append(vpn->customer_profiles, profile);
     p.desc->ldp_vpn_ptr = vpn;
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_LDP_VPN_Interface *circuit = Rtr_LDP_VPN_Interface_Create();
+        RtrT_LDP_VPN_Interface *circuit = made(Rtr_LDP_VPN_Interface_Create, Rtr_LDP_VPN_Interface_Destroy);
         circuit->name = plugin_text(Rtr_Interface_Name_Get(intf));
         circuit->vc_id = 200;
         circuit->vc_type = plugin_text("ethernet");
@@ -3064,7 +3263,7 @@ void build_ldp_vpn(const device_parts &p) {
         circuit->mtu = 1500;
         circuit->protect_interface = plugin_text("Serial0/0/0");
         circuit->community = plugin_text("65001:5");
-        plugin_append(circuit->class_based_bw, rtr_class_bw_create(4, 50.0));
+        plugin_append(circuit->class_based_bw, class_bw(4, 50.0));
         circuit->vfi_name = plugin_text("VFI-1");
         circuit->bridge_domain_id = 300;
         intf->ldp_vpn_ptr = circuit;
@@ -4461,6 +4660,31 @@ const struct {
     {"RtrT_Firewall_Filter_Term_Match_Address_Entry", "reserved", "padding: nothing sets or reads it"},
 
     /* carrier services, VPNs and MPLS processes */
+    {"RtrT_Class_Based_BW", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved1", "kept for the plugins: no writer reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved2", "likewise"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved3", "padding: nothing sets or reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved4", "kept for the plugins: no writer reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved5", "padding: nothing sets or reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved6", "kept for the plugins: no writer reads it"},
+    {"RtrT_DMSFC_Redundancy_Info", "reserved7", "likewise"},
+    {"RtrT_Interface_LDP", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_RSVP", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_RSVP_Link_Protection", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_MPLS_LDP_Instance", "reserved1", "no writer reads it"},
+    {"RtrT_MPLS_LDP_Instance", "reserved2", "no writer reads it"},
+    {"RtrT_MPLS_LDP_Label_Configs", "reserved", "no writer reads it"},
+    {"RtrT_MPLS_LDP_Targeted_Hello_Params", "reserved", "no writer reads it"},
+    {"RtrT_MPLS_LSP", "handed_over", "0 at creation, so that the MPLS instance's destroy frees the LSP; nonzero would leak it"},
+    {"RtrT_MPLS_LSP", "spare_flag", "no writer reads it"},
+    {"RtrT_MPLS_LSP", "spare_setting", "no writer reads it"},
+    {"RtrT_MPLS_Named_Path", "spare_flag", "no writer reads it"},
+    {"RtrT_Services_Assoc_SDP", "reserved_text", "no writer reads it"},
+    {"RtrT_Services_Assoc_SDP", "reserved_text_2", "no writer reads it"},
+    {"RtrT_Services_Assoc_SDP", "reserved_text_3", "no writer reads it"},
+    {"RtrT_Services_SAP_ATM_Params", "reserved_text", "no writer reads it"},
+    {"RtrT_Services_SDP", "reserved_text", "no writer reads it"},
+    {"RtrT_Services_STP_Params", "reserved_value", "no writer reads it"},
 
     /* management, voice, IPX and router-wide values */
 
