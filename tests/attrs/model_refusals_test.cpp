@@ -2263,8 +2263,14 @@ void build_router_wide(const device_parts &p) {
     d->multipath_threshold = 4;
     d->static_routes_across_vrfs = 0;
     plugin_append(d->forwarding_policy_lptr, plugin_text("LOAD-BALANCE"));
-    rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST"));
-    d->ipv4_config_ptr = Rtr_Desc_IPv4_Config_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
+    RtrT_Fate_Sharing_Group *fate = noted(
+        rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST")),
+        [] { return Rtr_Description_Fate_Sharing_Group_Create(nullptr, nullptr); }, Rtr_Description_Fate_Sharing_Group_Destroy);
+    fate->cost = 20;
+    auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
+    *range = {plugin_text("10.30.0.1"), plugin_text("10.30.0.2")};
+    plugin_append(fate->address_lptr, range);
+    d->ipv4_config_ptr = made(Rtr_Desc_IPv4_Config_Create, Rtr_Desc_IPv4_Config_Destroy, RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
     d->ipv4_config_ptr->virtual_address = plugin_text("10.4.0.100/32");
     d->ipv4_config_ptr->conflict_policy = 2;
     d->ipv4_config_ptr->source_route_datagrams = 1;
@@ -3985,6 +3991,7 @@ const struct {
     {"RtrT_Edm_Common", "spare_value", "padding: nothing sets or reads it"},
     {"RtrT_Edm_Security", "aaa_session_config",
      "no writer reads it: the session configuration is only created, found and destroyed"},
+    {"RtrT_Fate_Sharing_Group", "reserved", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_1", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_2", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone_Cluster", "reserved", "padding: nothing sets or reads it"},
