@@ -1940,8 +1940,15 @@ void build_voice(const device_parts &p) {
     fallback->threshold_loss = 5;
 }
 
+/* A network record's own allocation: the interface records release theirs whole. */
+void ipx_network_free(RtrT_IPX_Interface_Network *net) {
+    if (!net) return;
+    prg_mem_free(net->address);
+    prg_mem_free(net);
+}
+
 RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
-    RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
+    RtrT_IPX_Interface_Network *net = made(Rtr_IPX_Interface_Network_Create, ipx_network_free);
     Rtr_IPX_Interface_Network_Address_Set(net, address);
     Rtr_IPX_Interface_Network_Encap_Type_Set(net, encapsulation);
     return net;
@@ -1951,13 +1958,13 @@ RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulati
  * and settings. */
 void build_ipx(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(d);
+    RtrT_IPX *ipx = noted(Rtr_Description_IPX_Instance_Get(d), Rtr_IPX_Create, Rtr_IPX_Destroy);
     Rtr_IPX_Status_Set(ipx, 1);
     Rtr_IPX_Router_Id_From_String_Set(ipx, "0000.0c12.3456");
     Rtr_IPX_Maximum_Hops_Set(ipx, 15);
     Rtr_IPX_Default_Route_Set(ipx, 0);
     Rtr_IPX_Type20_Broadcast_Helped_Set(ipx, 1);
-    RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Create();
+    RtrT_IPX_Static_Route *route = made(Rtr_IPX_Static_Route_Create, Rtr_IPX_Static_Route_Destroy);
     Rtr_IPX_Static_Route_Network_From_String_Set(route, "BB2");
     Rtr_IPX_Static_Route_Mask_From_String_Set(route, "FFFF0000");
     Rtr_IPX_Static_Route_Next_Hop_From_String_Set(route, "10.0000.0c01.2345");
@@ -1965,20 +1972,28 @@ void build_ipx(const device_parts &p) {
     Rtr_IPX_Static_Route_Hop_Count_Set(route, 2);
     Rtr_IPX_Static_Route_Floating_Set(route, 1);
     Rtr_IPX_Static_Route_Append(ipx, route);
-    RtrT_IPX_ACL_Entry *acl_entry = Rtr_IPX_ACL_Entry_Create();
-    acl_entry->src_network = plugin_text("any");
+    RtrT_IPX_ACL_Entry *acl_entry = made(Rtr_IPX_ACL_Entry_Create, Rtr_IPX_ACL_Entry_Destroy);
+    acl_entry->action = 2;
+    acl_entry->src_network = plugin_text("AA2");
+    acl_entry->src_mask = plugin_text("FFFFFF00");
     acl_entry->dst_network = plugin_text("AA1");
     acl_entry->dst_mask = plugin_text("FFFFFFFF");
     plugin_append(Rtr_Description_IPX_ACL_By_Label_Get(d, "800")->entry_lptr, acl_entry);
-    RtrT_IPX_ACL_Extended_Entry *extended = Rtr_IPX_ACL_Extended_Entry_Create();
+    RtrT_IPX_ACL_Extended_Entry *extended = made(Rtr_IPX_ACL_Extended_Entry_Create, Rtr_IPX_ACL_Extended_Entry_Destroy);
+    extended->action = 2;
     extended->protocol = 17;
     extended->log = 1;
     extended->src_network = plugin_text("AA1");
+    extended->src_mask = plugin_text("FFFFFF00");
     extended->src_socket = plugin_text("any");
+    extended->dst_network = plugin_text("BB2");
+    extended->dst_mask = plugin_text("FFFF0000");
     extended->dst_socket = plugin_text("451");
     plugin_append(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900")->entry_lptr, extended);
-    RtrT_IPX_ACL_SAP_Entry *sap_entry = Rtr_IPX_ACL_SAP_Entry_Create();
-    sap_entry->network = plugin_text("any");
+    RtrT_IPX_ACL_SAP_Entry *sap_entry = made(Rtr_IPX_ACL_SAP_Entry_Create, Rtr_IPX_ACL_SAP_Entry_Destroy);
+    sap_entry->action = 2;
+    sap_entry->network = plugin_text("AA1");
+    sap_entry->mask = plugin_text("FFFFFF00");
     sap_entry->service_type = plugin_text("4");
     sap_entry->server_name = plugin_text("FS1");
     plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
@@ -1991,9 +2006,11 @@ void build_ipx(const device_parts &p) {
     Rtr_IPX_EIGRP_Process_Append(eigrp, process);
     RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
     Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
-    RtrT_IPX_SAP_Static_Route *sap_route = Rtr_IPX_SAP_Static_Route_Create();
+    RtrT_IPX_SAP_Static_Route *sap_route = made(Rtr_IPX_SAP_Static_Route_Create, Rtr_IPX_SAP_Static_Route_Destroy);
     Rtr_IPX_SAP_Static_Route_Service_Type_Set(sap_route, "4");
     Rtr_IPX_SAP_Static_Route_Name_Set(sap_route, "FS1");
+    Rtr_IPX_SAP_Static_Route_Address_Set(sap_route, "AA1.0000.0c01.2346");
+    Rtr_IPX_SAP_Static_Route_Socket_Set(sap_route, "451");
     Rtr_IPX_SAP_Static_Route_Hop_Count_Set(sap_route, 2);
     Rtr_IPX_SAP_Static_Route_Append(sap, sap_route);
 
@@ -2002,7 +2019,9 @@ void build_ipx(const device_parts &p) {
         RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf));
         const std::string net = "AA" + std::to_string(++n);
         Rtr_IPX_Interface_Primary_Network_Set(x, ipx_network(net.c_str(), 3));
-        Rtr_IPX_Interface_Secondary_Network_Append(x, ipx_network(("C" + net).c_str(), 1));
+        RtrT_IPX_Interface_Network *secondary = ipx_network(("C" + net).c_str(), 1);
+        secondary->status = 0; /* `ipx down` on the secondary network */
+        Rtr_IPX_Interface_Secondary_Network_Append(x, secondary);
         Rtr_IPX_Interface_Helper_Address_Set(x, "BB.ffff.ffff.ffff");
         Rtr_IPX_Interface_Helper_Address_List_Set(x, "900");
         Rtr_IPX_Interface_Receive_Packet_Filter_Set(x, "800");
@@ -3992,6 +4011,10 @@ const struct {
     {"RtrT_Edm_Security", "aaa_session_config",
      "no writer reads it: the session configuration is only created, found and destroyed"},
     {"RtrT_Fate_Sharing_Group", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPX_ACL_Entry", "protocol", "no writer reads it"},
+    {"RtrT_IPX_ACL_Entry", "text1", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Entry", "text2", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Extended_Entry", "value", "no writer reads it: the plugins' own number"},
     {"RtrT_VoIP_GK_Zone", "reserved_1", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_2", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone_Cluster", "reserved", "padding: nothing sets or reads it"},
