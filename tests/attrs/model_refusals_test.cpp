@@ -1998,13 +1998,17 @@ void build_ipx(const device_parts &p) {
     sap_entry->server_name = plugin_text("FS1");
     plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
 
-    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(Rtr_IPX_RIP_Instance_Get(ipx), "1000");
-    RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx);
+    RtrT_IPX_RIP *ipx_rip = noted(Rtr_IPX_RIP_Instance_Get(ipx), Rtr_IPX_RIP_Create, Rtr_IPX_RIP_Destroy);
+    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(ipx_rip, "1000");
+    Rtr_IPX_RIP_Status_Set(ipx_rip, 0); /* `no ipx router rip` */
+    RtrT_IPX_EIGRP *eigrp = noted(Rtr_IPX_EIGRP_Instance_Get(ipx), Rtr_IPX_EIGRP_Create, Rtr_IPX_EIGRP_Destroy);
     Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
-    RtrT_IPX_EIGRP_Process *process = Rtr_IPX_EIGRP_Create_AS(10);
+    RtrT_IPX_EIGRP_Process *process = made(Rtr_IPX_EIGRP_Create_AS, Rtr_IPX_EIGRP_Destroy_AS, 10);
     Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(process, "800");
+    Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Set(process, "1000");
+    Rtr_IPX_EIGRP_Process_Network_Append(process, "AA1");
     Rtr_IPX_EIGRP_Process_Append(eigrp, process);
-    RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+    RtrT_IPX_SAP *sap = noted(Rtr_IPX_SAP_Instance_Get(ipx), Rtr_IPX_SAP_Create, Rtr_IPX_SAP_Destroy);
     Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
     RtrT_IPX_SAP_Static_Route *sap_route = made(Rtr_IPX_SAP_Static_Route_Create, Rtr_IPX_SAP_Static_Route_Destroy);
     Rtr_IPX_SAP_Static_Route_Service_Type_Set(sap_route, "4");
@@ -2028,24 +2032,37 @@ void build_ipx(const device_parts &p) {
         Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(x, "800");
         Rtr_IPX_Interface_Metric_Delay_Set(x, 4);
         Rtr_IPX_Interface_Type_20_Propagation_Set(x, 1);
-        RtrT_IPX_Interface_RIP *rip = Rtr_IPX_Interface_RIP_Settings_Get(x);
+        RtrT_IPX_Interface_RIP *rip =
+            noted(Rtr_IPX_Interface_RIP_Settings_Get(x), Rtr_IPX_Interface_RIP_Create, Rtr_IPX_Interface_RIP_Destroy);
         Rtr_IPX_Interface_RIP_Status_Set(rip, 1);
         Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, 30);
         Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, 55);
         Rtr_IPX_Interface_RIP_Multiplier_Set(rip, 3);
         Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, 1500);
         Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, "800");
-        RtrT_IPX_Interface_EIGRP *ei = Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+        Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Set(rip, "1000");
+        Rtr_IPX_Interface_RIP_Advertise_Default_Only_Set(rip, net.c_str());
+        RtrT_IPX_Interface_EIGRP *ei =
+            noted(Rtr_IPX_Interface_EIGRP_Settings_Get(x), Rtr_IPX_Interface_EIGRP_Create, Rtr_IPX_Interface_EIGRP_Destroy);
         Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(ei, 10);
         Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(ei, 10, 7);
         Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(ei, 10, 0);
         Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(ei, 10, 1);
         Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set(ei, "1000");
-        RtrT_IPX_Interface_SAP *si = Rtr_IPX_Interface_SAP_Settings_Get(x);
+        Rtr_IPX_Interface_EIGRP_Holdtime_Set(ei, 10, 21);
+        Rtr_IPX_Interface_EIGRP_Holddown_Set(ei, 10, 6);
+        Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(ei, 10, 40);
+        Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set(ei, "800");
+        RtrT_IPX_Interface_SAP *si =
+            noted(Rtr_IPX_Interface_SAP_Settings_Get(x), Rtr_IPX_Interface_SAP_Create, Rtr_IPX_Interface_SAP_Destroy);
         Rtr_IPX_Interface_SAP_Input_Filter_Set(si, "1000");
         Rtr_IPX_Interface_SAP_Update_Interval_Set(si, 30);
         Rtr_IPX_Interface_SAP_Multiplier_Set(si, 4);
         Rtr_IPX_Interface_SAP_Split_Horizon_Set(si, 1);
+        Rtr_IPX_Interface_SAP_Helper_Address_Set(si, "BB.ffff.ffff.ffff");
+        Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Set(si, 0);
+        Rtr_IPX_Interface_SAP_Output_GGS_Filter_Set(si, "1000");
+        Rtr_IPX_Interface_SAP_Output_GNS_Filter_Set(si, "1000");
     }
 }
 
@@ -4015,6 +4032,13 @@ const struct {
     {"RtrT_IPX_ACL_Entry", "text1", "no writer reads it: the plugins' own text"},
     {"RtrT_IPX_ACL_Entry", "text2", "no writer reads it: the plugins' own text"},
     {"RtrT_IPX_ACL_Extended_Entry", "value", "no writer reads it: the plugins' own number"},
+    {"RtrT_IPX_EIGRP_Process", "all_networks", "no writer reads it"},
+    {"RtrT_IPX_EIGRP_Process", "as_number", "the AS number its Create is given: the fresh record is made with the same one"},
+    {"RtrT_IPX_EIGRP_Process", "redist", "no writer reads it"},
+    {"RtrT_IPX_EIGRP_Process", "reserved", "no writer reads it"},
+    {"RtrT_IPX_Interface_SAP", "output_delay", "no writer reads it"},
+    {"RtrT_IPX_RIP", "no_network_all", "no writer reads it"},
+    {"RtrT_IPX_RIP", "redist", "no writer reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_1", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_2", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone_Cluster", "reserved", "padding: nothing sets or reads it"},
