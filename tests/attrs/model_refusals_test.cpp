@@ -1978,7 +1978,10 @@ void build_ipx(const device_parts &p) {
     acl_entry->src_mask = plugin_text("FFFFFF00");
     acl_entry->dst_network = plugin_text("AA1");
     acl_entry->dst_mask = plugin_text("FFFFFFFF");
-    plugin_append(Rtr_Description_IPX_ACL_By_Label_Get(d, "800")->entry_lptr, acl_entry);
+    RtrT_IPX_ACL *acl = noted(Rtr_Description_IPX_ACL_By_Label_Get(d, "800"), Rtr_IPX_ACL_Create, Rtr_IPX_ACL_Destroy);
+    Rtr_IPX_ACL_Define(acl);
+    Rtr_IPX_ACL_Reference(acl);
+    plugin_append(acl->entry_lptr, acl_entry);
     RtrT_IPX_ACL_Extended_Entry *extended = made(Rtr_IPX_ACL_Extended_Entry_Create, Rtr_IPX_ACL_Extended_Entry_Destroy);
     extended->action = 2;
     extended->protocol = 17;
@@ -1989,14 +1992,19 @@ void build_ipx(const device_parts &p) {
     extended->dst_network = plugin_text("BB2");
     extended->dst_mask = plugin_text("FFFF0000");
     extended->dst_socket = plugin_text("451");
-    plugin_append(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900")->entry_lptr, extended);
+    plugin_append(
+        noted(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900"), Rtr_IPX_ACL_Extended_Create, Rtr_IPX_ACL_Extended_Destroy)
+            ->entry_lptr,
+        extended);
     RtrT_IPX_ACL_SAP_Entry *sap_entry = made(Rtr_IPX_ACL_SAP_Entry_Create, Rtr_IPX_ACL_SAP_Entry_Destroy);
     sap_entry->action = 2;
     sap_entry->network = plugin_text("AA1");
     sap_entry->mask = plugin_text("FFFFFF00");
     sap_entry->service_type = plugin_text("4");
     sap_entry->server_name = plugin_text("FS1");
-    plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
+    plugin_append(
+        noted(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000"), Rtr_IPX_ACL_SAP_Create, Rtr_IPX_ACL_SAP_Destroy)->entry_lptr,
+        sap_entry);
 
     RtrT_IPX_RIP *ipx_rip = noted(Rtr_IPX_RIP_Instance_Get(ipx), Rtr_IPX_RIP_Create, Rtr_IPX_RIP_Destroy);
     Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(ipx_rip, "1000");
@@ -4031,7 +4039,13 @@ const struct {
     {"RtrT_IPX_ACL_Entry", "protocol", "no writer reads it"},
     {"RtrT_IPX_ACL_Entry", "text1", "no writer reads it: the plugins' own text"},
     {"RtrT_IPX_ACL_Entry", "text2", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Extended", "flag1", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_Extended", "flag2", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_Extended", "text", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Extended", "value", "no writer reads it: the plugins' own number"},
     {"RtrT_IPX_ACL_Extended_Entry", "value", "no writer reads it: the plugins' own number"},
+    {"RtrT_IPX_ACL_SAP", "flag1", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_SAP", "flag2", "no writer reads it: the plugins' own flag"},
     {"RtrT_IPX_EIGRP_Process", "all_networks", "no writer reads it"},
     {"RtrT_IPX_EIGRP_Process", "as_number", "the AS number its Create is given: the fresh record is made with the same one"},
     {"RtrT_IPX_EIGRP_Process", "redist", "no writer reads it"},
