@@ -2008,6 +2008,11 @@ void build_ipx(const device_parts &p) {
 
     RtrT_IPX_RIP *ipx_rip = noted(Rtr_IPX_RIP_Instance_Get(ipx), Rtr_IPX_RIP_Create, Rtr_IPX_RIP_Destroy);
     Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(ipx_rip, "1000");
+    Rtr_IPX_RIP_Receive_Periodic_SAP_Filter_Set(ipx_rip, "1000");
+    Rtr_IPX_RIP_Send_Route_Filter_Set(ipx_rip, "800");
+    Rtr_IPX_RIP_Receive_Route_Filter_Set(ipx_rip, "800");
+    noted(ipx_rip->route_filter, Rtr_IPX_ACL_Filter_Create, Rtr_IPX_ACL_Filter_Destroy);
+    noted(ipx_rip->periodic_sap_filter, Rtr_IPX_SAP_Filter_Create, Rtr_IPX_SAP_Filter_Destroy);
     Rtr_IPX_RIP_Status_Set(ipx_rip, 0); /* `no ipx router rip` */
     RtrT_IPX_EIGRP *eigrp = noted(Rtr_IPX_EIGRP_Instance_Get(ipx), Rtr_IPX_EIGRP_Create, Rtr_IPX_EIGRP_Destroy);
     Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
