@@ -57,10 +57,12 @@
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_dns.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_switch_mgmt.h"
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
 #include "mpls/lsp_writer.h"
@@ -1432,70 +1434,188 @@ void build_multicast_interfaces(const device_parts &p) {
     }
 }
 
-/* SNMP, logging, timestamps and the TACACS+ and RADIUS servers of the router half (1) and the
- * switch half (2) of the management record. */
+/* SNMP, logging, timestamps, switch IP management and the TACACS+, RADIUS and Kerberos servers
+ * of the router half (1) and the switch half (2) of the management record. The halves differ
+ * where a field has two ways of being written (all traps or a trap list, a host's own timeout or
+ * the configuration's), so that each way is written once. */
 void build_management(const device_parts &p) {
     if (!p.device->edm_common_ptr) Rtr_Device_Common_Set(p.device, Rtr_Edm_Common_Create());
-    RtrT_Edm_Common *c = p.device->edm_common_ptr;
+    RtrT_Edm_Common *c = noted(p.device->edm_common_ptr, Rtr_Edm_Common_Create, Rtr_Edm_Common_Destroy);
     for (int32_t half : {1, 2}) {
-        RtrT_Edm_Snmp_Server_Community *community = Rtr_Edm_snmp_server_community_create_add(c, half);
+        const bool router = half == 1;
+        noted(Rtr_Edm_Sys_Mgt_get(c, half), Rtr_Sys_Mgt_Create, Rtr_Sys_Mgt_Destroy);
+        RtrT_Edm_Snmp_Server_Community *community = noted(Rtr_Edm_snmp_server_community_create_add(c, half),
+                                                          Rtr_Snmp_Server_Community_Create, Rtr_Snmp_Server_Community_Destroy);
         Rtr_Snmp_Server_Community_String_Set(community, "netops");
         community->privilege = 1;
         Rtr_Snmp_Server_Community_View_Name_Set(community, "v1");
         community->acl = plugin_text("10");
-        RtrT_Edm_Snmp_Server_Host *host = Rtr_Edm_snmp_server_host_create_add(c, half);
+        community->hosts_omitted = router ? 0 : 1;
+        RtrT_Edm_Snmp_Server_Host *host =
+            noted(Rtr_Edm_snmp_server_host_create_add(c, half), Rtr_Snmp_Server_Host_Create, Rtr_Snmp_Server_Host_Destroy);
         Rtr_Snmp_Server_Host_Name_Set(host, "10.9.9.1");
         Rtr_Snmp_Server_Host_Community_String_Set(host, "netops");
         host->version = 2;
         host->informs = 1;
-        RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, half);
+        host->udp_port = 1162;
+        host->all_traps = router ? 1 : 0;
+        if (!router) *plugin_append(host->traps, Rtr_Edm_Snmp_Server_Notification_Type_Create()) = 3;
+        RtrT_Edm_Snmp_Server *snmp = noted(Rtr_Edm_snmp_server_access(c, half), Rtr_Snmp_Server_Create, Rtr_Snmp_Server_Destroy);
         Rtr_Snmp_Server_Contact_Set(snmp, "noc@example.net");
         Rtr_Snmp_Server_Location_Set(snmp, "rack 4");
+        Rtr_Snmp_Server_Chassis_Id_Set(snmp, "R1-chassis");
         Rtr_Snmp_Server_Trap_Source_Intf_Set(snmp, "Loopback0");
         snmp->reload_allowed = 1;
-        RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(snmp, "v1");
-        RtrT_Edm_Snmp_Server_View_Subtree *subtree = Rtr_Snmp_Server_View_Subtree_Create();
+        snmp->manager_enabled = 1;
+        snmp->queue_length = 20;
+        snmp->packet_size = 1400;
+        snmp->timeout = 60;
+        snmp->all_traps_enabled = router ? 1 : 0;
+        if (!router) *plugin_append(snmp->enabled_traps, Rtr_Edm_Snmp_Server_Notification_Type_Create()) = 5;
+        RtrT_Edm_Snmp_Server_View *view =
+            noted(Rtr_Snmp_Server_View_Get_By_Name(snmp, "v1"), Rtr_Snmp_Server_View_Create, Rtr_Snmp_Server_View_Destroy);
+        RtrT_Edm_Snmp_Server_View_Subtree *subtree =
+            made(Rtr_Snmp_Server_View_Subtree_Create, Rtr_Snmp_Server_View_Subtree_Destroy);
         Rtr_Snmp_Server_View_Subtree_Oid_Set(subtree, "1.3.6.1");
         subtree->included = 1;
         plugin_append(view->subtrees, subtree);
-        RtrT_Edm_Snmp_ACL *acl = Rtr_Edm_Snmp_ACL_Create_Add(c, half);
+        RtrT_Edm_Snmp_ACL *acl = noted(Rtr_Edm_Snmp_ACL_Create_Add(c, half), Rtr_Snmp_ACL_Create, Rtr_Snmp_ACL_Destroy);
         acl->number = 10;
-        RtrT_Edm_Snmp_ACL_IP_Addr *permit = Rtr_Snmp_ACL_IP_Addr_Create();
+        RtrT_Edm_Snmp_ACL_IP_Addr *permit = made(Rtr_Snmp_ACL_IP_Addr_Create, Rtr_Snmp_ACL_IP_Addr_Destroy);
         permit->ip_addr = plugin_text("192.0.2.0");
         permit->ip_netmask = plugin_text("255.255.255.0");
         plugin_append(acl->addresses, permit);
+        snmp->ip_permit_list = made(Rtr_Snmp_IP_Permit_List_Create, Rtr_Snmp_IP_Permit_List_Destroy);
+        snmp->ip_permit_list->enabled = 1;
+        RtrT_Edm_Snmp_ACL_IP_Addr *station = made(Rtr_Snmp_ACL_IP_Addr_Create, Rtr_Snmp_ACL_IP_Addr_Destroy);
+        station->ip_addr = plugin_text("192.0.2.9");
+        station->ip_netmask = plugin_text("255.255.255.255");
+        plugin_append(snmp->ip_permit_list->addresses, station);
 
-        RtrT_Edm_Logging *log = Rtr_Edm_logging_get(c, half, 0);
+        RtrT_Edm_Logging *log = noted(Rtr_Edm_logging_get(c, half, 0), Rtr_Logging_Create, Rtr_Logging_Destroy);
         log->status = 1;
         log->console_level = 3;
         log->terminal_level = 4;
         log->buffer_level = 5;
-        log->syslog_level = 6;
+        log->syslog_level = 2;
         log->buffer_size = 8192;
         Rtr_Logging_Syslog_Host_Create_Add(log, "10.9.9.2");
         Rtr_Logging_Syslog_Facility_Set(log, "local6");
         Rtr_Logging_Syslog_Source_Intf_Set(log, "Loopback0");
-        Rtr_Edm_timestamps_get(c, half)->status = 1;
-        *Rtr_Edm_log_timestamps_get(c, half) = {1, 1, 1, 1, 0};
-        *Rtr_Edm_debug_timestamps_get(c, half) = {1, 0, 0, 0, 1};
+        noted(Rtr_Edm_timestamps_get(c, half), Rtr_Timestamps_Create, Rtr_Timestamps_Destroy)->status = 1;
+        *noted(Rtr_Edm_log_timestamps_get(c, half), Rtr_Timestamps_Message_Create, Rtr_Timestamps_Message_Destroy) = {1, 1, 1, 1,
+                                                                                                                      0};
+        *noted(Rtr_Edm_debug_timestamps_get(c, half), Rtr_Timestamps_Message_Create, Rtr_Timestamps_Message_Destroy) = {1, 0, 0,
+                                                                                                                        0, 1};
 
-        RtrT_Edm_TACACS_Host_Information *tacacs = Rtr_Edm_tacacs_host_info_create_add(c, half);
+        RtrT_Edm_Switch_Management_Interface *mgmt_intf =
+            noted(Rtr_Edm_Switch_Management_Interface_get(c, half, "sc0"), Rtr_Switch_Management_Interface_Create,
+                  Rtr_Switch_Management_Interface_Destroy);
+        mgmt_intf->status = 0;
+        mgmt_intf->address = plugin_text("10.60.0.2");
+        mgmt_intf->subnet_mask = plugin_text("255.255.255.0");
+        mgmt_intf->broadcast_address = plugin_text("10.60.0.255");
+        mgmt_intf->slip_destination = plugin_text("10.61.0.1");
+        mgmt_intf->vlan = 60;
+        noted(Rtr_Edm_Sys_Mgt_get(c, half)->switch_ip_management, Rtr_Switch_IP_Management_Create,
+              Rtr_Switch_IP_Management_Destroy);
+        RtrT_Edm_Switch_Management_Routing *route =
+            noted(Rtr_Edm_Switch_Management_Routing_Create_Add(c, half), Rtr_Switch_Management_Routing_Create,
+                  Rtr_Switch_Management_Routing_Destroy);
+        route->destination = plugin_text("default");
+        route->destination_mask = plugin_text("0.0.0.0");
+        route->gateway = plugin_text("10.60.0.1");
+        route->metric = 2;
+        route->primary = 1;
+
+        RtrT_Edm_TACACS_Configuration *tacacs_cfg =
+            noted(Rtr_Edm_tacacs_config_get(c, half), Rtr_TACACS_Configuration_Create, Rtr_TACACS_Configuration_Destroy);
+        tacacs_cfg->key = plugin_text("tacacs-global-key");
+        tacacs_cfg->directed_request = 3;
+        tacacs_cfg->source_interface = plugin_text("Loopback0");
+        tacacs_cfg->timeout = 9;
+        RtrT_Edm_TACACS_Host_Information *tacacs = noted(Rtr_Edm_tacacs_host_info_create_add(c, half),
+                                                         Rtr_TACACS_Host_Information_Create, Rtr_TACACS_Host_Information_Destroy);
         tacacs->name = plugin_text("10.9.9.3");
         tacacs->port = 4949;
-        tacacs->timeout = 7;
+        tacacs->timeout = router ? 7 : -1; /* the switch's host takes the configuration's */
         tacacs->key = plugin_text("tacacs-key");
-        RtrT_Edm_TACACS_Group_Table *tacacs_group = Rtr_Edm_tacacs_group_table_create_add(c, half);
+        RtrT_Edm_TACACS_Group_Table *tacacs_group =
+            noted(Rtr_Edm_tacacs_group_table_create_add(c, half), Rtr_TACACS_Group_Table_Create, Rtr_TACACS_Group_Table_Destroy);
         tacacs_group->name = plugin_text("TAC");
         tacacs_group->deadtime = 5;
         Rtr_Edm_tacacs_group_table_address_insert(c, half, "10.9.9.3");
-        RtrT_Edm_Radius_Host_Information *radius = Rtr_Edm_radius_host_info_create_add(c, half);
+
+        RtrT_Edm_Radius_Configuration *radius_cfg =
+            noted(Rtr_Edm_radius_config_get(c, half), Rtr_Radius_Configuration_Create, Rtr_Radius_Configuration_Destroy);
+        radius_cfg->source_interface = plugin_text("Loopback0");
+        radius_cfg->key_type = 7;
+        radius_cfg->key = plugin_text("radius-global-key");
+        radius_cfg->optional_password = 1;
+        radius_cfg->vsa_mode = 3;
+        radius_cfg->retransmit = 4;
+        radius_cfg->timeout = 6;
+        radius_cfg->deadtime = 10;
+        radius_cfg->dead_criteria_time = 20;
+        radius_cfg->dead_criteria_tries = 5;
+        RtrT_Edm_Radius_Host_Information *radius = noted(Rtr_Edm_radius_host_info_create_add(c, half),
+                                                         Rtr_Radius_Host_Information_Create, Rtr_Radius_Host_Information_Destroy);
         Rtr_Radius_Host_Information_Name_Set(radius, "10.9.9.4");
         radius->auth_port = 1812;
         radius->acct_port = 1813;
-        radius->timeout = 4;
-        radius->retransmit = 2;
+        radius->timeout = router ? 4 : -1;
+        radius->retransmit = router ? 2 : -1;
         radius->key = plugin_text("radius-key");
         radius->non_standard = 1;
+        static char radius_alias[] = "10.9.9.14"; /* the alias list does not own its texts */
+        plugin_append(radius->alias_list, radius_alias);
+        RtrT_Edm_Radius_Group_Table *radius_group =
+            noted(Rtr_Edm_radius_group_table_create_add(c, half), Rtr_Radius_Group_Table_Create, Rtr_Radius_Group_Table_Destroy);
+        radius_group->name = plugin_text("RAD");
+        radius_group->vrf_name = plugin_text("MGMT");
+        radius_group->deadtime = 3;
+        RtrT_Edm_Radius_Server_Information *server =
+            noted(Rtr_Edm_radius_group_server_info_create_add(c, half), Rtr_Radius_Server_Information_Create,
+                  Rtr_Radius_Server_Information_Destroy);
+        server->host_name = plugin_text("rad1.example.net");
+        server->address = Rtr_Address_String_To_Value("10.9.9.5");
+        server->auth_port = 1812;
+        server->acct_port = 1813;
+        server->timeout = 8;
+        server->retransmit = 2;
+
+        RtrT_Edm_Kerberos_Configuration *kerberos =
+            noted(Rtr_Edm_kerberos_config_get(c, half), Rtr_Kerberos_Configuration_Create, Rtr_Kerberos_Configuration_Destroy);
+        kerberos->local_realm = plugin_text("EXAMPLE.NET");
+        kerberos->auth_mandatory = 1;
+        kerberos->credentials_forward = 1;
+        kerberos->private_des_key = plugin_text("kerberos-des-key");
+        kerberos->preauthentication = 2;
+        RtrT_Edm_Kerberos_Server_Information *kdc =
+            noted(Rtr_Edm_kerberos_server_info_create_add(c, half), Rtr_Kerberos_Server_Information_Create,
+                  Rtr_Kerberos_Server_Information_Destroy);
+        kdc->realm_name = plugin_text("EXAMPLE.NET");
+        kdc->host_identifier = plugin_text("10.9.9.6");
+        kdc->port = 750;
+        RtrT_Edm_Kerberos_Host_Realm_Mapping *realm =
+            noted(Rtr_Edm_kerberos_host_realm_map_create_add(c, half), Rtr_Kerberos_Host_Realm_Mapping_Create,
+                  Rtr_Kerberos_Host_Realm_Mapping_Destroy);
+        realm->host_name = plugin_text(".example.net");
+        realm->realm_name = plugin_text("EXAMPLE.NET");
+        RtrT_Edm_Kerberos_Instance_Privilege_Mapping *instance =
+            noted(Rtr_Edm_kerberos_instance_privilege_mapping_create_add(c, half), Rtr_Kerberos_Instance_Privilege_Mapping_Create,
+                  Rtr_Kerberos_Instance_Privilege_Mapping_Destroy);
+        instance->instance = plugin_text("admin");
+        instance->privilege_level = 15;
+        RtrT_Edm_Kerberos_SRVTAB_Entires *srvtab = noted(Rtr_Edm_kerberos_srvtab_entries_create_add(c, half),
+                                                         Rtr_Kerberos_SRVTAB_Entires_Create, Rtr_Kerberos_SRVTAB_Entires_Destroy);
+        srvtab->principal = plugin_text("host/r1.example.net@EXAMPLE.NET");
+        srvtab->principal_version = 2;
+        srvtab->timestamp = 1700000000;
+        srvtab->key_version = 3;
+        srvtab->key_type = 1;
+        srvtab->key_length = 8;
+        srvtab->encrypted_keytab = plugin_text("keytab-secret");
     }
 }
 
@@ -2162,13 +2282,20 @@ void build_packet_filters(const device_parts &p) {
     }
 }
 
+/* `record`, noted with the IOS-default Create of its type (as the plugins give the vendor). */
+template <typename T, typename Create, typename Destroy>
+T *voice_noted(T *record, Create create, Destroy destroy) {
+    return noted(record, create, destroy, RTRC_FIXED_DEFAULTS_IOS);
+}
+
 /* Voice: dial peers and voice ports, the H.323 gateway and gatekeeper, MGCP, SIP with
  * survivable registration, and call admission control. */
 void build_voice(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
+    constexpr DciT_Vendor ios = RTRC_FIXED_DEFAULTS_IOS;
     d->voip_configured = 1;
-    RtrT_VoIP_Dial_Peers *peer = noted(Rtr_VoIP_Dial_Peers_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_Dial_Peers_Create,
-                                       Rtr_VoIP_Dial_Peers_Destroy, RTRC_FIXED_DEFAULTS_IOS);
+    RtrT_VoIP_Dial_Peers *peer =
+        voice_noted(Rtr_VoIP_Dial_Peers_Create_Add(ios, d), Rtr_VoIP_Dial_Peers_Create, Rtr_VoIP_Dial_Peers_Destroy);
     peer->number = 100;
     peer->type = plugin_text("voip");
     peer->pattern = plugin_text("2...");
@@ -2183,101 +2310,306 @@ void build_voice(const device_parts &p) {
     peer->description = plugin_text("to the branch");
     peer->redirection = 1;
     peer->media_flow_around = 1;
-    RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Dial_Peer_Codec *codec = voice_noted(Rtr_VoIP_Dial_Peer_Codec_Create_Add(ios, d), Rtr_VoIP_Dial_Peer_Codec_Create,
+                                                   Rtr_VoIP_Dial_Peer_Codec_Destroy);
     codec->codec_name = plugin_text("g729r8");
     codec->payload_size = 30;
-    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Dial_Peer_Voice_Class *peer_class =
+        voice_noted(Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(ios, d), Rtr_VoIP_Dial_Peer_Voice_Class_Create,
+                    Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
     peer_class->type = plugin_text("codec");
     peer_class->tag = plugin_text("1");
-    plugin_append(peer->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Create(RTRC_FIXED_DEFAULTS_IOS));
-    peer->jitter_buffer_ptr =
-        made(Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create, Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy, RTRC_FIXED_DEFAULTS_IOS);
+    RtrT_VoIP_Translation_Rules *rule = voice_noted(Rtr_VoIP_Translation_Rules_Create(ios), Rtr_VoIP_Translation_Rules_Create,
+                                                    Rtr_VoIP_Translation_Rules_Destroy);
+    rule->value = 5;
+    plugin_append(peer->translation_rule_lptr, rule);
+    peer->jitter_buffer_ptr = made(Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create, Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy, ios);
     peer->jitter_buffer_ptr->maximum = 250;
     peer->jitter_buffer_ptr->nominal = 80;
     peer->jitter_buffer_ptr->minimum = 1;
     prg_mem_free(peer->jitter_buffer_ptr->playout_mode);
     peer->jitter_buffer_ptr->playout_mode = plugin_text("Fixed");
-    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Voice_Ports *port =
+        voice_noted(Rtr_VoIP_Voice_Ports_Create_Add(ios, d), Rtr_VoIP_Voice_Ports_Create, Rtr_VoIP_Voice_Ports_Destroy);
     port->name = plugin_text("1/0/0");
     port->status = 2;
+    port->type = plugin_text("fxs");
 
-    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_H323_Gateway *gw =
+        voice_noted(Rtr_VoIP_Curr_H323_Gateway_Get(ios, d), Rtr_VoIP_H323_Gateway_Create, Rtr_VoIP_H323_Gateway_Destroy);
+    gw->status = 1;
+    gw->transport_protocol = 1;
+    gw->max_calls_per_tcp_connection = 20;
+    gw->h225_tcp_call_idle_timeout = 30;
+    RtrT_VoIP_Gateway_Inf_GW_Id *gw_id = voice_noted(Rtr_VoIP_Curr_Gateway_GW_Id_Get(ios, d), Rtr_VoIP_Gateway_Inf_GW_Id_Create,
+                                                     Rtr_VoIP_Gateway_Inf_GW_Id_Destroy);
+    gw_id->h323_gateway_id = plugin_text("GW1");
+    gw_id->interface_name = plugin_text("GigabitEthernet0/0");
+    gw_id->source_ip_address = Rtr_Address_String_To_Value("10.1.0.1");
+    plugin_append(gw_id->technology_prefix_lptr, plugin_text("1#"));
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id =
+        voice_noted(Rtr_VoIP_Gateway_GK_Id_Create_Add(ios, d), Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create,
+                    Rtr_VoIP_H323_Gateway_Inf_GK_Id_Destroy);
     gk_id->h323_id = plugin_text("GK1");
     gk_id->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
-    RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
-    gw->status = 1;
-    gw->transport_protocol = 4;
-    gw->gw_id_ptr->h323_gateway_id = plugin_text("GW1");
-    plugin_append(gw->gw_id_ptr->technology_prefix_lptr, plugin_text("1#"));
-    Rtr_VoIP_Curr_Gateway_Password_Validation_Get(RTRC_FIXED_DEFAULTS_IOS, d)->password = plugin_text("gw-secret");
-    Rtr_VoIP_Curr_Gateway_Max_Calls_Get(RTRC_FIXED_DEFAULTS_IOS, d)->call_type = 3;
-    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras = Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    gk_id->port = 1718;
+    gk_id->priority = 100;
+    gk_id->multicast_requests = 1;
+    RtrT_VoIP_Gateway_Password_Validation *validation =
+        voice_noted(Rtr_VoIP_Curr_Gateway_Password_Validation_Get(ios, d), Rtr_VoIP_Gateway_Password_Validation_Create,
+                    Rtr_VoIP_Gateway_Password_Validation_Destroy);
+    validation->level = 3;
+    validation->password = plugin_text("gw-secret");
+    RtrT_VoIP_Gateway_Max_Calls_Allowed *max_calls =
+        voice_noted(Rtr_VoIP_Curr_Gateway_Max_Calls_Get(ios, d), Rtr_VoIP_Gateway_Max_Calls_Allowed_Create,
+                    Rtr_VoIP_Gateway_Max_Calls_Allowed_Destroy);
+    max_calls->call_type = 2;
+    max_calls->period = 60.0;
+    max_calls->max_calls = 40;
+    RtrT_VoIP_Gateway_RAS_Timers *ras_timers = voice_noted(
+        Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(ios, d), Rtr_VoIP_Gateway_RAS_Timers_Create, Rtr_VoIP_Gateway_RAS_Timers_Destroy);
+    ras_timers->request_ttl = 120;
+    ras_timers->margin = 20;
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *ras =
+        voice_noted(Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(ios, d), Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create,
+                    Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
     ras->message = plugin_text("arq");
     ras->value = 5;
-    RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *retry =
+        voice_noted(Rtr_VoIP_Gateway_RAS_Timers_Retry_Create_Add(ios, d), Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create,
+                    Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
+    retry->message = plugin_text("rrq");
+    retry->value = 3;
+    RtrT_VoIP_Gateway_Acct *acct =
+        voice_noted(Rtr_VoIP_Curr_Gateway_Acct_Get(ios, d), Rtr_VoIP_Gateway_Acct_Create, Rtr_VoIP_Gateway_Acct_Destroy);
     acct->status = 1;
     acct->method = plugin_text("h323");
-    RtrT_VoIP_Gateway_Voice_Class *gw_class = Rtr_VoIP_Gateway_Voice_Class_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    plugin_append(acct->method_list_lptr, plugin_text("VOICE-ACCT"));
+    RtrT_VoIP_Gateway_Voice_Class *gw_class =
+        voice_noted(Rtr_VoIP_Gateway_Voice_Class_Create_Add(ios, d), Rtr_VoIP_Gateway_Voice_Class_Create,
+                    Rtr_VoIP_Gateway_Voice_Class_Destroy);
     gw_class->number = 1;
     gw_class->h225_setup_timeout = 3;
     gw_class->call_start_mode = plugin_text("slow");
-    RtrT_VoIP_Gateway_VC_Codec *gw_codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    gw_class->media_flow_around = 2;
+    RtrT_VoIP_Gateway_VC_Codec *gw_codec = voice_noted(Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(ios, d),
+                                                       Rtr_VoIP_Gateway_VC_Codec_Create, Rtr_VoIP_Gateway_VC_Codec_Destroy);
     gw_codec->preference = 1;
     gw_codec->codec = plugin_text("g711ulaw");
+    gw_codec->payload = 160;
 
-    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_GK *gk = voice_noted(Rtr_VoIP_Curr_H323_GK_Get(ios, d), Rtr_VoIP_GK_Create, Rtr_VoIP_GK_Destroy);
     gk->status = 1;
     gk->bandwidth_management = 1;
-    RtrT_VoIP_GK_Zone *local = Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    gk->resource_low_reject = 1;
+    RtrT_VoIP_GK_Zone *local =
+        voice_noted(Rtr_VoIP_GK_Local_Zone_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Create, Rtr_VoIP_GK_Zone_Destroy);
     local->name = plugin_text("GK1");
     local->domain_name = plugin_text("example.com");
     local->ip_address = Rtr_Address_String_To_Value("10.4.0.5");
-    Rtr_VoIP_GK_Remote_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->name = plugin_text("GK2");
-    RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    local->port = 1718;
+    local->inbound_gatekeeper = plugin_text("GK2");
+    local->outbound_gatekeeper = plugin_text("GK3");
+    RtrT_VoIP_GK_Zone *remote =
+        voice_noted(Rtr_VoIP_GK_Remote_Zone_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Create, Rtr_VoIP_GK_Zone_Destroy);
+    remote->name = plugin_text("GK2");
+    remote->domain_name = plugin_text("example.org");
+    remote->ip_address = Rtr_Address_String_To_Value("10.5.0.5");
+    remote->cost = 60;
+    remote->priority = 40;
+    RtrT_VoIP_GK_Zone_Cluster *cluster = voice_noted(Rtr_VoIP_GK_Zone_Cluster_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Cluster_Create,
+                                                     Rtr_VoIP_GK_Zone_Cluster_Destroy);
     cluster->type = 1;
     cluster->name = plugin_text("LOCAL");
-    Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->gatekeeper_name = plugin_text("GK9");
-    RtrT_VoIP_GK_Zone_Prefix *zone_prefix = Rtr_VoIP_GK_Zone_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    cluster->zone_or_domain_name = plugin_text("GK1");
+    cluster->cost = 40;
+    cluster->priority = 60;
+    cluster->inbound_gatekeeper = plugin_text("GK1");
+    cluster->outbound_gatekeeper = plugin_text("GK1");
+    RtrT_VoIP_GK_Zone_Cluster_Member_Element *member =
+        voice_noted(Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Cluster_Member_Element_Create,
+                    Rtr_VoIP_GK_Zone_Cluster_Member_Element_Destroy);
+    member->gatekeeper_name = plugin_text("GK9");
+    member->ip_address = Rtr_Address_String_To_Value("10.4.0.9");
+    member->port = 1718;
+    RtrT_VoIP_GK_Zone_Prefix *zone_prefix =
+        voice_noted(Rtr_VoIP_GK_Zone_Prefix_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Prefix_Create, Rtr_VoIP_GK_Zone_Prefix_Destroy);
+    zone_prefix->gatekeeper_name = plugin_text("GK1");
     zone_prefix->e164_prefix = plugin_text("2...");
+    prg_mem_free(zone_prefix->request_mode);
+    zone_prefix->request_mode = plugin_text("Blast");
+    zone_prefix->priority = 8;
     plugin_append(zone_prefix->gateway_alias_lptr, plugin_text("GW1"));
-    RtrT_VoIP_GK_Technology_Prefix *tech = Rtr_VoIP_GK_Technology_Prefix_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_GK_Technology_Prefix *tech =
+        voice_noted(Rtr_VoIP_GK_Technology_Prefix_Create_Add(ios, d), Rtr_VoIP_GK_Technology_Prefix_Create,
+                    Rtr_VoIP_GK_Technology_Prefix_Destroy);
     tech->prefix = plugin_text("1#");
     tech->default_technology = 1;
-    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 1720;
-    RtrT_VoIP_GK_Static_Alias_Mapping *alias = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    plugin_append(tech->next_hop_lptr, plugin_text("GK2"));
+    prg_mem_free(tech->request_mode);
+    tech->request_mode = plugin_text("Blast");
+    RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *no_prefix =
+        voice_noted(Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(ios, d), Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create,
+                    Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Destroy);
+    no_prefix->ip_address = Rtr_Address_String_To_Value("10.1.1.30");
+    no_prefix->port = 1721;
+    RtrT_VoIP_GK_Static_Alias_Mapping *alias =
+        voice_noted(Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(ios, d), Rtr_VoIP_GK_Static_Alias_Mapping_Create,
+                    Rtr_VoIP_GK_Static_Alias_Mapping_Destroy);
+    alias->signaling_ip_address = Rtr_Address_String_To_Value("10.1.1.31");
+    alias->port = 1730;
+    alias->local_gatekeeper = plugin_text("GK1");
+    alias->ras_ip_address = Rtr_Address_String_To_Value("10.1.1.32");
+    alias->ras_port = 1729;
     alias->node_type = 3;
     plugin_append(alias->e164_address_lptr, plugin_text("1001"));
-    RtrT_VoIP_GK_Endpoint *endpoint = Rtr_VoIP_GK_Endpoint_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    plugin_append(alias->h323_id_lptr, plugin_text("GW2"));
+    RtrT_VoIP_GK_Endpoint *endpoint =
+        voice_noted(Rtr_VoIP_GK_Endpoint_Create_Add(ios, d), Rtr_VoIP_GK_Endpoint_Create, Rtr_VoIP_GK_Endpoint_Destroy);
     endpoint->endpoint_id = plugin_text("GW1");
     endpoint->max_calls = 10;
-    RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_GK_Security *security =
+        voice_noted(Rtr_VoIP_Curr_GK_Security_Get(ios, d), Rtr_VoIP_GK_Security_Create, Rtr_VoIP_GK_Security_Destroy);
     security->status = 1;
+    security->security_suite = plugin_text("h235");
+    security->default_password = plugin_text("gk-secret");
+    security->password_separator = plugin_text("*");
+    security->izct_password = plugin_text("izct-secret");
+    security->identification_means = 3;
     plugin_append(security->tokenless_acl_lptr, plugin_text("10"));
-    RtrT_VoIP_GK_Password_Groups *group = Rtr_VoIP_GK_Security_Password_Group_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d, "grp");
+    RtrT_VoIP_GK_Password_Groups *group = voice_noted(Rtr_VoIP_GK_Security_Password_Group_Create_Add(ios, d, "grp"),
+                                                      Rtr_VoIP_GK_Password_Groups_Create, Rtr_VoIP_GK_Password_Groups_Destroy);
     group->group_name = plugin_text("grp");
-    group->send_password_type = 2;
+    group->password_expiry_time = plugin_text("120");
+    group->send_password_type = 1;
     group->receive_password_type = 1;
-    Rtr_VoIP_Curr_GK_Load_Balancing_Get(RTRC_FIXED_DEFAULTS_IOS, d)->max_calls = 50;
-    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
-    bandwidth->type = 7;
+    group->send_password = plugin_text("send-secret");
+    group->receive_password = plugin_text("receive-secret");
+    RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *group_map =
+        voice_noted(Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(ios, d), Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Create,
+                    Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Destroy);
+    group_map->zone_name = plugin_text("GK2");
+    group_map->password_group = plugin_text("grp");
+    RtrT_VoIP_GK_Load_Balancing *balancing = voice_noted(Rtr_VoIP_Curr_GK_Load_Balancing_Get(ios, d),
+                                                         Rtr_VoIP_GK_Load_Balancing_Create, Rtr_VoIP_GK_Load_Balancing_Destroy);
+    balancing->status = 1;
+    balancing->max_endpoints = 200;
+    balancing->max_calls = 50;
+    balancing->max_memory = 80;
+    balancing->max_cpu = 70;
+    RtrT_VoIP_GK_Bandwidth_Value *bandwidth = voice_noted(
+        Rtr_VoIP_GK_Bandwidth_Values_Create_Add(ios, d), Rtr_VoIP_GK_Bandwidth_Value_Create, Rtr_VoIP_GK_Bandwidth_Value_Destroy);
+    bandwidth->type = RTR_VOIP_GK_BANDWIDTH_SESSION;
     bandwidth->value = 1500.5;
     bandwidth->zone_name = plugin_text("GK1");
 
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(RTRC_FIXED_DEFAULTS_IOS, d);
+    RtrT_VoIP_MGCP *mgcp = voice_noted(Rtr_VoIP_Curr_MGCP_Get(ios, d), Rtr_VoIP_MGCP_Create, Rtr_VoIP_MGCP_Destroy);
     mgcp->status = 1;
     mgcp->bind_mode = 2;
-    Rtr_VoIP_MGCP_Call_Agent_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->port = 2427;
+    mgcp->restart_delay = 3;
+    mgcp->request_timeout_min = 600;
+    mgcp->request_timeout_max = 5000;
+    mgcp->gateway_port = 2428;
+    mgcp->router_cac = 1;
+    mgcp->message_piggybacking = 0;
+    mgcp->vad = 1;
+    prg_mem_free(mgcp->default_package);
+    mgcp->default_package = plugin_text("line-package");
     plugin_append(mgcp->package_lptr, plugin_text("rtp-package"));
-    RtrT_VoIP_SIP_Registrar *registrar = Rtr_VoIP_SIP_Registrar_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    plugin_append(mgcp->host_lptr, plugin_text("10.1.1.40"));
+    mgcp->switchback_mode = plugin_text("graceful");
+    mgcp->switchback_value = plugin_text("30");
+    mgcp->ccm_mgcp_communication = 1;
+    mgcp->fallback = 1;
+    mgcp->source_interface = plugin_text("Loopback0");
+    prg_mem_free(mgcp->default_codec);
+    mgcp->default_codec = plugin_text("g729r8");
+    mgcp->packetization_period = 20;
+    RtrT_VoIP_MGCP_Call_Agent *agent = voice_noted(Rtr_VoIP_MGCP_Call_Agent_Create_Add(ios, d), Rtr_VoIP_MGCP_Call_Agent_Create,
+                                                   Rtr_VoIP_MGCP_Call_Agent_Destroy);
+    agent->host_identifier = plugin_text("10.1.1.41");
+    agent->port = 2427;
+    prg_mem_free(agent->service_type);
+    agent->service_type = plugin_text("NCS");
+    agent->version = plugin_text("1.0");
+
+    RtrT_VoIP_SIP *sip = voice_noted(Rtr_VoIP_Curr_SIP_Get(ios, d), Rtr_VoIP_SIP_Create, Rtr_VoIP_SIP_Destroy);
+    sip->status = 1;
+    sip->source_interface = plugin_text("Loopback0");
+    sip->bind_mode = 1;
+    sip->registrar_request_timeout = 1000;
+    sip->registrar_retries = 5;
+    sip->redirection = 1;
+    RtrT_VoIP_SIP_Registrar *registrar =
+        voice_noted(Rtr_VoIP_SIP_Registrar_Create_Add(ios, d), Rtr_VoIP_SIP_Registrar_Create, Rtr_VoIP_SIP_Registrar_Destroy);
     registrar->identifier = plugin_text("ipv4:10.1.1.20");
-    registrar->transport = 4;
-    Rtr_VoIP_SIP_Server_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->host_identifier = plugin_text("dns:sip.example.com");
-    Rtr_VoIP_SIP_SRST_Registration_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->pool_id = 1;
-    Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->monitoring_method = 3;
-    Rtr_VoIP_SIP_SRST_Translations_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d)->target = 2;
-    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = Rtr_VoIP_SIP_SRST_COR_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d);
+    registrar->transport = 1;
+    registrar->expiry_timer = 600;
+    registrar->secondary = 1;
+    RtrT_VoIP_SIP_Timers *timer =
+        voice_noted(Rtr_VoIP_SIP_Timers_Create_Add(ios, d), Rtr_VoIP_SIP_Timers_Create, Rtr_VoIP_SIP_Timers_Destroy);
+    timer->type = plugin_text("trying");
+    timer->value = 400;
+    RtrT_VoIP_SIP_Server *sip_server =
+        voice_noted(Rtr_VoIP_SIP_Server_Create_Add(ios, d), Rtr_VoIP_SIP_Server_Create, Rtr_VoIP_SIP_Server_Destroy);
+    sip_server->host_identifier = plugin_text("dns:sip.example.com");
+    sip_server->port = 5061;
+    RtrT_VoIP_SIP_SRST *srst =
+        voice_noted(Rtr_VoIP_Curr_SIP_SRST_Get(ios, d), Rtr_VoIP_SIP_SRST_Create, Rtr_VoIP_SIP_SRST_Destroy);
+    srst->status = 1;
+    srst->expiry_max = 1800;
+    srst->expiry_min = 120;
+    RtrT_VoIP_SIP_SRST_Registration *pool =
+        voice_noted(Rtr_VoIP_SIP_SRST_Registration_Create_Add(ios, d), Rtr_VoIP_SIP_SRST_Registration_Create,
+                    Rtr_VoIP_SIP_SRST_Registration_Destroy);
+    pool->pool_id = 1;
+    pool->preference = 2;
+    prg_mem_free(pool->application);
+    pool->application = plugin_text("SIP-APP");
+    pool->max_registrations = 25;
+    RtrT_VoIP_SIP_SRST_Regt_ID *regt_id = voice_noted(Rtr_VoIP_SIP_SRST_Regt_ID_Create_Add(ios, d),
+                                                      Rtr_VoIP_SIP_SRST_Regt_ID_Create, Rtr_VoIP_SIP_SRST_Regt_ID_Destroy);
+    regt_id->network_address = plugin_text("10.70.0.0");
+    regt_id->mask = plugin_text("255.255.0.0");
+    regt_id->mac_address = plugin_text("0000.0c12.3457");
+    RtrT_VoIP_SIP_SRST_Regt_Proxy *proxy = voice_noted(Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(ios, d),
+                                                       Rtr_VoIP_SIP_SRST_Regt_Proxy_Create, Rtr_VoIP_SIP_SRST_Regt_Proxy_Destroy);
+    proxy->host_identifier = plugin_text("10.1.1.50");
+    proxy->preference = 1;
+    proxy->alternate_ip_address = plugin_text("10.1.1.51");
+    proxy->monitoring_method = 2;
+    RtrT_VoIP_Dial_Peer_Voice_Class *pool_class =
+        voice_noted(Rtr_VoIP_SIP_SRST_Registration_Voice_Class_Create_Add(ios, d), Rtr_VoIP_Dial_Peer_Voice_Class_Create,
+                    Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
+    pool_class->type = plugin_text("codec");
+    pool_class->tag = plugin_text("2");
+    RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *handling =
+        voice_noted(Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(ios, d),
+                    Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create, Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Destroy);
+    handling->tag = plugin_text("1");
+    handling->phone_number_pattern = plugin_text("20..");
+    handling->preference = 3;
+    handling->huntstop = 1;
+    RtrT_VoIP_SIP_SRST_Translation *translation =
+        voice_noted(Rtr_VoIP_SIP_SRST_Translations_Create_Add(ios, d), Rtr_VoIP_SIP_SRST_Translation_Create,
+                    Rtr_VoIP_SIP_SRST_Translation_Destroy);
+    translation->rule_tag = plugin_text("10");
+    translation->target = 1;
+    RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *pstn =
+        voice_noted(Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create_Add(ios, d), Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create,
+                    Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Destroy);
+    pstn->tag = 4;
+    pstn->pattern = plugin_text("30..");
+    pstn->alternate_target_number = plugin_text("5552000");
+    pstn->preference = 2;
+    RtrT_VoIP_SIP_SRST_Call_Restr *restriction = voice_noted(
+        Rtr_VoIP_SIP_SRST_COR_Create_Add(ios, d), Rtr_VoIP_SIP_SRST_Call_Restr_Create, Rtr_VoIP_SIP_SRST_Call_Restr_Destroy);
     restriction->direction = 1;
+    restriction->list_name = plugin_text("LOCAL-ONLY");
     restriction->list_number = 4;
+    restriction->starting_number = plugin_text("2000");
+    restriction->ending_number = plugin_text("2999");
+    restriction->is_default = 1;
     RtrT_VoIP_CAC *cac = noted(Rtr_VoIP_Curr_CAC_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Create, Rtr_VoIP_CAC_Destroy,
                                RTRC_FIXED_DEFAULTS_IOS);
     noted(Rtr_VoIP_Curr_CAC_Fallback_Get(RTRC_FIXED_DEFAULTS_IOS, d), Rtr_VoIP_CAC_Call_Fallback_Create,
@@ -2307,8 +2639,15 @@ void build_voice(const device_parts &p) {
     fallback->threshold_loss = 5;
 }
 
+/* A network record's own allocation: the interface records release theirs whole. */
+void ipx_network_free(RtrT_IPX_Interface_Network *net) {
+    if (!net) return;
+    prg_mem_free(net->address);
+    prg_mem_free(net);
+}
+
 RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulation) {
-    RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
+    RtrT_IPX_Interface_Network *net = made(Rtr_IPX_Interface_Network_Create, ipx_network_free);
     Rtr_IPX_Interface_Network_Address_Set(net, address);
     Rtr_IPX_Interface_Network_Encap_Type_Set(net, encapsulation);
     return net;
@@ -2318,13 +2657,13 @@ RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulati
  * and settings. */
 void build_ipx(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(d);
+    RtrT_IPX *ipx = noted(Rtr_Description_IPX_Instance_Get(d), Rtr_IPX_Create, Rtr_IPX_Destroy);
     Rtr_IPX_Status_Set(ipx, 1);
     Rtr_IPX_Router_Id_From_String_Set(ipx, "0000.0c12.3456");
     Rtr_IPX_Maximum_Hops_Set(ipx, 15);
     Rtr_IPX_Default_Route_Set(ipx, 0);
     Rtr_IPX_Type20_Broadcast_Helped_Set(ipx, 1);
-    RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Create();
+    RtrT_IPX_Static_Route *route = made(Rtr_IPX_Static_Route_Create, Rtr_IPX_Static_Route_Destroy);
     Rtr_IPX_Static_Route_Network_From_String_Set(route, "BB2");
     Rtr_IPX_Static_Route_Mask_From_String_Set(route, "FFFF0000");
     Rtr_IPX_Static_Route_Next_Hop_From_String_Set(route, "10.0000.0c01.2345");
@@ -2332,35 +2671,62 @@ void build_ipx(const device_parts &p) {
     Rtr_IPX_Static_Route_Hop_Count_Set(route, 2);
     Rtr_IPX_Static_Route_Floating_Set(route, 1);
     Rtr_IPX_Static_Route_Append(ipx, route);
-    RtrT_IPX_ACL_Entry *acl_entry = Rtr_IPX_ACL_Entry_Create();
-    acl_entry->src_network = plugin_text("any");
+    RtrT_IPX_ACL_Entry *acl_entry = made(Rtr_IPX_ACL_Entry_Create, Rtr_IPX_ACL_Entry_Destroy);
+    acl_entry->action = 2;
+    acl_entry->src_network = plugin_text("AA2");
+    acl_entry->src_mask = plugin_text("FFFFFF00");
     acl_entry->dst_network = plugin_text("AA1");
     acl_entry->dst_mask = plugin_text("FFFFFFFF");
-    plugin_append(Rtr_Description_IPX_ACL_By_Label_Get(d, "800")->entry_lptr, acl_entry);
-    RtrT_IPX_ACL_Extended_Entry *extended = Rtr_IPX_ACL_Extended_Entry_Create();
+    RtrT_IPX_ACL *acl = noted(Rtr_Description_IPX_ACL_By_Label_Get(d, "800"), Rtr_IPX_ACL_Create, Rtr_IPX_ACL_Destroy);
+    Rtr_IPX_ACL_Define(acl);
+    Rtr_IPX_ACL_Reference(acl);
+    plugin_append(acl->entry_lptr, acl_entry);
+    RtrT_IPX_ACL_Extended_Entry *extended = made(Rtr_IPX_ACL_Extended_Entry_Create, Rtr_IPX_ACL_Extended_Entry_Destroy);
+    extended->action = 2;
     extended->protocol = 17;
     extended->log = 1;
     extended->src_network = plugin_text("AA1");
+    extended->src_mask = plugin_text("FFFFFF00");
     extended->src_socket = plugin_text("any");
+    extended->dst_network = plugin_text("BB2");
+    extended->dst_mask = plugin_text("FFFF0000");
     extended->dst_socket = plugin_text("451");
-    plugin_append(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900")->entry_lptr, extended);
-    RtrT_IPX_ACL_SAP_Entry *sap_entry = Rtr_IPX_ACL_SAP_Entry_Create();
-    sap_entry->network = plugin_text("any");
+    plugin_append(
+        noted(Rtr_Description_IPX_ACL_Extended_By_Label_Get(d, "900"), Rtr_IPX_ACL_Extended_Create, Rtr_IPX_ACL_Extended_Destroy)
+            ->entry_lptr,
+        extended);
+    RtrT_IPX_ACL_SAP_Entry *sap_entry = made(Rtr_IPX_ACL_SAP_Entry_Create, Rtr_IPX_ACL_SAP_Entry_Destroy);
+    sap_entry->action = 2;
+    sap_entry->network = plugin_text("AA1");
+    sap_entry->mask = plugin_text("FFFFFF00");
     sap_entry->service_type = plugin_text("4");
     sap_entry->server_name = plugin_text("FS1");
-    plugin_append(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000")->entry_lptr, sap_entry);
+    plugin_append(
+        noted(Rtr_Description_IPX_ACL_SAP_By_Label_Get(d, "1000"), Rtr_IPX_ACL_SAP_Create, Rtr_IPX_ACL_SAP_Destroy)->entry_lptr,
+        sap_entry);
 
-    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(Rtr_IPX_RIP_Instance_Get(ipx), "1000");
-    RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx);
+    RtrT_IPX_RIP *ipx_rip = noted(Rtr_IPX_RIP_Instance_Get(ipx), Rtr_IPX_RIP_Create, Rtr_IPX_RIP_Destroy);
+    Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Set(ipx_rip, "1000");
+    Rtr_IPX_RIP_Receive_Periodic_SAP_Filter_Set(ipx_rip, "1000");
+    Rtr_IPX_RIP_Send_Route_Filter_Set(ipx_rip, "800");
+    Rtr_IPX_RIP_Receive_Route_Filter_Set(ipx_rip, "800");
+    noted(ipx_rip->route_filter, Rtr_IPX_ACL_Filter_Create, Rtr_IPX_ACL_Filter_Destroy);
+    noted(ipx_rip->periodic_sap_filter, Rtr_IPX_SAP_Filter_Create, Rtr_IPX_SAP_Filter_Destroy);
+    Rtr_IPX_RIP_Status_Set(ipx_rip, 0); /* `no ipx router rip` */
+    RtrT_IPX_EIGRP *eigrp = noted(Rtr_IPX_EIGRP_Instance_Get(ipx), Rtr_IPX_EIGRP_Create, Rtr_IPX_EIGRP_Destroy);
     Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
-    RtrT_IPX_EIGRP_Process *process = Rtr_IPX_EIGRP_Create_AS(10);
+    RtrT_IPX_EIGRP_Process *process = made(Rtr_IPX_EIGRP_Create_AS, Rtr_IPX_EIGRP_Destroy_AS, 10);
     Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(process, "800");
+    Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Set(process, "1000");
+    Rtr_IPX_EIGRP_Process_Network_Append(process, "AA1");
     Rtr_IPX_EIGRP_Process_Append(eigrp, process);
-    RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+    RtrT_IPX_SAP *sap = noted(Rtr_IPX_SAP_Instance_Get(ipx), Rtr_IPX_SAP_Create, Rtr_IPX_SAP_Destroy);
     Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
-    RtrT_IPX_SAP_Static_Route *sap_route = Rtr_IPX_SAP_Static_Route_Create();
+    RtrT_IPX_SAP_Static_Route *sap_route = made(Rtr_IPX_SAP_Static_Route_Create, Rtr_IPX_SAP_Static_Route_Destroy);
     Rtr_IPX_SAP_Static_Route_Service_Type_Set(sap_route, "4");
     Rtr_IPX_SAP_Static_Route_Name_Set(sap_route, "FS1");
+    Rtr_IPX_SAP_Static_Route_Address_Set(sap_route, "AA1.0000.0c01.2346");
+    Rtr_IPX_SAP_Static_Route_Socket_Set(sap_route, "451");
     Rtr_IPX_SAP_Static_Route_Hop_Count_Set(sap_route, 2);
     Rtr_IPX_SAP_Static_Route_Append(sap, sap_route);
 
@@ -2369,31 +2735,46 @@ void build_ipx(const device_parts &p) {
         RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf));
         const std::string net = "AA" + std::to_string(++n);
         Rtr_IPX_Interface_Primary_Network_Set(x, ipx_network(net.c_str(), 3));
-        Rtr_IPX_Interface_Secondary_Network_Append(x, ipx_network(("C" + net).c_str(), 1));
+        RtrT_IPX_Interface_Network *secondary = ipx_network(("C" + net).c_str(), 1);
+        secondary->status = 0; /* `ipx down` on the secondary network */
+        Rtr_IPX_Interface_Secondary_Network_Append(x, secondary);
         Rtr_IPX_Interface_Helper_Address_Set(x, "BB.ffff.ffff.ffff");
         Rtr_IPX_Interface_Helper_Address_List_Set(x, "900");
         Rtr_IPX_Interface_Receive_Packet_Filter_Set(x, "800");
         Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(x, "800");
         Rtr_IPX_Interface_Metric_Delay_Set(x, 4);
         Rtr_IPX_Interface_Type_20_Propagation_Set(x, 1);
-        RtrT_IPX_Interface_RIP *rip = Rtr_IPX_Interface_RIP_Settings_Get(x);
+        RtrT_IPX_Interface_RIP *rip =
+            noted(Rtr_IPX_Interface_RIP_Settings_Get(x), Rtr_IPX_Interface_RIP_Create, Rtr_IPX_Interface_RIP_Destroy);
         Rtr_IPX_Interface_RIP_Status_Set(rip, 1);
         Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, 30);
         Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, 55);
         Rtr_IPX_Interface_RIP_Multiplier_Set(rip, 3);
         Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, 1500);
         Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, "800");
-        RtrT_IPX_Interface_EIGRP *ei = Rtr_IPX_Interface_EIGRP_Settings_Get(x);
+        Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Set(rip, "1000");
+        Rtr_IPX_Interface_RIP_Advertise_Default_Only_Set(rip, net.c_str());
+        RtrT_IPX_Interface_EIGRP *ei =
+            noted(Rtr_IPX_Interface_EIGRP_Settings_Get(x), Rtr_IPX_Interface_EIGRP_Create, Rtr_IPX_Interface_EIGRP_Destroy);
         Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(ei, 10);
         Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(ei, 10, 7);
         Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(ei, 10, 0);
         Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(ei, 10, 1);
         Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set(ei, "1000");
-        RtrT_IPX_Interface_SAP *si = Rtr_IPX_Interface_SAP_Settings_Get(x);
+        Rtr_IPX_Interface_EIGRP_Holdtime_Set(ei, 10, 21);
+        Rtr_IPX_Interface_EIGRP_Holddown_Set(ei, 10, 6);
+        Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(ei, 10, 40);
+        Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set(ei, "800");
+        RtrT_IPX_Interface_SAP *si =
+            noted(Rtr_IPX_Interface_SAP_Settings_Get(x), Rtr_IPX_Interface_SAP_Create, Rtr_IPX_Interface_SAP_Destroy);
         Rtr_IPX_Interface_SAP_Input_Filter_Set(si, "1000");
         Rtr_IPX_Interface_SAP_Update_Interval_Set(si, 30);
         Rtr_IPX_Interface_SAP_Multiplier_Set(si, 4);
         Rtr_IPX_Interface_SAP_Split_Horizon_Set(si, 1);
+        Rtr_IPX_Interface_SAP_Helper_Address_Set(si, "BB.ffff.ffff.ffff");
+        Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Set(si, 0);
+        Rtr_IPX_Interface_SAP_Output_GGS_Filter_Set(si, "1000");
+        Rtr_IPX_Interface_SAP_Output_GNS_Filter_Set(si, "1000");
     }
 }
 
@@ -2791,8 +3172,14 @@ void build_router_wide(const device_parts &p) {
     d->multipath_threshold = 4;
     d->static_routes_across_vrfs = 0;
     plugin_append(d->forwarding_policy_lptr, plugin_text("LOAD-BALANCE"));
-    rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST"));
-    d->ipv4_config_ptr = Rtr_Desc_IPv4_Config_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
+    RtrT_Fate_Sharing_Group *fate = noted(
+        rtr_fate_sharing_info_create(d, plugin_text("G1"), plugin_text("CUST")),
+        [] { return Rtr_Description_Fate_Sharing_Group_Create(nullptr, nullptr); }, Rtr_Description_Fate_Sharing_Group_Destroy);
+    fate->cost = 20;
+    auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
+    *range = {plugin_text("10.30.0.1"), plugin_text("10.30.0.2")};
+    plugin_append(fate->address_lptr, range);
+    d->ipv4_config_ptr = made(Rtr_Desc_IPv4_Config_Create, Rtr_Desc_IPv4_Config_Destroy, RTRC_DEFAULT_VALUES_JUNIPER_JUNOS);
     d->ipv4_config_ptr->virtual_address = plugin_text("10.4.0.100/32");
     d->ipv4_config_ptr->conflict_policy = 2;
     d->ipv4_config_ptr->source_route_datagrams = 1;
@@ -3508,7 +3895,7 @@ void build_firewall_module(const device_parts &p) {
 
 /* Name servers, a domain list and the default domain. */
 void build_dns(const device_parts &p) {
-    p.desc->dns_ptr = Rtr_DNS_Create();
+    p.desc->dns_ptr = made(Rtr_DNS_Create, Rtr_DNS_Destroy);
     Rtr_DNS_Server_Create_Add(p.desc->dns_ptr, "192.0.2.53");
     Rtr_DNS_Domain_List_Entry_Add(p.desc->dns_ptr, "corp.example");
     Rtr_DNS_Default_Domain_Name_Set(p.desc->dns_ptr, "example.net");
@@ -3522,13 +3909,36 @@ void fill_management_halves(const device_parts &p, Fill fill) {
     for (int32_t half : {1, 2}) fill(p.device->edm_common_ptr, half);
 }
 
-/* Login method lists for Telnet sessions, a named accounting list and an interface's PPP lists. */
+/* A session method list of `functionality` with one method, each field set. */
+void add_session_list(RtrT_Edm_Common *c, int32_t half, RtrT_Edm_AAA_Functionality functionality,
+                      RtrT_Edm_AAA_Session_Types session, const char *type, const char *method) {
+    RtrT_Edm_AAA_Session_Information *info =
+        noted(Rtr_Edm_AAA_Session_Information_Create_Add(c, half), Rtr_Edm_AAA_Session_Information_Create,
+              [](RtrT_Edm_AAA_Session_Information *s) { prg_mem_free(s); });
+    info->functionality = functionality;
+    RtrT_Edm_AAA_Session_Method_Lists *list =
+        noted(Rtr_Edm_AAA_Session_Method_Lists_Create_Add(c, half), Rtr_Edm_AAA_Session_Method_Lists_Create,
+              Rtr_Edm_AAA_Session_Method_Lists_Destroy);
+    list->session_type = session;
+    list->type = plugin_text(type);
+    list->status = 1;
+    if (functionality == RTRC_AAA_ACCOUNTING) list->options = plugin_text("start-stop");
+    RtrT_Edm_AAA_Session_Methods *m = made(RtrT_Edm_AAA_Session_Methods_Create, RtrT_Edm_AAA_Session_Methods_Destroy);
+    m->name = plugin_text(method);
+    m->status = 1;
+    plugin_append(list->methods, m);
+}
+
+/* Login method lists for Telnet sessions, a console accounting list, a named accounting list
+ * and an interface's PPP lists (what a firewall context's AAA gives too). */
 void add_aaa(RtrT_Edm_Common *c, int32_t half) {
-    Rtr_Edm_aaa_gen_info_get(c, half)->status = 1;
-    Rtr_Edm_AAA_Set_Auth_Methods(c, half, RTRC_AAA_AUTHENTICATION, "login", "group tacacs+", 1, RTRC_AAA_SESSION_TELNET, 0);
-    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, half, RTRC_AAA_ACCOUNTING, "exec", "group tacacs+", "local", 1,
-                                        RTRC_AAA_SESSION_CONSOLE, "start-stop");
-    RtrT_Edm_AAA_Method_List_Configuration *list = Rtr_Edm_aaa_method_list_create_add(c, half);
+    noted(Rtr_Edm_Security_get(c, half), Rtr_Security_Create, Rtr_Security_Destroy);
+    noted(Rtr_Edm_aaa_gen_info_get(c, half), Rtr_AAA_Gen_Information_Create, Rtr_AAA_Gen_Information_Destroy)->status = 1;
+    add_session_list(c, half, RTRC_AAA_AUTHENTICATION, RTRC_AAA_SESSION_TELNET, "login", "group tacacs+");
+    add_session_list(c, half, RTRC_AAA_ACCOUNTING, RTRC_AAA_SESSION_CONSOLE, "exec", "group radius");
+    RtrT_Edm_AAA_Method_List_Configuration *list =
+        noted(Rtr_Edm_aaa_method_list_create_add(c, half), Rtr_AAA_Method_List_Configuration_Create,
+              Rtr_AAA_Method_List_Configuration_Destroy);
     prg_mem_free(list->name);
     list->name = plugin_text("VTY-ACCT");
     list->type = plugin_text("exec");
@@ -3536,10 +3946,13 @@ void add_aaa(RtrT_Edm_Common *c, int32_t half) {
     plugin_append(list->methods, plugin_text("group radius"));
     list->accounting_notice = 2;
     list->broadcast = 1;
-    RtrT_Edm_AAA_Interface_Table_Entry *intf = Rtr_Edm_aaa_intf_table_entry_create_add(c, half);
+
+    RtrT_Edm_AAA_Interface_Table_Entry *intf = noted(Rtr_Edm_aaa_intf_table_entry_create_add(c, half),
+                                                     Rtr_AAA_Interface_Table_Entry_Create, Rtr_AAA_Interface_Table_Entry_Destroy);
     intf->name = plugin_text("Serial0/0/0");
     RtrT_Edm_AAA_Methods_Per_Interface_Configuration *ppp =
-        plugin_append(intf->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create());
+        plugin_append(intf->method_config_list, made(Rtr_AAA_Methods_Per_Interface_Configuration_Create,
+                                                     Rtr_AAA_Methods_Per_Interface_Configuration_Destroy));
     prg_mem_free(ppp->name);
     ppp->name = plugin_text("PPP-AUTH");
     ppp->functionality = RTRC_AAA_AUTHORIZATION;
@@ -3547,16 +3960,86 @@ void add_aaa(RtrT_Edm_Common *c, int32_t half) {
     plugin_append(ppp->protocol_list, plugin_text("chap"));
 }
 
-void build_aaa(const device_parts &p) { fill_management_halves(p, add_aaa); }
+/* What only a router's or switch's own AAA gives: every general setting, a task group and a user
+ * group, an authorization session list, pre-authentication and a DNIS mapping. The switch half
+ * turns AAA off ("no aaa new-model"), so that both forms of its status are written. */
+void add_aaa_settings(RtrT_Edm_Common *c, int32_t half) {
+    RtrT_Edm_AAA_Gen_Information *gen = Rtr_Edm_aaa_gen_info_get(c, half);
+    gen->status = half == 1 ? 1 : 0;
+    gen->banner = plugin_text("Authorised access only");
+    gen->fail_message = plugin_text("Access denied");
+    gen->default_task_group = plugin_text("operator");
+    gen->delay_start = 1;
+    gen->nested_accounting = 1;
+    gen->record_auth_failure = 1;
+    gen->suppress_null_username = 1;
+    gen->snmp_disconnect = 1;
+    gen->new_info_update = 1;
+    gen->update_interval = 30;
+    RtrT_Edm_AAA_Task_Group *task_group = made(Rtr_Edm_AAA_Task_Group_Create, Rtr_Edm_AAA_Task_Group_Destroy);
+    task_group->name = plugin_text("NOC");
+    task_group->description = plugin_text("network operations");
+    auto *inherit = static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit)));
+    *inherit = {plugin_text("operator"), 0, 1, 0, 0, 0, 0, 1};
+    plugin_append(task_group->inherit_list, inherit);
+    RtrT_Edm_AAA_Task_Config *task = made(Rtr_Edm_AAA_Task_Config_Create, Rtr_Edm_AAA_Task_Config_Destroy);
+    task->task_id = plugin_text("bgp");
+    task->task_type = 1;
+    plugin_append(task_group->task_config_list, task);
+    plugin_append(gen->task_group_list, task_group);
+    RtrT_Edm_AAA_User_Group *user_group = made(Rtr_Edm_AAA_User_Group_Create, Rtr_Edm_AAA_User_Group_Destroy);
+    user_group->name = plugin_text("noc-users");
+    user_group->description = plugin_text("operators");
+    plugin_append(user_group->inherit_list, plugin_text("operator"));
+    plugin_append(gen->user_group_list, user_group);
+
+    add_session_list(c, half, RTRC_AAA_AUTHORIZATION, RTRC_AAA_SESSION_ALL, "commands 15", "local");
+
+    RtrT_Edm_AAA_Pre_Auth *pre_auth = noted(Rtr_Edm_aaa_pre_auth_get(c, half), Rtr_AAA_Pre_Auth_Create, Rtr_AAA_Pre_Auth_Destroy);
+    pre_auth->status = 1;
+    pre_auth->call_guard_timeout = 20;
+    pre_auth->call_guard_accept = 1;
+    plugin_append(pre_auth->bypass_dnis_list, plugin_text("DNIS-FREE"));
+    pre_auth->server_group = plugin_text("RAD");
+    RtrT_Edm_AAA_Pre_Auth_Group_Config *pre_auth_entry =
+        noted(Rtr_Edm_aaa_pre_auth_group_create_add(c, half), Rtr_AAA_Pre_Auth_Group_Config_Create,
+              Rtr_AAA_Pre_Auth_Group_Config_Destroy);
+    pre_auth_entry->method = 3;
+    pre_auth_entry->condition = 2;
+    pre_auth_entry->accept_stop = 1;
+    pre_auth_entry->password = plugin_text("preauth-secret");
+    pre_auth_entry->call_type = 2;
+
+    RtrT_Edm_AAA_DNIS_Server_Mapping *dnis = noted(Rtr_Edm_aaa_dnis_server_map_info_get(c, half),
+                                                   Rtr_AAA_DNIS_Server_Mapping_Create, Rtr_AAA_DNIS_Server_Mapping_Destroy);
+    dnis->status = 1;
+    RtrT_Edm_AAA_DNIS_Server_Map_Parameters *dnis_entry =
+        noted(Rtr_Edm_aaa_dnis_serv_map_params_create_add(c, half), Rtr_AAA_DNIS_Server_Map_Parameters_Create,
+              Rtr_AAA_DNIS_Server_Map_Parameters_Destroy);
+    dnis_entry->dnis_number = plugin_text("5551234");
+    dnis_entry->functionality = RTRC_AAA_ACCOUNTING;
+    dnis_entry->type = plugin_text("network");
+    dnis_entry->server_group = plugin_text("RAD");
+    dnis_entry->broadcast = 1;
+    dnis_entry->accounting_notice = 3;
+}
+
+void build_aaa(const device_parts &p) {
+    fill_management_halves(p, [](RtrT_Edm_Common *c, int32_t half) {
+        add_aaa(c, half);
+        add_aaa_settings(c, half);
+    });
+}
 
 /* A VTY range carved into pools with method lists applied, and a console line with a password. */
 void build_lines(const device_parts &p) {
     fill_management_halves(p, [](RtrT_Edm_Common *c, int32_t half) {
-        RtrT_Edm_Line_Table_Entry *vty = Rtr_Edm_line_table_entry_create_add(c, half);
+        RtrT_Edm_Line_Table_Entry *vty =
+            noted(Rtr_Edm_line_table_entry_create_add(c, half), Rtr_Line_Table_Entry_Create, Rtr_Line_Table_Entry_Destroy);
         vty->line_type = 0;
         vty->login_type = 3;
         vty->is_range = 1;
-        vty->range_first = 0;
+        vty->range_first = half == 1 ? 0 : 5; /* `line vty 5 15` on the switch half */
         vty->range_last = 15;
         vty->absolute_timeout = 60;
         plugin_append(vty->access_class_in, plugin_text("10"));
@@ -3564,19 +4047,22 @@ void build_lines(const device_parts &p) {
         plugin_append(vty->transport_in, plugin_text("ssh"));
         plugin_append(vty->transport_out, plugin_text("telnet"));
         RtrT_Edm_AAA_Methods_Per_Line_Configuration *methods =
-            plugin_append(vty->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create());
+            plugin_append(vty->line_methods,
+                          made(Rtr_AAA_Methods_Per_Line_Configuration_Create, Rtr_AAA_Methods_Per_Line_Configuration_Destroy));
         methods->name = plugin_text("VTY-ACCT");
         methods->functionality = 2;
         methods->type = plugin_text("exec");
         methods->one_time_password = 1;
         vty->has_line_methods = 1;
-        RtrT_Edm_Line_VTY_Pool_Config *pool = plugin_append(vty->vty_pools, Rtr_Edm_Line_VTY_Pool_Config_Create());
+        RtrT_Edm_Line_VTY_Pool_Config *pool =
+            plugin_append(vty->vty_pools, made(Rtr_Edm_Line_VTY_Pool_Config_Create, Rtr_Edm_Line_VTY_Pool_Config_Destroy));
         pool->name = plugin_text("ops");
         pool->type = plugin_text("eem");
         pool->line_template = plugin_text("OPS-TEMPLATE");
         pool->first_vty = 5;
         pool->last_vty = 9;
-        RtrT_Edm_Line_Table_Entry *console = Rtr_Edm_line_table_entry_create_add(c, half);
+        RtrT_Edm_Line_Table_Entry *console =
+            noted(Rtr_Edm_line_table_entry_create_add(c, half), Rtr_Line_Table_Entry_Create, Rtr_Line_Table_Entry_Destroy);
         console->line_type = 3;
         console->line_number = 0;
         console->login_type = 0;
@@ -3585,23 +4071,34 @@ void build_lines(const device_parts &p) {
     });
 }
 
-/* Local users (one with a reversible and one with a hashed password) and an enable secret. */
+/* Local users (one with a reversible and one with a hashed password), an enable password and an
+ * enable secret, a switch's login password and local-user authentication. */
 void build_users(const device_parts &p) {
     fill_management_halves(p, [](RtrT_Edm_Common *c, int32_t half) {
         for (int32_t md5 : {0, 1}) {
-            RtrT_Edm_UAC_Username_Database_Entry *user = Rtr_Edm_uac_username_database_entry_create_add(c, half);
+            RtrT_Edm_UAC_Username_Database_Entry *user =
+                noted(Rtr_Edm_uac_username_database_entry_create_add(c, half), Rtr_UAC_Username_Database_Entry_Create,
+                      Rtr_UAC_Username_Database_Entry_Destroy);
             user->username = plugin_text(md5 ? "ops" : "admin");
             user->password_encryption = md5 ? 0 : 7;
             user->password = plugin_text("0822455D0A16");
-            user->privilege_level = md5 ? 5 : 15;
+            user->privilege_level = md5 ? 5 : 14;
             user->encryption_md5 = md5;
             if (md5) user->encryption_password = plugin_text("$1$abcd$efgh");
         }
-        RtrT_Edm_UAC_Cisco_Enable_Password_Secret *enable = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(c, half);
-        enable->level = 10;
-        enable->encryption_type = 5;
-        enable->encrypted_password = plugin_text("$1$wxyz$abcd");
-        enable->enable_type = 1;
+        for (int32_t secret : {0, 1}) {
+            RtrT_Edm_UAC_Cisco_Enable_Password_Secret *enable =
+                noted(Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(c, half), Rtr_UAC_Cisco_Enable_Password_Secret_Create,
+                      Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
+            enable->level = 10;
+            enable->encryption_type = secret ? 5 : 7;
+            if (!secret) enable->password = plugin_text("enable-secret");
+            enable->encrypted_password = plugin_text(secret ? "$1$wxyz$abcd" : "0822455D0A16");
+            enable->enable_type = secret;
+        }
+        RtrT_Edm_Security *security = Rtr_Edm_Security_get(c, half);
+        security->switch_login_password = plugin_text("login-secret");
+        security->local_user_auth_mode = 1;
     });
 }
 
@@ -3614,6 +4111,8 @@ void build_system_info(const device_parts &p) {
     Rtr_Edm_System_Info_DRAM_Processor_Size_Set(p.device, 524288);
     Rtr_Edm_System_Info_Flash_Size_Set(p.device, 255744);
     Rtr_Edm_System_Info_NVRAM_Size_Set(p.device, 256);
+    RtrT_Edm_System_Info *info = noted(RtrT_System_Info_List_Get(p.device, 0), Rtr_System_Info_Create, Rtr_System_Info_Destroy);
+    RtrT_Edm_System_Info_DRAM_IOMEM_Size_Set(info, 65536);
 }
 
 template <typename T>
@@ -4687,6 +5186,38 @@ const struct {
     {"RtrT_Services_STP_Params", "reserved_value", "no writer reads it"},
 
     /* management, voice, IPX and router-wide values */
+    {"RtrT_Edm_AAA_Gen_Information", "spare_list", "no writer reads it"},
+    {"RtrT_Edm_AAA_Methods_Per_Interface_Configuration", "spare_value", "no writer reads it"},
+    {"RtrT_Edm_AAA_Session_Method_Lists", "spare_text", "no writer reads it"},
+    {"RtrT_Edm_AAA_User_Group", "pair_list", "no writer reads it (the plugins fill it; no column shows it)"},
+    {"RtrT_Edm_Common", "spare_block_1", "padding: nothing sets or reads it"},
+    {"RtrT_Edm_Common", "spare_block_2", "padding: nothing sets or reads it"},
+    {"RtrT_Edm_Common", "spare_value", "padding: nothing sets or reads it"},
+    {"RtrT_Edm_Security", "aaa_session_config",
+     "no writer reads it: the session configuration is only created, found and destroyed"},
+    {"RtrT_Fate_Sharing_Group", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_IPX_ACL_Entry", "protocol", "no writer reads it"},
+    {"RtrT_IPX_ACL_Entry", "text1", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Entry", "text2", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Extended", "flag1", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_Extended", "flag2", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_Extended", "text", "no writer reads it: the plugins' own text"},
+    {"RtrT_IPX_ACL_Extended", "value", "no writer reads it: the plugins' own number"},
+    {"RtrT_IPX_ACL_Extended_Entry", "value", "no writer reads it: the plugins' own number"},
+    {"RtrT_IPX_ACL_SAP", "flag1", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_ACL_SAP", "flag2", "no writer reads it: the plugins' own flag"},
+    {"RtrT_IPX_EIGRP_Process", "all_networks", "no writer reads it"},
+    {"RtrT_IPX_EIGRP_Process", "as_number", "the AS number its Create is given: the fresh record is made with the same one"},
+    {"RtrT_IPX_EIGRP_Process", "redist", "no writer reads it"},
+    {"RtrT_IPX_EIGRP_Process", "reserved", "no writer reads it"},
+    {"RtrT_IPX_Interface_SAP", "output_delay", "no writer reads it"},
+    {"RtrT_IPX_RIP", "no_network_all", "no writer reads it"},
+    {"RtrT_IPX_RIP", "redist", "no writer reads it"},
+    {"RtrT_VoIP_GK_Zone", "reserved_1", "padding: nothing sets or reads it"},
+    {"RtrT_VoIP_GK_Zone", "reserved_2", "padding: nothing sets or reads it"},
+    {"RtrT_VoIP_GK_Zone_Cluster", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_VoIP_MGCP", "default_profile_name", "no writer reads it"},
+    {"RtrT_VoIP_MGCP", "profile_lptr", "no writer reads it: no column shows an MGCP profile"},
 
 };
 
