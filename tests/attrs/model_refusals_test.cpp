@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -80,8 +81,10 @@
 #include "network/rtr_network_ports.h"
 #include "network/rtr_pvc.h"
 #include "qos/rtr_qos.h"
+#include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
+#include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
@@ -1403,34 +1406,107 @@ void build_firewall_interfaces(const device_parts &p) {
     }
 }
 
+/* An IGMP group with one source host. */
+RtrT_MC_IGMP_Member_Group *igmp_group(const char *group, const char *source) {
+    RtrT_MC_IGMP_Member_Group *g = made(Rtr_MC_IGMP_Member_Group_Create, Rtr_MC_IGMP_Member_Group_Destroy);
+    g->address = Rtr_Address_String_To_Value(group);
+    auto *host = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
+    *host = Rtr_Address_String_To_Value(source);
+    plugin_append(g->source_lptr, host);
+    return g;
+}
+
+/* Multicast on every numbered interface: IGMP with groups and its own timers, PIM, DVMRP and
+ * PIM-DVMRP interoperability, rate limits and administrative scoping. Half the interfaces
+ * fast-switch every group and take the router's IGMP timers, so that both forms are written;
+ * the loopback has multicast turned off. */
 void build_multicast_interfaces(const device_parts &p) {
+    const DciT_Vendor vendor = 1;
+    bool alternate = false;
     for (RtrT_Interface *intf : p.intf.numbered()) {
-        RtrT_Interface_MC *mc = Rtr_Interface_MC_Get(intf, DCIC_VENDOR_CISCO);
+        alternate = !alternate;
+        RtrT_Interface_MC *mc =
+            noted(Rtr_Interface_MC_Get(intf, vendor), Rtr_Interface_MC_Create, Rtr_Interface_MC_Destroy, vendor);
         mc->ttl_threshold = 16;
+        mc->token_ring_functional_address = 1;
         mc->cgmp_status = 1;
         mc->cgmp_proxy = 1;
-        RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(intf, DCIC_VENDOR_CISCO);
-        igmp->status = 1;
+        if (intf == p.intf.loopback) mc->status = 0;
+        mc->admin_scoping_ptr = made(Rtr_MC_Group_Filter_Create, Rtr_MC_Group_Filter_Destroy);
+        mc->admin_scoping_ptr->acl_str = plugin_text("SCOPE-ACL");
+        plugin_append(mc->admin_scoping_ptr->range_lptr, plugin_text("239.192.0.0/14"));
+        RtrT_MC_Rate_Limit_Filter *limit = made(Rtr_MC_Rate_Limit_Filter_Create, Rtr_MC_Rate_Limit_Filter_Destroy, vendor);
+        limit->rate_limit_in = 2000.0;
+        limit->group_acl_in_str = plugin_text("RL-GROUPS-IN");
+        limit->source_acl_in_str = plugin_text("RL-SOURCES-IN");
+        limit->rate_limit_out = 4000.0;
+        limit->group_acl_out_str = plugin_text("RL-GROUPS-OUT");
+        limit->source_acl_out_str = plugin_text("RL-SOURCES-OUT");
+        mc->rate_limit_filter_ptr = limit;
+
+        RtrT_Interface_MC_IGMP *igmp =
+            noted(Rtr_Interface_MC_IGMP_Get(intf, vendor), Rtr_Interface_MC_IGMP_Create, Rtr_Interface_MC_IGMP_Destroy, vendor);
+        igmp->status = alternate ? 0 : 1;
         igmp->version = 3;
-        igmp->fast_switch_all = 1;
+        plugin_append(igmp->member_group_lptr, igmp_group("239.1.1.1", "10.20.0.5"));
+        igmp->fast_switch_all = alternate ? 1 : 0;
+        plugin_append(igmp->static_group_lptr, igmp_group("239.1.1.2", "10.20.0.6"));
         igmp->allowed_groups_acl_str = plugin_text("IGMP-GROUPS");
         igmp->immediate_leave_acl_str = plugin_text("IGMP-LEAVE");
         igmp->explicit_tracking = 1;
-        RtrT_Interface_MC_PIM *pim = Rtr_Interface_MC_PIM_Get(p.desc, intf, DCIC_VENDOR_CISCO);
+        igmp->timers_same_as_router = alternate ? 1 : 0;
+        igmp->timers = {3, 90, 20, 180, 30, 3, 2000, 3, 280};
+
+        RtrT_Interface_MC_PIM *pim = noted(Rtr_Interface_MC_PIM_Get(p.desc, intf, vendor), Rtr_Interface_MC_PIM_Create,
+                                           Rtr_Interface_MC_PIM_Destroy, vendor);
         pim->mode = 3;
-        pim->version = 1;
+        pim->version = 0;
         pim->priority = 9;
         pim->hello_interval = 15000;
         pim->neighbor_filter_acl_str = plugin_text("PIM-NBR");
         pim->bootstrap_border = 1;
         pim->rp_boundary_acl_str = plugin_text("RP-BOUNDARY");
         pim->state_refresh_interval = 30;
+        pim->proxy_register_acl_str = plugin_text("PROXY-ACL");
+        pim->proxy_register_route_map_str = plugin_text("PROXY-MAP");
         pim->nbma_mode = 1;
-        RtrT_Interface_MC_DVMRP *dvmrp = Rtr_Interface_MC_DVMRP_Get(intf, DCIC_VENDOR_CISCO);
+
+        RtrT_Interface_MC_DVMRP *dvmrp = noted(Rtr_Interface_MC_DVMRP_Get(intf, vendor), Rtr_Interface_MC_DVMRP_Create,
+                                               Rtr_Interface_MC_DVMRP_Destroy, vendor);
         dvmrp->status = 1;
         dvmrp->hold_time = 120;
         dvmrp->metric = 3;
         dvmrp->mode = 1;
+
+        RtrT_Interface_MC_PIM_DVMRP *interop =
+            noted(Rtr_Interface_MC_PIM_DVMRP_Get(intf, vendor), Rtr_Interface_MC_PIM_DVMRP_Create,
+                  Rtr_Interface_MC_PIM_DVMRP_Destroy, vendor);
+        RtrT_MC_PIM_DVMRP_Route *route = made(Rtr_MC_PIM_DVMRP_Route_Create, Rtr_MC_PIM_DVMRP_Route_Destroy, vendor);
+        route->metric = 2;
+        route->protocol_str = plugin_text("ospf");
+        route->process_id_str = plugin_text("1");
+        route->route_filter_acl_str = plugin_text("DVMRP-ROUTES");
+        route->route_filter_route_map_str = plugin_text("DVMRP-MAP");
+        plugin_append(interop->route_lptr, route);
+        interop->default_route_info = 2;
+        interop->auto_summarization = 0;
+        RtrT_MC_PIM_DVMRP_Summary_Route *summary =
+            made(Rtr_MC_PIM_DVMRP_Summary_Route_Create, Rtr_MC_PIM_DVMRP_Summary_Route_Destroy, vendor);
+        summary->address = {Rtr_Address_String_To_Value("10.20.0.0"), Rtr_Address_String_To_Value("255.255.0.0")};
+        summary->metric = 4;
+        plugin_append(interop->summary_route_lptr, summary);
+        RtrT_MC_PIM_DVMRP_Route_Filter *filter =
+            made(Rtr_MC_PIM_DVMRP_Route_Filter_Create, Rtr_MC_PIM_DVMRP_Route_Filter_Destroy, vendor);
+        filter->source_filter_acl_str = plugin_text("DVMRP-SOURCES");
+        filter->neighbor_filter_acl_str = plugin_text("DVMRP-NBRS");
+        filter->admin_distance = 90;
+        plugin_append(interop->route_filter_lptr, filter);
+        interop->unicast_routing = 0;
+        interop->metric_offset_in = 3;
+        interop->metric_offset_out = 2;
+        interop->reject_non_pruners = 1;
+        interop->report_delay_interval = 200;
+        interop->report_delay_burst = 4;
     }
 }
 
@@ -1642,25 +1718,261 @@ void build_nhrp(const device_parts &p) {
     Rtr_NHRP_Access_List_Add(n, 110);
 }
 
-/* The device's QoS profiles and every interface's QoS scheme. */
+/* A list of int32_t cells, as the QoS records keep code points and values. */
+PrgT_List *qos_values(std::initializer_list<int32_t> values) {
+    PrgT_List *list = nullptr;
+    for (int32_t v : values) plugin_append(list, rtr_QoS_create_int_ptr(v));
+    return list;
+}
+
+/* A class match or a policy action holds its value in a union whose first member is a text, and
+ * the field dump prints that member as a text: only a record whose union holds a text or nothing
+ * is noted (`noted_too`), one holding a number or a list would be read as a text address. */
+RtrT_QoS_Traffic_Class_Match *qos_match(int32_t type, int32_t match_not, bool noted_too) {
+    RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
+    if (noted_too) noted(m, Rtr_QoS_Traffic_Class_Match_Create, Rtr_QoS_Traffic_Class_Match_Destroy);
+    m->type = type;
+    m->match_not = match_not;
+    return m;
+}
+
+RtrT_QoS_Traffic_Policy_Class_Set *qos_action(int32_t type, bool noted_too) {
+    RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
+    if (noted_too) noted(s, Rtr_QoS_Traffic_Policy_Class_Set_Create, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
+    s->type = type;
+    return s;
+}
+
+/* A queue's matches: packets arriving on an interface, and telnet over TCP. */
+void qos_queue_matches(PrgT_List *&matches, RtrT_Interface *intf) {
+    RtrT_QoS_Queue_Match *by_interface = made(Rtr_QoS_Queue_Match_Create, Rtr_QoS_Queue_Match_Destroy);
+    by_interface->match_type = RTR_QOS_QUEUE_MATCH_INTERFACE;
+    by_interface->interface = intf;
+    plugin_append(matches, by_interface);
+    RtrT_QoS_Queue_Match *by_protocol = made(Rtr_QoS_Queue_Match_Create, Rtr_QoS_Queue_Match_Destroy);
+    by_protocol->match_type = RTR_QOS_QUEUE_MATCH_PROTOCOL;
+    by_protocol->protocol = made(Rtr_QoS_Queue_Match_Protocol_Info_Create, Rtr_QoS_Queue_Match_Protocol_Info_Destroy);
+    Rtr_QoS_Queue_Match_Protocol_Name_Set(by_protocol->protocol, "ip");
+    by_protocol->protocol->packet_property = RTR_QOS_PACKET_TCP_PORT;
+    by_protocol->protocol->value = 23;
+    plugin_append(matches, by_protocol);
+}
+
+/* Rate-limit lists of the three kinds, priority and custom queue lists. */
+void build_qos_queues(RtrT_QoS *qos, const device_parts &p) {
+    const struct {
+        int32_t number, type;
+    } rate_limits[] = {{1, RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE},
+                       {100, RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS},
+                       {200, RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP}};
+    for (const auto &r : rate_limits) {
+        RtrT_QoS_Rate_Limit_ACL *acl = made(Rtr_QoS_Rate_Limit_ACL_Create, Rtr_QoS_Rate_Limit_ACL_Destroy);
+        acl->acl_number = r.number;
+        acl->match_type = r.type;
+        if (r.type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE) acl->precedence = 5;
+        if (r.type == RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, "0000.0c07.ac01");
+        if (r.type == RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP) acl->exp_value = 3;
+        if (r.type != RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, "0F");
+        plugin_append(qos->rate_limit_acls, acl);
+    }
+    RtrT_QoS_PQ_List *pq = made(Rtr_QoS_PQ_List_Create, Rtr_QoS_PQ_List_Destroy);
+    pq->list_number = 3;
+    for (int32_t q = 0; q < 4; ++q) {
+        pq->queues[q].queue_limit = 20 + 20 * q;
+        qos_queue_matches(pq->queues[q].matches, p.intf.serial);
+    }
+    pq->default_queue = 2;
+    plugin_append(qos->pq_lists, pq);
+    RtrT_QoS_CQ_List *cq = made(Rtr_QoS_CQ_List_Create, Rtr_QoS_CQ_List_Destroy);
+    cq->list_number = 4;
+    RtrT_QoS_CQ *queue = made(Rtr_QoS_CQ_Create, Rtr_QoS_CQ_Destroy);
+    queue->queue_number = 1;
+    queue->queue_limit = 30;
+    queue->byte_count = 3000;
+    qos_queue_matches(queue->matches, p.intf.serial);
+    plugin_append(cq->queues, queue);
+    cq->default_queue = 1;
+    plugin_append(qos->cq_lists, cq);
+}
+
+/* Traffic classes matching by every kind of value (a text, a value list, a range, the "any"
+ * lists), and a policy whose class entry takes actions of every kind of value. */
+void build_qos_classes(RtrT_QoS *qos, RtrT_QoS_Policer *policer) {
+    RtrT_QoS_Traffic_Class *voice =
+        noted(Rtr_QoS_Traffic_Class_Get(qos, "VOICE"), Rtr_QoS_Traffic_Class_Create, Rtr_QoS_Traffic_Class_Destroy);
+    Rtr_QoS_Traffic_Class_Description_Set(voice, "voice bearer");
+    voice->match_mode = RTR_QOS_CLASS_MATCH_ANY;
+    RtrT_QoS_Traffic_Class_Match *acl = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_ACCESS_LIST, 0, true));
+    acl->value.text = plugin_text("VOICE-ACL");
+    plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP, 1, false))->value.list = qos_values({46, 34});
+    RtrT_QoS_Traffic_Class_Match *rtp = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_RTP, 0, false));
+    rtp->value.number = 16384;
+    rtp->value.number2 = 16383;
+    RtrT_QoS_Traffic_Class_Match *dscp_any = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP_ANY, 1, true));
+    dscp_any->value_list = qos_values({26, 28});
+
+    RtrT_QoS_Traffic_Policy *policy =
+        noted(Rtr_QoS_Traffic_Policy_Get(qos, "POLICY-OUT"), Rtr_QoS_Traffic_Policy_Create, Rtr_QoS_Traffic_Policy_Destroy);
+    Rtr_QoS_Traffic_Policy_Description_Set(policy, "WAN edge");
+    RtrT_QoS_Traffic_Policy_Class *entry = made(Rtr_QoS_Traffic_Policy_Class_Create, Rtr_QoS_Traffic_Policy_Class_Destroy);
+    entry->class_name = plugin_text("VOICE");
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_DSCP, false))->value.number = 46;
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_POLICER, false))->value.profile = policer;
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_SERVICE_POLICY, true))->value.text = plugin_text("CHILD");
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP, true))->text2 = plugin_text("DSCP-TO-EXP");
+    plugin_append(policy->classes, entry);
+}
+
+/* The device's QoS: rate-limit lists, queue lists, classes and policies, every kind of profile,
+ * table and next-hop maps; and every interface's QoS scheme. */
 void build_qos(const device_parts &p) {
-    RtrT_QoS *qos = Rtr_Description_QoS_Get(p.desc);
-    RtrT_QoS_Policer *policer = Rtr_QoS_Policer_Get(qos, "POLICE-1");
-    RtrT_QoS_WRED_Profile *wred = Rtr_QoS_WRED_Profile_Create();
+    RtrT_QoS *qos = noted(Rtr_Description_QoS_Get(p.desc), Rtr_QoS_Create, Rtr_QoS_Destroy,
+                          rtr_description_default_values_vendor_os_get(p.desc->vendor_name));
+    qos->code_point_aliases = made(Rtr_QoS_Code_Point_Alias_Create, Rtr_QoS_Code_Point_Alias_Destroy);
+    Rtr_QoS_Code_Point_Alias_Insert(qos->code_point_aliases, 0, "voice", 46);
+    Rtr_QoS_Class_Queue_Set_Class(qos->class_queues, 1, "voice");
+    build_qos_queues(qos, p);
+
+    RtrT_QoS_Policer *policer = noted(Rtr_QoS_Policer_Get(qos, "POLICE-1"), Rtr_QoS_Policer_Create, Rtr_QoS_Policer_Destroy);
+    const int32_t policer_matches[] = {RTR_QOS_POLICER_MATCH_ACL, RTR_QOS_POLICER_MATCH_DSCP};
+    for (int32_t match : policer_matches) {
+        RtrT_QoS_Policer_Details *d = made(Rtr_QoS_Policer_Details_Create, Rtr_QoS_Policer_Details_Destroy);
+        d->match_type = match;
+        d->match_value = match == RTR_QOS_POLICER_MATCH_DSCP ? 46 : 101;
+        d->bandwidth_relative = 1;
+        d->average_rate = 8000000.0;
+        d->peak_rate = 16000000.0;
+        d->conform_burst = 1500000;
+        d->excess_burst = 3000000;
+        d->conform_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+        d->conform_set_type = RTR_QOS_POLICER_SET_DSCP;
+        d->conform_set_value = 26;
+        d->exceed_action = RTR_QOS_POLICER_ACTION_CONTINUE;
+        d->exceed_set_type = RTR_QOS_POLICER_SET_PRECEDENCE;
+        d->exceed_set_value = 1;
+        d->violate_action = RTR_QOS_POLICER_ACTION_DROP;
+        d->violate_set_type = RTR_QOS_POLICER_SET_LOSS_PRIORITY;
+        d->violate_set_value = 2;
+        plugin_append(policer->details, d);
+    }
+    build_qos_classes(qos, policer);
+
+    RtrT_QoS_WRED_Profile *wred = made(Rtr_QoS_WRED_Profile_Create, Rtr_QoS_WRED_Profile_Destroy);
     Rtr_QoS_WRED_Profile_Name_Set(wred, "WRED-1");
+    wred->match_type = RTR_QOS_WRED_MATCH_DSCP;
+    RtrT_QoS_WRED_Params *threshold = made(Rtr_QoS_WRED_Params_Create, Rtr_QoS_WRED_Params_Destroy);
+    *threshold = {10, 20, 40, 10};
+    plugin_append(wred->params, threshold);
+    wred->exponential_weight = 9;
+    wred->flow_based = made(Rtr_QoS_WRED_Flow_Based_Params_Create, Rtr_QoS_WRED_Flow_Based_Params_Destroy);
+    *wred->flow_based = {4, 256};
     plugin_append(qos->wred_profiles, wred);
-    RtrT_QoS_Flow_Based_WFQ_Profile *wfq = Rtr_QoS_Flow_Based_WFQ_Profile_Create();
+
+    RtrT_QoS_Drop_Profile *segmented = made(Rtr_QoS_Drop_Profile_Create, Rtr_QoS_Drop_Profile_Destroy);
+    Rtr_QoS_Drop_Profile_Name_Set(segmented, "DROP-SEGMENTED");
+    segmented->mode = RTR_QOS_DROP_MODE_SEGMENTED;
+    RtrT_QoS_Drop_Profile_Value_Discrete *point =
+        made(Rtr_QoS_Drop_Profile_Value_Discrete_Create, Rtr_QoS_Drop_Profile_Value_Discrete_Destroy);
+    *point = {75, 80};
+    plugin_append(segmented->values, point);
+    plugin_append(qos->drop_profiles, segmented);
+    RtrT_QoS_Drop_Profile *interpolated = made(Rtr_QoS_Drop_Profile_Create, Rtr_QoS_Drop_Profile_Destroy);
+    Rtr_QoS_Drop_Profile_Name_Set(interpolated, "DROP-INTERPOLATED");
+    interpolated->mode = RTR_QOS_DROP_MODE_INTERPOLATED;
+    interpolated->values = qos_values({50, 90});
+    interpolated->probabilities = qos_values({0, 100});
+    plugin_append(qos->drop_profiles, interpolated);
+
+    RtrT_QoS_Flow_Based_WFQ_Profile *wfq = made(Rtr_QoS_Flow_Based_WFQ_Profile_Create, Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
     Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(wfq, "WFQ-1");
+    wfq->individual_limit = 64;
+    wfq->dynamic_queues = 256;
+    wfq->reservable_queues = 4;
     plugin_append(qos->flow_based_wfq_profiles, wfq);
-    RtrT_QoS_DWFQ_Profile *dwfq = Rtr_QoS_DWFQ_Profile_Create();
-    Rtr_QoS_DWFQ_Profile_Name_Set(dwfq, "DWFQ-1");
-    dwfq->type = 1;
-    plugin_append(qos->dwfq_profiles, dwfq);
-    RtrT_QoS_Traffic_Shaper *shaper = Rtr_QoS_Traffic_Shaper_Create();
+    RtrT_QoS_DWFQ_Profile *dwfq = nullptr;
+    for (int32_t type : {RTR_QOS_DWFQ_FLOW_BASED, RTR_QOS_DWFQ_QOS_GROUP, RTR_QOS_DWFQ_TOS}) {
+        RtrT_QoS_DWFQ_Profile *d = made(Rtr_QoS_DWFQ_Profile_Create, Rtr_QoS_DWFQ_Profile_Destroy);
+        Rtr_QoS_DWFQ_Profile_Name_Set(d, type == RTR_QOS_DWFQ_FLOW_BASED ? "DWFQ-FLOW"
+                                         : type == RTR_QOS_DWFQ_TOS      ? "DWFQ-TOS"
+                                                                         : "DWFQ-GROUP");
+        d->type = type;
+        d->aggregate_limit = 1000;
+        d->individual_limit = 200;
+        if (type != RTR_QOS_DWFQ_FLOW_BASED) {
+            RtrT_QoS_DWFQ_Profile_Group_Properties *g =
+                made(Rtr_QoS_DWFQ_Profile_Group_Properties_Create, Rtr_QoS_DWFQ_Profile_Group_Properties_Destroy);
+            *g = {1, 30, 100};
+            plugin_append(d->groups, g);
+        }
+        plugin_append(qos->dwfq_profiles, d);
+        if (!dwfq) dwfq = d;
+    }
+    RtrT_QoS_Class_Based_WFQ_Profile *cbwfq =
+        made(Rtr_QoS_Class_Based_WFQ_Profile_Create, Rtr_QoS_Class_Based_WFQ_Profile_Destroy);
+    Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(cbwfq, "CBWFQ-VOICE");
+    cbwfq->bandwidth_value = 30;
+    cbwfq->queue_limit = 64;
+    cbwfq->burst_size = 20000;
+    cbwfq->default_dynamic_queues = 32;
+    cbwfq->priority = 1;
+    cbwfq->bandwidth_type = RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE;
+    plugin_append(qos->class_based_wfq_profiles, cbwfq);
+
+    RtrT_QoS_Traffic_Shaper *shaper = made(Rtr_QoS_Traffic_Shaper_Create, Rtr_QoS_Traffic_Shaper_Destroy);
     Rtr_QoS_Traffic_Shaper_Name_Set(shaper, "SHAPE-1");
+    shaper->acl_number = 101;
+    shaper->mode = RTR_QOS_SHAPE_PEAK;
+    shaper->bandwidth_type = RTR_QOS_BANDWIDTH_RELATIVE;
+    shaper->committed_rate = 64000;
+    shaper->committed_burst = 8000;
+    shaper->excess_burst = 8000;
+    shaper->max_buffer = 1000;
+    shaper->becn_rate = 32000;
+    shaper->fecn_adaptive = 1;
     plugin_append(qos->traffic_shapers, shaper);
+
+    RtrT_QoS_DWRR_Profile *dwrr =
+        noted(Rtr_QoS_DWRR_Profile_Get(qos, "SCHED-VOICE"), Rtr_QoS_DWRR_Profile_Create, Rtr_QoS_DWRR_Profile_Destroy);
+    dwrr->queue_limit_type = RTR_QOS_QUEUE_LIMIT_TEMPORAL;
+    dwrr->queue_limit_value = 5000;
+    RtrT_QoS_DWRR_Profile_Drop_Profile_Map *drop_map =
+        made(Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
+    drop_map->drop_profile = segmented;
+    drop_map->loss_priority = 2;
+    drop_map->protocol = 1;
+    plugin_append(dwrr->drop_profile_maps, drop_map);
+    dwrr->priority = 2;
+    dwrr->bandwidth_type = RTR_QOS_BANDWIDTH_RELATIVE;
+    dwrr->exact = 1;
+    dwrr->bandwidth_value = 30;
+    RtrT_QoS_MDRR_Profile *mdrr =
+        noted(Rtr_QoS_MDRR_Profile_Get(qos, "MDRR-VOICE"), Rtr_QoS_MDRR_Profile_Create, Rtr_QoS_MDRR_Profile_Destroy);
+    mdrr->bandwidth_type = RTR_QOS_BANDWIDTH_RELATIVE;
+    mdrr->bandwidth_value = 40;
+    mdrr->priority = 1;
+    mdrr->queue_limit = 100;
+
+    RtrT_QoS_Table_Map *table_map =
+        noted(Rtr_QoS_Table_Map_Get(qos, "DSCP-TO-EXP"), Rtr_QoS_Table_Map_Create, Rtr_QoS_Table_Map_Destroy);
+    table_map->default_mapping = 0;
+    RtrT_QoS_Table_Map_Mapping *mapping = made(Rtr_QoS_Table_Map_Mapping_Create, Rtr_QoS_Table_Map_Mapping_Destroy);
+    *mapping = {46, 5};
+    plugin_append(table_map->mappings, mapping);
+    RtrT_QoS_Next_Hop_Map *next_hop_map = made(Rtr_QoS_Next_Hop_Map_Create, Rtr_QoS_Next_Hop_Map_Destroy);
+    next_hop_map->name = plugin_text("NH-MAP");
+    auto *forwarding_class = static_cast<RtrT_QoS_Forwarding_Class *>(prg_mem_alloc(sizeof(RtrT_QoS_Forwarding_Class)));
+    *forwarding_class = {plugin_text("expedited-forwarding"), nullptr};
+    for (int32_t type : {0, 1}) {
+        RtrT_QoS_Next_Hop *hop = made(Rtr_QoS_Next_Hop_Create, Rtr_QoS_Next_Hop_Destroy);
+        Rtr_QoS_Next_Hop_Set_Type(hop, type);
+        hop->value = plugin_text(type == 0 ? "10.3.0.2" : "lsp-voice");
+        plugin_append(forwarding_class->next_hops, hop);
+    }
+    plugin_append(next_hop_map->forwarding_classes, forwarding_class);
+    plugin_append(qos->next_hop_maps, next_hop_map);
+
     for (RtrT_Interface *intf : p.intf.all()) {
-        RtrT_Interface_QoS *q = Rtr_Interface_Settings_QoS_Get(intf);
+        RtrT_Interface_QoS *q = noted(Rtr_Interface_Settings_QoS_Get(intf), Rtr_QoS_Interface_Create, Rtr_QoS_Interface_Destroy);
         q->max_reserved_bandwidth = 80;
         plugin_append(q->outbound_policies, plugin_text("POLICY-OUT"));
         plugin_append(q->inbound_policies, plugin_text("POLICY-IN"));
@@ -1983,24 +2295,26 @@ void build_ipsec(const device_parts &p) {
 }
 
 RtrT_MC_Group_Filter *mc_group_filter() {
-    RtrT_MC_Group_Filter *f = Rtr_MC_Group_Filter_Create();
+    RtrT_MC_Group_Filter *f = made(Rtr_MC_Group_Filter_Create, Rtr_MC_Group_Filter_Destroy);
     f->acl_str = plugin_text("MC-GROUPS");
     plugin_append(f->range_lptr, plugin_text("239.0.0.0/8"));
     return f;
 }
 
-/* The device's multicast routing: static routes, PIM with static, auto and bootstrap RPs,
- * filters and SSM, and MSDP with a peer and a default peer. */
+/* The device's multicast routing: static routes and RPF intervals, the router-wide IGMP, DVMRP
+ * and PIM-DVMRP settings, PIM with static, auto and bootstrap RPs, filters and SSM, and MSDP with
+ * a peer and a default peer. */
 void build_multicast(const device_parts &p) {
     const DciT_Vendor vendor = 1;
-    RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(p.desc, vendor);
-    RtrT_MC *mc = p.desc->mc_ptr;
+    RtrT_MC_PIM *pim = noted(Rtr_MC_PIM_Get(p.desc, vendor), Rtr_MC_PIM_Create, Rtr_MC_PIM_Destroy, vendor);
+    RtrT_MC *mc = noted(p.desc->mc_ptr, Rtr_MC_Create, Rtr_MC_Destroy, vendor);
     mc->multicast_routing = 1;
     mc->load_splitting = 1;
     mc->admin_scoping_policy_str = plugin_text("SCOPE");
     mc->route_limit = 2000.0;
     mc->route_limit_threshold = 1500.0;
-    RtrT_MC_Static_Route *route = Rtr_MC_Static_Route_Create(vendor);
+    mc->route_limit_reuse_value = 1800.0;
+    RtrT_MC_Static_Route *route = made(Rtr_MC_Static_Route_Create, Rtr_MC_Static_Route_Destroy, vendor);
     route->address.value = Rtr_Address_String_To_Value("172.20.0.0");
     route->address.mask = Rtr_Address_String_To_Value("255.255.0.0");
     route->protocol_str = plugin_text("ospf");
@@ -2009,58 +2323,94 @@ void build_multicast(const device_parts &p) {
     route->route_map_str = plugin_text("MROUTE-MAP");
     route->admin_distance = 30;
     plugin_append(mc->static_route_lptr, route);
+    RtrT_MC_RPF_Timers_Interval *interval = made(Rtr_MC_RPF_Timers_Interval_Create, Rtr_MC_RPF_Timers_Interval_Destroy, vendor);
+    interval->interval = 20000;
+    interval->route_filter_acl_str = plugin_text("RPF-ROUTES");
+    interval->route_filter_route_map_str = plugin_text("RPF-MAP");
+    plugin_append(mc->rpf_timers.interval_lptr, interval);
+    mc->rpf_timers.triggered_check = 0;
+    mc->rpf_timers.min_backoff_interval = 1000;
+    mc->rpf_timers.max_backoff_interval = 8000;
 
-    pim->status = 1;
+    RtrT_MC_IGMP *igmp = noted(Rtr_MC_IGMP_Get(p.desc, vendor), Rtr_MC_IGMP_Create, Rtr_MC_IGMP_Destroy, vendor);
+    igmp->immediate_leave_acl_str = plugin_text("IGMP-LEAVE");
+    igmp->timers = {3, 90, 20, 180, 30, 3, 2000, 3, 280};
+    RtrT_MC_DVMRP *dvmrp = noted(Rtr_MC_DVMRP_Get(p.desc, vendor), Rtr_MC_DVMRP_Create, Rtr_MC_DVMRP_Destroy, vendor);
+    dvmrp->status = 1;
+    plugin_append(dvmrp->import_policy_lptr, plugin_text("DVMRP-IN"));
+    plugin_append(dvmrp->export_policy_lptr, plugin_text("DVMRP-OUT"));
+    dvmrp->import_into_table = 2;
+    dvmrp->export_from_table = 1;
+    RtrT_MC_PIM_DVMRP *interop =
+        noted(Rtr_MC_PIM_DVMRP_Get(p.desc, vendor), Rtr_MC_PIM_DVMRP_Create, Rtr_MC_PIM_DVMRP_Destroy, vendor);
+    interop->admin_distance = 80;
+    interop->route_limit = 5000.0;
+    interop->routehog_notification = 8000.0;
+
+    pim->status = 0; /* every flag of the profile's record turned off, so that each is written as set */
     pim->join_prune_interval = 90;
-    pim->dense_mode_state_refresh = 1;
-    RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(vendor);
+    pim->dense_mode_state_refresh = 0;
+    RtrT_MC_PIM_Static_RP *rp = made(Rtr_MC_PIM_Static_RP_Create, Rtr_MC_PIM_Static_RP_Destroy, vendor);
     rp->address = Rtr_Address_String_To_Value("10.4.0.9");
     rp->override = 1;
-    rp->version = 1;
+    rp->version = 0;
     rp->group_filter_ptr = mc_group_filter();
     rp->bidirectional = 1;
     plugin_append(pim->static_rp_lptr, rp);
-    pim->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(vendor);
+    pim->local_rp_ptr = made(Rtr_MC_PIM_Local_RP_Create, Rtr_MC_PIM_Local_RP_Destroy, vendor);
     pim->local_rp_ptr->register_stop_suppression_timeout = 120;
     pim->local_rp_ptr->source_filter_acl_str = plugin_text("RP-SOURCES");
-    RtrT_MC_PIM_Auto_RP *auto_rp = Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor);
+    pim->local_rp_ptr->source_filter_route_map_str = plugin_text("RP-SOURCE-MAP");
+    RtrT_MC_PIM_Auto_RP *auto_rp =
+        noted(Rtr_MC_PIM_Auto_RP_Get(p.desc, vendor), Rtr_MC_PIM_Auto_RP_Create, Rtr_MC_PIM_Auto_RP_Destroy, vendor);
     auto_rp->discover = 1;
-    RtrT_MC_PIM_Auto_RP_Candidate_RP *candidate = Rtr_MC_PIM_Auto_RP_Candidate_RP_Create(vendor);
-    candidate->status = 1;
+    RtrT_MC_PIM_Auto_RP_Candidate_RP *candidate =
+        made(Rtr_MC_PIM_Auto_RP_Candidate_RP_Create, Rtr_MC_PIM_Auto_RP_Candidate_RP_Destroy, vendor);
+    candidate->status = 0;
     candidate->intf_address_str = plugin_text("Loopback0");
     candidate->hello_interval = 30;
     candidate->hold_time = 90;
     candidate->group_filter_ptr = mc_group_filter();
     candidate->scope = 16;
+    candidate->bidirectional = 1;
     plugin_append(auto_rp->candidate_rp_lptr, candidate);
-    RtrT_MC_PIM_Auto_RP_Announce_Filter *announce = Rtr_MC_PIM_Auto_RP_Announce_Filter_Create();
+    RtrT_MC_PIM_Auto_RP_Announce_Filter *announce =
+        made(Rtr_MC_PIM_Auto_RP_Announce_Filter_Create, Rtr_MC_PIM_Auto_RP_Announce_Filter_Destroy);
     announce->rp_acl_str = plugin_text("RP-ACL");
     announce->group_acl_str = plugin_text("GROUP-ACL");
     plugin_append(auto_rp->announce_filter_lptr, announce);
-    RtrT_MC_PIM_Auto_RP_Mapping_Agent *agent = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor);
-    agent->status = 1;
+    RtrT_MC_PIM_Auto_RP_Mapping_Agent *agent =
+        noted(Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(p.desc, vendor), Rtr_MC_PIM_Auto_RP_Mapping_Agent_Create,
+              Rtr_MC_PIM_Auto_RP_Mapping_Agent_Destroy, vendor);
+    agent->status = 0;
     agent->local_intf_str = plugin_text("Loopback0");
     agent->scope = 16;
-    RtrT_MC_PIM_Bootstrap *bsr = Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor);
-    RtrT_MC_PIM_Bootstrap_Candidate_RP *bsr_rp = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(vendor);
-    bsr_rp->status = 1;
+    RtrT_MC_PIM_Bootstrap *bsr =
+        noted(Rtr_MC_PIM_Bootstrap_Get(p.desc, vendor), Rtr_MC_PIM_Bootstrap_Create, Rtr_MC_PIM_Bootstrap_Destroy, vendor);
+    RtrT_MC_PIM_Bootstrap_Candidate_RP *bsr_rp =
+        made(Rtr_MC_PIM_Bootstrap_Candidate_RP_Create, Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy, vendor);
+    bsr_rp->status = 0;
     bsr_rp->intf_address_str = plugin_text("Loopback0");
     bsr_rp->priority = 5;
-    bsr_rp->hello_interval = 60;
+    bsr_rp->hello_interval = 45;
     bsr_rp->hold_time = 150;
     bsr_rp->group_filter_ptr = mc_group_filter();
+    bsr_rp->bidirectional = 1;
     plugin_append(bsr->candidate_rp_lptr, bsr_rp);
-    RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor);
+    RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr =
+        noted(Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(p.desc, vendor), Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create,
+              Rtr_MC_PIM_Bootstrap_Candidate_BSR_Destroy, vendor);
     candidate_bsr->local_intf_str = plugin_text("Loopback0");
     candidate_bsr->hash_mask_length = 30;
     candidate_bsr->priority = 10;
     plugin_append(bsr->import_policy_lptr, plugin_text("BSR-IN"));
     plugin_append(bsr->export_policy_lptr, plugin_text("BSR-OUT"));
-    RtrT_MC_PIM_Accept_RP_Filter *accept = Rtr_MC_PIM_Accept_RP_Filter_Create();
+    RtrT_MC_PIM_Accept_RP_Filter *accept = made(Rtr_MC_PIM_Accept_RP_Filter_Create, Rtr_MC_PIM_Accept_RP_Filter_Destroy);
     accept->rp_address = Rtr_Address_String_To_Value("10.4.0.9");
     accept->group_acl_str = plugin_text("ACCEPT-GROUPS");
+    accept->spare_option = 1; /* the filter applies to Auto-RP learned RPs too */
     plugin_append(pim->accept_rp_filter_lptr, accept);
-    RtrT_MC_PIM_SPT_Filter *spt = Rtr_MC_PIM_SPT_Filter_Create(vendor);
+    RtrT_MC_PIM_SPT_Filter *spt = made(Rtr_MC_PIM_SPT_Filter_Create, Rtr_MC_PIM_SPT_Filter_Destroy, vendor);
     spt->threshold = 64.0;
     spt->group_acl_str = plugin_text("SPT-GROUPS");
     plugin_append(pim->spt_filter_lptr, spt);
@@ -2072,31 +2422,50 @@ void build_multicast(const device_parts &p) {
     pim->ssm_range_ptr = mc_group_filter();
     pim->bidirectional = 1;
 
-    RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(p.desc, vendor);
-    msdp->status = 1;
+    RtrT_MC_MSDP *msdp = noted(Rtr_MC_MSDP_Get(p.desc, vendor), Rtr_MC_MSDP_Create, Rtr_MC_MSDP_Destroy, vendor);
+    msdp->status = 0;
     msdp->local_address_str = plugin_text("10.4.0.1");
-    RtrT_MC_MSDP_Redist_Filter *redist = Rtr_MC_MSDP_Redist_Filter_Get(msdp);
+    RtrT_MC_MSDP_Redist_Filter *redist =
+        noted(Rtr_MC_MSDP_Redist_Filter_Get(msdp), Rtr_MC_MSDP_Redist_Filter_Create, Rtr_MC_MSDP_Redist_Filter_Destroy);
     redist->source_acl_str = plugin_text("MSDP-SOURCES");
+    redist->source_as_path_str = plugin_text("MSDP-AS-PATH");
     redist->source_route_map_str = plugin_text("MSDP-MAP");
-    RtrT_MC_MSDP_Peer *peer = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "192.0.2.30", vendor);
-    peer->status = 1;
+    RtrT_MC_MSDP_Peer *peer = noted(Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "192.0.2.30", vendor), Rtr_MC_MSDP_Peer_Create,
+                                    Rtr_MC_MSDP_Peer_Destroy, vendor);
+    peer->status = 0;
     peer->local_address_str = plugin_text("Loopback0");
     peer->remote_as = 65010;
-    peer->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
-    peer->message_filter_ptr->group_acl_in_str = plugin_text("SA-IN");
-    peer->message_filter_ptr->rp_route_map_out_str = plugin_text("SA-OUT");
+    RtrT_MC_MSDP_Peer_Message_Filter *sa_filter =
+        made(Rtr_MC_MSDP_Peer_Message_Filter_Create, Rtr_MC_MSDP_Peer_Message_Filter_Destroy);
+    sa_filter->group_acl_in_str = plugin_text("SA-GROUPS-IN");
+    sa_filter->group_route_map_in_str = plugin_text("SA-GROUP-MAP-IN");
+    sa_filter->rp_acl_in_str = plugin_text("SA-RPS-IN");
+    sa_filter->rp_route_map_in_str = plugin_text("SA-RP-MAP-IN");
+    sa_filter->group_acl_out_str = plugin_text("SA-GROUPS-OUT");
+    sa_filter->group_route_map_out_str = plugin_text("SA-GROUP-MAP-OUT");
+    sa_filter->rp_acl_out_str = plugin_text("SA-RPS-OUT");
+    sa_filter->rp_route_map_out_str = plugin_text("SA-RP-MAP-OUT");
+    peer->message_filter_ptr = sa_filter;
     peer->request_sa_updates = 1;
     peer->sa_request_filter_acl_str = plugin_text("SA-REQ");
     peer->ttl_threshold = 8;
     peer->mesh_group_str = plugin_text("MESH");
     peer->peer_group_str = plugin_text("PEERS");
+    peer->active_source_limit = 5000.0;
+    plugin_append(peer->import_policy_lptr, plugin_text("MSDP-PEER-IN"));
+    plugin_append(peer->export_policy_lptr, plugin_text("MSDP-PEER-OUT"));
     peer->description_str = plugin_text("transit");
     msdp->cache_sa_state = 1;
-    RtrT_MC_MSDP_Default_Peer *default_peer = Rtr_MC_MSDP_Default_Peer_Create();
+    RtrT_MC_MSDP_Default_Peer *default_peer = made(Rtr_MC_MSDP_Default_Peer_Create, Rtr_MC_MSDP_Default_Peer_Destroy);
     default_peer->name_address_str = plugin_text("192.0.2.31");
     default_peer->prefix_list_str = plugin_text("MSDP-PREFIXES");
     plugin_append(msdp->default_peer_lptr, default_peer);
     msdp->originator_interface_str = plugin_text("Loopback0");
+    msdp->border_interface_str = plugin_text("Serial0/0/0");
+    msdp->active_source_limit = 20000.0;
+    msdp->active_source_threshold = 15000.0;
+    plugin_append(msdp->import_policy_lptr, plugin_text("MSDP-IN"));
+    plugin_append(msdp->export_policy_lptr, plugin_text("MSDP-OUT"));
 }
 
 /* AS-path, community and extended community lists, damping templates, route policies, default
@@ -5114,6 +5483,12 @@ const struct {
     {"RtrT_Redistribution_VRF", "settings.inter_level_route_filter", "likewise"},
 
     /* QoS and multicast */
+    {"RtrT_MC_PIM", "spare_option", "no writer reads it, and no reader sets it"},
+    {"RtrT_QoS", "create_default_first", "a creation default of the vendor-OS profile kept for the plugins; no writer reads it"},
+    {"RtrT_QoS", "create_default_second", "likewise"},
+    {"RtrT_QoS_Policer_Details", "pad0_", "padding: nothing sets or reads it"},
+    {"RtrT_QoS_Policer_Details", "pad1_", "padding: nothing sets or reads it"},
+    {"RtrT_QoS_Traffic_Shaper", "pad_", "padding: nothing sets or reads it"},
 
     /* NAT and firewalls */
     {"RtrT_NAT_Instance", "policy_list", "no writer reads it: NAT policies are carried for the plugin"},
