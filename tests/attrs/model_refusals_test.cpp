@@ -485,9 +485,15 @@ void build_interface_settings(const device_parts &p) {
     Rtr_Interface_PPP_Multilink_Status_Set(i.unnumbered, 1);
     Rtr_Interface_Mapping_Virtual_Template_Intf_Set(i.unnumbered, "Virtual-Template1");
     /* Filters known by their policy alone, with no name of their own. */
-    i.unnumbered->in_filter_policy = Rtr_Description_Policy_By_Label_Get(p.desc, "EDGE-FILTER-IN");
+    for (RtrT_Policy **filter : {&i.unnumbered->in_filter_policy, &i.unnumbered->out_filter_policy}) {
+        *filter = Rtr_Description_Policy_By_Label_Get(p.desc, filter == &i.unnumbered->in_filter_policy ? "EDGE-FILTER-IN"
+                                                                                                        : "EDGE-FILTER-OUT");
+        RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+        Rtr_Policy_Term_Name_Set(term, "10");
+        term->term_action = RTRC_POLICY_ACTION_PERMIT;
+        plugin_append((*filter)->term_lptr, term);
+    }
     i.unnumbered->in_filter_set = 1;
-    i.unnumbered->out_filter_policy = Rtr_Description_Policy_By_Label_Get(p.desc, "EDGE-FILTER-OUT");
     i.unnumbered->out_filter_set = 1;
 }
 
