@@ -206,6 +206,10 @@ struct device_interfaces {
     RtrT_Interface *vlan = nullptr; /* VLAN interface (a VLAN row on a router switch) */
     RtrT_Interface *bvi = nullptr;
     RtrT_Interface *service = nullptr; /* service-router IES interface */
+    /* Interfaces only the interface builders fill, left out of all() and numbered(). */
+    RtrT_Interface *pagp_member = nullptr; /* second port of the channel, bundled by PAgP */
+    RtrT_Interface *unnumbered = nullptr;  /* serial port borrowing the loopback's address */
+    RtrT_Interface *gre_tunnel = nullptr;  /* GRE tunnel from an address, carrying IP and IPX */
 
     std::vector<RtrT_Interface *> all() const {
         return {physical, physical_sub, member, aggregate, aggregate_sub, serial, loopback, tunnel, vlan, bvi, service};
@@ -217,6 +221,22 @@ struct device_interfaces {
 };
 
 /* ---- interfaces ------------------------------------------------------------------------------ */
+
+/* A subinterface fresh from its constructor, under a throwaway parent that is released with it. */
+RtrT_Interface *fresh_subinterface() { return Rtr_Interface_Logical_Subinterface_Create(Rtr_Interface_Physical_Create()); }
+void destroy_fresh_subinterface(RtrT_Interface *sub) {
+    RtrT_Interface *parent = sub ? Rtr_Interface_Parent_Interface_Get(sub) : nullptr;
+    Rtr_Interface_Destroy(sub);
+    if (parent) prg_list_destroy(Rtr_Interface_Subinterfaces_Get(parent), 0);
+    if (parent) parent->parent_or_subintfs = nullptr;
+    Rtr_Interface_Destroy(parent);
+}
+
+/* Notes an interface with the constructor that made it; a subinterface with a fresh one. */
+RtrT_Interface *noted_interface(RtrT_Interface *intf, RtrT_Interface *(*create)()) {
+    if (intf && intf->kind == RTRC_INTF_LOGICAL_SUBINTERFACE) return noted(intf, fresh_subinterface, destroy_fresh_subinterface);
+    return noted(intf, create, Rtr_Interface_Destroy);
+}
 
 RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const char *name, int media, const char *address,
                               bool physical_view) {
@@ -231,38 +251,115 @@ RtrT_Interface *add_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, const c
     return intf;
 }
 
+/* add_interface, the interface and its primary address noted. */
+RtrT_Interface *add_noted_interface(RtrT_Router_Desc *d, RtrT_Interface *intf, RtrT_Interface *(*create)(), const char *name,
+                                    int media, const char *address, bool physical_view) {
+    noted_interface(intf, create);
+    add_interface(d, intf, name, media, address, physical_view);
+    if (address)
+        noted(static_cast<RtrT_Address *>(prg_list_access(intf->address_lptr, 0)), Rtr_Address_Create, Rtr_Address_Destroy);
+    return intf;
+}
+
+/* The EtherChannel settings: a member port in LACP (active, fast) and one in PAgP (desirable,
+ * not silent) bundled into the port channel, which carries the channel's aggregation. */
+void build_etherchannel(const device_interfaces &i, RtrT_Interface *pagp_member) {
+    RtrT_Interface_EtherChannel *bundle =
+        noted(Rtr_Interface_EtherChannel_Get(i.member), Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
+    Rtr_Interface_EtherChannel_Parent_Name_Set(bundle, "Port-channel1");
+    Rtr_Interface_EtherChannel_Parent_Set(bundle, i.aggregate);
+    Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(bundle, i.member);
+    bundle->channel_intf_ptr = i.aggregate;
+    RtrT_Intf_Aggr_Eth_Params *lacp_params =
+        noted(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0), Rtr_Interface_EtherChannel_Eth_Parms_Create,
+              Rtr_Interface_EtherChannel_Eth_Parms_Destroy, 0);
+    RtrT_Interface_Aggr_LACP *lacp =
+        noted(Rtr_Interface_EtherChannel_Eth_LACP_Get(lacp_params), Rtr_Interface_EtherChannel_Eth_LACP_Create,
+              Rtr_Interface_EtherChannel_Eth_LACP_Destroy);
+    lacp->mode = 4;
+    lacp->port_priority = 100;
+    lacp->transmit_rate = 1;
+
+    RtrT_Interface_EtherChannel *pagp_bundle =
+        noted(Rtr_Interface_EtherChannel_Get(pagp_member), Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
+    Rtr_Interface_EtherChannel_Parent_Name_Set(pagp_bundle, "Port-channel1");
+    RtrT_Intf_Aggr_Eth_Params *pagp_params =
+        noted(Rtr_Interface_EtherChannel_Eth_Parms_Get(pagp_bundle, 0), Rtr_Interface_EtherChannel_Eth_Parms_Create,
+              Rtr_Interface_EtherChannel_Eth_Parms_Destroy, 0);
+    pagp_params->protocol = 1; /* `channel-protocol pagp` after the bundle was made */
+    RtrT_Interface_Aggr_PAgP *pagp =
+        made(Rtr_Interface_EtherChannel_Eth_PAGP_Create, Rtr_Interface_EtherChannel_Eth_PAGP_Destroy);
+    pagp->mode = 3;
+    pagp->silent = 0;
+    pagp_params->pagp_ptr = pagp;
+
+    RtrT_Interface_EtherChannel *channel =
+        noted(Rtr_Interface_EtherChannel_Get(i.aggregate), Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
+    plugin_append(channel->member_lptr, i.member);
+    plugin_append(channel->member_lptr, pagp_member);
+    RtrT_Interface_Channel_Aggr_Parm *aggr =
+        noted(Rtr_Interface_Channel_Aggr_Parm_Get(channel), Rtr_Interface_Channel_Aggr_Parm_Create,
+              Rtr_Interface_Channel_Aggr_Parm_Destroy);
+    aggr->aggregation_type = 0;
+    aggr->minimum_links = 2;
+    aggr->distribution_algorithm = 4;
+    aggr->admin_key = 10;
+
+    /* A serial port in multilink group 1. */
+    RtrT_Interface_EtherChannel *multilink =
+        noted(Rtr_Interface_EtherChannel_Get(i.serial), Rtr_Interface_EtherChannel_Create, Rtr_Interface_EtherChannel_Destroy);
+    noted(Rtr_Interface_EtherChannel_Ser_Parms_Get(multilink), Rtr_Interface_EtherChannel_Ser_Parms_Create,
+          Rtr_Interface_EtherChannel_Ser_Parms_Destroy)
+        ->value = 1;
+}
+
 device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     device_interfaces i;
-    i.physical = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/0", RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
-    i.physical_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), "GigabitEthernet0/0.10",
-                                   RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
-    i.member = add_interface(d, Rtr_Interface_Physical_Create(), "GigabitEthernet0/1", RTRC_MEDIA_ETHERNET, nullptr, true);
-    i.aggregate = add_interface(d, Rtr_Interface_Aggregate_Create(), "Port-channel1", RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
-    i.aggregate_sub = add_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), "Port-channel1.20",
-                                    RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
-    i.serial = add_interface(d, Rtr_Interface_Physical_Create(), "Serial0/0/0", RTRC_MEDIA_SERIAL, "10.3.0.1", true);
+    i.physical = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "GigabitEthernet0/0",
+                                     RTRC_MEDIA_ETHERNET, "10.1.0.1", true);
+    i.physical_sub = add_noted_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.physical), nullptr,
+                                         "GigabitEthernet0/0.10", RTRC_MEDIA_ETHERNET, "10.1.10.1", false);
+    i.member = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "GigabitEthernet0/1",
+                                   RTRC_MEDIA_ETHERNET, nullptr, true);
+    i.aggregate = add_noted_interface(d, Rtr_Interface_Aggregate_Create(), Rtr_Interface_Aggregate_Create, "Port-channel1",
+                                      RTRC_MEDIA_ETHERCHANNEL, "10.2.0.1", false);
+    i.aggregate_sub = add_noted_interface(d, Rtr_Interface_Logical_Subinterface_Create(i.aggregate), nullptr, "Port-channel1.20",
+                                          RTRC_MEDIA_ETHERCHANNEL, "10.2.20.1", false);
+    i.serial = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "Serial0/0/0",
+                                   RTRC_MEDIA_SERIAL, "10.3.0.1", true);
     Rtr_Interface_Scope_Set(i.serial, 1);
-    i.loopback = add_interface(d, Rtr_Interface_Loopback_Create(), "Loopback0", RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
-    i.tunnel = add_interface(d, Rtr_Interface_Tunnel_Create(), "Tunnel0", RTRC_MEDIA_TUNNEL, "10.5.0.1", false);
-    i.vlan = add_interface(d, Rtr_Interface_Physical_Create(), "Vlan30", RTRC_MEDIA_VLAN, "10.6.0.1", true);
-    i.bvi = add_interface(d, Rtr_Interface_BVI_Create(), "BVI1", 0, "10.7.0.1", false);
-    i.service = add_interface(d, Rtr_Interface_Physical_Create(), "ies-lan", RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
+    i.loopback = add_noted_interface(d, Rtr_Interface_Loopback_Create(), Rtr_Interface_Loopback_Create, "Loopback0",
+                                     RTRC_MEDIA_LOOPBACK, "10.4.0.1", false);
+    i.tunnel = add_noted_interface(d, Rtr_Interface_Tunnel_Create(), Rtr_Interface_Tunnel_Create, "Tunnel0", RTRC_MEDIA_TUNNEL,
+                                   "10.5.0.1", false);
+    i.vlan = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "Vlan30", RTRC_MEDIA_VLAN,
+                                 "10.6.0.1", true);
+    i.bvi = add_noted_interface(d, Rtr_Interface_BVI_Create(), Rtr_Interface_BVI_Create, "BVI1", 0, "10.7.0.1", false);
+    i.service = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "ies-lan",
+                                    RTRC_MEDIA_ETHERNET, "10.8.0.1", false);
     i.service->kind = RTRC_INTF_SERVICE; /* no constructor makes a service interface */
-    i.service->service_ptr = Rtr_Services_Interface_Params_Create();
+    i.service->service_ptr = made(Rtr_Services_Interface_Params_Create, Rtr_Services_Interface_Params_Destroy);
     i.service->service_ptr->value_a = 1;
     i.service->service_ptr->value_h = 300;
+    i.pagp_member = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "GigabitEthernet0/2",
+                                        RTRC_MEDIA_ETHERNET, nullptr, true);
+    build_etherchannel(i, i.pagp_member);
+    i.unnumbered = add_noted_interface(d, Rtr_Interface_Physical_Create(), Rtr_Interface_Physical_Create, "Serial0/0/1",
+                                       RTRC_MEDIA_SERIAL, nullptr, true);
+    Rtr_Interface_Status_Set(i.unnumbered, 2);
+    i.unnumbered->unnumbered_intf_name = plugin_text("Loopback0");
 
-    RtrT_Interface_EtherChannel *bundle = Rtr_Interface_EtherChannel_Get(i.member);
-    Rtr_Interface_EtherChannel_Eth_LACP_Get(Rtr_Interface_EtherChannel_Eth_Parms_Get(bundle, 0));
-    Rtr_Interface_Channel_Aggr_Parm_Get(Rtr_Interface_EtherChannel_Get(i.aggregate));
-
-    RtrT_Interface_Layer2_Mappings *dot1q = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub);
+    RtrT_Interface_Layer2_Mappings *dot1q = noted(Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical_sub),
+                                                  Rtr_Interface_Layer2_Mappings_Create, Rtr_Interface_Layer2_Mappings_Destroy);
     Rtr_Interface_Layer2_Mappings_Encapsulation_Set(dot1q, RTRC_LAYER2_ENCAP_VLAN);
     Rtr_Interface_Layer2_Mappings_VLAN_Add(dot1q, 10, 0);
-    RtrT_Interface_Layer2_Mappings *group = Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical);
+    Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(dot1q);
+    RtrT_Interface_Layer2_Mappings *group = noted(Rtr_Interface_Settings_Layer2_Mappings_Get(i.physical),
+                                                  Rtr_Interface_Layer2_Mappings_Create, Rtr_Interface_Layer2_Mappings_Destroy);
     Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(group, 1);
 
-    RtrT_Interface_Tunnel_Params *tunnel = i.tunnel->tunnel_params_ptr;
+    RtrT_Interface_Tunnel_Params *tunnel =
+        noted(i.tunnel->tunnel_params_ptr, Rtr_Interface_Tunnel_Params_Create, Rtr_Interface_Tunnel_Params_Destroy);
     Rtr_Interface_Tunnel_Src_Intf_Name_Set(tunnel, "GigabitEthernet0/0");
     tunnel->dest_address = Rtr_Address_String_To_Value("192.0.2.2");
     tunnel->mode = RTRC_TUNNEL_MODE_MGRE;
@@ -272,6 +369,15 @@ device_interfaces build_interfaces(RtrT_Router_Desc *d) {
     tunnel->gre_checksum = 1;
     tunnel->vrf_name = plugin_text("BLUE");
     Rtr_Interface_Tunnel_Multipoint_Dest_Add(tunnel, "10.5.0.2", "192.0.2.3");
+    i.gre_tunnel = add_noted_interface(d, Rtr_Interface_Tunnel_Create(), Rtr_Interface_Tunnel_Create, "Tunnel1",
+                                       RTRC_MEDIA_TUNNEL, "10.5.1.1", false);
+    RtrT_Interface_Tunnel_Params *gre =
+        noted(i.gre_tunnel->tunnel_params_ptr, Rtr_Interface_Tunnel_Params_Create, Rtr_Interface_Tunnel_Params_Destroy);
+    gre->src_address = Rtr_Address_String_To_Value("192.0.2.1");
+    gre->dest_address = Rtr_Address_String_To_Value("192.0.2.4");
+    gre->mode = RTRC_TUNNEL_MODE_GRE;
+    plugin_append(gre->passenger_proto_lptr, plugin_text("IP"));
+    plugin_append(gre->passenger_proto_lptr, plugin_text("IPX"));
     return i;
 }
 
@@ -380,6 +486,40 @@ void build_interface_settings(const device_parts &p) {
         intf->redirects = 0;
         intf->icmp_unreachables = 0;
     }
+    /* What one interface or another carries: rates, states, filters named by override, the
+     * redundant-MSFC address, layer-2 protocol tunnelling, encapsulation. */
+    const device_interfaces &i = p.intf;
+    Rtr_Interface_Speed_Set(i.physical, 1000000000.0);
+    Rtr_Interface_Data_Rate_Set(i.physical, 1000000000.0);
+    Rtr_Interface_Default_Data_Rate_Set(i.physical, 1000000000.0);
+    Rtr_Interface_Operational_Status_Set(i.physical, 2);
+    Rtr_Interface_Creation_Port_Type_Set(i.physical, "ethernet");
+    i.physical->l2_transport_status = 1;
+    i.physical->l2_transport_protocol = 1;
+    i.physical->encapsulation = plugin_text("dot1Q");
+    i.physical->in_filter_override_name = plugin_text("EDGE-IN");
+    i.physical->out_filter_override_name = plugin_text("EDGE-OUT");
+    Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(i.physical, "10.1.0.3", "255.255.255.0");
+    Rtr_Interface_Vrf_Sitemap_Set(i.loopback, "SITE-1");
+    Rtr_Interface_Alias_Information_Set(i.loopback, "lo0");
+    i.loopback->reserved_word_2 = 1;
+    i.loopback->bgp_enabled = 1;
+    Rtr_Interface_Dsu_Bandwidth_Set(i.serial, 44210000.0);
+    Rtr_Interface_Backup_Interface_Name_Set(i.serial, "Serial0/0/1");
+    Rtr_Interface_Shutdown(i.unnumbered);
+    Rtr_Interface_PPP_Multilink_Status_Set(i.unnumbered, 1);
+    Rtr_Interface_Mapping_Virtual_Template_Intf_Set(i.unnumbered, "Virtual-Template1");
+    /* Filters known by their policy alone, with no name of their own. */
+    for (RtrT_Policy **filter : {&i.unnumbered->in_filter_policy, &i.unnumbered->out_filter_policy}) {
+        *filter = Rtr_Description_Policy_By_Label_Get(p.desc, filter == &i.unnumbered->in_filter_policy ? "EDGE-FILTER-IN"
+                                                                                                        : "EDGE-FILTER-OUT");
+        RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+        Rtr_Policy_Term_Name_Set(term, "10");
+        term->term_action = RTRC_POLICY_ACTION_PERMIT;
+        plugin_append((*filter)->term_lptr, term);
+    }
+    i.unnumbered->in_filter_set = 1;
+    i.unnumbered->out_filter_set = 1;
 }
 
 /* The route map the routing processes of the full records redistribute through, with its one
@@ -1372,31 +1512,31 @@ void build_firewall_interfaces(const device_parts &p) {
     for (RtrT_Interface *intf : p.intf.numbered()) {
         intf->firewall_intf_name = plugin_text("inside");
         Rtr_Interface_Security_Zone_Set(intf, "trust");
-        RtrT_PIX_Interface *pix = Rtr_PIX_Interface_Create();
+        RtrT_PIX_Interface *pix = made(Rtr_PIX_Interface_Create, Rtr_PIX_Interface_Destroy);
         pix->security_level = 50 + level++;
         pix->anti_spoof = 1;
-        pix->frag_settings = Rtr_PIX_Interface_Frag_Settings_Create();
+        pix->frag_settings = made(Rtr_PIX_Interface_Frag_Settings_Create, free_record<RtrT_PIX_Interface_Frag_Settings>);
         pix->frag_settings->max_fragments = 12;
         pix->frag_settings->database_size = 100;
         pix->frag_settings->timeout = 9;
-        RtrT_PIX_Interface_Filter *filter = Rtr_PIX_Interface_Filter_Create();
+        RtrT_PIX_Interface_Filter *filter = made(Rtr_PIX_Interface_Filter_Create, free_record<RtrT_PIX_Interface_Filter>);
         filter->list_id = 101;
         filter->dest = 1;
         plugin_append(pix->filters, filter);
         plugin_append(pix->inside_networks, plugin_text("LAN-NETS"));
         intf->pix_ptr = pix;
-        RtrT_Interface_Nscr *nscr = Rtr_Interface_Nscr_Create();
+        RtrT_Interface_Nscr *nscr = made(Rtr_Interface_Nscr_Create, Rtr_Interface_Nscr_Destroy);
         nscr->security_zone = plugin_text("trust");
         nscr->pbr_policy = plugin_text("PBR-1");
-        RtrT_Nscr_NHTB_Entry *nhtb = Rtr_Nscr_NHTB_Entry_Create();
+        RtrT_Nscr_NHTB_Entry *nhtb = made(Rtr_Nscr_NHTB_Entry_Create, Rtr_Nscr_NHTB_Entry_Destroy);
         nhtb->vpn_tunnel = plugin_text("vpn-a");
         nhtb->peer_address = plugin_text("192.0.2.9");
         plugin_append(nscr->nhtb_entries, nhtb);
         intf->nscr_ptr = nscr;
-        intf->security_ptr = Rtr_Interface_Security_Create();
+        intf->security_ptr = made(Rtr_Interface_Security_Create, Rtr_Interface_Security_Destroy);
         intf->security_ptr->crypto_map_set_str = plugin_text("VPN-MAP");
         intf->security_ptr->crypto_connect_vlan = 40;
-        Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls = Rtr_Interface_BGP_VPLS_Create();
+        Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls = made(Rtr_Interface_BGP_VPLS_Create, Rtr_Interface_BGP_VPLS_Destroy);
         vpls->status = 0;
         vpls->site_name_str = plugin_text("site-a");
         vpls->remote_site_id = 4;
@@ -1695,9 +1835,13 @@ void build_management(const device_parts &p) {
     }
 }
 
+/* The fresh twins of the NHRP list records, whose constructors take the configured addresses. */
+RtrT_NHRP_Server *fresh_nhrp_server() { return Rtr_NHRP_Server_Create(RtrT_Address{}, RtrT_Address{}); }
+RtrT_NHRP_Next_Hop_Mapping *fresh_nhrp_mapping() { return Rtr_NHRP_Static_Next_Hop_Mapping_Create(nullptr, nullptr, nullptr); }
+
 /* NHRP on the tunnel. */
 void build_nhrp(const device_parts &p) {
-    RtrT_Interface_NHRP *n = Rtr_Interface_NHRP_Get(p.intf.tunnel);
+    RtrT_Interface_NHRP *n = noted(Rtr_Interface_NHRP_Get(p.intf.tunnel), Rtr_Interface_NHRP_Create, Rtr_Interface_NHRP_Destroy);
     Rtr_NHRP_Network_ID_Set(n, 400.0);
     Rtr_NHRP_Server_Mode_Set(n, 1);
     Rtr_NHRP_Server_Caching_Set(n, 0);
@@ -1708,12 +1852,16 @@ void build_nhrp(const device_parts &p) {
     Rtr_NHRP_Record_Set(n, 0);
     Rtr_NHRP_Authentication_String_Set(n, "nhrp-key");
     Rtr_NHRP_Responding_Interface_Set(n, "Loopback0");
+    /* `ip nhrp nhs 10.5.0.9 10.50.0.0 255.255.0.0`: a server for one network. */
     const RtrT_Address server{Rtr_Address_String_To_Value("10.5.0.9"), 0xFFFFFFFFu};
-    const RtrT_Address none{0xFFFFFFFFu, 0xFFFFFFFFu};
-    Rtr_NHRP_Server_Add(n, Rtr_NHRP_Server_Create(server, none));
-    Rtr_NHRP_Static_Next_Hop_Mapping_Add(n, Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.5.0.9", "192.0.2.9", "255.255.255.0"));
-    RtrT_Address *multicast = Rtr_Address_Create();
+    const RtrT_Address network{Rtr_Address_String_To_Value("10.50.0.0"), Rtr_Address_String_To_Value("255.255.0.0")};
+    Rtr_NHRP_Server_Add(n, noted(Rtr_NHRP_Server_Create(server, network), fresh_nhrp_server, Rtr_NHRP_Server_Destroy));
+    Rtr_NHRP_Static_Next_Hop_Mapping_Add(n,
+                                         noted(Rtr_NHRP_Static_Next_Hop_Mapping_Create("10.5.0.9", "192.0.2.9", "255.255.255.0"),
+                                               fresh_nhrp_mapping, Rtr_NHRP_Static_Next_Hop_Mapping_Destroy));
+    RtrT_Address *multicast = made(Rtr_Address_Create, Rtr_Address_Destroy);
     multicast->value = Rtr_Address_String_To_Value("192.0.2.9");
+    multicast->mask = 0xFFFFFFFFu;
     Rtr_NHRP_Multicast_Destination_Add(n, multicast);
     Rtr_NHRP_Access_List_Add(n, 110);
 }
@@ -3749,72 +3897,145 @@ void build_services(const device_parts &p) {
 }
 
 /* Transparent bridging with bridge groups, remote source-route bridging with its ring groups,
- * source-route bridged interfaces and MAC access lists, and DLSw+. */
+ * source-route bridged interfaces with RIF entries, translational bridges and MAC access lists,
+ * and DLSw+ with its peers, lists and timers. Records made by a key (a group or ring number) are
+ * compared with one made by key 0, the key no file gives. */
 void build_bridging(const device_parts &p) {
     RtrT_Router_Desc *d = p.desc;
-    RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(d);
+    RtrT_Legacy_TB_Instance *tb =
+        noted(Rtr_Description_Legacy_TB_Instance_Get(d), Rtr_Legacy_TB_Instance_Create, Rtr_Legacy_TB_Instance_Destroy);
     tb->mode = 2;
-    RtrT_Legacy_TB_Intf *bridged = Rtr_Legacy_TB_Intf_Create();
+    RtrT_Legacy_TB_Intf *bridged = made(Rtr_Legacy_TB_Intf_Create, Rtr_Legacy_TB_Intf_Destroy);
     Rtr_Legacy_TB_Intf_Reference_Set(bridged, p.intf.physical);
     Rtr_Legacy_TB_Intf_Id_Set(bridged, 1);
+    Rtr_Legacy_TB_Intf_Priority_Set(bridged, 64);
     Rtr_Legacy_TB_Intf_Cost_Set(bridged, 19);
     Rtr_Legacy_TB_Intf_STP_Status_Set(bridged, 2);
     Rtr_Legacy_TB_Intf_Append(tb, bridged);
-    RtrT_Legacy_TB_Intf *sub = Rtr_Legacy_TB_Intf_Create();
+    RtrT_Legacy_TB_Intf *sub = made(Rtr_Legacy_TB_Intf_Create, Rtr_Legacy_TB_Intf_Destroy);
     Rtr_Legacy_TB_Intf_Reference_Set(sub, p.intf.physical_sub);
     Rtr_Legacy_TB_Intf_Id_Set(sub, 1);
     Rtr_Legacy_TB_Intf_Subinterface_Append(bridged, sub);
-    RtrT_Legacy_TB_Bridge_Group *group = Rtr_Legacy_TB_Bridge_Group_Get(tb, 1);
+    RtrT_Legacy_TB_Bridge_Group *group =
+        noted(Rtr_Legacy_TB_Bridge_Group_Get(tb, 1), Rtr_Legacy_TB_Bridge_Group_Create, Rtr_Legacy_TB_Bridge_Group_Destroy, 0);
     Rtr_Legacy_TB_Add_Routed_Protocol(group, "ip");
     Rtr_Legacy_TB_Remove_Bridged_Protocol(group, "ipx");
+    group->domain_id = 3;
     group->stp_protocol = plugin_text("ieee");
+    group->stp_priority = 4096;
+    group->hello_interval = 2;
 
-    RtrT_RSRB_Group *rsrb = Rtr_RSRB_Group_Create();
+    RtrT_RSRB_Group *rsrb = made(Rtr_RSRB_Group_Create, Rtr_RSRB_Group_Destroy);
     Rtr_Description_RSRB_Group_Set(d, rsrb);
-    RtrT_RSRB_Peer *peer = Rtr_RSRB_Peer_Create(100);
+    /* A remote peer over TCP and a local one over frame relay. */
+    RtrT_RSRB_Peer *peer = noted(Rtr_RSRB_Peer_Create(100), Rtr_RSRB_Peer_Create, Rtr_RSRB_Peer_Destroy, 0);
     Rtr_RSRB_Peer_Encapsulation_Set(peer, 3);
     Rtr_RSRB_Peer_Local_ACK_Status_Set(peer, 1);
+    Rtr_RSRB_Peer_TCP_Receive_Window_Set(peer, 20000);
     Rtr_RSRB_Peer_IP_Address_Set(peer, "10.0.0.1");
+    Rtr_RSRB_Peer_Virtual_Mac_Address_Set(peer, "4000.0000.0101");
+    Rtr_RSRB_Peer_Largest_Frame_Set(peer, 4472);
     peer->backup_ring_group = 200;
     Rtr_RSRB_Group_Peer_Append(rsrb, peer);
-    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(d);
-    RtrT_Legacy_SB_Ring_Group *ring_group = Rtr_Legacy_SB_Ring_Group_Create(100);
+    RtrT_RSRB_Peer *fr_peer = noted(Rtr_RSRB_Peer_Create(100), Rtr_RSRB_Peer_Create, Rtr_RSRB_Peer_Destroy, 0);
+    fr_peer->status = 0;
+    Rtr_RSRB_Peer_Encapsulation_Set(fr_peer, 1);
+    Rtr_RSRB_Peer_Interface_Name_Set(fr_peer, "Serial0/0/0");
+    Rtr_RSRB_Peer_DLCI_Number_Set(fr_peer, 30);
+    Rtr_RSRB_Group_Peer_Append(rsrb, fr_peer);
+
+    RtrT_Legacy_SB_Instance *sb =
+        noted(Rtr_Description_Legacy_SB_Instance_Get(d), Rtr_Legacy_SB_Instance_Create, Rtr_Legacy_SB_Instance_Destroy);
+    RtrT_Legacy_SB_Ring_Group *ring_group =
+        noted(Rtr_Legacy_SB_Ring_Group_Create(100), Rtr_Legacy_SB_Ring_Group_Create, Rtr_Legacy_SB_Ring_Group_Destroy, 0);
     Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(ring_group, "4000.0000.0100");
     Rtr_Legacy_SB_Ring_Group_Append(sb, ring_group);
-    RtrT_Legacy_Source_Intf *source = Rtr_Legacy_SB_Intf_Create();
+    RtrT_Legacy_SB_TLB *tlb = noted(Rtr_Legacy_SB_TLB_Create(100), Rtr_Legacy_SB_TLB_Create, Rtr_Legacy_SB_TLB_Destroy, 0);
+    Rtr_Legacy_SB_TLB_Source_Bridge_Set(tlb, 5);
+    Rtr_Legacy_SB_TLB_Pseudoring_Set(tlb, 300);
+    Rtr_Legacy_SB_TLB_Transparent_Bridge_Set(tlb, 1);
+    Rtr_Legacy_SB_TLB_Append(sb, tlb);
+    RtrT_Legacy_Source_Intf *source = made(Rtr_Legacy_SB_Intf_Create, Rtr_Legacy_SB_Intf_Destroy);
     Rtr_Legacy_SB_Intf_Reference_Set(source, p.intf.serial);
     Rtr_Legacy_SB_Intf_Source_Ring_Set(source, 1);
     Rtr_Legacy_SB_Intf_Bridge_Number_Set(source, 2);
     Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(source, 100);
+    Rtr_Legacy_SB_Intf_Spanning_Status_Set(source, 1);
     Rtr_Legacy_SB_Intf_Ring_Speed_Set(source, 16);
+    Rtr_Legacy_SB_Intf_Bridge_Group_Set(source, 1);
     Rtr_Legacy_SB_Intf_Input_Address_List_Set(source, "700");
+    Rtr_Legacy_SB_Intf_Output_Address_List_Set(source, "701");
+    RtrT_DLSW_Intf_Rif *rif = made(Rtr_Legacy_SB_Intf_Rif_Create, Rtr_Legacy_SB_Intf_Rif_Destroy);
+    rif->protocols = plugin_text("ip");
+    rif->route_explorer = 1;
+    plugin_append(source->rif_lptr, rif);
+    RtrT_Legacy_Source_Intf *source_sub = made(Rtr_Legacy_SB_Intf_Create, Rtr_Legacy_SB_Intf_Destroy);
+    Rtr_Legacy_SB_Intf_Reference_Set(source_sub, p.intf.physical_sub);
+    Rtr_Legacy_SB_Intf_Subinterface_Append(source, source_sub);
     Rtr_Legacy_SB_Intf_Append(sb, source);
-    RtrT_Legacy_SB_ACL_Entry *mac = Rtr_Legacy_SB_ACL_Entry_Create();
+    Rtr_Legacy_SB_Intf_Append(sb, source_sub);
+    RtrT_Legacy_SB_ACL *acl =
+        noted(Rtr_Description_MAC_ACL_Standard_By_Label_Get(d, "700"), Rtr_Legacy_SB_ACL_Create, Rtr_Legacy_SB_ACL_Destroy);
+    RtrT_Legacy_SB_ACL_Entry *mac = made(Rtr_Legacy_SB_ACL_Entry_Create, Rtr_Legacy_SB_ACL_Entry_Destroy);
     Rtr_Legacy_SB_ACL_Entry_Action_Set(mac, 1);
     Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(mac, "4000.0000.0000");
-    plugin_append(Rtr_Description_MAC_ACL_Standard_By_Label_Get(d, "700")->entry_lptr, mac);
+    Rtr_Legacy_SB_ACL_Entry_Source_Mask_Set(mac, "0000.0000.FFFF");
+    Rtr_Legacy_SB_ACL_Entry_Destination_Address_Set(mac, "4000.0000.0100");
+    Rtr_Legacy_SB_ACL_Entry_Destination_Mask_Set(mac, "0000.0000.00FF");
+    plugin_append(acl->entry_lptr, mac);
 
-    RtrT_DLSW_Group *dlsw = Rtr_DLSW_Group_Create();
+    RtrT_DLSW_Group *dlsw = made(Rtr_DLSW_Group_Create, Rtr_DLSW_Group_Destroy);
     Rtr_Description_DLSW_Group_Set(d, dlsw);
-    RtrT_DLSW_Local_Peer *local = Rtr_DLSW_Local_Peer_Create();
+    RtrT_DLSW_Local_Peer *local = made(Rtr_DLSW_Local_Peer_Create, Rtr_DLSW_Local_Peer_Destroy);
     Rtr_DLSW_Local_Peer_Address_Set(local, "10.0.0.1");
+    Rtr_DLSW_Local_Peer_Group_Set(local, 2);
+    Rtr_DLSW_Local_Peer_Cluster_ID_Set(local, 4);
+    Rtr_DLSW_Local_Peer_Cost_Set(local, 2);
+    Rtr_DLSW_Local_Peer_Border_Set(local, 1);
+    Rtr_DLSW_Local_Peer_Keepalive_Set(local, 30);
+    Rtr_DLSW_Local_Peer_Passive_Set(local, 1);
+    Rtr_DLSW_Local_Peer_Promiscuous_Set(local, 1);
     Rtr_DLSW_Group_Local_Peer_Set(dlsw, local);
-    RtrT_DLSW_Remote_Peer *remote = Rtr_DLSW_Remote_Peer_Create();
+    /* A remote peer over TCP and one over frame relay. */
+    RtrT_DLSW_Remote_Peer *remote = made(Rtr_DLSW_Remote_Peer_Create, Rtr_DLSW_Remote_Peer_Destroy);
     Rtr_DLSW_Remote_Peer_Encapsulation_Set(remote, 3);
     Rtr_DLSW_Remote_Peer_IP_Address_Set(remote, "10.0.0.2");
-    Rtr_DLSW_Remote_Peer_Interface_Name_Set(remote, "Serial0/0/0");
+    remote->ring_list = 1;
     remote->bridge_list = 5;
-    RtrT_DLSW_Remote_Peer_Backup *backup = Rtr_DLSW_Remote_Peer_Backup_Create();
+    remote->port_list = 6;
+    Rtr_DLSW_Remote_Peer_Cluster_ID_Set(remote, 4);
+    Rtr_DLSW_Remote_Peer_Cost_Set(remote, 4);
+    Rtr_DLSW_Remote_Peer_Destination_MAC_Address_Set(remote, "4000.0000.0200");
+    Rtr_DLSW_Remote_Peer_Destination_MAC_Filter_Set(remote, "710");
+    Rtr_DLSW_Remote_Peer_Passive_Status_Set(remote, 1);
+    Rtr_DLSW_Remote_Peer_RIF_Passthru_Status_Set(remote, 1);
+    RtrT_DLSW_Remote_Peer_Backup *backup = made(Rtr_DLSW_Remote_Peer_Backup_Create, Rtr_DLSW_Remote_Peer_Backup_Destroy);
     backup->peer_id = plugin_text("10.0.0.3");
     backup->linger = 10;
     plugin_append(remote->backup_lptr, backup);
     Rtr_DLSW_Group_Remote_Peer_Append(dlsw, remote);
-    RtrT_DLSW_Ring *ring = Rtr_DLSW_Ring_Create();
+    RtrT_DLSW_Remote_Peer *fr_remote = made(Rtr_DLSW_Remote_Peer_Create, Rtr_DLSW_Remote_Peer_Destroy);
+    Rtr_DLSW_Remote_Peer_Encapsulation_Set(fr_remote, 1);
+    Rtr_DLSW_Remote_Peer_Interface_Name_Set(fr_remote, "Serial0/0/0");
+    Rtr_DLSW_Remote_Peer_DLCI_Number_Set(fr_remote, 31);
+    Rtr_DLSW_Group_Remote_Peer_Append(dlsw, fr_remote);
+    RtrT_DLSW_Ring *ring = made(Rtr_DLSW_Ring_Create, Rtr_DLSW_Ring_Destroy);
     Rtr_DLSW_Ring_List_Number_Set(ring, 1);
     Rtr_DLSW_Ring_Number_Set(ring, 200);
     Rtr_DLSW_Group_Ring_Append(dlsw, ring);
-    RtrT_DLSW_Timer *timer = Rtr_DLSW_Timer_Create();
+    RtrT_DLSW_Bridge *bridge = made(Rtr_DLSW_Bridge_Create, Rtr_DLSW_Bridge_Destroy);
+    Rtr_DLSW_Bridge_Ring_List_Number_Set(bridge, 5);
+    Rtr_DLSW_Bridge_Group_Number_Set(bridge, 1);
+    Rtr_DLSW_Group_Bridge_Append(dlsw, bridge);
+    RtrT_DLSW_Port *port = made(Rtr_DLSW_Port_Create, Rtr_DLSW_Port_Destroy);
+    Rtr_DLSW_Port_List_Number_Set(port, 6);
+    Rtr_DLSW_Port_Interface_Name_Set(port, "Serial0/0/0");
+    Rtr_DLSW_Group_Port_Append(dlsw, port);
+    RtrT_DLSW_Timer *timer = made(Rtr_DLSW_Timer_Create, Rtr_DLSW_Timer_Destroy);
     Rtr_DLSW_Timer_Explorer_Wait_Time_Set(timer, 5);
+    Rtr_DLSW_Timer_Explorer_Delay_Time_Set(timer, 2);
+    Rtr_DLSW_Timer_Netbios_Explorer_Timeout_Set(timer, 6);
+    Rtr_DLSW_Timer_Sna_Explorer_Timeout_Set(timer, 7);
     Rtr_DLSW_Group_Timer_Set(dlsw, timer);
 }
 
@@ -5398,6 +5619,37 @@ const struct {
     {"RtrT_Static_Route", "reserved", "padding: nothing sets or reads it"},
 
     /* interfaces */
+    {"RtrT_Carrier_Service", "dhcp_servers",
+     "no writer reads it (the interface writers read the service type and identifier only)"},
+    {"RtrT_Carrier_Service", "text_a", "no writer reads it"},
+    {"RtrT_Carrier_Service", "text_b", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_b", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_c", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_d", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_e", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_f", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_g", "no writer reads it"},
+    {"RtrT_Carrier_Service", "value_i", "no writer reads it"},
+    {"RtrT_Interface", "reserved_word_1", "padding: nothing sets or reads it"},
+    {"RtrT_Interface", "reserved_slot_1", "padding: nothing sets or reads it"},
+    {"RtrT_Interface", "reserved_slots", "padding: nothing sets or reads it"},
+    {"RtrT_Interface", "reserved_text", "no writer reads it"},
+    {"RtrT_Interface", "srp_ptr", "no writer reads it (an SRP record is only released with its interface)"},
+    {"RtrT_Interface", "switch_mgmt_ptr", "no writer reads it (only released with its interface)"},
+    {"RtrT_Interface", "skip_row",
+     "0 at creation: nonzero skips the interface's row, so the full records keep it 0 for their loopback, tunnel and "
+     "subinterface rows to be written"},
+    {"RtrT_Interface_EtherChannel", "reserved", "-1 at creation; nothing sets or reads it"},
+    {"RtrT_Interface_EtherChannel", "reserved2", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_Layer2_Mappings", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_Layer2_Mappings", "reserved2", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_Security", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_Interface_Tunnel_Params", "reserved_text", "no writer reads it"},
+    {"RtrT_Intf_Aggr_Eth_Params", "reserved", "padding: nothing sets or reads it"},
+    {"RtrT_NHRP_Next_Hop_Mapping", "nbma_address.mask",
+     "the host mask its constructor gives every NBMA address (one host); the writer reads the address alone"},
+    {"Rtr_Interface_BGP_L2VPN_VPLS_Interface", "reserved", "padding: nothing sets or reads it"},
+    {"Rtr_Interface_BGP_L2VPN_VPLS_Interface", "reserved2", "padding: nothing sets or reads it"},
 
     /* BGP, route maps and policy lists */
     {"RtrT_BGP", "further_int", "no writer reads it"},
