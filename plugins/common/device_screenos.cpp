@@ -441,7 +441,7 @@ private:
         }
     }
 
-    /* "set address ZONE NAME ADDRESS [MASK] [COMMENT]": one network group of one address. */
+    /* "set address ZONE NAME ADDRESS [MASK] [COMMENT]": one network group of one address, in its zone. */
     void address_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 5) return issue(w, 2, "incomplete address book entry", line);
         Address a;
@@ -452,6 +452,7 @@ private:
         }
         PixNetworkGroup g;
         g.name = w[3];
+        g.zone = w[2];
         if (4 + used < w.size()) g.description = w[4 + used];
         g.addresses.push_back(PixAddress{a.value & a.mask, a.mask});
         store_back(cfg_.pix.network_groups, std::move(g));
@@ -506,11 +507,17 @@ private:
             else if (iequals(w[j], "comment")) comment = w[j + 1];
             else return issue(w, 3, "group setting not read", line);
         }
+        /* An address group belongs to its zone: groups of one name in two zones are two groups. */
+        const std::string zone = address ? w[3] : std::string();
         auto fill = [&](auto &groups) {
-            auto it = std::find_if(groups.begin(), groups.end(), [&name](const auto &g) { return g.name == name; });
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) {
+                if constexpr (requires { g.zone; }) return g.name == name && g.zone == zone;
+                else return g.name == name;
+            });
             if (it == groups.end()) {
                 groups.emplace_back();
                 groups.back().name = name;
+                if constexpr (requires { groups.back().zone; }) groups.back().zone = zone;
                 it = groups.end() - 1;
             }
             if (!comment.empty()) it->description = comment;

@@ -2709,10 +2709,18 @@ constexpr Row kVpnRows[] = {
     {"*", vpn_child},
 };
 
+/* "port-channel load-balance METHOD" (IOS) and "port-channel load-balance ethernet METHOD"
+ * (NX-OS): the device-wide method its port channels spread traffic by. No reader gives it to
+ * the channels' aggregation parameters yet, so it is reported with its line. */
+const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) {
+    return report_unread(p, st, 2, "port-channel load balancing not read");
+}
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
     {"interface", top_interface},
+    {"port-channel load-balance", top_port_channel_load_balance},
     {"router", top_router},
     {"track", top_track},
     {"ip route", top_ip_route},

@@ -498,9 +498,9 @@ const char *intf_minimum_links(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "aggregated-ether-options lacp active|passive|periodic ...": the aggregate's LACP mode; LACP
- * configured without a mode is kept as such. The other LACP settings ("system-priority",
- * "admin-key", "force-up" ...) have no place in the model. */
+/* "aggregated-ether-options lacp active|passive|periodic|admin-key ...": the aggregate's LACP
+ * mode, packet rate and administrative key; LACP configured without a mode is kept as such. The
+ * other LACP settings ("system-priority", "force-up" ...) have no place in the model. */
 const char *intf_lacp(JunosParser &p, const Stmt &st) {
     const char *why = nullptr;
     Interface *intf = interface_of(p, st, why);
@@ -513,6 +513,12 @@ const char *intf_lacp(JunosParser &p, const Stmt &st) {
         /* "lacp periodic fast|slow": the rate of the members' LACP packets */
         if (!text::iequals(st.arg(1), "fast") && !text::iequals(st.arg(1), "slow")) return "bad LACP period";
         store(intf->lacp_fast, text::iequals(st.arg(1), "fast") ? 1 : 0);
+        if (intf->channel_mode.empty()) intf->channel_mode = "lacp";
+        if (st.nargs() > 2) return p.unread(st, 2);
+    } else if (text::iequals(mode, "admin-key")) {
+        int64_t key = 0;
+        if (!text::parse_int(st.arg(1), 0, 65535, key)) return "bad LACP admin key";
+        store(intf->lacp_admin_key, static_cast<int32_t>(key));
         if (intf->channel_mode.empty()) intf->channel_mode = "lacp";
         if (st.nargs() > 2) return p.unread(st, 2);
     } else if (mode.empty()) {

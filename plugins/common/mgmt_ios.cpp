@@ -1484,6 +1484,9 @@ void IosReader::server_globals(MgmtStatement &st, const Statement &s) {
         std::string key = key_text(s, 2, end);
         if (key.empty()) return bad(st, s, "missing key");
         store(v.key, std::move(key));
+        /* a RADIUS key's `number`: the digit key_text stepped over, how the key is written (0:
+         * none given); the TACACS+ configuration has no place for it */
+        if (int32_t digit = 0; radius && s.size() > 3 && number(word(s.w, 2), 0, 7, digit)) v.number = digit;
         if (end < s.size()) unread_from(st, s, end);
         return;
     }

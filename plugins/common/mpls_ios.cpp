@@ -620,6 +620,54 @@ Verdict rsvp_interface_authentication(MplsRsvpInterface &r, text::Words w) {
     return rest_unread(w, 3);
 }
 
+/* IOS-XR "refresh ..." after "signalling" of an RSVP interface: "interval S", "missed N",
+ * "reduction disable", "reduction bundle-max-size N", "reduction reliable ack-max-size N |
+ * ack-hold-time MS | retransmit-time MS | summary-refresh", "reduction summary max-size N". */
+Verdict rsvp_interface_refresh(MplsRsvpInterface &r, text::Words w) {
+    const std::string_view what = word(w, 1);
+    if (iequals(what, "interval")) {
+        if (!store_number(word(w, 2), 10, 180, r.refresh_interval)) return "bad RSVP refresh interval";
+        return rest_unread(w, 3);
+    }
+    if (iequals(what, "missed") || iequals(what, "misses")) {
+        if (!store_number(word(w, 2), 1, 8, r.refresh_missed)) return "bad RSVP refresh misses";
+        return rest_unread(w, 3);
+    }
+    if (!iequals(what, "reduction")) return text::kNotModelled;
+    const std::string_view key = word(w, 2);
+    if (iequals(key, "disable")) {
+        store(r.refresh_reduction, 0);
+        return rest_unread(w, 3);
+    }
+    if (iequals(key, "bundle-max-size")) {
+        if (!store_number(word(w, 3), 512, 65000, r.bundle_max_size)) return "bad RSVP bundle size";
+        return rest_unread(w, 4);
+    }
+    if (iequals(key, "summary") && iequals(word(w, 3), "max-size")) {
+        if (!store_number(word(w, 4), 20, 65000, r.summary_max_size)) return "bad RSVP summary size";
+        return rest_unread(w, 5);
+    }
+    if (!iequals(key, "reliable")) return text::kNotModelled;
+    const std::string_view setting = word(w, 3);
+    if (iequals(setting, "summary-refresh")) {
+        store(r.summary_refresh, 1);
+        return rest_unread(w, 4);
+    }
+    const struct {
+        std::string_view name;
+        int32_t lo, hi;
+        int32_t MplsRsvpInterface::*field;
+    } kReliable[] = {{"ack-max-size", 20, 65000, &MplsRsvpInterface::ack_max_size},
+                     {"ack-hold-time", 100, 5000, &MplsRsvpInterface::ack_hold_time},
+                     {"retransmit-time", 100, 10000, &MplsRsvpInterface::retransmit_time}};
+    for (const auto &k : kReliable) {
+        if (!iequals(setting, k.name)) continue;
+        if (!store_number(word(w, 4), k.lo, k.hi, r.*k.field)) return "bad RSVP reliable messaging setting";
+        return rest_unread(w, 5);
+    }
+    return text::kNotModelled;
+}
+
 using RsvpIntfHandler = Verdict (*)(MplsRsvpInterface &, text::Words);
 
 struct RsvpIntfRow {
@@ -1254,6 +1302,8 @@ Verdict mpls_ios_rsvp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
         if (iequals(word(w, 0), "signalling") || iequals(word(w, 0), "signaling")) {
             if (iequals(word(w, 1), "dscp")) return rsvp_signalling_dscp(r, w.subspan(1)).shifted(1);
             if (iequals(word(w, 1), "rate-limit")) return rsvp_signalling_rate_limit(r, w.subspan(1)).shifted(1);
+            /* refresh settings under an interface are the interface's own, not the process's */
+            if (iequals(word(w, 1), "refresh")) return rsvp_interface_refresh(r, w.subspan(1)).shifted(1);
             return rsvp_signalling(mpls, w.subspan(1)).shifted(1);
         }
         return text::kNotModelled;

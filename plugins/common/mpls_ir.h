@@ -139,6 +139,19 @@ struct MplsRsvpInterface {
     std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */
     int32_t auth_lifetime = -1;  /* seconds */
     int32_t auth_window = -1;
+    /* IOS-XR "signalling refresh ...": the interface's refresh interval (seconds) and missed
+     * refreshes, refresh reduction (0 "reduction disable"), the bundle, acknowledgement and summary
+     * sizes (bytes), the acknowledgement hold and retransmit times (milliseconds) and reliable
+     * summary refresh (1); -1 not given. */
+    int32_t refresh_interval = -1, refresh_missed = -1, refresh_reduction = -1, bundle_max_size = -1;
+    int32_t ack_max_size = -1, ack_hold_time = -1, retransmit_time = -1, summary_refresh = -1, summary_max_size = -1;
+
+    bool refresh_given() const {
+        for (int32_t v : {refresh_interval, refresh_missed, refresh_reduction, bundle_max_size, ack_max_size, ack_hold_time,
+                          retransmit_time, summary_refresh, summary_max_size})
+            if (v != -1) return true;
+        return false;
+    }
 };
 
 /* Traffic-engineering settings of one interface. */

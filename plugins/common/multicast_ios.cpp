@@ -662,11 +662,20 @@ const char *igmp_group(Words w, std::size_t i, McIgmpGroup &g, std::size_t &next
     return nullptr;
 }
 
-/* "sparse-mode", "dense-mode", "sparse-dense-mode" (a proxy register after them has no place) */
+/* "sparse-mode", "dense-mode [proxy-register list ACL | route-map RM]", "sparse-dense-mode" */
 template <int32_t Mode>
 Verdict ios_intf_pim_mode(McInterface &m, Words w) {
     store(m.pim_mode, Mode);
     m.pim = true;
+    if (Mode == 2 && w.size() == 4 && kw(w[1], "proxy-register", 2)) {
+        /* one filter per interface: a later statement replaces the earlier one */
+        if (kw(w[2], "list", 2) || kw(w[2], "route-map", 3)) {
+            const bool list = kw(w[2], "list", 2);
+            (list ? m.pim_proxy_route_map : m.pim_proxy_acl).clear();
+            store_text(list ? m.pim_proxy_acl : m.pim_proxy_route_map, w[3]);
+            return {};
+        }
+    }
     return w.size() > 1 ? unread_from(1) : Verdict();
 }
 

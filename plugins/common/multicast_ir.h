@@ -117,6 +117,8 @@ struct McInterface {
     std::string name;
     /* PIM */
     std::string pim_neighbor_filter;
+    /* IOS "dense-mode proxy-register list ACL | route-map RM" */
+    std::string pim_proxy_acl, pim_proxy_route_map;
     int32_t pim_mode = -1; /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
     int32_t pim_priority = -1;
     int32_t pim_hello_ms = -1;

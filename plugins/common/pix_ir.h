@@ -23,6 +23,7 @@ struct PixNetworkGroup {
     std::string name, description;
     std::vector<PixAddress> addresses;
     std::vector<std::string> sub_groups;
+    std::string zone; /* ScreenOS: the security zone an address group belongs to */
 };
 
 /* A port of a service group: text as written ("80", "www", "1000-2000"); type 0 TCP, 1 UDP, 2 both. */

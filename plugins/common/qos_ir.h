@@ -38,7 +38,8 @@ struct QosPoliceAction {
 
 /* "CIR [BC [BE [BUFFER]]]" or "percent P [...]" of a shaper. */
 struct QosShaper {
-    int32_t relative = 0, rate = 0, burst = 0, excess = 0, buffer = 0;
+    int32_t relative = 0, rate = 0;
+    int32_t burst = -1, excess = -1, buffer = -1; /* -1: not given (the device derives them) */
 };
 
 /* "random-detect ...": its `form`. The three match forms hold the WRED profile's match-type

@@ -44,19 +44,17 @@ bool nhrp_authentication(Words w, TunnelStatement &st) {
     return true;
 }
 
-/* "ip nhrp nhs A [net N M]"; the form "ip nhrp nhs A nbma B [multicast]" is read by
- * nhrp_nhs_nbma. */
+/* "ip nhrp nhs A [N M]": the server and the network it serves (also spelt "ip nhrp nhs A net N
+ * M"); the form "ip nhrp nhs A nbma B [multicast]" is read by nhrp_nhs_nbma. */
 bool nhrp_nhs(Words w, TunnelStatement &st) {
     if (!parse_ipv4(word(w, 0), st.address)) return false;
     st.op = TunnelOp::nhrp_server;
+    if (w.size() == 1) return true;
+    const std::size_t at = word(w, 1) == "net" ? 2 : 1;
     uint32_t net = 0, mask = 0;
-    if (word(w, 1) == "net") {
-        if (!parse_ipv4(word(w, 2), net) || !parse_ipv4(word(w, 3), mask) || w.size() > 4) return false;
-        st.network = net;
-        st.network_mask = mask;
-    } else if (w.size() > 1) {
-        return false;
-    }
+    if (!parse_ipv4(word(w, at), net) || !parse_ipv4(word(w, at + 1), mask) || w.size() != at + 2) return false;
+    st.network = net;
+    st.network_mask = mask;
     return true;
 }
 

@@ -810,7 +810,8 @@ void VoiceReader::pool_id(const Statement &s) {
     else bad(s, "bad identification", 1);
 }
 
-/* "proxy HOST [preference N] [monitor probe icmp-ping|rtr]" */
+/* "proxy HOST [preference N] [monitor probe icmp-ping|rtr [ALTERNATE]]": the probe watches the
+ * proxy and, when it fails, the pool registers with the alternate address. */
 void VoiceReader::pool_proxy(const Statement &s) {
     if (word(s.w, 1).empty()) {
         bad(s, "missing proxy", 1);
@@ -818,10 +819,13 @@ void VoiceReader::pool_proxy(const Statement &s) {
     }
     VoiceStatement &st = add(VoiceOp::pool_proxy, s, word(s.w, 1));
     int32_t n = 0;
+    uint32_t alternate = 0;
     for (std::size_t i = 2; i < s.w.size(); ++i) {
         if (kw(s.w, i, "preference") && number(word(s.w, i + 1), 0, INT32_MAX, n)) st.value = n;
-        else if (kw(s.w, i, "icmp-ping")) st.value2 = 1;
-        else if (kw(s.w, i, "rtr")) st.value2 = 2;
+        else if (kw(s.w, i, "icmp-ping") || kw(s.w, i, "rtr")) {
+            st.value2 = kw(s.w, i, "icmp-ping") ? 1 : 2;
+            if (parse_ipv4(word(s.w, i + 1), alternate)) st.text2 = word(s.w, ++i);
+        }
     }
 }
 

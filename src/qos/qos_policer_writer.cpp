@@ -133,9 +133,9 @@ void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handl
                                           : s->bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE ? "Relative"
                                                                                             : nullptr);
             row.real_always("Committed Information Rate", static_cast<double>(s->committed_rate))
-                .integer_always("Committed Burst Size", s->committed_burst)
-                .integer_always("Excess Burst Size", s->excess_burst)
-                .integer_always("Maximum Buffer", s->max_buffer)
+                .integer("Committed Burst Size", s->committed_burst)
+                .integer("Excess Burst Size", s->excess_burst)
+                .integer("Maximum Buffer", s->max_buffer)
                 .integer("BECN Adaptive Rate", s->becn_rate)
                 .symbol("FECN Adaptive", s->fecn_adaptive ? "Enabled" : "Disabled");
         });

@@ -112,6 +112,8 @@ RtrT_QoS_Traffic_Shaper *Rtr_QoS_Traffic_Shaper_Create(void) noexcept {
     auto *s = rtr_pool_alloc<RtrT_QoS_Traffic_Shaper>();
     if (!s) return nullptr;
     s->acl_number = -1;
+    /* A burst or buffer the configuration leaves out is the device's to derive from the rate. */
+    s->committed_burst = s->excess_burst = s->max_buffer = -1;
     return s;
 }
 void Rtr_QoS_Traffic_Shaper_Destroy(RtrT_QoS_Traffic_Shaper *s) noexcept { named_destroy(s); }

@@ -43,10 +43,10 @@ typedef struct RtrT_QoS_Traffic_Shaper {
     int32_t mode;           /* RTR_QOS_SHAPE_* */
     int32_t bandwidth_type; /* RTR_QOS_BANDWIDTH_ABSOLUTE or _RELATIVE */
     int32_t committed_rate;
-    int32_t committed_burst;
-    int32_t excess_burst;
-    int32_t max_buffer;
-    int32_t becn_rate; /* -1 none */
+    int32_t committed_burst; /* -1 not given */
+    int32_t excess_burst;    /* -1 not given */
+    int32_t max_buffer;      /* -1 not given */
+    int32_t becn_rate;       /* -1 none */
     int32_t fecn_adaptive;
     int32_t pad_;
 } RtrT_QoS_Traffic_Shaper;
@@ -115,6 +115,7 @@ RTR_API void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept;
 RTR_API RtrT_QoS_Policer_Details *Rtr_QoS_Policer_Details_Create(void) noexcept;
 RTR_API void Rtr_QoS_Policer_Details_Destroy(RtrT_QoS_Policer_Details *details) noexcept;
 
+/* A new shaper: no access list, bursts and buffer not given (-1 each), the rest 0. */
 RTR_API RtrT_QoS_Traffic_Shaper *Rtr_QoS_Traffic_Shaper_Create(void) noexcept;
 RTR_API void Rtr_QoS_Traffic_Shaper_Destroy(RtrT_QoS_Traffic_Shaper *shaper) noexcept;
 RTR_API char *rtr_QoS_traffic_shaper_string_alloc(int32_t length) noexcept;

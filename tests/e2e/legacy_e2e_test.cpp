@@ -128,8 +128,9 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw) {
 
 // The fed-campus branch router: each value its file sets lands in its own column, a
 // subinterface's IPX RIP settings in its row under its interface (not the interface's values),
-// the SAP settings of an interface in its SAP row, and a token ring that names no "multiring"
-// collects no routing information fields.
+// the SAP settings of an interface in its SAP row, a token ring that names no "multiring"
+// collects no routing information fields, and the RSRB and DLSw+ peers over TCP and frame relay,
+// the translational bridge and the DLSw+ timers land in their rows.
 TEST(ImportE2E, CampusBranchLegacyValuesLandInTheirColumns) {
     const Import &imp = imported(source_dir() / "tests" / "e2e" / "fed-campus", "fed-campus");
     SCOPED_TRACE(run_trace(imp));
@@ -168,6 +169,18 @@ TEST(ImportE2E, CampusBranchLegacyValuesLandInTheirColumns) {
         {"/attributes/DLSw+ Parameters/0/Ring List/1/Ring Number", "20"},
         {"/attributes/DLSw+ Parameters/0/Interface Information/0/RIF Collection", "Disabled"},
         {"/attributes/RSRB Parameters/0/Interface Information/0/RIF Collection", "Disabled"},
+        {"/attributes/RSRB Parameters/0/Interface Information/0/Output MAC Address List", 701},
+        {"/attributes/RSRB Parameters/0/Interface Information/0/Transparent Bridge Group", 1},
+        {"/attributes/RSRB Parameters/0/Peer Configuration/2/TCP Receive Window Size", 20000},
+        {"/attributes/RSRB Parameters/0/Peer Configuration/3/Interface Name", "Serial0"},
+        {"/attributes/RSRB Parameters/0/Peer Configuration/3/DLCI", 30},
+        {"/attributes/RSRB Parameters/0/SR~1TLB/0/Pseudoring", 300},
+        {"/attributes/DLSw+ Parameters/0/Local Peer/0/Cost", 2},
+        {"/attributes/DLSw+ Parameters/0/Remote Peer/1/Interface Name", "Serial0"},
+        {"/attributes/DLSw+ Parameters/0/Remote Peer/1/DLCI", 31},
+        {"/attributes/DLSw+ Parameters/0/Timer/0/Explorer Delay Time", 2},
+        {"/attributes/DLSw+ Parameters/0/Timer/0/NetBIOS Explorer Timeout", 6},
+        {"/attributes/DLSw+ Parameters/0/Timer/0/SNA Explorer Timeout", 7},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pointer);

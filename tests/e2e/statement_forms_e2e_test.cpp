@@ -510,7 +510,6 @@ TEST(StatementFormsE2E, MplsHsrpAndIsisFormsWithoutAPlaceAreReported) {
              "xr-core.cfg)\n    line 44: hello-password: IS-IS interface setting not read",
              "xr-core.cfg)\n    line 53: fast-reroute timers promotion 300: not read: the model has no place for it",
              "xr-core.cfg)\n    line 57: log neighbor: not read: the model has no place for it",
-             "xr-core.cfg)\n    line 64: signalling refresh reduction disable: not read: the model has no place for it",
              "xr-core.cfg)\n    line 70: hsrp version: HSRP version has no place in the model",
              "mpls-hsrp-r4.cfg)\n    line 12: standby version: HSRP version has no place in the model",
              "mpls-hsrp-r4.cfg)\n    line 17: standby authentication md5: HSRP MD5 authentication has no place in the model",
@@ -557,6 +556,14 @@ TEST(StatementFormsE2E, RsvpInterfaceOptionsAndImmediateLeaveGroupsReachTheirRow
     const json *pim = row_named(r6["PIM Parameters"][0]["Interface Information"], "GigabitEthernet0/0");
     ASSERT_NE(pim, nullptr);
     EXPECT_EQ(cell(*pim, "Mode"), "Sparse") << "ip pim passive says nothing of the mode";
+
+    /* An IOS-XR interface's own refresh reduction setting reaches its row. */
+    const json *xr_gi =
+        row_named(attrs_of("forms-xr2")["RSVP Protocol Parameters"][0]["Interface Information"], "GigabitEthernet0/0/0/0");
+    ASSERT_NE(xr_gi, nullptr);
+    EXPECT_EQ(cell(row0(row0(*xr_gi, "Refresh Message Configurations"), "Refresh Reduction"), "Status"), "Disabled")
+        << xr_gi->dump();
+    EXPECT_EQ(forms_import().err.find("signalling refresh reduction disable"), std::string::npos);
 
     const json &j6 = attrs_of("forms-j6");
     const json *ge = row_named(j6["RSVP Protocol Parameters"][0]["Interface Information"], "ge-0/0/0");

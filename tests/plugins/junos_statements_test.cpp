@@ -355,6 +355,20 @@ TEST(JunosStatements, InterfaceValues) {
     EXPECT_EQ(
         issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp periodic often\n")),
         std::vector<std::string>{"2 interfaces ae0 aggregated-ether-options lacp: bad LACP period"});
+    /* the aggregate's LACP administrative key, in both forms; a key out of range is reported */
+    for (const std::string text : {"set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp admin-key 300\n",
+                                   "system { host-name j1; }\ninterfaces { ae0 { aggregated-ether-options { lacp { "
+                                   "active; admin-key 300; } } } }\n"}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig key = rtrcfg::parse_junos(text);
+        ASSERT_NE(intf(key, "ae0"), nullptr);
+        EXPECT_EQ(intf(key, "ae0")->lacp_admin_key, 300);
+        EXPECT_FALSE(intf(key, "ae0")->channel_mode.empty());
+        EXPECT_TRUE(key.issues.empty()) << issues(key).front();
+    }
+    EXPECT_EQ(issues(rtrcfg::parse_junos(
+                  "set system host-name j1\nset interfaces ae0 aggregated-ether-options lacp admin-key 70000\n")),
+              std::vector<std::string>{"2 interfaces ae0 aggregated-ether-options lacp: bad LACP admin key"});
     /* "speed auto" names no rate: reported, as a speed that cannot be read */
     EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed auto\n")),
               std::vector<std::string>{"2 interfaces ge-0/0/0 speed auto: " + std::string(kNoPlace)});

@@ -178,6 +178,16 @@ TEST_F(Layer2Build, LacpRateIsSlowUnlessFastIsConfigured) {
         rtrrec::release_device(device_);
         device_ = nullptr;
     }
+    /* JunOS: the aggregate's administrative key lands in its aggregation parameters */
+    build("set system host-name j1\nset interfaces ge-0/0/1 gigether-options 802.3ad ae0\n"
+          "set interfaces ae0 aggregated-ether-options lacp active\nset interfaces ae0 aggregated-ether-options lacp admin-key "
+          "12\n");
+    RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Access(intf("ae0"));
+    ASSERT_NE(chan, nullptr);
+    ASSERT_NE(Rtr_Interface_Channel_Aggr_Parm_Access(chan), nullptr);
+    EXPECT_EQ(Rtr_Interface_Channel_Aggr_Parm_Access(chan)->admin_key, 12);
+    rtrrec::release_device(device_);
+    device_ = nullptr;
     /* a setting the row has no place for, and a bad rate: reported with their line */
     const DeviceConfig cfg = parse_any("hostname sw1\ninterface GigabitEthernet0/1\n channel-group 1 mode active\n"
                                        " lacp max-bundle 4\n lacp rate sometimes\n!\nend\n");

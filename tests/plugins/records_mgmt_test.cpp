@@ -188,6 +188,29 @@ TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport) {
     EXPECT_NE(xml.find("r1.corp.example.net"), std::string::npos) << xml;
 }
 
+// The global RADIUS key keeps the digit that says how it is written; a key given without one
+// (a clear key of several words too) leaves the type unset.
+TEST_F(MgmtRecordsBuildTest, RadiusGlobalKeyType) {
+    const struct {
+        const char *statement;
+        const char *key;
+        int32_t type;
+    } cases[] = {{"radius-server key 7 0822455D0A16", "0822455D0A16", 7},
+                 {"radius-server key 0 plain", "plain", 0},
+                 {"radius-server key 6 Wg]bdB", "Wg]bdB", 6},
+                 {"radius-server key two words", "two words", 0},
+                 {"radius-server key 7", "7", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        RtrT_Device *dev = make(std::string("hostname r1\n") + c.statement + "\n");
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(Rtr_Device_Common_Get(dev), dev->device_type);
+        ASSERT_NE(rad, nullptr);
+        EXPECT_STREQ(rad->key, c.key);
+        EXPECT_EQ(rad->key_type, c.type);
+    }
+}
+
 TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers) {
     RtrT_Device *dev = make("hostname r1\n"
                             "aaa new-model\n"
@@ -238,6 +261,7 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers) {
     RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
     ASSERT_NE(rad, nullptr);
     EXPECT_STREQ(rad->key, "GlobalR4d");
+    EXPECT_EQ(rad->key_type, 7);
     ASSERT_EQ(prg_list_size(rad->host_list), 1);
     auto *rh = at<RtrT_Edm_Radius_Host_Information>(rad->host_list, 0);
     EXPECT_STREQ(rh->name, "10.1.1.10");

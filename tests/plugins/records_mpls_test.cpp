@@ -712,6 +712,65 @@ TEST_F(RecordsMplsTest, XrTrafficEngineeringAndRsvpBlocks) {
     EXPECT_EQ(nb->auth_params->life_time, 1800);
 }
 
+/* IOS-XR refresh settings under an RSVP interface are that interface's refresh record (what it
+ * does not give stays unset), not the RSVP process's refresh; a value out of range is reported. */
+TEST_F(RecordsMplsTest, XrRsvpInterfaceRefreshSettingsAreTheInterfaces) {
+    const char *xr = "hostname p1\n"
+                     "interface GigabitEthernet0/0/0/0\n"
+                     " ipv4 address 10.1.0.1 255.255.255.252\n"
+                     "!\n"
+                     "interface GigabitEthernet0/0/0/1\n"
+                     " ipv4 address 10.1.0.5 255.255.255.252\n"
+                     "!\n"
+                     "rsvp\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  signalling refresh interval 45\n"
+                     "  signalling refresh missed 6\n"
+                     "  signalling refresh reduction bundle-max-size 4000\n"
+                     "  signalling refresh reduction reliable ack-max-size 2000\n"
+                     "  signalling refresh reduction reliable ack-hold-time 300\n"
+                     "  signalling refresh reduction reliable retransmit-time 800\n"
+                     "  signalling refresh reduction reliable summary-refresh\n"
+                     "  signalling refresh reduction summary max-size 4096\n"
+                     " !\n"
+                     " interface GigabitEthernet0/0/0/1\n"
+                     "  signalling refresh reduction disable\n"
+                     "  signalling refresh interval 5\n"
+                     " !\n"
+                     "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].line, 21) << "the interval below the range of 10 to 180 seconds";
+    RtrT_Router_Desc *d = make(xr);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->rsvp_ptr, nullptr);
+    EXPECT_EQ(d->rsvp_ptr->refresh_interval, 30.0) << "the process keeps its own refresh";
+    EXPECT_EQ(d->rsvp_ptr->lifetime_multiplier, 3);
+
+    const RtrT_Interface *full = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0/0/0");
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(full->rsvp_ptr, nullptr);
+    const RtrT_RSVP_Refresh_Message_Config *r = full->rsvp_ptr->refresh_ptr;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->refresh_interval, 45);
+    EXPECT_EQ(r->max_missed_refreshes, 6);
+    EXPECT_EQ(r->refresh_reduction, -1) << "reduction settings do not turn it on or off";
+    EXPECT_EQ(r->max_bundle_size, 4000);
+    EXPECT_EQ(r->max_ack_size, 2000);
+    EXPECT_EQ(r->ack_hold_time, 300);
+    EXPECT_EQ(r->retransmit_time, 800);
+    EXPECT_EQ(r->summary_refresh, 1);
+    EXPECT_EQ(r->summary_message_size, 4096);
+
+    const RtrT_Interface *off = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0/0/1");
+    ASSERT_NE(off, nullptr);
+    ASSERT_NE(off->rsvp_ptr, nullptr);
+    ASSERT_NE(off->rsvp_ptr->refresh_ptr, nullptr);
+    EXPECT_EQ(off->rsvp_ptr->refresh_ptr->refresh_reduction, 0);
+    EXPECT_EQ(off->rsvp_ptr->refresh_ptr->refresh_interval, -1) << "the unreadable interval is no value";
+    EXPECT_EQ(off->rsvp_ptr->refresh_ptr->max_missed_refreshes, -1);
+}
+
 /* The IOS forms of the same settings: DiffServ-TE lines and the te-classes block, RSVP hello
  * refresh and per-neighbour authentication; their malformed values reported with their line. */
 TEST_F(RecordsMplsTest, IosDiffservTeAndRsvpNeighbours) {
@@ -1274,7 +1333,7 @@ TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
         {"hostname r\nmpls ldp\n interface Gi0/0/0/0\n  igp sync delay 5\n!\n", 4, kNotModelled},
         {"hostname r\nmpls ldp\n address-family ipv6\n  discovery transport-address 2001:db8::1\n!\n", 3,
          "LDP address family not read"},
-        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh reduction disable\n!\n", 4, kNotModelled},
+        {"hostname r\nrsvp\n interface Gi0/0/0/0\n  signalling refresh out-of-band interval 3000\n!\n", 4, kNotModelled},
         {"hostname r\nrsvp\n neighbor 10.0.0.2\n  hello\n!\n", 4, kNotModelled},
         {"hostname r\nrsvp\n authentication\n  retransmit 5\n!\n", 4, kNotModelled},
     };

@@ -218,6 +218,31 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
     EXPECT_EQ(Rtr_Description_MC_Access(d)->multicast_routing, 0) << "no ip multicast-routing";
 }
 
+/* A dense-mode interface's proxy-register filter, by access list or route map, the later
+ * statement replacing the earlier; the words after another mode are reported, the mode kept. */
+TEST_F(McPluginTest, IosDenseModeProxyRegister) {
+    build("hostname r1\n"
+          "interface GigabitEthernet0/0\n"
+          " ip pim dense-mode proxy-register list 40\n"
+          "interface GigabitEthernet0/1\n"
+          " ip pim dense-mode proxy-register list 42\n"
+          " ip pim dense-mode proxy-reg route-map PROXY\n"
+          "interface GigabitEthernet0/2\n"
+          " ip pim sparse-mode proxy-register list 41\n");
+    const RtrT_Interface_MC_PIM *by_list = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0"));
+    const RtrT_Interface_MC_PIM *by_map = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/1"));
+    const RtrT_Interface_MC_PIM *sparse = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/2"));
+    ASSERT_TRUE(by_list && by_map && sparse);
+    EXPECT_EQ(by_list->mode, 2);
+    EXPECT_EQ(str(by_list->proxy_register_acl_str) + " " + str(by_list->proxy_register_route_map_str), "40 <null>");
+    EXPECT_EQ(by_map->mode, 2);
+    EXPECT_EQ(str(by_map->proxy_register_acl_str) + " " + str(by_map->proxy_register_route_map_str), "<null> PROXY");
+    EXPECT_EQ(sparse->mode, 1);
+    EXPECT_EQ(sparse->proxy_register_acl_str, nullptr);
+    ASSERT_EQ(config_.issues.size(), 1u);
+    EXPECT_EQ(config_.issues[0].line, 8);
+}
+
 TEST_F(McPluginTest, JunosBracesAndSetForms) {
     const char *braces =
         "system { host-name j1; }\n"

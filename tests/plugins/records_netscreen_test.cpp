@@ -571,7 +571,8 @@ TEST_F(RecordsNetscreenTest, RipInterfaceSettings) {
 }
 
 /* ScreenOS address and service groups: their members (book entries or other groups) as
- * sub-groups, a comment as the description, a member added twice kept once. */
+ * sub-groups, a comment as the description, a member added twice kept once; an address group
+ * and an address book entry keep their zone, and groups of one name in two zones stay apart. */
 TEST_F(RecordsNetscreenTest, AddressAndServiceGroups) {
     const char *const text = "set hostname ns1\n"
                              "set interface ethernet1 zone Trust\n"
@@ -582,15 +583,26 @@ TEST_F(RecordsNetscreenTest, AddressAndServiceGroups) {
                              "set group address Trust all add srv\n"
                              "set group service apps add HTTP\n"
                              "set group service apps add SSH\n"
-                             "set group address Trust bad remove h1\n";
+                             "set group address Trust bad remove h1\n"
+                             "set address Untrust h2 192.0.2.10/32\n"
+                             "set group address Untrust srv add h2\n";
     RtrT_Router_Desc *fw = make(text, "ns1.cfg");
     ASSERT_NE(fw, nullptr);
     ASSERT_NE(fw->pix_ptr, nullptr);
     const RtrT_PIX_Network_Object_Group *srv = Rtr_PIX_Network_Object_Group_Access(fw->pix_ptr, "srv");
     ASSERT_NE(srv, nullptr);
     EXPECT_STREQ(srv->description, "web servers");
+    EXPECT_STREQ(srv->security_zone, "Trust");
     ASSERT_EQ(prg_list_size(srv->sub_groups), 1);
     EXPECT_STREQ(at<const char>(srv->sub_groups, 0), "h1");
+    const RtrT_PIX_Network_Object_Group *outside_srv = Rtr_PIX_Network_Object_Group_Access_Core(fw->pix_ptr, "srv", "Untrust");
+    ASSERT_NE(outside_srv, nullptr);
+    ASSERT_NE(outside_srv, srv);
+    ASSERT_EQ(prg_list_size(outside_srv->sub_groups), 1);
+    EXPECT_STREQ(at<const char>(outside_srv->sub_groups, 0), "h2");
+    const RtrT_PIX_Network_Object_Group *h1 = Rtr_PIX_Network_Object_Group_Access(fw->pix_ptr, "h1");
+    ASSERT_NE(h1, nullptr);
+    EXPECT_STREQ(h1->security_zone, "Trust");
     const RtrT_PIX_Network_Object_Group *all = Rtr_PIX_Network_Object_Group_Access(fw->pix_ptr, "all");
     ASSERT_NE(all, nullptr);
     ASSERT_EQ(prg_list_size(all->sub_groups), 1);

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/rtr_default_values.h"
@@ -77,6 +78,8 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
         static_cast<RtrT_QoS_Traffic_Shaper *>(at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, 1)->value.profile);
     EXPECT_STREQ(shaper->name, "OUT/GOLD");
     EXPECT_EQ(shaper->mode, RTR_QOS_SHAPE_PEAK);
+    /* "shape peak 128000" gives no burst or buffer: the device derives them, none is 0 */
+    EXPECT_EQ(std::make_tuple(shaper->committed_burst, shaper->excess_burst, shaper->max_buffer), std::make_tuple(-1, -1, -1));
     RtrT_QoS_Policer *pol = Rtr_QoS_Policer_Find_By_Name(qos, "OUT/GOLD");
     ASSERT_NE(pol, nullptr);
     RtrT_QoS_Policer_Details *rule = at<RtrT_QoS_Policer_Details>(pol->details, 0);
@@ -97,6 +100,7 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_QoS_Traffic_Shaper *group = at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0);
     EXPECT_EQ(group->acl_number, 101);
     EXPECT_EQ(group->becn_rate, 32000);
+    EXPECT_EQ(std::make_tuple(group->committed_burst, group->excess_burst, group->max_buffer), std::make_tuple(8000, 8000, -1));
     /* the inspect class map is the zone-based firewall's (reported by its reader with the parse):
      * the QoS builder posts nothing of it */
     const std::vector<std::string> m = messages();

@@ -331,6 +331,39 @@ TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules) {
     EXPECT_EQ(messages(), expected);
 }
 
+// A pool's proxies: the preference, the probe kind and the alternate address a failed probe
+// moves the registrations to; a probe without an alternate leaves the address unset.
+TEST_F(VoiceRecordsBuildTest, RegisterPoolProxyProbeAndAlternate) {
+    RtrT_Router_Desc *d = make("hostname gw\n"
+                               "voice register pool 1\n"
+                               " proxy 10.1.1.50 preference 1 monitor probe icmp-ping 10.1.1.51\n"
+                               " proxy 10.1.1.60 preference 2 monitor probe rtr\n"
+                               " proxy 10.1.1.70\n"
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->sip_ptr, nullptr);
+    ASSERT_NE(d->sip_ptr->srst_ptr, nullptr);
+    auto *pool = at<RtrT_VoIP_SIP_SRST_Registration>(d->sip_ptr->srst_ptr->registration_lptr, 0);
+    ASSERT_NE(pool, nullptr);
+    struct Want {
+        const char *host;
+        int32_t preference, monitoring;
+        const char *alternate;
+    };
+    const Want want[] = {{"10.1.1.50", 1, 1, "10.1.1.51"}, {"10.1.1.60", 2, 2, nullptr}, {"10.1.1.70", 0, 0, nullptr}};
+    ASSERT_EQ(prg_list_size(pool->regt_proxy_lptr), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Want &w = want[i];
+        SCOPED_TRACE(w.host);
+        auto *proxy = at<RtrT_VoIP_SIP_SRST_Regt_Proxy>(pool->regt_proxy_lptr, i);
+        EXPECT_STREQ(proxy->host_identifier, w.host);
+        EXPECT_EQ(proxy->preference, w.preference);
+        EXPECT_EQ(proxy->monitoring_method, w.monitoring);
+        EXPECT_STREQ(proxy->alternate_ip_address, w.alternate);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 // CME pools name a directory number by its number ("number 1 dn 5"): the rule's pattern is that
 // DN's "number", whether the DN block comes before or after the pool; a DN without a number makes
 // no rule (reported), and a DN's number no pool names has no place (reported). The CME telephony

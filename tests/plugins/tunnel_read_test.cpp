@@ -65,6 +65,36 @@ TEST(TunnelRead, IosStatementsInOrderWithTheirProblems) {
     EXPECT_EQ(ir.statements[8].mode, TunnelMode::none);
 }
 
+/* "ip nhrp nhs A [N M]": the network a server serves follows its address, with or without the
+ * word "net"; a network without its mask or with words after it is unreadable. */
+TEST(TunnelRead, NhrpServerTakesTheNetworkItServes) {
+    const struct {
+        const char *args;
+        bool read;
+        uint32_t network, mask;
+    } cases[] = {
+        {"10.40.0.253", true, 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"10.40.0.253 10.50.0.0 255.255.0.0", true, 0x0A320000u, 0xFFFF0000u},
+        {"10.40.0.253 net 10.50.0.0 255.255.0.0", true, 0x0A320000u, 0xFFFF0000u},
+        {"10.40.0.253 10.50.0.0", false, 0, 0},
+        {"10.40.0.253 net 10.50.0.0", false, 0, 0},
+        {"10.40.0.253 10.50.0.0 255.255.0.0 extra", false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        const DeviceConfig cfg = parse_ios(std::string("hostname t\ninterface Tunnel0\n ip nhrp nhs ") + c.args + "\nend\n");
+        const TunnelIr &ir = named(cfg, "Tunnel0").tunnel;
+        ASSERT_EQ(ir.statements.size(), 1u);
+        const TunnelStatement &st = ir.statements[0];
+        EXPECT_EQ(st.problem.has_value(), !c.read);
+        if (!c.read) continue;
+        EXPECT_EQ(st.op, TunnelOp::nhrp_server);
+        EXPECT_EQ(st.address, 0x0A2800FDu);
+        EXPECT_EQ(st.network, c.network);
+        EXPECT_EQ(st.network_mask, c.mask);
+    }
+}
+
 TEST(TunnelRead, JunosUnitsTakeTheirKindFromTheName) {
     const DeviceConfig cfg = parse_junos("system { host-name j; }\n"
                                          "interfaces {\n"

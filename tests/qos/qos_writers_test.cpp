@@ -424,6 +424,13 @@ TEST_F(QosWriterTest, PolicerAndShaperRows) {
     s->mode = 2;
     s->becn_rate = -1;
     prg_list_insert(qos->traffic_shapers, s, -1);
+    RtrT_QoS_Traffic_Shaper *given = Rtr_QoS_Traffic_Shaper_Create(); /* "CIR 8000 0 500" */
+    Rtr_QoS_Traffic_Shaper_Name_Set(given, "GIVEN");
+    given->committed_rate = 64000;
+    given->committed_burst = 8000;
+    given->excess_burst = 0;
+    given->max_buffer = 500;
+    prg_list_insert(qos->traffic_shapers, given, -1);
     Rtr_Attrs_Config_QoS(d, n);
     const std::string pd = "IP QoS Parameters.Policer Profiles [0].Policer Details [0]";
     expect_texts(n, {
@@ -448,6 +455,16 @@ TEST_F(QosWriterTest, PolicerAndShaperRows) {
     EXPECT_EQ(cir, 64000.0);
     EXPECT_EQ(text(n, sp + ".Mode"), "None");
     EXPECT_EQ(text(n, sp + ".FECN Adaptive"), "Disabled");
+    /* Bursts and a buffer the configuration leaves out are the device's to derive: the model's
+     * cells stay as they are; given ones are written, 0 included. */
+    const std::string gp = "IP QoS Parameters.Traffic Shaping Profiles [1]";
+    for (const char *column : {".Committed Burst Size", ".Excess Burst Size", ".Maximum Buffer"})
+        EXPECT_EQ(test_support::cell_text_or_unset(n, sp + column), test_support::kNotWritten) << column;
+    expect_texts(n, {
+                        {gp + ".Committed Burst Size", "8000"},
+                        {gp + ".Excess Burst Size", "0"},
+                        {gp + ".Maximum Buffer", "500"},
+                    });
 }
 
 TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {

@@ -38,7 +38,7 @@ constexpr int32_t kAggregationEthernet = 0;
 constexpr int kTagDot1Q = 0;
 constexpr int kTagIsl = 1;
 
-/* The channel interface itself: an Ethernet aggregate with its minimum links. */
+/* The channel interface itself: an Ethernet aggregate with its minimum links and LACP key. */
 void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
     if (chan == nullptr) return; /* the parameters' Get would make a record no channel holds */
@@ -46,6 +46,7 @@ void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     if (ap == nullptr) return;
     ap->aggregation_type = kAggregationEthernet;
     if (intf.minimum_links > 0) ap->minimum_links = intf.minimum_links;
+    if (intf.lacp_admin_key >= 0) ap->admin_key = intf.lacp_admin_key;
 }
 
 /* A member port: the channel's name and the negotiation protocol with its mode. IOS gives the

@@ -1049,6 +1049,7 @@ void MgmtBuilder::radius(const MgmtServer &v) {
     if (v.dead_tries) cfg->dead_criteria_tries = *v.dead_tries;
     if (v.kind == MgmtServerKind::globals) {
         if (v.key) set_text(cfg->key, *v.key);
+        if (v.number != 0) cfg->key_type = v.number; /* the key's encryption digit */
         if (v.timeout) cfg->timeout = *v.timeout;
         if (v.retransmit) cfg->retransmit = *v.retransmit;
         if (v.deadtime) cfg->deadtime = *v.deadtime;

@@ -568,6 +568,17 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         }
         if (r.link_protection.status != -1 && !rsvp->link_protection_ptr)
             rsvp->link_protection_ptr = link_protection(r.link_protection);
+        if (r.refresh_given() && !rsvp->refresh_ptr) {
+            /* every value the interface did not give stays unset (-1) */
+            auto *refresh =
+                static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
+            if (refresh) {
+                *refresh = RtrT_RSVP_Refresh_Message_Config{r.refresh_interval, r.refresh_missed,  r.refresh_reduction,
+                                                            r.bundle_max_size,  r.ack_max_size,    r.ack_hold_time,
+                                                            r.retransmit_time,  r.summary_refresh, r.summary_max_size};
+                rsvp->refresh_ptr = refresh;
+            }
+        }
         if (r.bandwidth.empty()) continue;
         /* The bandwidth as configured goes to the bandwidth table (with the DiffServ-TE model of
          * its constraints); IOS totals (kbps) also set the reservable bandwidth. */

@@ -405,6 +405,8 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         p->priority = m.pim_priority >= 0 ? m.pim_priority : 1;
         if (m.pim_hello_ms >= 0) p->hello_interval = m.pim_hello_ms;
         text_set(&p->neighbor_filter_acl_str, m.pim_neighbor_filter);
+        text_set(&p->proxy_register_acl_str, m.pim_proxy_acl);
+        text_set(&p->proxy_register_route_map_str, m.pim_proxy_route_map);
         if (m.pim_bsr_border) p->bootstrap_border = 1;
         if (m.pim_nbma) p->nbma_mode = 1;
         if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;

@@ -59,6 +59,7 @@ void groups_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
         if (rec == nullptr) continue;
         rec->name = dup(g.name);
         if (!g.description.empty()) rec->description = dup(g.description);
+        if (!g.zone.empty()) rec->security_zone = dup(g.zone);
         for (const rtrcfg::PixAddress &a : g.addresses) {
             RtrT_Address *addr = append_new(rec->addresses, Rtr_Address_Create);
             if (addr == nullptr) continue;

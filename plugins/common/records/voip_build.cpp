@@ -432,6 +432,7 @@ void VoiceBuilder::pool(const VoiceStatement &st) {
             set_text(proxy->host_identifier, st.text);
             if (st.value) proxy->preference = *st.value;
             if (st.value2) proxy->monitoring_method = *st.value2;
+            if (!st.text2.empty()) set_text(proxy->alternate_ip_address, st.text2);
         }
         break;
     case VoiceOp::pool_voice_class:
