@@ -1573,8 +1573,9 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "l2protocol-tunnel [cdp|stp|vtp|...]": the model keeps no tunnelled layer-2 protocols. */
-const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
+/* "l2protocol-tunnel [cdp|stp|vtp|...]": the model has a place for the tunnelled layer-2
+ * protocols that no reader fills. */
+const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return text::kNotReadYet; }
 
 /* "lacp rate fast|normal" (IOS-XR "lacp period short"), "lacp port-priority N" of an aggregate's
  * member; the other LACP settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
@@ -2712,9 +2713,7 @@ constexpr Row kVpnRows[] = {
 /* "port-channel load-balance METHOD" (IOS) and "port-channel load-balance ethernet METHOD"
  * (NX-OS): the device-wide method its port channels spread traffic by. No reader gives it to
  * the channels' aggregation parameters yet, so it is reported with its line. */
-const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) {
-    return report_unread(p, st, 2, "port-channel load balancing not read");
-}
+const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotReadYet); }
 
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},

@@ -287,6 +287,15 @@ TEST_F(RouterExtrasTest, StatementsNotReadSayWhetherTheModelHasAPlace) {
         {"ASA interface zone member", "asa1.cfg", asa + "interface GigabitEthernet0/0\n nameif outside\n zone-member Z1\n", 6,
          kNotReadYet},
         {"IOS zone-based firewall zone: no place", "r1.cfg", "hostname r1\nzone security INSIDE\n", 2, kNotModelled},
+        {"IOS AAA session MIB", "r1.cfg", "hostname r1\naaa new-model\naaa session-mib disconnect\n", 3, kNotReadYet},
+        {"IOS RADIUS host's alias", "r1.cfg", "hostname r1\nradius-server host 10.0.0.5 alias 10.0.0.6\n", 2, kNotReadYet},
+        {"IOS RADIUS attribute: no place", "r1.cfg", "hostname r1\nradius-server attribute 44 include-in-access-req\n", 2,
+         kNotModelled},
+        {"IOS port-channel load balancing", "r1.cfg", "hostname r1\nport-channel load-balance src-dst-ip\n", 2, kNotReadYet},
+        {"CatOS local-user authentication", "cat1.cfg",
+         "#version 8.4(1)\nset system name cat1\nset localuser authentication enable\n", 3, kNotReadYet},
+        {"CatOS VTP domain: no place", "cat1.cfg", "#version 8.4(1)\nset system name cat1\nset vtp domain LAB\n", 3,
+         kNotModelled},
         {"service-router VRRP control policy", "sr1.cfg",
          "# TiMOS\nexit all\nconfigure\n    system\n        name \"sr1\"\n    exit\n    router Base\n"
          "        interface \"system\"\n            address 10.0.0.1/32\n            vrrp 1\n                policy 5\n"
