@@ -562,15 +562,33 @@ bool holds_values(const BgpProcessStatement &st) {
     }
 }
 
+/* Process and family statements the BGP records have a place for that no reader stores yet,
+ * by their leading keywords: IOS-XR distributed speakers, label allocation modes, next-hop
+ * trigger delays (IOS "bgp nexthop trigger delay" too), and a family's label allocation,
+ * next-hop policy and route-target retention. */
+constexpr std::string_view kProcessFormsNotReadYet[] = {
+    "distributed speaker", "label mode",           "bgp nexthop trigger delay", "nexthop trigger-delay",
+    "allocate-label",      "nexthop route-policy", "retain route-target",
+};
+
+/* The reason of a process statement the reader made nothing of, named by its keywords. */
+const char *process_not_read_reason(std::string_view keys) {
+    std::vector<std::string_view> w;
+    text::split_words(keys, w);
+    std::size_t matched = 0;
+    for (std::string_view form : kProcessFormsNotReadYet)
+        if (text::pattern_match(form, w, matched)) return text::kNotReadYet;
+    return text::kNotModelled;
+}
+
 /* A process statement read into `out`. Its line is read when it holds a value the builder
- * writes; a statement the reader made nothing of is reported as one the model has no place for
- * (unless another reader took its line), and one whose values cannot be read by the builder,
- * with its reason. */
+ * writes; a statement the reader made nothing of is reported as not read (unless another reader
+ * took its line), and one whose values cannot be read by the builder, with its reason. */
 void process_statement_add(std::vector<BgpProcessStatement> &out, BgpProcessStatement st) {
     const ledger::Statement reading(st.line);
     if (st.kind == K::none && st.issue == nullptr) {
         if (!ledger::unaccounted(st.line)) return;
-        st.issue = text::kNotModelled;
+        st.issue = process_not_read_reason(st.keys);
     }
     if (holds_values(st)) store_back(out, std::move(st));
     else out.push_back(std::move(st));
@@ -598,19 +616,32 @@ void maximum_paths_settle(std::vector<BgpProcessStatement> &statements, const st
     }
 }
 
-/* A peer statement the reader does not keep: reported as one the model has no place for, unless
- * another reader took its line. */
+/* Peer statements the BGP records have a place for that no reader stores yet, by their leading
+ * keywords: IOS-XR DSCP, precedence, key chain and speaker id of a peer; outbound route
+ * filtering (IOS and NX-OS "capability orf prefix-list", IOS-XR "capability orf prefix" and
+ * "orf") and the IOS-XR site of origin of a peer's family. */
+constexpr std::string_view kPeerFormsNotReadYet[] = {
+    "dscp", "precedence", "keychain", "speaker-id", "capability orf", "orf", "site-of-origin",
+};
+
+/* A peer statement the reader does not keep: reported as not read, unless another reader took
+ * its line. */
 void peer_not_read(Neighbor &n, const Setting &s) {
     if (!ledger::unaccounted(s.line)) return;
     BgpPeerStatement st;
     st.not_read = true;
     st.line = s.line;
     st.what = s.key;
-    if (s.key.empty() || s.key == "ipv4 unicast" || s.key == "vpnv4 unicast" || s.key.find(' ') != std::string::npos) {
-        std::vector<std::string_view> w;
-        text::split_words(s.args, w);
-        st.what.assign(word(w, 0));
-    }
+    std::vector<std::string_view> w;
+    const bool family =
+        s.key.empty() || s.key == "ipv4 unicast" || s.key == "vpnv4 unicast" || s.key.find(' ') != std::string::npos;
+    /* the statement's words: a family statement's are its arguments, a peer statement's its key
+     * and arguments */
+    text::split_words(s.args, w);
+    if (!family) w.insert(w.begin(), std::string_view(s.key));
+    if (family) st.what.assign(word(w, 0));
+    std::size_t matched = 0;
+    for (std::string_view form : kPeerFormsNotReadYet) st.not_read_yet = st.not_read_yet || text::pattern_match(form, w, matched);
     n.bgp.statements.push_back(std::move(st));
 }
 

@@ -192,7 +192,8 @@ struct BgpPeerStatement {
     std::vector<std::string> names;
     std::string what; /* the keyword a report names */
     int32_t line = 0;
-    bool not_read = false; /* a statement the records have no place for: reported by `what`, nothing set */
+    bool not_read = false;     /* a statement the records have no place for: reported by `what`, nothing set */
+    bool not_read_yet = false; /* with `not_read`: the records have a place for it, no reader stores it */
     /* Of a statement read in part, why the rest was not ("restart interval not read: the model
      * has no place for it", "words not read: X"; never a secret): reported beside what it set.
      * Empty when it was read whole. */

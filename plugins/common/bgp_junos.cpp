@@ -61,6 +61,14 @@ const char *not_modelled(Words, PeerReading &r) {
     return r.refuse(Words_ - 1);
 }
 
+/* A statement whose value the BGP records have a place for that no reader stores yet, named by
+ * its first words ("authentication-key-chain", "ipsec-sa", "metric-out", "family route-target
+ * advertise-default" ...). */
+template <std::size_t Words_>
+const char *not_read_yet(Words, PeerReading &r) {
+    return r.refuse(Words_ - 1, text::kNotReadYet);
+}
+
 /* One number within Min..Max from word 1, and nothing after it. */
 bool one_number(Words w, int32_t min, int32_t max, int32_t &value) { return w.size() == 2 && parse_int32(w[1], min, max, value); }
 
@@ -241,6 +249,14 @@ constexpr Row kPeerRows[] = {
     {"disable", peer_disable},
     {"shutdown", peer_disable},
     {"as-override", peer_as_override},
+    {"authentication-key-chain", not_read_yet<1>},
+    {"ipsec-sa", not_read_yet<1>},
+    {"metric-out", not_read_yet<1>}, /* "metric-out N", "metric-out igp [OFFSET]" */
+    /* a route-target family's filter settings, ahead of the generic family rows that match as
+     * many words */
+    {"family route-target advertise-default", not_read_yet<3>},
+    {"family route-target external-paths *", not_read_yet<3>},
+    {"family route-target prefix-limit *", not_read_yet<3>},
     {"family * *", peer_family},
     {"family * * prefix-limit", peer_prefix_limit},
     {"family * * *", family_option}, /* "accepted-prefix-limit", "add-path", "loops", "rib-group" ... */
@@ -272,6 +288,7 @@ constexpr Row kProcessRows[] = {
     {"local-preference", process_local_preference},
     {"path-selection always-compare-med", process_compare_med},
     {"path-selection", not_modelled<2>}, /* "cisco-non-deterministic", "external-router-id", "med-plus-igp" */
+    {"local-address", not_read_yet<1>},  /* the router-wide update source */
 };
 
 template <std::size_t N>

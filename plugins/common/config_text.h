@@ -262,6 +262,10 @@ inline constexpr char kNotTaken[] = "statement not taken";
 /* The reason a reader reports a statement of its family the model has no place for. */
 inline constexpr char kNotModelled[] = "not read: the model has no place for it";
 
+/* The reason a reader reports a statement whose value the model has a place for (a writer fills
+ * its column from a record field) but that no reader stores yet. */
+inline constexpr char kNotReadYet[] = "not read: the import does not read this setting";
+
 /* A word a secret follows ("password", "secret", "key", "pre-shared-key", "authentication-key",
  * "...-password" ...) or a hashed secret itself ("$9$..."): what reports and listings show a
  * statement's words up to, never beyond. */

@@ -122,9 +122,10 @@ public:
             statement(body);
             /* A statement is read where a value of it is kept (or reported where it cannot be
              * read); a "set" or "clear" statement that kept nothing is one the model has no place
-             * for (port channels, spanning tree, VTP, passwords, a DHCP request ...). */
+             * for (port channels, spanning tree, VTP, a DHCP request ...), but for the login
+             * password and local-user authentication, which have one that no reader fills. */
             if (ledger::unaccounted(line.number) && !words_.empty() && (iequals(words_[0], "set") || iequals(words_[0], "clear")))
-                issue(std::min<std::size_t>(words_.size(), 3), text::kNotModelled);
+                issue(std::min<std::size_t>(words_.size(), 3), login_setting() ? text::kNotReadYet : text::kNotModelled);
         }
         /* A file that opened with "begin" and lost its "end" was cut short. */
         cfg_.truncated = begun && !ended;
@@ -133,6 +134,14 @@ public:
     }
 
 private:
+    /* "set password ...", "set localuser authentication ...": the switch's login password and
+     * local-user authentication. */
+    bool login_setting() const {
+        return iequals(words_[0], "set") && words_.size() > 1 &&
+               (iequals(words_[1], "password") ||
+                (iequals(words_[1], "localuser") && words_.size() > 2 && iequals(words_[2], "authentication")));
+    }
+
     void issue(std::size_t keywords, std::string_view reason) {
         std::string head;
         for (std::size_t k = 0; k < words_.size() && k < keywords; ++k) {

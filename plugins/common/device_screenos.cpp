@@ -256,8 +256,8 @@ private:
     /* "set interface IF protocol ospf [enable | area A | passive | cost N | hello-interval S |
      * dead-interval S | retransmit-interval S | transit-delay S | priority N | link-type p2p|p2mp |
      * demand-circuit]": the interface runs OSPF, with these values; the reason when it is not read
-     * (authentication, neighbour lists, MTU checks have no place in the model; an authentication
-     * key is never in the report, which names the keywords only). */
+     * (authentication and MTU checks have no place in the model; a neighbour list has one that no
+     * reader fills; an authentication key is never in the report, which names the keywords only). */
     static const char *ospf_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
         if (w.size() == 5 || (w.size() == 6 && kw(w, 5, "enable"))) {
             store(ns.ospf, true);
@@ -297,6 +297,7 @@ private:
                  iequals(what, "dead-interval") || iequals(what, "retransmit-interval") || iequals(what, "transit-delay") ||
                  iequals(what, "link-type"))
             return "unreadable OSPF interface value";
+        else if (iequals(what, "neighbor-list")) return text::kNotReadYet;
         else return text::kNotModelled;
         store_back(ns.ospf_values, std::move(e));
         return nullptr;
@@ -304,8 +305,8 @@ private:
 
     /* "set interface IF protocol rip [enable | passive-mode | demand-circuit | summary-enable |
      * metric N | split-horizon [poison-reverse] | poison-reverse | send-version|receive-version
-     * v1|v2|v1v2]"; the reason when it is not read (authentication, neighbours and route maps
-     * have no place in the model). */
+     * v1|v2|v1v2]"; the reason when it is not read (a route map has a place in the model that no
+     * reader fills; authentication and neighbours are not read). */
     static const char *rip_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
         if (w.size() == 5) return nullptr; /* the interface's RIP settings begin; "enable" runs RIP */
         const std::string &what = w[5];
@@ -325,6 +326,7 @@ private:
             return w.size() == 7 && number_at(w, 6, 1, 16, ns.rip_metric) ? nullptr : "unreadable RIP metric";
         else if (iequals(what, "send-version")) return version(ns.rip_send);
         else if (iequals(what, "receive-version")) return version(ns.rip_receive);
+        else if (iequals(what, "route-map")) return text::kNotReadYet;
         else return "RIP interface setting not read";
         return nullptr;
     }

@@ -502,6 +502,10 @@ private:
                 if (!int_at(s, 1, 1, 255, x)) continue;
                 v.group_value = GroupValue::advertise;
                 v.seconds = x;
+            } else if (kw(s.w, 0, "policy")) {
+                /* the group's control policy: a place in the model, no reader stores it */
+                issue(s, 1, text::kNotReadYet);
+                continue;
             } else {
                 not_read(s);
                 continue;

@@ -827,6 +827,14 @@ const char *not_modelled(IosParser &p, const Stmt &st) {
     return report_unread(p, st, 3, text::kNotModelled);
 }
 
+/* ASA "zone NAME" and an interface's "zone-member NAME": a traffic zone, which the model has a
+ * place for (an interface's security zone) that no reader fills. A router's zone-based firewall
+ * ("zone security NAME", "zone-member security NAME") has no place in the model. */
+const char *firewall_zone(IosParser &p, const Stmt &st) {
+    if (p.firewall && !iequals(st.arg(0), "security")) return report_unread(p, st, 3, text::kNotReadYet);
+    return not_modelled(p, st);
+}
+
 /* "arp ...": a firewall's ("arp timeout", "arp IF A MAC") is kept for the firewall reader; a
  * router's static ARP entries and timers have no place in the model. */
 const char *top_arp(IosParser &p, const Stmt &st) {
@@ -1565,8 +1573,9 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "l2protocol-tunnel [cdp|stp|vtp|...]": the model keeps no tunnelled layer-2 protocols. */
-const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return "layer-2 protocol tunnelling not read"; }
+/* "l2protocol-tunnel [cdp|stp|vtp|...]": the model has a place for the tunnelled layer-2
+ * protocols that no reader fills. */
+const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return text::kNotReadYet; }
 
 /* "lacp rate fast|normal" (IOS-XR "lacp period short"), "lacp port-priority N" of an aggregate's
  * member; the other LACP settings ("lacp max-bundle", "lacp fast-switchover" ...) have no place in the member's row. */
@@ -2704,9 +2713,7 @@ constexpr Row kVpnRows[] = {
 /* "port-channel load-balance METHOD" (IOS) and "port-channel load-balance ethernet METHOD"
  * (NX-OS): the device-wide method its port channels spread traffic by. No reader gives it to
  * the channels' aggregation parameters yet, so it is reported with its line. */
-const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) {
-    return report_unread(p, st, 2, "port-channel load balancing not read");
-}
+const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotReadYet); }
 
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
@@ -2987,7 +2994,7 @@ constexpr Row kTopRows[] = {
     {"lldp", not_modelled},
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
-    {"zone", not_modelled},
+    {"zone", firewall_zone},
     /* zone-based inspection: "zone-pair security NAME source Z destination Z" with its
      * "service-policy type inspect P", reported with its block */
     {"zone-pair", not_modelled},
@@ -3184,7 +3191,7 @@ constexpr Row kInterfaceRows[] = {
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
     {"no negotiation", not_modelled},
-    {"zone-member", not_modelled},
+    {"zone-member", firewall_zone},
     {"ip inspect", not_modelled},
     {"media-type", not_modelled},
     {"lacp", intf_lacp},

@@ -322,6 +322,9 @@ private:
     /* A server's setting no row takes: named by its first word only, as its value may be a
      * secret whose keyword the reports do not know (ASA "radius-common-pw TEXT"). */
     void other_setting(MgmtStatement &st, const Statement &s) { not_modelled(st, s, 1); }
+    /* A setting the model has a place for that no reader stores yet ("aaa session-mib
+     * disconnect"). */
+    void setting_not_read_yet(MgmtStatement &st, const Statement &s) { mgmtread::not_read_yet(st, s, keywords(s)); }
     void other_header(MgmtStatement &st, const Statement &s) {
         block_ = Block::unread;
         other(st, s);
@@ -459,6 +462,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"aaa accounting gigawords", &IosReader::aaa_accounting_setting},
     {"aaa dnis", &IosReader::aaa_dnis},
     {"aaa preauth", &IosReader::aaa_preauth},
+    {"aaa session-mib disconnect", &IosReader::setting_not_read_yet},
     {"username", &IosReader::username},
     {"enable", &IosReader::enable},
     {"radius-server", &IosReader::radius},
@@ -1455,7 +1459,9 @@ void host_options(MgmtStatement &st, MgmtServer &v, const Statement &s) {
             unread = i;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    /* a RADIUS host's further names ("alias NAME...") have a place that no reader fills */
+    if (unread != 0 && radius && kw(s.w, unread, "alias")) bad(st, s, text::kNotReadYet, unread + 1);
+    else if (unread != 0) unread_from(st, s, unread);
 }
 
 /* "radius-server|tacacs-server host A ...": a host of the server configuration; IOS-XR writes

@@ -62,6 +62,11 @@ inline void not_modelled(MgmtStatement &st, const Statement &s, std::size_t key_
     bad(st, s, text::kNotModelled, key_words);
 }
 
+/* The model has a place for the statement's value, which no reader stores yet. */
+inline void not_read_yet(MgmtStatement &st, const Statement &s, std::size_t key_words = 2) {
+    bad(st, s, text::kNotReadYet, key_words);
+}
+
 /* After a statement's handler: one that stored no value and reported nothing has no place in
  * the model. It is reported, and a form its handler began is cleared, so that the record
  * builder writes only what a stored statement gives; so is the form of a block's header that

@@ -389,9 +389,9 @@ Verdict ios_tunnel_path_option(MplsLsp &lsp, text::Words w) {
     store_back(lsp.paths, std::move(path));
     end += options;
     if (end >= w.size()) return {};
-    /* An LSP attribute list ("attributes L") has no place: the path is read without it. */
-    if (iequals(w[end], "attributes") || iequals(w[end], "attribute-set"))
-        return Verdict("the LSP attribute list of a path option has no place in the model; not read", end);
+    /* An LSP attribute list ("attributes L") is not read (its auto-bandwidth would be the path's
+     * own): the path is read without it. */
+    if (iequals(w[end], "attributes") || iequals(w[end], "attribute-set")) return Verdict(text::kNotReadYet, end);
     return unread_from(end);
 }
 
@@ -774,6 +774,9 @@ Verdict ios_te_global(MplsConfig &mpls, text::Words w) {
     }
     if (iequals(key, "ds-te")) return ds_te(mpls, w.subspan(1)).shifted(1);
     if (iequals(key, "auto-tunnel")) return te_auto_tunnel(mpls, w);
+    /* "lsp attributes L": a list whose auto-bandwidth the path options naming it would take; not
+     * read */
+    if (iequals(key, "lsp") && iequals(word(w, 1), "attributes")) return text::kNotReadYet;
     /* fast-reroute timers, signalling, logging, link management and the like */
     return text::kNotModelled;
 }
@@ -1010,8 +1013,10 @@ Verdict intf_traffic_eng(MplsConfig &mpls, std::string_view intf, text::Words w)
         std::vector<int32_t> &groups = named(mpls.te_interfaces, intf).srlg;
         if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
         ledger::stored();
+    } else if (iequals(key, "passive-interface")) {
+        return text::kNotReadYet; /* the interface's passive TE neighbour has a place, no reader stores it */
     } else {
-        return text::kNotModelled; /* passive interfaces, auto-tunnel backups and the like */
+        return text::kNotModelled; /* auto-tunnel backups and the like */
     }
     return rest_unread(w, 3);
 }

@@ -79,6 +79,12 @@ Verdict not_modelled(Out &, Words) {
     return text::kNotModelled;
 }
 
+/* The reason of a form whose value the model has a place for that no reader stores yet. */
+template <typename Out>
+Verdict not_read_yet(Out &, Words) {
+    return text::kNotReadYet;
+}
+
 /* ---- IOS global ---------------------------------------------------------------------------- */
 
 using GlobalHandler = Verdict (*)(McConfig &, Words);
@@ -822,6 +828,10 @@ constexpr IntfRow kIntfIgmpRows[] = {
     {"access-group", ios_intf_igmp_access_group},
     {"explicit-tracking", ios_intf_igmp_explicit_tracking},
     {"immediate-leave", ios_intf_igmp_immediate_leave},
+    /* the group membership interval and the startup queries */
+    {"membership-interval", not_read_yet<McInterface>},
+    {"startup-query-count", not_read_yet<McInterface>},
+    {"startup-query-interval", not_read_yet<McInterface>},
     {"*", not_modelled<McInterface>}, /* limits, proxies, helper addresses, snooping and the like */
 };
 constexpr Keyword kIntfIgmpKeywords[] = {

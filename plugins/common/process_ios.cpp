@@ -1075,6 +1075,15 @@ bool isis_metric_style(const Reader &, const Setting &, Words w, ProcStatement &
     return true;
 }
 
+/* A statement whose value the IS-IS records have a place for (an address family's adjacency
+ * check, default origination, ISPF levels, route propagation between levels, the SPF prefix
+ * priority) that no reader stores yet. */
+bool not_read_yet(const Reader &, const Setting &, Words, ProcStatement &e) {
+    e.kind = ProcKind::problem;
+    e.reason = text::kNotReadYet;
+    return true;
+}
+
 constexpr Row kIsisRows[] = {
     {"redistribute", "", true, isis_redistribute},
     {"summary-address", "", true, isis_summary},
@@ -1097,6 +1106,11 @@ constexpr Row kIsisRows[] = {
     {"nsf", "", true, isis_nsf},
     {"lsp-password", "", true, isis_lsp_password},
     {"maximum-paths", "", true, number_value<ProcKind::maximum_paths, 0, 1, 64>},
+    {"adjacency-check", "", true, not_read_yet},
+    {"default-information", "originate", true, not_read_yet},
+    {"ispf", "", true, not_read_yet},
+    {"propagate", "", true, not_read_yet},
+    {"spf", "prefix-priority", true, not_read_yet},
 };
 
 /* A protocol's rows. They list a specific row ("distance ospf") before a general one

@@ -169,6 +169,10 @@ const char *ospf_other(In &in) {
     return word(in.w, in.at).empty() ? "missing OSPF interface value" : text::kNotModelled;
 }
 
+/* A form whose value the model has a place for that no reader stores yet ("ip ospf multi-area
+ * AREA"), named by the row's pattern. */
+const char *not_read_yet(In &) { return text::kNotReadYet; }
+
 /* "ip router ospf PROCESS area A". */
 const char *router_ospf(In &in) { return iequals(word(in.w, in.at + 1), "area") ? ospf_membership(in, in.at) : "missing area"; }
 
@@ -923,6 +927,7 @@ constexpr Row kRows[] = {
     {"ip ospf network", ospf_network},
     {"ip ospf passive-interface", passive<IntfProtoKind::ospf>},
     {"ip ospf database-filter", ospf_database_filter},
+    {"ip ospf multi-area", not_read_yet},
     {"ip router", router_other},
     {"ip router ospf", router_ospf},
     {"ip router isis", router_isis},

@@ -79,8 +79,9 @@ const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> 
                                                      "community"};
         if (std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead))
             return value.empty() ? "missing value" : kept();
-        /* The circuit's other settings ("bandwidth", "control-word", "ignore-mtu-mismatch" ...)
-         * are not read. */
+        /* The circuit's bandwidth has a place in the model that no reader fills; its other
+         * settings ("control-word", "ignore-mtu-mismatch" ...) are not read. */
+        if (key == "bandwidth") return text::kNotReadYet;
         return key.empty() ? text::kNotTaken : "l2circuit setting not read";
     }
     if (at(1) == "connections") {

@@ -264,7 +264,7 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
 
     const std::string &log = settings_import().err;
     for (const char *report :
-         {"line 21: max-metric: not read", "line 47: l2protocol-tunnel: layer-2 protocol tunnelling not read",
+         {"line 21: max-metric: not read", "line 47: l2protocol-tunnel: not read: the import does not read this setting",
           "line 29: arp-timeout: not read", "line 44: init-delay: not read"})
         EXPECT_NE(log.find(report), std::string::npos) << report << "\n" << log;
     EXPECT_EQ(log.find("no: not read"), std::string::npos) << "\"no shutdown\" is read";

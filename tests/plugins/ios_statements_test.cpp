@@ -203,9 +203,9 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
          "line 3: channel-group force: not read: the model has no place for it"},
         {"a global OSPFv3 setting", "hostname r1\nospfv3 name-lookup\n", "line 2: ospfv3: OSPFv3 not read"},
         {"IOS port-channel load balancing", "hostname r1\nport-channel load-balance src-dst-ip\n",
-         "line 2: port-channel load-balance: port-channel load balancing not read"},
+         "line 2: port-channel load-balance: not read: the import does not read this setting"},
         {"NX-OS port-channel load balancing", "hostname n1\nport-channel load-balance ethernet source-dest-port\n",
-         "line 2: port-channel load-balance: port-channel load balancing not read"},
+         "line 2: port-channel load-balance: not read: the import does not read this setting"},
         {"a second crypto connect VLAN", "hostname r1\ninterface Gi1/1\n crypto connect vlan 10\n crypto connect vlan 20\n",
          "line 4: crypto connect vlan: a second crypto connect VLAN not read"},
     };

@@ -839,8 +839,7 @@ TEST_F(RecordsMplsTest, IosTunnelPoolsExpOverridesAndAdjacencies) {
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
     ASSERT_EQ(cfg.issues.size(), 2u) << issues_text(cfg);
     EXPECT_EQ(cfg.issues[0].line, 13);
-    EXPECT_EQ(cfg.issues[0].reason,
-              "the LSP attribute list of a path option has no place in the model; not read: attributes GROW");
+    EXPECT_EQ(cfg.issues[0].reason, std::string(rtrcfg::text::kNotReadYet) + ": attributes GROW");
     EXPECT_EQ(cfg.issues[1].line, 19);
     EXPECT_EQ(cfg.issues[1].reason, "EXP value is neither 0-7 nor default");
     RtrT_Router_Desc *d = make(ios);
@@ -1296,12 +1295,14 @@ TEST_F(RecordsMplsTest, RsvpInterfaceOptionsReachTheRecord) {
     }
 }
 
-/* The MPLS lines the model has no place for are reported with their line, by their keywords,
- * whatever block they stand in: IOS global "mpls traffic-eng|ldp|ip ..." and "no mpls ...", the
- * IOS-XR "mpls traffic-eng", "mpls ldp" and "rsvp" blocks, explicit paths and the TE lines of a
- * routing process. What follows a reported block header is skipped with it. */
+/* The MPLS lines not read are reported with their line, by their keywords, whatever block they
+ * stand in: IOS global "mpls traffic-eng|ldp|ip ..." and "no mpls ...", the IOS-XR "mpls
+ * traffic-eng", "mpls ldp" and "rsvp" blocks, explicit paths and the TE lines of a routing
+ * process; a passive TE neighbour, which the model has a place for, as one no reader stores.
+ * What follows a reported block header is skipped with it. */
 TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
     using rtrcfg::text::kNotModelled;
+    using rtrcfg::text::kNotReadYet;
     const struct {
         const char *text;
         int32_t line;
@@ -1321,7 +1322,7 @@ TEST_F(RecordsMplsTest, UnreadMplsLinesAreReportedWithTheirLine) {
         {"hostname r\nip explicit-path name P\n append-after 10.0.0.1\n", 3, kNotModelled},
         {"hostname r\nexplicit-path name P\n index 5 next-label 16\n", 3, kNotModelled},
         {"hostname r\nrouter ospf 1\n mpls traffic-eng multicast-intact\n", 3, kNotModelled},
-        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3, kNotModelled},
+        {"hostname r\ninterface Gi0/0\n mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 3, kNotReadYet},
         {"hostname r\ninterface Gi0/0\n mpls traffic-eng flooding thresholds sideways 50\n", 3,
          "flooding thresholds are neither up nor down"},
         {"hostname r\nmpls traffic-eng\n fast-reroute timers promotion 300\n!\n", 3, kNotModelled},

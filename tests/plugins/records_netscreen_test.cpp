@@ -517,7 +517,7 @@ TEST_F(RecordsNetscreenTest, VirtualRouterOspfAndRipStatements) {
 
 /* A ScreenOS interface's RIP settings, on the interface once the virtual router of its zone runs
  * RIP: what ScreenOS keeps when nothing is said (split horizon without poison reverse, the
- * process's version), each setting, and the settings with no place in the model reported. */
+ * process's version), each setting, and the settings not read reported. */
 TEST_F(RecordsNetscreenTest, RipInterfaceSettings) {
     struct Case {
         const char *statement;
@@ -542,7 +542,7 @@ TEST_F(RecordsNetscreenTest, RipInterfaceSettings) {
         {"demand-circuit", nullptr, [](const RtrT_Interface_RIP *r) { return r->triggered == 1; }},
         {"summary-enable", nullptr, [](const RtrT_Interface_RIP *r) { return r->summarization == 1; }},
         {"passive-mode", nullptr, [](const RtrT_Interface_RIP *r) { return r->passive == 1; }},
-        {"route-map rip-in in", "set interface ethernet1 protocol rip route-map: RIP interface setting not read",
+        {"route-map rip-in in", "set interface ethernet1 protocol rip route-map: not read: the import does not read this setting",
          [](const RtrT_Interface_RIP *r) { return r->receive_filter_str == nullptr && r->send_filter_str == nullptr; }},
     };
     for (const Case &c : cases) {

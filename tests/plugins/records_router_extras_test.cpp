@@ -1,11 +1,15 @@
 /* Router statements with a place of their own or none: VLANs declared on plain routers (reported:
  * the router model has no VLAN table), the routing modules' redundancy mode, the IPv4 services of
- * JunOS units, and the VRF multicast statements and address families the records cannot hold
- * (reported with their lines, never merged into the global settings). */
+ * JunOS units, the VRF multicast statements and address families the records cannot hold
+ * (reported with their lines, never merged into the global settings), and the reason a statement
+ * not read is reported with: one the model has a place for but no reader stores, or one it has
+ * no place for. */
 #include "records_build_fixture.h"
 
+#include <algorithm>
 #include <string>
 
+#include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
@@ -193,6 +197,120 @@ TEST_F(RouterExtrasTest, UnheldVrfMulticastAndAddressFamiliesAreReported) {
             multicast_vrf = true;
     }
     EXPECT_TRUE(multicast_vrf) << "IPv4 multicast of a VRF has its place";
+}
+
+/* The reports of line `line`: the parser's issues and the messages the builder posted,
+ * "statement: reason" each, a report both give counted once. */
+std::vector<std::string> reports_of_line(const rtrcfg::DeviceConfig &cfg, const std::vector<std::string> &messages,
+                                         int32_t line) {
+    std::vector<std::string> out;
+    const auto add = [&out](std::string report) {
+        if (std::find(out.begin(), out.end(), report) == out.end()) out.push_back(std::move(report));
+    };
+    for (const rtrcfg::Issue &i : cfg.issues)
+        if (i.line == line) add(i.statement + ": " + i.reason);
+    const std::string key = "line " + std::to_string(line) + ": ";
+    for (const std::string &m : messages) {
+        const std::size_t at = m.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + key.size();
+        add(m.substr(from, m.find('|', from) - from));
+    }
+    return out;
+}
+
+/* A statement no reader stores is reported as not read; the reason says whether the model has a
+ * place for its value (a writer fills its column, no reader stores it yet) or none at all. */
+TEST_F(RouterExtrasTest, StatementsNotReadSayWhetherTheModelHasAPlace) {
+    using rtrcfg::text::kNotModelled;
+    using rtrcfg::text::kNotReadYet;
+    struct Case {
+        const char *name;
+        const char *file;
+        std::string text;
+        int32_t line;
+        const char *reason;
+    };
+    const std::string ios = "hostname r1\ninterface FastEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n";
+    const std::string ios_bgp = "hostname r1\nrouter bgp 100\n neighbor 10.0.0.2 remote-as 200\n";
+    const std::string xr_bgp = "hostname xr1\nrouter bgp 100\n neighbor 10.0.0.2\n  remote-as 200\n";
+    const std::string xr_isis = "hostname xr1\nrouter isis 1\n net 49.0001.0000.0000.0001.00\n address-family ipv4 unicast\n";
+    const std::string junos_bgp = "set system host-name j1\nset protocols bgp group G type external\n";
+    const std::string screenos = "set hostname ns1\nset interface ethernet1 zone Trust\nset interface ethernet1 ip 10.0.0.1/24\n";
+    const std::string asa = ": Saved\nASA Version 9.8(4)\nhostname asa1\n";
+    const Case cases[] = {
+        {"IOS IGMP startup queries", "r1.cfg", ios + " ip igmp startup-query-count 3\n", 4, kNotReadYet},
+        {"IOS IGMP membership interval", "r1.cfg", ios + " ip igmp membership-interval 100\n", 4, kNotReadYet},
+        {"IOS IGMP proxy: no place", "r1.cfg", ios + " ip igmp proxy-service\n", 4, kNotModelled},
+        {"IOS OSPF multi-area interface", "r1.cfg", ios + " ip ospf multi-area 2\n", 4, kNotReadYet},
+        {"IOS OSPF MTU check: no place", "r1.cfg", ios + " ip ospf mtu-ignore\n", 4, kNotModelled},
+        {"IOS TE passive neighbour", "r1.cfg", ios + " mpls traffic-eng passive-interface nbr-te-id 10.0.0.9\n", 4, kNotReadYet},
+        {"IOS TE LSP attribute list", "r1.cfg", "hostname r1\nmpls traffic-eng lsp attributes L1\n auto-bw\n", 2, kNotReadYet},
+        {"IOS TE reoptimisation events: no place", "r1.cfg", "hostname r1\nmpls traffic-eng reoptimize events link-up\n", 2,
+         kNotModelled},
+        {"IOS BGP next-hop trigger delay", "r1.cfg", ios_bgp + " bgp nexthop trigger delay 10\n", 4, kNotReadYet},
+        {"IOS BGP peer's outbound route filter", "r1.cfg", ios_bgp + " neighbor 10.0.0.2 capability orf prefix-list both\n", 4,
+         kNotReadYet},
+        {"IOS-XR BGP distributed speaker", "xr1.cfg", xr_bgp + " distributed speaker 2\n", 5, kNotReadYet},
+        {"IOS-XR BGP peer's key chain", "xr1.cfg", xr_bgp + "  keychain KC\n", 5, kNotReadYet},
+        {"IOS-XR BGP peer's DSCP", "xr1.cfg", xr_bgp + "  dscp af11\n", 5, kNotReadYet},
+        {"IOS-XR BGP family's label allocation", "xr1.cfg", xr_bgp + " address-family ipv4 unicast\n  allocate-label all\n", 6,
+         kNotReadYet},
+        {"IOS-XR BGP VRF label mode", "xr1.cfg", xr_bgp + " vrf V\n  rd 1:1\n  label mode per-ce\n", 7, kNotReadYet},
+        {"IOS-XR IS-IS family's SPF prefix priority", "xr1.cfg", xr_isis + "  spf prefix-priority critical tag 5\n", 5,
+         kNotReadYet},
+        {"IOS-XR IS-IS family's ISPF", "xr1.cfg", xr_isis + "  ispf level-1\n", 5, kNotReadYet},
+        {"IOS-XR IS-IS graceful-restart interval: no place", "xr1.cfg", xr_isis + " nsf interval 5\n", 5, kNotModelled},
+        {"JunOS BGP group's key chain", "j1.conf", junos_bgp + "set protocols bgp group G authentication-key-chain KC\n", 3,
+         kNotReadYet},
+        {"JunOS BGP neighbour's IPsec SA", "j1.conf",
+         junos_bgp +
+             "set protocols bgp group G neighbor 10.0.0.2 peer-as 200\nset protocols bgp group G neighbor 10.0.0.2 ipsec-sa SA\n",
+         4, kNotReadYet},
+        {"JunOS BGP MED sent", "j1.conf", junos_bgp + "set protocols bgp group G metric-out igp 5\n", 3, kNotReadYet},
+        {"JunOS BGP route-target filter", "j1.conf",
+         junos_bgp + "set protocols bgp group G family route-target prefix-limit maximum 10\n", 3, kNotReadYet},
+        {"JunOS BGP router-wide update source", "j1.conf", junos_bgp + "set protocols bgp local-address 10.0.0.1\n", 3,
+         kNotReadYet},
+        {"JunOS BGP up/down logging: no place", "j1.conf", junos_bgp + "set protocols bgp group G log-updown\n", 3, kNotModelled},
+        {"JunOS l2circuit bandwidth", "j1.conf",
+         "set system host-name j1\nset protocols l2circuit neighbor 10.0.0.9 interface ge-0/0/1.0 bandwidth ct0 10m\n", 2,
+         kNotReadYet},
+        {"ScreenOS OSPF neighbour list", "ns1.cfg", screenos + "set interface ethernet1 protocol ospf neighbor-list 5\n", 4,
+         kNotReadYet},
+        {"ScreenOS RIP route map", "ns1.cfg",
+         screenos + "set interface ethernet1 protocol rip enable\nset interface ethernet1 protocol rip route-map RM in\n", 5,
+         kNotReadYet},
+        {"ScreenOS OSPF unknown interface setting: no place", "ns1.cfg",
+         screenos + "set interface ethernet1 protocol ospf ignore-mtu\n", 4, kNotModelled},
+        {"ASA traffic zone", "asa1.cfg", asa + "zone Z1\n", 4, kNotReadYet},
+        {"ASA interface zone member", "asa1.cfg", asa + "interface GigabitEthernet0/0\n nameif outside\n zone-member Z1\n", 6,
+         kNotReadYet},
+        {"IOS zone-based firewall zone: no place", "r1.cfg", "hostname r1\nzone security INSIDE\n", 2, kNotModelled},
+        {"IOS AAA session MIB", "r1.cfg", "hostname r1\naaa new-model\naaa session-mib disconnect\n", 3, kNotReadYet},
+        {"IOS RADIUS host's alias", "r1.cfg", "hostname r1\nradius-server host 10.0.0.5 alias 10.0.0.6\n", 2, kNotReadYet},
+        {"IOS RADIUS attribute: no place", "r1.cfg", "hostname r1\nradius-server attribute 44 include-in-access-req\n", 2,
+         kNotModelled},
+        {"IOS port-channel load balancing", "r1.cfg", "hostname r1\nport-channel load-balance src-dst-ip\n", 2, kNotReadYet},
+        {"CatOS local-user authentication", "cat1.cfg",
+         "#version 8.4(1)\nset system name cat1\nset localuser authentication enable\n", 3, kNotReadYet},
+        {"CatOS VTP domain: no place", "cat1.cfg", "#version 8.4(1)\nset system name cat1\nset vtp domain LAB\n", 3,
+         kNotModelled},
+        {"service-router VRRP control policy", "sr1.cfg",
+         "# TiMOS\nexit all\nconfigure\n    system\n        name \"sr1\"\n    exit\n    router Base\n"
+         "        interface \"system\"\n            address 10.0.0.1/32\n            vrrp 1\n                policy 5\n"
+         "            exit\n        exit\n    exit\nexit all\n",
+         11, kNotReadYet},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
+        make(c.text, c.file);
+        const std::vector<std::string> reports = reports_of_line(cfg, messages(), c.line);
+        ASSERT_EQ(reports.size(), 1u) << (reports.empty() ? std::string("no report") : reports[0] + " ...");
+        EXPECT_NE(reports[0].find(std::string(": ") + c.reason), std::string::npos) << reports[0];
+    }
 }
 
 } // namespace

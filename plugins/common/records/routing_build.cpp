@@ -537,7 +537,8 @@ private:
     void peer_statements(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements, const std::string &who, bool report_bad) {
         for (const rtrcfg::BgpPeerStatement &s : statements.statements) {
             if (s.not_read) {
-                if (report_bad) issue(who + s.what, rtrcfg::text::kNotModelled, s.line);
+                if (report_bad)
+                    issue(who + s.what, s.not_read_yet ? rtrcfg::text::kNotReadYet : rtrcfg::text::kNotModelled, s.line);
                 continue;
             }
             const PeerResult r = bgp_peer_apply(peer, s);
