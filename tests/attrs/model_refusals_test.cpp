@@ -1873,20 +1873,17 @@ PrgT_List *qos_values(std::initializer_list<int32_t> values) {
     return list;
 }
 
-/* A class match or a policy action holds its value in a union whose first member is a text, and
- * the field dump prints that member as a text: only a record whose union holds a text or nothing
- * is noted (`noted_too`), one holding a number or a list would be read as a text address. */
-RtrT_QoS_Traffic_Class_Match *qos_match(int32_t type, int32_t match_not, bool noted_too) {
-    RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
-    if (noted_too) noted(m, Rtr_QoS_Traffic_Class_Match_Create, Rtr_QoS_Traffic_Class_Match_Destroy);
+/* A class match or a policy action holds its value in a union (a text, a number, a list...). */
+RtrT_QoS_Traffic_Class_Match *qos_match(int32_t type, int32_t match_not) {
+    RtrT_QoS_Traffic_Class_Match *m = made(Rtr_QoS_Traffic_Class_Match_Create, Rtr_QoS_Traffic_Class_Match_Destroy);
     m->type = type;
     m->match_not = match_not;
     return m;
 }
 
-RtrT_QoS_Traffic_Policy_Class_Set *qos_action(int32_t type, bool noted_too) {
-    RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
-    if (noted_too) noted(s, Rtr_QoS_Traffic_Policy_Class_Set_Create, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
+RtrT_QoS_Traffic_Policy_Class_Set *qos_action(int32_t type) {
+    RtrT_QoS_Traffic_Policy_Class_Set *s =
+        made(Rtr_QoS_Traffic_Policy_Class_Set_Create, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
     s->type = type;
     return s;
 }
@@ -1950,13 +1947,13 @@ void build_qos_classes(RtrT_QoS *qos, RtrT_QoS_Policer *policer) {
         noted(Rtr_QoS_Traffic_Class_Get(qos, "VOICE"), Rtr_QoS_Traffic_Class_Create, Rtr_QoS_Traffic_Class_Destroy);
     Rtr_QoS_Traffic_Class_Description_Set(voice, "voice bearer");
     voice->match_mode = RTR_QOS_CLASS_MATCH_ANY;
-    RtrT_QoS_Traffic_Class_Match *acl = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_ACCESS_LIST, 0, true));
+    RtrT_QoS_Traffic_Class_Match *acl = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_ACCESS_LIST, 0));
     acl->value.text = plugin_text("VOICE-ACL");
-    plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP, 1, false))->value.list = qos_values({46, 34});
-    RtrT_QoS_Traffic_Class_Match *rtp = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_RTP, 0, false));
+    plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP, 1))->value.list = qos_values({46, 34});
+    RtrT_QoS_Traffic_Class_Match *rtp = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_RTP, 0));
     rtp->value.number = 16384;
     rtp->value.number2 = 16383;
-    RtrT_QoS_Traffic_Class_Match *dscp_any = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP_ANY, 1, true));
+    RtrT_QoS_Traffic_Class_Match *dscp_any = plugin_append(voice->matches, qos_match(RTR_QOS_MATCH_DSCP_ANY, 1));
     dscp_any->value_list = qos_values({26, 28});
 
     RtrT_QoS_Traffic_Policy *policy =
@@ -1964,10 +1961,10 @@ void build_qos_classes(RtrT_QoS *qos, RtrT_QoS_Policer *policer) {
     Rtr_QoS_Traffic_Policy_Description_Set(policy, "WAN edge");
     RtrT_QoS_Traffic_Policy_Class *entry = made(Rtr_QoS_Traffic_Policy_Class_Create, Rtr_QoS_Traffic_Policy_Class_Destroy);
     entry->class_name = plugin_text("VOICE");
-    plugin_append(entry->sets, qos_action(RTR_QOS_SET_DSCP, false))->value.number = 46;
-    plugin_append(entry->sets, qos_action(RTR_QOS_SET_POLICER, false))->value.profile = policer;
-    plugin_append(entry->sets, qos_action(RTR_QOS_SET_SERVICE_POLICY, true))->value.text = plugin_text("CHILD");
-    plugin_append(entry->sets, qos_action(RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP, true))->text2 = plugin_text("DSCP-TO-EXP");
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_DSCP))->value.number = 46;
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_POLICER))->value.profile = policer;
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_SERVICE_POLICY))->value.text = plugin_text("CHILD");
+    plugin_append(entry->sets, qos_action(RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP))->text2 = plugin_text("DSCP-TO-EXP");
     plugin_append(policy->classes, entry);
 }
 
@@ -3508,7 +3505,7 @@ void build_mpls_processes(const device_parts &p) {
 }
 
 RtrT_Policy_Match *policy_match(RtrT_Policy_Term *t, int32_t kind, int32_t direction) {
-    RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
+    RtrT_Policy_Match *m = made(Rtr_Policy_Match_Create, Rtr_Policy_Match_Destroy);
     m->kind = kind;
     m->direction = direction;
     plugin_append(t->match_lptr, m);
@@ -5674,6 +5671,11 @@ const struct {
     {"RtrT_BGP_Network", "further_name", "no writer reads it"},
     {"RtrT_Netscreen_BGP_Props", "further_int", "no writer reads it"},
     {"RtrT_Policy", "second_text", "no writer reads it"},
+    {"RtrT_Policy_Match", "slot1.real",
+     "the real member of the slot's union: the same bits as the member a match sets (a list, a text, a number), which print as "
+     "0.000000"},
+    {"RtrT_Policy_Match", "slot2.real", "likewise"},
+    {"RtrT_Policy_Match", "slot3.real", "likewise"},
     {"RtrT_Policy_Action", "slot",
      "an array of unions the field dump shows by no value: which member a slot holds depends on the action's kind"},
     {"RtrT_Policy_Term", "reserved", "padding: nothing sets or reads it"},
@@ -5934,6 +5936,34 @@ TEST(RecordFieldsTest, ArraysShowTheirFirstIntegerOrNoValue) {
         EXPECT_EQ(da.fields[i].value, "(not shown)") << da.fields[i].path;
         EXPECT_EQ(db.fields[i].value, "(not shown)") << db.fields[i].path;
     }
+}
+
+/* A union's text member may hold another member's number: the dump shows it by its address
+ * (reading it as a text would crash), while a text outside a union is shown as a text. */
+TEST(RecordFieldsTest, AUnionTextIsShownByItsAddress) {
+    if (!test_support::kRecordFieldsAvailable)
+        GTEST_SKIP() << test_support::kSkipClangOnly << "the fields of a record come from __builtin_dump_struct";
+    union slot {
+        char *text;
+        int32_t value;
+    };
+    struct record {
+        slot s;
+        char *name;
+    };
+    record a{};
+    a.s.value = 7; /* an address no text is at */
+    a.name = const_cast<char *>("edge");
+    const test_support::record_dump d = test_support::record_fields(&a);
+    std::map<std::string, std::string> value;
+    for (const auto &f : d.fields) value[f.path] = f.value;
+    EXPECT_EQ(value["s.text"], "0x7");
+    EXPECT_EQ(value["s.value"], "7");
+    EXPECT_EQ(value["name"], "edge");
+    record fresh{};
+    const test_support::record_dump f = test_support::record_fields(&fresh);
+    ASSERT_EQ(f.fields.size(), d.fields.size());
+    EXPECT_NE(f.fields[0].value, d.fields[0].value) << "a set union differs from a fresh one";
 }
 
 } // namespace

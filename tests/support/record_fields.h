@@ -1,7 +1,7 @@
 /* The fields of a plain record with their values, as clang's __builtin_dump_struct prints them:
  * every field in declaration order, nested structs and unions expanded (their fields named
  * "outer.inner"), an array of integers by its first element (another array by no value), a
- * pointer by its address (a `char *` by its text). Tests compare two records of one type field
+ * pointer by its address (a `char *` by its text, but in a union by its address). Tests compare two records of one type field
  * by field with it, so that a field added to a record is compared without the test naming it.
  * Only clang has the builtin: elsewhere kRecordFieldsAvailable is false and record_fields()
  * gives nothing. */
@@ -49,20 +49,38 @@ inline std::string &dump_text() {
     return text;
 }
 
-inline int dump_print(const char *format, ...) {
-    char buffer[4096];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (n > 0) dump_text().append(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
-    return n;
-}
-
 inline std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
     return s;
+}
+
+/* Whether each struct or union the dump is inside is a union, innermost last. */
+inline std::vector<bool> &dump_scopes() {
+    static thread_local std::vector<bool> scopes;
+    return scopes;
+}
+
+inline int dump_print(const char *format, ...) {
+    char buffer[4096];
+    va_list args;
+    va_start(args, format);
+    /* A union's `char *` member may hold another member's number: it is shown by its address,
+     * never read as a text. */
+    std::string_view head(format);
+    while (!head.empty() && head.back() == '\n') head.remove_suffix(1);
+    head = trimmed(head);
+    int n = 0;
+    if (head == "%s" && !dump_scopes().empty() && dump_scopes().back()) {
+        n = std::snprintf(buffer, sizeof buffer, "%p\n", va_arg(args, void *));
+    } else {
+        if (head.size() >= 2 && head.substr(head.size() - 2) == " {") dump_scopes().push_back(head.substr(0, 6) == "union ");
+        else if (head == "}" && !dump_scopes().empty()) dump_scopes().pop_back();
+        n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    }
+    va_end(args);
+    if (n > 0) dump_text().append(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
+    return n;
 }
 
 inline std::string without_struct(std::string_view s) {
@@ -141,6 +159,7 @@ template <typename T>
 record_dump record_fields(const T *record) {
 #if defined(__clang__)
     detail::dump_text().clear();
+    detail::dump_scopes().clear();
     __builtin_dump_struct(record, &detail::dump_print);
     return detail::parse_dump(detail::dump_text());
 #else
