@@ -3733,7 +3733,7 @@ void build_router_wide(const device_parts &p) {
     /* The HSRP state a status listing reported for one interface. */
     RtrT_Interface_HSRP_Operational_Data *oper = noted(
         Rtr_Interface_HSRP_Operational_Data_Get(d, "GigabitEthernet0/0"),
-        [] { return Rtr_Interface_HSRP_Operational_Data_Create(""); }, Rtr_Interface_HSRP_Operational_Data_Destroy);
+        [] { return Rtr_Interface_HSRP_Operational_Data_Create("Ethernet0"); }, Rtr_Interface_HSRP_Operational_Data_Destroy);
     RtrT_HSRP_Group *g =
         noted(Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(oper, 20), Rtr_HSRP_Group_Create, Rtr_HSRP_Group_Destroy);
     g->state = 1;
@@ -5728,20 +5728,7 @@ const struct {
      "IGRP's hop limit in the shared default-metric block; EIGRP's is maximum_hops, and no writer reads this one for EIGRP"},
     {"RtrT_EIGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
     {"RtrT_EIGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
-    {"RtrT_HSRP_Group", "state",
-     "what the device reports for a group (a show listing's operational data, built by build_router_wide), never configured; "
-     "the interface writer reads none of these"},
-    {"RtrT_HSRP_Group", "secondary_addr_lptr", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "local_mac_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "current_priority", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_mac_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_priority", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_mac_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_priority", "operational data, likewise"},
     {"RtrT_HSRP_Group", "reserved_str", "padding: nothing sets or reads it"},
-    {"RtrT_HSRP_Tracked_Interface", "state", "operational data (the tracked interface's reported state), likewise"},
     {"RtrT_IGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
     {"RtrT_IGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
     {"RtrT_Interface_EIGRP", "as_list_str",
@@ -5866,7 +5853,6 @@ const struct {
     {"RtrT_Edm_Security", "aaa_session_config",
      "no writer reads it: the session configuration is only created, found and destroyed"},
     {"RtrT_Fate_Sharing_Group", "reserved", "padding: nothing sets or reads it"},
-    {"RtrT_HSRP_Group", "reserved_str", "no writer reads it"},
     {"RtrT_IPX_ACL_Entry", "protocol", "no writer reads it"},
     {"RtrT_IPX_ACL_Entry", "text1", "no writer reads it: the plugins' own text"},
     {"RtrT_IPX_ACL_Entry", "text2", "no writer reads it: the plugins' own text"},
