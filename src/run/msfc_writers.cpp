@@ -44,10 +44,12 @@ void rtr_msfc_nd_intf_row(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT
 }
 
 // Fills one row of a primary or secondary IPX network table.
+// A network no file configured writes nothing: a missing network is not a shut-down one.
 void rtr_msfc_ipx_network_row(EtsT_Obj_Handle row, const RtrT_IPX_Interface_Network *net) noexcept {
-    rtr_attrs_config_dmsfc_ipx_intf_network_status(row, net ? net->status : 0);
-    rtr_attrs_config_dmsfc_ipx_intf_network_address(row, net ? net->address : nullptr);
-    rtr_attrs_config_dmsfc_ipx_intf_network_encap(row, net ? net->encapsulation : 0);
+    if (!net) return;
+    rtr_attrs_config_dmsfc_ipx_intf_network_status(row, net->status);
+    rtr_attrs_config_dmsfc_ipx_intf_network_address(row, net->address);
+    rtr_attrs_config_dmsfc_ipx_intf_network_encap(row, net->encapsulation);
 }
 
 void rtr_msfc_ipx_row(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row) noexcept {
@@ -215,8 +217,9 @@ void rtr_attrs_config_dmsfc_ipx_interface_name(RtrT_IPX_Interface *ipx_intf, Ets
 }
 
 void rtr_attrs_config_ipx_interface_primary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
+    if (!ipx_intf || !ipx_intf->alt_primary_network) return; /* the second module has no network here */
     rtr_attrs_compound table(row_h, "Primary Network Configuration");
-    if (table.ok()) rtr_msfc_ipx_network_row(table.row(), ipx_intf ? ipx_intf->alt_primary_network : nullptr);
+    if (table.ok()) rtr_msfc_ipx_network_row(table.row(), ipx_intf->alt_primary_network);
 }
 
 void rtr_attrs_config_ipx_interface_secondary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {

@@ -3167,6 +3167,24 @@ RtrT_IPX_Interface_Network *ipx_network(const char *address, int32_t encapsulati
     return net;
 }
 
+/* A per-AS value's own allocation: a fresh one holds no block. */
+void ipx_as_value_free(RtrT_IPX_Interface_EIGRP_As_Value *pair) {
+    if (!pair) return;
+    prg_mem_free(pair->value);
+    prg_mem_free(pair);
+}
+
+/* A redistribution record with every source flag set (connected, static, RIP, EIGRP, NLSP) and
+ * one EIGRP AS, a block of one integer, as the plugins fill it. */
+RtrT_IPX_Rte_Proto_Redist *ipx_redist(int32_t eigrp_as) {
+    RtrT_IPX_Rte_Proto_Redist *redist = made(Rtr_IPX_Rte_Proto_Redist_Create, Rtr_IPX_Rte_Proto_Redist_Destroy);
+    for (int32_t &flag : redist->value) flag = 1;
+    auto *as = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    *as = eigrp_as;
+    plugin_append(redist->elem_lptr, as);
+    return redist;
+}
+
 /* IPX routing with static routes, RIP, EIGRP and SAP, access lists, and the interfaces' networks
  * and settings. */
 void build_ipx(const device_parts &p) {
@@ -3227,12 +3245,14 @@ void build_ipx(const device_parts &p) {
     noted(ipx_rip->route_filter, Rtr_IPX_ACL_Filter_Create, Rtr_IPX_ACL_Filter_Destroy);
     noted(ipx_rip->periodic_sap_filter, Rtr_IPX_SAP_Filter_Create, Rtr_IPX_SAP_Filter_Destroy);
     Rtr_IPX_RIP_Status_Set(ipx_rip, 0); /* `no ipx router rip` */
+    ipx_rip->redist = ipx_redist(10);
     RtrT_IPX_EIGRP *eigrp = noted(Rtr_IPX_EIGRP_Instance_Get(ipx), Rtr_IPX_EIGRP_Create, Rtr_IPX_EIGRP_Destroy);
     Rtr_IPX_EIGRP_Status_Set(eigrp, 1);
     RtrT_IPX_EIGRP_Process *process = made(Rtr_IPX_EIGRP_Create_AS, Rtr_IPX_EIGRP_Destroy_AS, 10);
     Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(process, "800");
     Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Set(process, "1000");
     Rtr_IPX_EIGRP_Process_Network_Append(process, "AA1");
+    process->redist = ipx_redist(20);
     Rtr_IPX_EIGRP_Process_Append(eigrp, process);
     RtrT_IPX_SAP *sap = noted(Rtr_IPX_SAP_Instance_Get(ipx), Rtr_IPX_SAP_Create, Rtr_IPX_SAP_Destroy);
     Rtr_IPX_SAP_Default_Output_Delay_Set(sap, 0);
@@ -3246,12 +3266,16 @@ void build_ipx(const device_parts &p) {
 
     int32_t n = 0;
     for (RtrT_Interface *intf : {p.intf.physical, p.intf.physical_sub, p.intf.serial}) {
-        RtrT_IPX_Interface *x = Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf));
+        RtrT_IPX_Interface *x = noted(Rtr_Description_IPX_Interface_By_Name_Get(d, Rtr_Interface_Name_Get(intf)),
+                                      Rtr_IPX_Interface_Create, Rtr_IPX_Interface_Destroy);
         const std::string net = "AA" + std::to_string(++n);
         Rtr_IPX_Interface_Primary_Network_Set(x, ipx_network(net.c_str(), 3));
         RtrT_IPX_Interface_Network *secondary = ipx_network(("C" + net).c_str(), 1);
         secondary->status = 0; /* `ipx down` on the secondary network */
         Rtr_IPX_Interface_Secondary_Network_Append(x, secondary);
+        /* The second routing module's own networks (`alt ipx network ...`). */
+        Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Set(x, ipx_network(("D" + net).c_str(), 6));
+        Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(x, ipx_network(("E" + net).c_str(), 5));
         Rtr_IPX_Interface_Helper_Address_Set(x, "BB.ffff.ffff.ffff");
         Rtr_IPX_Interface_Helper_Address_List_Set(x, "900");
         Rtr_IPX_Interface_Receive_Packet_Filter_Set(x, "800");
@@ -3279,6 +3303,11 @@ void build_ipx(const device_parts &p) {
         Rtr_IPX_Interface_EIGRP_Holddown_Set(ei, 10, 6);
         Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(ei, 10, 40);
         Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set(ei, "800");
+        for (PrgT_List *values : {ei->hello_interval_lptr, ei->hold_time_lptr, ei->holddown_lptr, ei->bandwidth_percent_lptr,
+                                  ei->split_horizon_lptr, ei->sap_incremental_lptr})
+            for (int32_t i = 0; i < prg_list_size(values); ++i)
+                noted(static_cast<RtrT_IPX_Interface_EIGRP_As_Value *>(prg_list_access(values, i)),
+                      Rtr_IPX_Interface_EIGRP_As_Value_Create, ipx_as_value_free);
         RtrT_IPX_Interface_SAP *si =
             noted(Rtr_IPX_Interface_SAP_Settings_Get(x), Rtr_IPX_Interface_SAP_Create, Rtr_IPX_Interface_SAP_Destroy);
         Rtr_IPX_Interface_SAP_Input_Filter_Set(si, "1000");
@@ -3698,8 +3727,12 @@ void build_router_wide(const device_parts &p) {
     d->ipv4_config_ptr->conflict_policy = 2;
     d->ipv4_config_ptr->source_route_datagrams = 1;
     d->ipv4_config_ptr->max_static_routes = 500;
-    RtrT_Interface_HSRP_Operational_Data *oper = Rtr_Interface_HSRP_Operational_Data_Get(d, "GigabitEthernet0/0");
-    RtrT_HSRP_Group *g = Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(oper, 20);
+    /* The HSRP state a status listing reported for one interface. */
+    RtrT_Interface_HSRP_Operational_Data *oper = noted(
+        Rtr_Interface_HSRP_Operational_Data_Get(d, "GigabitEthernet0/0"),
+        [] { return Rtr_Interface_HSRP_Operational_Data_Create("Ethernet0"); }, Rtr_Interface_HSRP_Operational_Data_Destroy);
+    RtrT_HSRP_Group *g =
+        noted(Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(oper, 20), Rtr_HSRP_Group_Create, Rtr_HSRP_Group_Destroy);
     g->state = 1;
     g->priority = 120;
     g->current_priority = 110;
@@ -3707,13 +3740,19 @@ void build_router_wide(const device_parts &p) {
     g->hello_interval = 1.0;
     g->hold_time = 4.0;
     g->local_mac_address_str = plugin_text("0000.0c07.ac14");
-    g->active_router_address_str = plugin_text("local");
+    g->active_router_address_str = plugin_text("10.1.0.1");
+    g->active_router_mac_str = plugin_text("0000.0c07.ac14");
+    g->active_router_priority = 110;
     g->standby_router_address_str = plugin_text("10.1.0.2");
+    g->standby_router_mac_str = plugin_text("0000.0c12.3457");
     g->standby_router_priority = 100;
     RtrT_Address *vip = Rtr_Address_Create();
     vip->value = Rtr_Address_String_To_Value("10.1.0.254");
     plugin_append(g->virtual_addr_lptr, vip);
-    RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
+    RtrT_Address *secondary_vip = Rtr_Address_Create();
+    secondary_vip->value = Rtr_Address_String_To_Value("10.9.0.254");
+    plugin_append(g->secondary_addr_lptr, secondary_vip);
+    RtrT_HSRP_Tracked_Interface *tracked = made(Rtr_HSRP_Tracked_Intf_Create, Rtr_HSRP_Tracked_Intf_Destroy);
     Rtr_HSRP_Tracked_Interface_Name_Set(tracked, "Serial0/0/0");
     tracked->priority_decrement = 10;
     tracked->state = 1;
@@ -5691,20 +5730,7 @@ const struct {
      "IGRP's hop limit in the shared default-metric block; EIGRP's is maximum_hops, and no writer reads this one for EIGRP"},
     {"RtrT_EIGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
     {"RtrT_EIGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
-    {"RtrT_HSRP_Group", "state",
-     "what the device reports for a group (a show listing's operational data, built by build_router_wide), never configured; "
-     "the interface writer reads none of these"},
-    {"RtrT_HSRP_Group", "secondary_addr_lptr", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "local_mac_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "current_priority", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_mac_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "active_router_priority", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_address_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_mac_str", "operational data, likewise"},
-    {"RtrT_HSRP_Group", "standby_router_priority", "operational data, likewise"},
     {"RtrT_HSRP_Group", "reserved_str", "padding: nothing sets or reads it"},
-    {"RtrT_HSRP_Tracked_Interface", "state", "operational data (the tracked interface's reported state), likewise"},
     {"RtrT_IGRP_Instance", "tos", "0 at creation, the only TOS `metric weights TOS K1 K2 K3 K4 K5` accepts"},
     {"RtrT_IGRP_Instance", "reserved_int", "padding: nothing sets or reads it"},
     {"RtrT_Interface_EIGRP", "as_list_str",
@@ -5841,11 +5867,9 @@ const struct {
     {"RtrT_IPX_ACL_SAP", "flag2", "no writer reads it: the plugins' own flag"},
     {"RtrT_IPX_EIGRP_Process", "all_networks", "no writer reads it"},
     {"RtrT_IPX_EIGRP_Process", "as_number", "the AS number its Create is given: the fresh record is made with the same one"},
-    {"RtrT_IPX_EIGRP_Process", "redist", "no writer reads it"},
     {"RtrT_IPX_EIGRP_Process", "reserved", "no writer reads it"},
     {"RtrT_IPX_Interface_SAP", "output_delay", "no writer reads it"},
     {"RtrT_IPX_RIP", "no_network_all", "no writer reads it"},
-    {"RtrT_IPX_RIP", "redist", "no writer reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_1", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone", "reserved_2", "padding: nothing sets or reads it"},
     {"RtrT_VoIP_GK_Zone_Cluster", "reserved", "padding: nothing sets or reads it"},

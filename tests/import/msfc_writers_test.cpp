@@ -334,7 +334,12 @@ TEST_F(MsfcWritersTest, NonDesignatedOspfAndIpxRows) {
     EXPECT_EQ(text(p0 + "Status"), "Active");
     EXPECT_EQ(text(p0 + "Address"), "AB01");
     EXPECT_EQ(text(p0 + "IPX Encapsulation"), "Novell-ether");
-    EXPECT_EQ(text(nd("IPX Interface Information [3].Primary Network Configuration [0].Status")), "Shutdown");
+    // Ethernet1 has no second-module network: its row keeps the model's values, never a
+    // shut-down network nobody configured.
+    const std::string p3 = nd("IPX Interface Information [3].Primary Network Configuration [0].");
+    EXPECT_EQ(text(p3 + "Status"), "Active");
+    EXPECT_EQ(text(p3 + "Address"), "");
+    EXPECT_EQ(text(p3 + "IPX Encapsulation"), "ARPA");
     EXPECT_EQ(text(nd("IPX Interface Information [0].Secondary Network Configuration")), "None");
 }
 
