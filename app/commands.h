@@ -1,4 +1,4 @@
-/* Sub-commands of the pellarin command; each lives in its own source file of host/app. */
+/* Sub-commands of the pellarin command; each lives in its own source file of app/. */
 #pragma once
 
 // `pellarin show PROJECT [--node NAME] [--links]` (show.cpp)
