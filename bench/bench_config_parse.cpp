@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "dci_import.h"
 #include "import/rtr_show_arp.h"
 #include "support/listing_report.h"

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "import/rtr_show_ip_route.h"
 #include "support/listing_report.h"
 

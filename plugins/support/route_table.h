@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/show_capture.h"
+#include "common/listings/show_capture.h"
 #include "support/listing_tables.h"
 
 namespace route_table {

@@ -13,7 +13,7 @@
 
 #include "browser/rtr_browser.h"
 #include "browser/rtr_browser_dbox.h"
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_device.h"

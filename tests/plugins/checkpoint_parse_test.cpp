@@ -2,7 +2,7 @@
  * their content, the objects, services, communities, global properties and rules it keeps, the
  * gateway a database stands for, the rule-base files of the database's folder, and faults
  * (truncation, stray parentheses, unknown values, runaway nesting) reported with their lines. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "config_test_util.h"
 
 #include <gtest/gtest.h>

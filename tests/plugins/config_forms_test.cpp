@@ -1,7 +1,7 @@
 /* The forms real configurations come in: how a text is recognised, encodings and line ends,
  * abbreviated IOS interface names, JunOS management and service interfaces, inactive and
  * deactivated statements, configuration groups, a missing ';', and the routing statement forms. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "config_test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 /* Random and mutated text fed to both parsers: nothing crashes, hangs or breaks the
  * representation's invariants. Fixed seeds and fixed numbers of inputs, so every run reads the
  * same texts whatever the machine's speed. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 #include <gtest/gtest.h>
 

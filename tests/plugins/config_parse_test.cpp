@@ -1,5 +1,5 @@
 /* Parsing small IOS-style and JunOS configurations into the intermediate representation. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "config_test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 /* The parsers on the real configurations under ../shared/samples (read in place, never copied). */
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #ifndef PELLARIN_TESTS_PLUGINS_CONFIG_TEST_UTIL_H
 #define PELLARIN_TESTS_PLUGINS_CONFIG_TEST_UTIL_H
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "support/line_states.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 namespace {
 

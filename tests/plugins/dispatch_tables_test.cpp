@@ -10,17 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "common/acl_ir.h"
-#include "common/config_text.h"
-#include "common/mgmt_ir.h"
-#include "common/mpls_ir.h"
-#include "common/multicast_ir.h"
-#include "common/nat_ipsec_ir.h"
-#include "common/process_ir.h"
-#include "common/protocol_ir.h"
-#include "common/qos_ir.h"
-#include "common/routemap_ir.h"
-#include "common/voip_ir.h"
+#include "common/ir/acl_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/mgmt_ir.h"
+#include "common/ir/mpls_ir.h"
+#include "common/ir/multicast_ir.h"
+#include "common/ir/nat_ipsec_ir.h"
+#include "common/ir/process_ir.h"
+#include "common/ir/protocol_ir.h"
+#include "common/ir/qos_ir.h"
+#include "common/ir/routemap_ir.h"
+#include "common/ir/voip_ir.h"
+#include "common/text/config_text.h"
 
 namespace {
 

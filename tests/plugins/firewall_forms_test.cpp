@@ -3,7 +3,7 @@
  * for are read in every form the devices write (IOS, IOS-XR and NX-OS lists, ASA lists, JunOS
  * filters in braces and "set" form). An entry left out carries its report, naming the
  * condition's words. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 namespace {
 

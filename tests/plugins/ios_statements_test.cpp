@@ -2,7 +2,7 @@
  * and next hop, VRFs, Null0, distance, tag, the words the model has no place for), interface
  * settings (speed forms, MTUs, addresses, encapsulations), frame-relay PVCs and map classes, VLAN
  * lists, and the statements and trailing words no reader takes, each reported with its line. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "config_test_util.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/config_ir.h"
-#include "common/line_ledger.h"
+#include "common/ir/config_ir.h"
+#include "common/text/line_ledger.h"
 #include "plugins/config_test_util.h"
 
 namespace rtrcfg {

@@ -2,9 +2,9 @@
  * the problems they report. */
 #include <gtest/gtest.h>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
-#include "common/mgmt_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/mgmt_ir.h"
+#include "common/text/config_text.h"
 #include "support/line_states.h"
 
 namespace {

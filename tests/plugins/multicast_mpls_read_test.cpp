@@ -3,9 +3,9 @@
  * reported by its words, with its line, and stores nothing; the words after a form read are
  * reported and the form kept; a statement's line is marked read by a store and by nothing else;
  * a secret never reaches a report. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
-#include "common/line_ledger.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
+#include "common/text/line_ledger.h"
 
 #include <gtest/gtest.h>
 

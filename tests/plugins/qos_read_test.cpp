@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/config_ir.h"
-#include "common/qos_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/qos_ir.h"
 
 namespace {
 

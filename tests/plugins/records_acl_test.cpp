@@ -1,9 +1,9 @@
 /* IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
  * (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
  * lists of a real sample configuration. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "support/pool_balance.h"
 #include "support/shared_data.h"
 

@@ -3,7 +3,7 @@
  * was for (or no device), never a crash or a half-linked record, and releasing it leaves no block
  * behind. The configurations are small ones of each family the builders check, and statement-form
  * fixtures of the end-to-end tests read in place. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

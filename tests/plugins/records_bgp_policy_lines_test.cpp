@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/line_ledger.h"
+#include "common/text/line_ledger.h"
 #include "plugins/config_test_util.h"
 
 namespace {

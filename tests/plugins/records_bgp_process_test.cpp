@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"

@@ -1,7 +1,7 @@
 /* The BGP record the stand-in plugins build from "router bgp" (IOS) and "protocols bgp" (JunOS):
  * networks per address family, neighbours with remote AS, peer group, update source and
  * description, group values inherited by members, group definitions and VRF instances. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

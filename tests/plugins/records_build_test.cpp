@@ -1,7 +1,7 @@
 /* Device records, router descriptions and pre-parse states the stand-in plugins build from parsed
  * configurations, inline and from the sample networks under ../shared/samples (read in place). */
-#include "common/config_ir.h"
 #include "common/entry/plugin_entry.h"
+#include "common/ir/config_ir.h"
 #include "common/records/intf_plan.h"
 #include "common/records/switch_build.h"
 #include "edm_device.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "edm_device.h"
 #include "mgmt/rtr_aaa.h"
 #include "mgmt/rtr_aaa_methods.h"

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/listings/show_capture.h"
 #include "common/records/cdp_build.h"
-#include "common/show_capture.h"
 #include "network/rtr_cdp.h"
 #include "support/pool_balance.h"
 

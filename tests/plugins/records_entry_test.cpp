@@ -2,9 +2,9 @@
  * folder (own language in folders shared by both plugins, any configuration in the plugin's own
  * folders, explicit file lists), files passed over into the summary, duplicates, parse with the
  * file's malformed statements posted once each. */
-#include "common/config_ir.h"
 #include "common/entry/parse_ahead.h"
 #include "common/entry/plugin_entry.h"
+#include "common/ir/config_ir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 /* The file date a built device's description carries: the one the host gives for the file when
  * the date was not asked before, else the date asked when the file was read (a file the host had
  * no date for leaves the description's date unset). */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

@@ -1,7 +1,7 @@
 /* Random and mutated configuration text through the record builders: whatever the parsers make of
  * it, building and destroying the device and the pre-parse state neither crashes nor leaks. */
-#include "common/config_ir.h"
 #include "common/entry/plugin_entry.h"
+#include "common/ir/config_ir.h"
 
 #include <gtest/gtest.h>
 

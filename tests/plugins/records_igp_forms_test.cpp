@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/line_ledger.h"
+#include "common/text/line_ledger.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"

@@ -1,7 +1,7 @@
 /* Aggregation (port channels, JunOS aeN) and layer-2 mappings (dot1Q / VLAN-tagged units,
  * frame-relay and ATM PVCs, the PVC mapping table) the stand-in plugins build from
  * configurations, inline and from the sample networks under ../shared/samples (read in place). */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 #include "support/shared_data.h"

@@ -1,6 +1,6 @@
 /* The legacy-protocol statements of IOS configurations: what the parser reads (abbreviated and
  * malformed forms), and the IPX, bridging, RSRB and DLSw+ records the plugins build from them. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

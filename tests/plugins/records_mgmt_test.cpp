@@ -2,7 +2,7 @@
  * lines, DNS, AAA, RADIUS/TACACS+, SNMP, local users and enable secrets; JunOS syslog, DNS,
  * login users, servers, services and SNMP; secrets only in their cells, never in messages;
  * unreadable statements reported with file and line. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

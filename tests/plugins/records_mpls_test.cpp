@@ -1,9 +1,9 @@
 /* The MPLS statements of both parsers into the records: TE tunnels and label-switched paths with
  * their paths, explicit paths, TE flooding, LDP and RSVP instances and interface settings, and
  * malformed statements reported with their line. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "records_build_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 /* Multicast records the stand-in plugins build: IOS global and interface statements (vendor
  * profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
  * reported with their line, and nothing made for a configuration without multicast. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 /* NAT and IPsec records the stand-in plugins build from IOS and JunOS statements: inline texts
  * for the statement forms and malformed ones, the shared fixture configurations read in place. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "records_build_fixture.h"
 

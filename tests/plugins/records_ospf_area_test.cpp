@@ -1,6 +1,6 @@
 /* OSPF area records the stand-in plugins add to each OSPF instance: one per area named by a
  * network statement, a JunOS area block or an "area N stub|nssa" statement. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/line_ledger.h"
+#include "common/text/line_ledger.h"
 #include "plugins/records_build_fixture.h"
 
 namespace {

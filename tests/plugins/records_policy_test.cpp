@@ -2,7 +2,7 @@
  * address next hops, Null0, distance), JunOS "routing-options static route" (several next hops,
  * discard, preference, next-table, next-hop 0.0.0.0) and IOS "ip prefix-list" (sequence order,
  * ge/le/eq, description, bad input reported with its line). */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

@@ -3,7 +3,7 @@
  * networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
  * statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
  * the router write entry makes of them. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

@@ -2,7 +2,7 @@
  * statements, statement forms that cannot be read (reported with file and line), the JunOS "set"
  * form of class-of-service and policers, problems found while building (in the order of the
  * configuration), and a configuration without QoS (no QoS record). */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

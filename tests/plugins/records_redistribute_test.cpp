@@ -1,6 +1,6 @@
 /* IOS "redistribute" statements of an OSPF process: the sources they put into the process's
  * redistribution record, with metrics, metric type and subnets. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

@@ -1,9 +1,9 @@
 /* IOS route maps the stand-in plugins build: clauses as terms named by their sequence, match
  * conditions and set actions in their record slots, statements they cannot read reported with
  * their line, and every clause of the campus border routers' files reaching the records. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "support/pool_balance.h"
 #include "support/shared_data.h"
 

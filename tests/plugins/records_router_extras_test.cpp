@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"

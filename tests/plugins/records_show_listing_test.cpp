@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/config_ir.h"
 #include "common/entry/plugin_entry.h"
+#include "common/ir/config_ir.h"
 #include "common/records/show_listing.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"

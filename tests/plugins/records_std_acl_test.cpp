@@ -1,6 +1,6 @@
 /* IOS standard access lists reach the router description as prefix filters marked "access-list"
  * (the form the standard-ACL writers read) and only so; extended lists do not. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "support/pool_balance.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "common/records/switch_build.h"
 #include "core/rtr_default_values.h"

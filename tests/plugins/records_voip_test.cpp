@@ -2,7 +2,7 @@
  * ports, the H.323 gateway from "voice service voip" and interface statements, the gatekeeper,
  * MGCP, SIP, voice register pools and call admission control; the voice flag only when voice
  * configuration is there; statements it cannot read reported with file and line. */
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>

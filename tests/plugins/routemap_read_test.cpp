@@ -1,8 +1,8 @@
 /* Reading route-map "match" and "set" statements: each form into what the records hold, and a
  * malformed one, or one the records have no place for, into the reason reported with its line. */
-#include "common/config_ir.h"
-#include "common/config_text.h"
-#include "common/routemap_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/routemap_ir.h"
+#include "common/text/config_text.h"
 
 #include <gtest/gtest.h>
 

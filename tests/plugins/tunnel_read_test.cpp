@@ -1,7 +1,7 @@
 /* The tunnel parameters and NHRP settings the parsers keep with each interface as tunnel
  * statements for the record builder: IOS interfaces and JunOS gr-/ip- units. */
-#include "common/config_ir.h"
-#include "common/tunnel_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/tunnel_ir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 /* Reading IOS voice blocks into the voice statements the record builder replays. */
-#include "common/config_ir.h"
-#include "common/voip_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/voip_ir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 # a core source including a run header is reported with its line and fails; so does one file
 # name used in both folders, printed with both files. run including core, and the folders'
 # CMakeLists.txt (one name in every folder), pass. A source including one of the host's internal
-# headers fails.
+# headers fails. The plugins' shared folders are held to their declarations the same way: text
+# including a header of ir (which builds on text) fails, ir including text passes.
 set -euo pipefail
 src_dir=$1
 . "$(dirname "$0")/fixture_tree.sh"
@@ -46,4 +47,18 @@ fixture_run check-layering "$tmp"
 grep -qx 'src/core/core_table.cpp:2:#include "prg_mem_internal.h"' <<<"$out" ||
   fail "the host's internal header is not named with its line"
 grep -q "check-layering: 1 includes of the host's internal headers" <<<"$out" || fail "the internal-header count is not 1"
+# The plugins' shared folders: ir builds on text; text including an ir header fails.
+printf '#include "core/core_internal.h"\n' >"$tmp/src/core/core_table.cpp"
+mkdir -p "$tmp/plugins/common/text" "$tmp/plugins/common/ir"
+echo 'pellarin_plugin_folder(text)' >"$tmp/plugins/common/text/CMakeLists.txt"
+echo 'pellarin_plugin_folder(ir DEPENDS text)' >"$tmp/plugins/common/ir/CMakeLists.txt"
+echo 'int words(int);' >"$tmp/plugins/common/text/words.h"
+printf '#include "common/text/words.h"\nint record(int);\n' >"$tmp/plugins/common/ir/record.h"
+printf '#include "common/text/words.h"\n' >"$tmp/plugins/common/text/words.cpp"
+"$src_dir/scripts/check-layering" "$tmp" || fail "plugin folders following their DEPENDS failed"
+printf '#include "common/text/words.h"\n#include "common/ir/record.h"\n' >"$tmp/plugins/common/text/words.cpp"
+fixture_run check-layering "$tmp"
+[ "$status" -ne 0 ] || fail "a plugin folder including a folder it does not build on passed"
+grep -qx 'plugins/common/text/words.cpp:2: text includes ir: #include "common/ir/record.h"' <<<"$out" ||
+  fail "the plugin folder's upward include is not named with its line"
 echo "check_layering_test: passed"

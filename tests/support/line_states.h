@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/line_ledger.h"
+#include "common/text/line_ledger.h"
 
 namespace test_support {
 

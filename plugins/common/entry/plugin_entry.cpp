@@ -18,13 +18,14 @@
 #include <utility>
 #include <vector>
 
-#include "common/config_text.h"
 #include "common/entry/parse_ahead.h"
+#include "common/ir/config_ir.h"
 #include "common/records/cdp_build.h"
 #include "common/records/intf_layer2.h"
 #include "common/records/pix_build.h"
 #include "common/records/show_listing.h"
-#include "common/shared_api.h"
+#include "common/text/config_text.h"
+#include "common/text/shared_api.h"
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"

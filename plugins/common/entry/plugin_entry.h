@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
 #include "prg.h"
 

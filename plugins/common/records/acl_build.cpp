@@ -10,9 +10,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/acl_ir.h"
-#include "common/config_text.h"
+#include "common/ir/acl_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"

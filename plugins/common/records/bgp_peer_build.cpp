@@ -2,7 +2,8 @@
  * address-family records. */
 #include "common/records/bgp_peer_build.h"
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/bgp_ir.h"
+#include "common/ir/bgp_ir.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
 #include "routing/rtr_bgp.h"

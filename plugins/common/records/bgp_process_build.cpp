@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_list.h"
 #include "prg.h"

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/bgp_ir.h"
-#include "common/config_ir.h"
+#include "common/ir/bgp_ir.h"
+#include "common/ir/config_ir.h"
 #include "common/records/bgp_peer_build.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"

@@ -2,7 +2,8 @@
  * configuration, through the module's exported Rtr_* functions. */
 #include "common/records/catos_build.h"
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "core/rtr_description.h"
 #include "network/rtr_cdp.h"
 

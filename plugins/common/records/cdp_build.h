@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/show_capture.h"
+#include "common/listings/show_capture.h"
 
 namespace rtrrec {
 

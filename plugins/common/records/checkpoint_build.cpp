@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/acl_build.h"
 #include "common/records/catos_build.h"
 #include "common/records/checkpoint_build.h"
@@ -34,6 +34,7 @@
 #include "common/records/tunnel_build.h"
 #include "common/records/voip_build.h"
 #include "common/records/vpn_build.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"

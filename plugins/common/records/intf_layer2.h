@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 struct RtrT_Interface;
 struct RtrT_Router_Desc;

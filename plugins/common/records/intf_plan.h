@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 namespace rtrrec {
 

@@ -11,11 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/policy_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/policy_ir.h"
 #include "common/records/bgp_process_build.h"
 #include "common/records/plugin_records.h"
 #include "common/records/routemap_build.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"

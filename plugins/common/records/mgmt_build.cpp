@@ -12,9 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/mgmt_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/mgmt_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"

@@ -11,7 +11,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_MGMT_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_MGMT_BUILD_H
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 struct RtrT_Device;
 

@@ -5,7 +5,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_MULTICAST_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_MULTICAST_BUILD_H
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 struct RtrT_Router_Desc;
 

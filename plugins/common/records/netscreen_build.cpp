@@ -9,10 +9,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/policy_build.h"
 #include "common/records/protocol_build.h"
 #include "common/records/routing_build.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"

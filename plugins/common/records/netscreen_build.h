@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 struct RtrT_Router_Desc;
 struct RtrT_Interface;

@@ -5,9 +5,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/intf_layer2.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 #include "prg.h"
 
 struct RtrT_Device;

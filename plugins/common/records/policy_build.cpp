@@ -8,9 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/prefix_list_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/prefix_list_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"
 #include "prg.h"

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/policy_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/policy_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "prg.h"

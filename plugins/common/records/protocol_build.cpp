@@ -12,10 +12,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/bgp_process_build.h"
 #include "common/records/intf_plan.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_cfg_file.h"

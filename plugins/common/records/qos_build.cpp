@@ -14,9 +14,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/qos_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/qos_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"

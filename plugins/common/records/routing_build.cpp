@@ -18,7 +18,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"

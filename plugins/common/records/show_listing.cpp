@@ -11,9 +11,9 @@
 #include <utility>
 #include <variant>
 
-#include "common/config_ir.h"
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
 #include "common/records/cdp_build.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/listings/show_capture.h"
 #include "common/records/plugin_records.h"
-#include "common/show_capture.h"
 
 namespace rtrrec {
 

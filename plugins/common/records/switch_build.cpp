@@ -15,8 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/config_text.h"
-#include "common/switch_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/switch_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "dci_link.h"

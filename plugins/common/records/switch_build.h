@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/config_ir.h"
+#include "common/ir/config_ir.h"
 
 struct RtrT_Device;
 

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "common/config_text.h"
-#include "common/pix_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/pix_ir.h"
+#include "common/ir/tunnel_ir.h"
 #include "common/records/plugin_records.h"
-#include "common/tunnel_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_tunnel.h"

@@ -8,9 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/voip_ir.h"
 #include "common/records/plugin_records.h"
-#include "common/voip_ir.h"
+#include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"

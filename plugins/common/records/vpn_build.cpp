@@ -4,7 +4,8 @@
  * content-switching module's server-load-balancing record. */
 #include "common/records/vpn_build.h"
 
-#include "common/config_text.h"
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"

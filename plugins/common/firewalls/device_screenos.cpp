@@ -1,0 +1,1209 @@
+/* The ScreenOS parser: "set" statements of a NetScreen firewall, one per line, with the contexts
+ * ScreenOS opens ("set vrouter V" ... "exit", "set protocol ospf|bgp" inside it, "set policy id
+ * N" ... "exit"). Statements are read into the firewall's interfaces and addresses, its address
+ * and service books (PIX object groups), zones, policies and virtual routers with their static
+ * routes and OSPF, BGP and RIP processes. A recognised statement whose values cannot be read is
+ * logged as an issue with its line; statements of other features are passed over. */
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using text::kw;
+
+constexpr std::string_view kDefaultVrouter = "trust-vr";
+
+const auto words_of = text::words_unquoted;
+
+/* A policy's address or service book entry; "any" (in any case) as the empty name. */
+std::string book_entry(const std::string &word) { return iequals(word, "any") ? std::string() : word; }
+
+/* "10.1.1.0/24" or "10.1.1.0 255.255.255.0" from word k; `used` words taken. */
+bool address_at(const std::vector<std::string> &w, std::size_t k, Address &out, std::size_t &used) {
+    if (k >= w.size()) return false;
+    if (w[k].find('/') != std::string::npos) {
+        used = 1;
+        return text::parse_prefix(w[k], out);
+    }
+    uint32_t value = 0, mask = 0;
+    if (k + 1 >= w.size() || !parse_ipv4(w[k], value) || !text::parse_mask(w[k + 1], mask)) return false;
+    out = Address{value, mask};
+    used = 2;
+    return true;
+}
+
+/* Physical, subinterface ("ethernet0/1.2"), tunnel ("tunnel.1") or loopback ("loopback.1"). */
+void interface_kind_set(Interface &intf) {
+    const std::string_view name = intf.name;
+    const std::size_t dot = name.find('.');
+    if (text::istarts_with(name, "tunnel")) {
+        intf.kind = IntfKind::tunnel;
+    } else if (text::istarts_with(name, "loopback")) {
+        intf.kind = IntfKind::loopback;
+    } else if (dot != std::string_view::npos) {
+        intf.kind = IntfKind::subinterface;
+        intf.parent.assign(name.substr(0, dot));
+    } else {
+        intf.kind = IntfKind::physical;
+        if (text::istarts_with(name, "ethernet") || text::istarts_with(name, "bgroup")) intf.media = Media::ethernet;
+    }
+}
+
+class ScreenosParser {
+public:
+    DeviceConfig run(std::string_view source) {
+        cfg_.syntax = Syntax::screenos;
+        cfg_.vendor = Vendor::juniper;
+        cfg_.kind = DeviceKind::firewall;
+        vrouter(std::string(kDefaultVrouter));
+        text::LineReader reader(source);
+        text::Line line;
+        while (reader.next(line)) {
+            ++cfg_.lines;
+            if (line.body.empty()) continue;
+            if (line.body[0] == '#') {
+                ledger::nothing(line.number, CarriesNothing::comment);
+                continue;
+            }
+            /* Each reader marks the statement where it stores a value of it (or reports it); one
+             * kept for the BGP reader is read there. */
+            const ledger::Statement reading(line.number);
+            statement(line);
+            if (const LineLedger *l = ledger::current(); l != nullptr && l->state(line.number) == LineState::unseen) {
+                /* A "set" statement no reader takes, or an "unset" (a default taken back, which
+                 * the model cannot undo): the model has no place for it. */
+                const std::vector<std::string> w = words_of(line.body);
+                if (!w.empty() && (iequals(w[0], "set") || iequals(w[0], "unset"))) issue(w, 3, text::kNotModelled, line.number);
+            }
+        }
+        for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
+        return std::move(cfg_);
+    }
+
+private:
+    /* The statement counted by statement() was not taken after all. */
+    void not_taken() { --cfg_.statements; }
+
+    void issue(const std::vector<std::string> &w, std::size_t keywords, std::string_view reason, int32_t line) {
+        std::string head;
+        for (std::size_t k = 0; k < w.size() && k < keywords; ++k) head += (k ? " " : "") + w[k];
+        text::add_issue(cfg_, head, reason, line);
+    }
+
+    Interface &interface(const std::string &name, int32_t line) {
+        for (Interface &i : cfg_.interfaces)
+            if (iequals(i.name, name)) return i;
+        Interface intf;
+        intf.name = name;
+        intf.line = line;
+        interface_kind_set(intf);
+        cfg_.interfaces.push_back(std::move(intf));
+        return cfg_.interfaces.back();
+    }
+    ScreenosInterface &ns_interface(const std::string &name) {
+        for (ScreenosInterface &i : cfg_.screenos.interfaces)
+            if (iequals(i.name, name)) return i;
+        cfg_.screenos.interfaces.push_back(ScreenosInterface{});
+        cfg_.screenos.interfaces.back().name = name;
+        return cfg_.screenos.interfaces.back();
+    }
+    ScreenosZone &zone(const std::string &name) {
+        for (ScreenosZone &z : cfg_.screenos.zones)
+            if (iequals(z.name, name)) return z;
+        cfg_.screenos.zones.push_back(ScreenosZone{});
+        cfg_.screenos.zones.back().name = name;
+        return cfg_.screenos.zones.back();
+    }
+    ScreenosVrouter &vrouter(const std::string &name) {
+        for (ScreenosVrouter &v : cfg_.screenos.vrouters)
+            if (iequals(v.name, name)) return v;
+        cfg_.screenos.vrouters.push_back(ScreenosVrouter{});
+        cfg_.screenos.vrouters.back().name = name;
+        return cfg_.screenos.vrouters.back();
+    }
+    RoutingProcess &process(ScreenosVrouter &vr, const std::string &protocol, int32_t line) {
+        for (RoutingProcess &p : vr.processes)
+            if (p.protocol == protocol) return p;
+        RoutingProcess p;
+        p.protocol = protocol;
+        p.line = line;
+        vr.processes.push_back(std::move(p));
+        return vr.processes.back();
+    }
+
+    /* One line, with the words of the context it stands in put in front of it. */
+    void statement(const text::Line &line) {
+        std::vector<std::string> w = words_of(line.body);
+        if (w.empty()) return;
+        if (iequals(w[0], "exit")) {
+            if (!protocol_.empty()) protocol_.clear();
+            else if (!vrouter_.empty()) vrouter_.clear();
+            else policy_ = -1;
+            ledger::nothing(line.number, CarriesNothing::block_end);
+            return;
+        }
+        if (!iequals(w[0], "set") && !iequals(w[0], "unset")) return;
+        if (iequals(w[0], "unset")) return; /* a default taken back: nothing to read */
+        if (policy_ >= 0) {
+            ++cfg_.statements;
+            policy_context(w, line.number);
+            return;
+        }
+        if (!vrouter_.empty() && !kw(w, 1, "vrouter")) {
+            std::vector<std::string> full{"set", "vrouter", vrouter_};
+            if (!protocol_.empty() && !kw(w, 1, "protocol")) {
+                full.push_back("protocol");
+                full.push_back(protocol_);
+            }
+            full.insert(full.end(), w.begin() + 1, w.end());
+            w = std::move(full);
+        }
+        ++cfg_.statements;
+        if (kw(w, 1, "hostname") && w.size() >= 3) store(cfg_.hostname, w[2]);
+        else if (kw(w, 1, "interface")) interface_statement(w, line.number);
+        else if (kw(w, 1, "zone")) zone_statement(w, line.number);
+        else if (kw(w, 1, "address")) address_statement(w, line.number);
+        else if (kw(w, 1, "service")) service_statement(w, line.number);
+        else if (kw(w, 1, "group")) group_statement(w, line.number);
+        else if (kw(w, 1, "policy")) policy_statement(w, line.number);
+        else if (kw(w, 1, "vrouter")) vrouter_statement(w, line.number);
+        else if (kw(w, 1, "route")) route_statement(vrouter(std::string(kDefaultVrouter)), w, 2, line.number);
+        else if (kw(w, 1, "ike") || kw(w, 1, "vpn") || kw(w, 1, "vpn-group")) issue(w, 2, "VPN not read", line.number);
+        else --cfg_.statements;
+    }
+
+    void interface_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 3, "incomplete interface statement", line);
+        Interface &intf = interface(w[2], line);
+        ScreenosInterface &ns = ns_interface(intf.name);
+        const std::string &what = w[3];
+        if (iequals(what, "zone")) {
+            if (w.size() < 5) return issue(w, 4, "no zone named", line);
+            store(ns.zone, w[4]);
+            zone(w[4]);
+        } else if (iequals(what, "tag") && w.size() >= 7 && kw(w, 5, "zone")) {
+            int64_t tag = 0;
+            if (!text::parse_int(w[4], 1, 4094, tag)) return issue(w, 4, "unreadable VLAN tag", line);
+            intf.vlan_id = static_cast<int32_t>(tag);
+            store(ns.zone, w[6]);
+            zone(w[6]);
+        } else if (iequals(what, "ip")) {
+            Address a;
+            std::size_t used = 0;
+            if (kw(w, 4, "unnumbered")) {
+                if (w.size() >= 7 && kw(w, 5, "interface")) store(intf.unnumbered, w[6]);
+                else not_taken();
+                return;
+            }
+            if (!address_at(w, 4, a, used) || a.value == 0) return issue(w, 4, "unreadable interface address", line);
+            if (kw(w, 4 + used, "secondary")) {
+                store_back(intf.secondary, a);
+            } else {
+                intf.primary = a;
+                store(intf.has_address, true);
+            }
+            /* "manageable" and the like after the address */
+            if (4 + used + (kw(w, 4 + used, "secondary") ? 1 : 0) < w.size())
+                issue(w, 4, "interface address setting has no place in the model", line);
+        } else if (iequals(what, "manage")) {
+            if (w.size() >= 5) store_back(ns.manage, w[4]);
+            else not_taken();
+        } else if (iequals(what, "protocol")) {
+            if (kw(w, 4, "ospf")) {
+                if (const char *reason = ospf_interface_setting(ns, w)) return issue(w, 6, reason, line);
+            } else if (kw(w, 4, "bgp")) {
+                if (w.size() > 5 && !kw(w, 5, "enable")) return not_taken();
+                store(ns.bgp, true);
+            } else if (kw(w, 4, "rip")) {
+                if (const char *reason = rip_interface_setting(ns, w)) return issue(w, 6, reason, line);
+                ledger::stored();
+            } else {
+                not_taken();
+            }
+        } else if (iequals(what, "mtu")) {
+            if (w.size() < 5 || !text::parse_mtu(w[4], intf.mtu)) return issue(w, 4, "unreadable MTU", line);
+            ledger::stored();
+        } else if (iequals(what, "description") && w.size() >= 5) {
+            store(intf.description, w[4]);
+        } else if (iequals(what, "shutdown") || iequals(what, "disable")) {
+            store(intf.shutdown, true);
+        } else if (iequals(what, "pbr")) {
+            if (w.size() < 5) return issue(w, 4, "no policy named", line);
+            store(ns.pbr, w[4]);
+        } else if (iequals(what, "nhtb")) {
+            /* "set interface tunnel.N nhtb PEER vpn TUNNEL" */
+            uint32_t peer = 0;
+            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !kw(w, 5, "vpn"))
+                return issue(w, 4, "unreadable next-hop tunnel binding", line);
+            store_back(ns.nhtb, std::pair<std::string, std::string>(w[4], w[6]));
+        } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
+            if (const char *err = nat_address_statement(intf.name, w)) return issue(w, 4, err, line);
+        } else {
+            not_taken();
+        }
+    }
+
+    /* "set interface IF protocol ospf [enable | area A | passive | cost N | hello-interval S |
+     * dead-interval S | retransmit-interval S | transit-delay S | priority N | link-type p2p|p2mp |
+     * demand-circuit]": the interface runs OSPF, with these values; the reason when it is not read
+     * (authentication and MTU checks have no place in the model; a neighbour list has one that no
+     * reader fills; an authentication key is never in the report, which names the keywords only). */
+    static const char *ospf_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
+        if (w.size() == 5 || (w.size() == 6 && kw(w, 5, "enable"))) {
+            store(ns.ospf, true);
+            return nullptr;
+        }
+        const std::string &what = w[5];
+        if (iequals(what, "area")) {
+            AreaId area;
+            if (w.size() != 7 || !text::read_area_id(w[6], area)) return "unreadable OSPF area";
+            store(ns.ospf_area, area);
+            ns.ospf = true;
+            return nullptr;
+        }
+        if (iequals(what, "passive") && w.size() == 6) {
+            store(ns.ospf_passive, true);
+            return nullptr;
+        }
+        IntfProtocol e;
+        e.kind = IntfProtoKind::ospf;
+        int32_t v = 0;
+        const bool one = w.size() == 7;
+        if (iequals(what, "cost") && one && text::parse_int32(w[6], 1, 65535, v)) e.value = IntfProtoValue::cost, e.number = v;
+        else if (iequals(what, "priority") && one && text::parse_int32(w[6], 0, 255, v))
+            e.value = IntfProtoValue::priority, e.number = v;
+        else if (iequals(what, "hello-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::hello_interval, e.seconds = v;
+        else if (iequals(what, "dead-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::dead_interval, e.seconds = v;
+        else if (iequals(what, "retransmit-interval") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::retransmit_interval, e.seconds = v;
+        else if (iequals(what, "transit-delay") && one && text::parse_int32(w[6], 1, 65535, v))
+            e.value = IntfProtoValue::transmit_delay, e.seconds = v;
+        else if (iequals(what, "link-type") && one && (iequals(w[6], "p2p") || iequals(w[6], "p2mp")))
+            e.value = IntfProtoValue::network_type, e.number = iequals(w[6], "p2p") ? 0 : 3;
+        else if (iequals(what, "demand-circuit") && w.size() == 6) e.value = IntfProtoValue::demand_circuit;
+        else if (iequals(what, "cost") || iequals(what, "priority") || iequals(what, "hello-interval") ||
+                 iequals(what, "dead-interval") || iequals(what, "retransmit-interval") || iequals(what, "transit-delay") ||
+                 iequals(what, "link-type"))
+            return "unreadable OSPF interface value";
+        else if (iequals(what, "neighbor-list")) return text::kNotReadYet;
+        else return text::kNotModelled;
+        store_back(ns.ospf_values, std::move(e));
+        return nullptr;
+    }
+
+    /* "set interface IF protocol rip [enable | passive-mode | demand-circuit | summary-enable |
+     * metric N | split-horizon [poison-reverse] | poison-reverse | send-version|receive-version
+     * v1|v2|v1v2]"; the reason when it is not read (a route map has a place in the model that no
+     * reader fills; authentication and neighbours are not read). */
+    static const char *rip_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
+        if (w.size() == 5) return nullptr; /* the interface's RIP settings begin; "enable" runs RIP */
+        const std::string &what = w[5];
+        const bool alone = w.size() == 6;
+        const auto version = [&w](int32_t &out) -> const char * {
+            out = w.size() != 7 ? -1 : iequals(w[6], "v1") ? 1 : iequals(w[6], "v2") ? 2 : iequals(w[6], "v1v2") ? 3 : -1;
+            return out > 0 ? nullptr : "unreadable RIP version";
+        };
+        if (iequals(what, "enable") && alone) ns.rip = true;
+        else if (iequals(what, "passive-mode") && alone) ns.rip_passive = true;
+        else if (iequals(what, "demand-circuit") && alone) ns.rip_demand = true;
+        else if (iequals(what, "summary-enable") && alone) ns.rip_summary = true;
+        else if (iequals(what, "poison-reverse") && alone) ns.rip_split = 2;
+        else if (iequals(what, "split-horizon") && (alone || (w.size() == 7 && kw(w, 6, "poison-reverse"))))
+            ns.rip_split = alone ? 1 : 2;
+        else if (iequals(what, "metric"))
+            return w.size() == 7 && number_at(w, 6, 1, 16, ns.rip_metric) ? nullptr : "unreadable RIP metric";
+        else if (iequals(what, "send-version")) return version(ns.rip_send);
+        else if (iequals(what, "receive-version")) return version(ns.rip_receive);
+        else if (iequals(what, "route-map")) return text::kNotReadYet;
+        else return "RIP interface setting not read";
+        return nullptr;
+    }
+
+    /* An interface's NAT addresses: "mip A host H [netmask M] [vr V]" (a static translation of
+     * H to A), "dip ID A1 [A2] ..." (a pool of source addresses), "vip A [+] PORT SERVICE HOST"
+     * (A's port PORT translated to HOST on the way in). The reason when it cannot be read. */
+    const char *nat_address_statement(const std::string &interface, const std::vector<std::string> &w) {
+        NatConfig &nat = cfg_.nat_ipsec.nat;
+        uint32_t a = 0, host = 0;
+        if (kw(w, 3, "dip") && kw(w, 5, "shift-from")) {
+            /* "dip ID shift-from A to B C": the addresses from A on shift into B..C one to one */
+            uint32_t from = 0, first = 0, last = 0;
+            int64_t id = 0;
+            if (w.size() != 10 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[6], from) || !kw(w, 7, "to") ||
+                !parse_ipv4(w[8], first) || !parse_ipv4(w[9], last) || last < first)
+                return "unreadable dynamic address pool";
+            NatPool pool;
+            pool.name = "dip " + w[4];
+            pool.first = w[8];
+            pool.last = w[9];
+            pool.shift = true;
+            store_back(nat.pools, std::move(pool));
+            return nullptr;
+        }
+        if (kw(w, 3, "dip")) {
+            uint32_t last = 0;
+            int64_t id = 0;
+            if (w.size() < 6 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[5], a))
+                return "unreadable dynamic address pool";
+            NatPool pool;
+            pool.name = "dip " + w[4];
+            pool.first = w[5];
+            if (w.size() > 6 && parse_ipv4(w[6], last)) pool.last = w[6];
+            const std::size_t read = pool.last.empty() ? 6u : 7u;
+            store_back(nat.pools, std::move(pool));
+            /* "x-lated", "scale-size" ... after the range */
+            return w.size() > read ? "dynamic address pool setting has no place in the model" : nullptr;
+        }
+        NatRule rule;
+        rule.mode = 0;
+        rule.interface = interface;
+        if (kw(w, 3, "mip")) {
+            if (w.size() < 7 || !parse_ipv4(w[4], a) || !kw(w, 5, "host") || !parse_ipv4(w[6], host))
+                return "unreadable mapped address";
+            rule.orig_mask = 0xFFFFFFFFu; /* a host unless a netmask maps a network */
+            for (std::size_t j = 7; j + 1 < w.size(); ++j) {
+                uint32_t mask = 0;
+                if (iequals(w[j], "netmask") && text::parse_mask(w[j + 1], mask)) rule.orig_mask = mask;
+            }
+            rule.id = "mip " + w[4];
+            rule.orig_address = host;
+            rule.xlated_address = a;
+        } else {
+            std::size_t k = 5;
+            if (kw(w, k, "+")) ++k;
+            int64_t port = 0;
+            if (w.size() < k + 3 || !parse_ipv4(w[4], a) || !text::parse_int(w[k], 1, 65535, port) || !parse_ipv4(w[k + 2], host))
+                return "unreadable virtual address";
+            rule.id = "vip " + w[4] + " " + w[k];
+            rule.destination = true;
+            rule.inbound = true;
+            rule.orig_address = a;
+            rule.orig_mask = 0xFFFFFFFFu;
+            rule.orig_port = w[k];
+            rule.xlated_address = host;
+        }
+        store_back(nat.rules, std::move(rule));
+        return nullptr;
+    }
+
+    void zone_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 3, "incomplete zone statement", line);
+        if (kw(w, 2, "id")) { /* "set zone id N NAME" */
+            if (w.size() >= 5) zone(w[4]), ledger::stored();
+            else not_taken();
+            return;
+        }
+        if (kw(w, 2, "name")) { /* "set zone name NAME [tunnel OUTER | L2 N]" */
+            ScreenosZone &z = zone(w[3]);
+            if (kw(w, 4, "tunnel")) {
+                if (w.size() < 6) return issue(w, 5, "no outer zone named", line);
+                z.tunnel = true;
+                z.outer = w[5];
+            } else if (w.size() > 4) {
+                return issue(w, 5, "zone setting has no place in the model", line); /* "L2 N" */
+            }
+            ledger::stored();
+            return;
+        }
+        ScreenosZone &z = zone(w[2]);
+        const std::string &what = w[3];
+        if (iequals(what, "vrouter")) {
+            if (w.size() < 5) return issue(w, 4, "no virtual router named", line);
+            store(z.vrouter, w[4]);
+        } else if (iequals(what, "block")) {
+            store(z.block, true);
+        } else if (iequals(what, "tcp-rst")) {
+            store(z.tcp_rst, true);
+        } else if (iequals(what, "asymmetric-vpn")) {
+            store(z.asymmetric_vpn, true);
+        } else if (iequals(what, "reassembly-for-alg")) {
+            store(z.reassembly_for_alg, true);
+        } else if (iequals(what, "pbr") && w.size() >= 5) {
+            store(z.pbr, w[4]);
+        } else if (iequals(what, "screen") && w.size() >= 5) {
+            if (std::find(z.screens.begin(), z.screens.end(), w[4]) == z.screens.end()) z.screens.push_back(w[4]);
+            ledger::stored();
+            if (w.size() > 5) issue(w, 5, "screen option's setting has no place in the model", line);
+        } else {
+            not_taken();
+        }
+    }
+
+    /* "set address ZONE NAME ADDRESS [MASK] [COMMENT]": one network group of one address, in its zone. */
+    void address_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 5) return issue(w, 2, "incomplete address book entry", line);
+        Address a;
+        std::size_t used = 0;
+        if (!address_at(w, 4, a, used)) {
+            if (w[4].find_first_not_of("0123456789.") == std::string::npos) return issue(w, 2, "unreadable address", line);
+            return not_taken(); /* a host name entry: no address to model */
+        }
+        PixNetworkGroup g;
+        g.name = w[3];
+        g.zone = w[2];
+        if (4 + used < w.size()) g.description = w[4 + used];
+        g.addresses.push_back(PixAddress{a.value & a.mask, a.mask});
+        store_back(cfg_.pix.network_groups, std::move(g));
+        cfg_.pix.present = true;
+    }
+
+    /* "set service NAME [+] protocol tcp|udp|N [src-port A-B] dst-port C-D [timeout T]". */
+    void service_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 2, "incomplete service", line);
+        std::size_t k = 3;
+        if (w[k] == "+") ++k;
+        else if (!kw(w, k, "protocol")) return not_taken(); /* timeouts and other properties */
+        else ++k;
+        if (k >= w.size()) return issue(w, 2, "no protocol", line);
+        const int32_t type = iequals(w[k], "tcp") ? 0 : iequals(w[k], "udp") ? 1 : 2;
+        std::string port;
+        for (std::size_t j = k + 1; j + 1 < w.size(); ++j)
+            if (iequals(w[j], "dst-port")) port = w[j + 1];
+        PixServiceGroup *group = nullptr;
+        for (PixServiceGroup &g : cfg_.pix.service_groups)
+            if (g.name == w[2]) group = &g;
+        if (!group) {
+            cfg_.pix.service_groups.push_back(PixServiceGroup{});
+            group = &cfg_.pix.service_groups.back();
+            group->name = w[2];
+            group->type = type;
+        } else if (group->type != type) {
+            group->type = 2;
+        }
+        if (!port.empty()) {
+            const std::size_t dash = port.find('-');
+            if (dash != std::string::npos && port.compare(0, dash, port, dash + 1) == 0) port.resize(dash);
+            group->ports.push_back(PixPort{port, type});
+        }
+        cfg_.pix.present = true;
+        ledger::stored();
+    }
+
+    /* "set group address ZONE NAME [add MEMBER] [comment TEXT]" and "set group service NAME [add
+     * MEMBER] [comment TEXT]": a group of the address or service book; its members (book entries
+     * or other groups) are kept as its sub-groups. */
+    void group_statement(const std::vector<std::string> &w, int32_t line) {
+        const bool address = kw(w, 2, "address");
+        if (!address && !kw(w, 2, "service")) return not_taken();
+        const std::size_t first = address ? 5 : 4; /* the word after the group's name */
+        if (w.size() < first) return issue(w, 3, "no group named", line);
+        const std::string &name = w[first - 1];
+        std::string member, comment;
+        for (std::size_t j = first; j < w.size(); j += 2) {
+            if (j + 1 >= w.size()) return issue(w, 3, "group setting without its value", line);
+            if (iequals(w[j], "add")) member = w[j + 1];
+            else if (iequals(w[j], "comment")) comment = w[j + 1];
+            else return issue(w, 3, "group setting not read", line);
+        }
+        /* An address group belongs to its zone: groups of one name in two zones are two groups. */
+        const std::string zone = address ? w[3] : std::string();
+        auto fill = [&](auto &groups) {
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) {
+                if constexpr (requires { g.zone; }) return g.name == name && g.zone == zone;
+                else return g.name == name;
+            });
+            if (it == groups.end()) {
+                groups.emplace_back();
+                groups.back().name = name;
+                if constexpr (requires { groups.back().zone; }) groups.back().zone = zone;
+                it = groups.end() - 1;
+            }
+            if (!comment.empty()) it->description = comment;
+            if (!member.empty() && std::find(it->sub_groups.begin(), it->sub_groups.end(), member) == it->sub_groups.end())
+                it->sub_groups.push_back(member);
+        };
+        if (address) fill(cfg_.pix.network_groups);
+        else fill(cfg_.pix.service_groups);
+        cfg_.pix.present = true;
+        ledger::stored();
+    }
+
+    /* "set policy id N [name X] from Z1 to Z2 SRC DST SERVICE ACTION ..." or "set policy id N"
+     * opening its context, "set policy id N disable". */
+    void policy_statement(const std::vector<std::string> &w, int32_t line) {
+        std::size_t k = 2;
+        std::string id;
+        if (kw(w, k, "global")) ++k;
+        if (kw(w, k, "id")) {
+            if (k + 1 >= w.size()) return issue(w, 3, "no policy id", line);
+            id = w[k + 1];
+            k += 2;
+        }
+        if (kw(w, k, "top") || kw(w, k, "before")) k += kw(w, k, "before") ? 2 : 1;
+        std::string name;
+        if (kw(w, k, "name") && k + 1 < w.size()) {
+            name = w[k + 1];
+            k += 2;
+        }
+        ScreenosPolicy *existing = nullptr;
+        for (ScreenosPolicy &p : cfg_.screenos.policies)
+            if (!id.empty() && p.id == id) existing = &p;
+        if (k >= w.size()) { /* the context of an existing policy: its statements follow */
+            if (!existing) return issue(w, 4, "policy context of an unknown policy", line);
+            policy_ = static_cast<int32_t>(existing - cfg_.screenos.policies.data());
+            ledger::nothing(line, CarriesNothing::block_open);
+            return;
+        }
+        if (kw(w, k, "disable")) {
+            if (!existing) return issue(w, 4, "disabling an unknown policy", line);
+            store(existing->disabled, true);
+            /* a disabled policy matches nothing: it is left out, and the report says so */
+            return issue(w, 4, "disabled policy left out", line);
+        }
+        if (!kw(w, k, "from") || !kw(w, k + 2, "to") || k + 7 >= w.size())
+            return issue(w, 4, "policy without from, to, addresses, service and action", line);
+        ScreenosPolicy p;
+        p.id = id.empty() ? std::to_string(cfg_.screenos.policies.size() + 1) : id;
+        p.name = name;
+        p.from = w[k + 1];
+        p.to = w[k + 3];
+        p.sources.push_back(book_entry(w[k + 4]));
+        p.destinations.push_back(book_entry(w[k + 5]));
+        p.services.push_back(book_entry(w[k + 6]));
+        std::size_t a = k + 7;
+        const char *nat_reason = nullptr;
+        if (kw(w, a, "nat")) nat_reason = policy_nat(w, a, p); /* "nat src|dst ..." comes before the action */
+        if (a >= w.size()) return issue(w, 4, "policy without action", line);
+        if (nat_reason != nullptr) issue(w, 4, nat_reason, line);
+        if (kw(w, a, "permit")) p.action = ScreenosPolicy::Action::permit;
+        else if (kw(w, a, "deny")) p.action = ScreenosPolicy::Action::deny;
+        else if (kw(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
+        else if (kw(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
+        else return issue(w, 4, "unknown policy action", line);
+        bool unread = false;
+        for (std::size_t j = a + 1; j < w.size(); ++j) {
+            if (iequals(w[j], "log")) p.log = true;
+            else unread = true; /* "count", "alarm", "traffic ..." */
+        }
+        p.line = line;
+        if (existing) store(*existing, std::move(p));
+        else store_back(cfg_.screenos.policies, std::move(p));
+        if (unread) issue(w, 4, "policy setting after the action has no place in the model", line);
+    }
+
+    /* "nat [src [dip-id N]] [dst ip A [to B] [port P]]" from w[a] ("nat") up to the action, into
+     * the policy's NAT rule; `a` ends on the action. The reason when part of it cannot be read. */
+    static const char *policy_nat(const std::vector<std::string> &w, std::size_t &a, ScreenosPolicy &p) {
+        const auto action = [&w](std::size_t k) {
+            return kw(w, k, "permit") || kw(w, k, "deny") || kw(w, k, "reject") || kw(w, k, "tunnel");
+        };
+        bool src = false, dst = false;
+        const char *reason = nullptr;
+        uint32_t v = 0;
+        int64_t n = 0;
+        for (++a; a < w.size() && !action(a); ++a) {
+            if (kw(w, a, "src")) {
+                src = true;
+                if (kw(w, a + 1, "dip-id")) {
+                    if (!text::parse_int(w.size() > a + 2 ? w[a + 2] : std::string(), 1, 65535, n))
+                        reason = "unreadable DIP pool id";
+                    else p.nat_pool_id = w[a + 2];
+                    a += 2;
+                }
+            } else if (kw(w, a, "dst") && kw(w, a + 1, "ip") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                dst = true;
+                p.nat_address = w[a + 2];
+                a += 2;
+                if (kw(w, a + 1, "to") && a + 2 < w.size() && parse_ipv4(w[a + 2], v)) {
+                    p.nat_address += "-" + w[a + 2];
+                    a += 2;
+                }
+                if (kw(w, a + 1, "port")) {
+                    if (a + 2 < w.size() && text::parse_int(w[a + 2], 1, 65535, n)) p.nat_port = static_cast<int32_t>(n);
+                    else reason = "unreadable NAT port";
+                    a += 2;
+                }
+            } else {
+                reason = "NAT setting of the policy not read";
+            }
+        }
+        p.nat_kind = src && dst ? 2 : src ? 0 : dst ? 1 : -1;
+        return reason;
+    }
+
+    /* A statement in a policy's context: "set service S", "set src-address A" and "set
+     * dst-address A" add to the policy's lists (its entries match any of them); "set
+     * src-address|dst-address negate" has no place and leaves the policy out (written without
+     * it, the policy would match what the device's does not). */
+    void policy_context(const std::vector<std::string> &w, int32_t line) {
+        ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
+        const bool src = kw(w, 1, "src-address"), dst = kw(w, 1, "dst-address"), service = kw(w, 1, "service");
+        /* one entry is written per service, source and destination: at most 256 of them */
+        constexpr std::size_t kMaxEntries = 256;
+        const std::size_t entries = (p.services.size() + service) * (p.sources.size() + src) * (p.destinations.size() + dst);
+        if ((service || src || dst) && w.size() == 3 && !kw(w, 2, "negate") && entries > kMaxEntries)
+            return issue(w, 2, "not read: the policy would be more than 256 entries", line);
+        if (service && w.size() >= 3) {
+            store_back(p.services, book_entry(w[2]));
+        } else if ((src || dst) && kw(w, 2, "negate")) {
+            p.left_out = true;
+            const std::string where = "policy id " + p.id;
+            text::add_issue(cfg_, where, std::string(kConditionLeftOut) + " (" + w[1] + " negate)", line);
+            if (p.action == ScreenosPolicy::Action::deny || p.action == ScreenosPolicy::Action::reject)
+                text::add_issue(cfg_, where, kDenyLeftOut, line);
+        } else if ((src || dst) && w.size() == 3) {
+            store_back(src ? p.sources : p.destinations, book_entry(w[2]));
+        } else {
+            not_taken();
+        }
+    }
+
+    void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 3) return issue(w, 2, "no virtual router named", line);
+        if (kw(w, 2, "name")) { /* "set vrouter name V [id N]" */
+            if (w.size() >= 4) vrouter(w[3]), ledger::stored();
+            else not_taken();
+            if (w.size() > 4 && !(kw(w, 4, "id") && w.size() == 6))
+                issue(w, 4, "virtual router setting has no place in the model", line);
+            return;
+        }
+        ScreenosVrouter &vr = vrouter(w[2]);
+        if (w.size() == 3) { /* opens the virtual router's context */
+            store(vrouter_, vr.name);
+            return;
+        }
+        const std::string &what = w[3];
+        if (iequals(what, "route")) {
+            route_statement(vr, w, 4, line);
+        } else if (iequals(what, "router-id")) {
+            uint32_t id = 0;
+            if (w.size() < 5 || !parse_ipv4(w[4], id)) return issue(w, 4, "unreadable router id", line);
+            store(vr.router_id, id);
+        } else if (iequals(what, "sharable")) {
+            store(vr.sharable, true);
+        } else if (iequals(what, "protocol")) {
+            protocol_statement(vr, w, line);
+        } else if (iequals(what, "max-routes")) {
+            int64_t n = 0;
+            if (w.size() < 5 || !text::parse_int(w[4], 0, 2147483647, n)) return issue(w, 4, "unreadable route limit", line);
+            store(vr.max_routes, static_cast<int32_t>(n));
+        } else if (iequals(what, "nsrp-config-sync")) {
+            store(vr.nsrp_config_sync, true);
+        } else if (iequals(what, "advertise-inactive-interface")) {
+            store(vr.advertise_inactive_interface, true);
+        } else if (iequals(what, "auto-route-export")) {
+            store(vr.auto_route_export, true);
+        } else if (iequals(what, "source-routing") || iequals(what, "sibr-routing")) {
+            store(iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing, kw(w, 4, "enable") || w.size() == 4);
+        } else if (iequals(what, "route-lookup")) {
+            route_lookup_statement(vr, w, line);
+        } else if (iequals(what, "pbr")) {
+            pbr_statement(vr, w, 4, line);
+        } else if (iequals(what, "match-group") || iequals(what, "action-group") || iequals(what, "access-list")) {
+            pbr_statement(vr, w, 3, line);
+        } else if (iequals(what, "export-to") || iequals(what, "import-from")) {
+            exchange_statement(vr, w, line);
+        } else {
+            not_taken();
+        }
+    }
+
+    /* "route-lookup preference destination-routing N source-routing N sibr-routing N" */
+    void route_lookup_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        std::size_t k = kw(w, 4, "preference") ? 5 : 4;
+        if (k + 1 >= w.size()) return issue(w, 4, "no route-lookup preference", line);
+        for (; k + 1 < w.size(); k += 2) {
+            int64_t n = 0;
+            if (!text::parse_int(w[k + 1], 1, 255, n)) return issue(w, 4, "unreadable route-lookup preference", line);
+            if (iequals(w[k], "destination-routing")) store(vr.destination_pref, static_cast<int32_t>(n));
+            else if (iequals(w[k], "source-routing")) store(vr.source_pref, static_cast<int32_t>(n));
+            else if (iequals(w[k], "sibr-routing") || iequals(w[k], "source-interface-routing"))
+                store(vr.sibr_pref, static_cast<int32_t>(n));
+            else return issue(w, 4, "unknown route-lookup preference", line);
+        }
+    }
+
+    /* Policy-based routing of a virtual router, from word k: "pbr policy name P",
+     * "pbr policy P match-group M action-group A N", "match-group name M",
+     * "match-group M ext-acl N match-entry E", "action-group name A",
+     * "action-group A next-interface IF next-hop ADDR action-entry N", "access-list extended N
+     * ... entry E" (each also with "pbr" in front), and "pbr P", the policy the virtual router
+     * applies. */
+    void pbr_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        if (k >= w.size()) return issue(w, k, "incomplete policy-based routing statement", line);
+        const std::string &what = w[k];
+        auto named = [](auto &list, const std::string &name) -> auto & {
+            for (auto &x : list)
+                if (x.name == name) return x;
+            list.emplace_back();
+            list.back().name = name;
+            return list.back();
+        };
+        auto entry_number = [&w](std::string_view key, int32_t &out) {
+            for (std::size_t j = 0; j + 1 < w.size(); ++j) {
+                int64_t n = 0;
+                if (iequals(w[j], key) && text::parse_int(w[j + 1], 0, 2147483647, n)) {
+                    out = static_cast<int32_t>(n);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (iequals(what, "policy")) {
+            if (kw(w, k + 1, "name")) {
+                if (k + 2 >= w.size()) return issue(w, k + 1, "no policy named", line);
+                named(vr.pbr_policies, w[k + 2]);
+                ledger::stored();
+                return;
+            }
+            if (k + 6 >= w.size() || !kw(w, k + 2, "match-group") || !kw(w, k + 4, "action-group"))
+                return issue(w, k + 1, "policy entry without match group, action group and number", line);
+            ScreenosPbrEntry e;
+            int64_t id = 0;
+            if (!text::parse_int(w[k + 6], 0, 2147483647, id)) return issue(w, k + 1, "unreadable policy entry number", line);
+            e.id = static_cast<int32_t>(id);
+            e.match_group = w[k + 3];
+            e.action_group = w[k + 5];
+            store_back(named(vr.pbr_policies, w[k + 1]).entries, std::move(e));
+        } else if (iequals(what, "match-group")) {
+            if (k + 2 >= w.size()) return issue(w, k + 1, "no match group named", line);
+            if (kw(w, k + 1, "name")) {
+                named(vr.match_groups, w[k + 2]);
+                ledger::stored();
+                return;
+            }
+            ScreenosMatchEntry e;
+            if (!kw(w, k + 2, "ext-acl") || k + 3 >= w.size() || !entry_number("match-entry", e.id))
+                return issue(w, k + 1, "match group entry without access list and number", line);
+            e.acl = w[k + 3];
+            store_back(named(vr.match_groups, w[k + 1]).entries, std::move(e));
+        } else if (iequals(what, "action-group")) {
+            if (k + 2 >= w.size()) return issue(w, k + 1, "no action group named", line);
+            if (kw(w, k + 1, "name")) {
+                named(vr.action_groups, w[k + 2]);
+                ledger::stored();
+                return;
+            }
+            ScreenosActionEntry e;
+            for (std::size_t j = k + 2; j + 1 < w.size(); ++j) {
+                if (iequals(w[j], "next-interface")) e.next_interface = w[j + 1];
+                else if (iequals(w[j], "next-hop")) e.next_hop = w[j + 1];
+            }
+            uint32_t hop = 0;
+            if (!entry_number("action-entry", e.sequence) || (!e.next_hop.empty() && !parse_ipv4(e.next_hop, hop)) ||
+                (e.next_hop.empty() && e.next_interface.empty()))
+                return issue(w, k + 1, "action group entry without next hop or interface and number", line);
+            store_back(named(vr.action_groups, w[k + 1]).entries, std::move(e));
+        } else if (iequals(what, "access-list")) {
+            acl_statement(vr, w, k, line);
+        } else {
+            store(vr.pbr_name, what); /* "pbr P" */
+        }
+    }
+
+    /* "access-list extended N [src-ip P] [dst-ip P] [src-port A-B] [dst-port A-B] [protocol tcp|udp|N] entry E" */
+    void acl_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        if (!kw(w, k + 1, "extended") || k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
+        ScreenosAclEntry e;
+        e.list = w[k + 2];
+        auto range = [](const std::string &text, int32_t &low, int32_t &high) {
+            const std::size_t dash = text.find('-');
+            int64_t a = 0, b = 0;
+            if (!text::parse_int(std::string_view(text).substr(0, dash), 0, 65535, a)) return false;
+            b = a;
+            if (dash != std::string::npos && !text::parse_int(std::string_view(text).substr(dash + 1), 0, 65535, b)) return false;
+            low = static_cast<int32_t>(a);
+            high = static_cast<int32_t>(b);
+            return true;
+        };
+        for (std::size_t j = k + 3; j + 1 < w.size(); j += 2) {
+            const std::string &key = w[j], &value = w[j + 1];
+            Address a;
+            bool ok = true;
+            if (iequals(key, "src-ip") || iequals(key, "dst-ip")) {
+                ok = text::parse_prefix(value, a);
+                (iequals(key, "src-ip") ? e.src : e.dst) = a.value & a.mask;
+                (iequals(key, "src-ip") ? e.src_mask : e.dst_mask) = a.mask;
+            } else if (iequals(key, "src-port")) {
+                ok = range(value, e.src_low, e.src_high);
+            } else if (iequals(key, "dst-port")) {
+                ok = range(value, e.dst_low, e.dst_high);
+            } else if (iequals(key, "protocol")) {
+                int64_t n = 0;
+                if (iequals(value, "tcp")) e.protocol = 6;
+                else if (iequals(value, "udp")) e.protocol = 17;
+                else if (iequals(value, "icmp")) e.protocol = 1;
+                else if ((ok = text::parse_int(value, 0, 255, n))) e.protocol = static_cast<int32_t>(n);
+            } else if (!iequals(key, "entry") && !iequals(key, "dscp")) {
+                ok = false;
+            }
+            if (!ok) return issue(w, k + 2, "unreadable access list entry", line);
+        }
+        store_back(vr.acl_entries, std::move(e));
+    }
+
+    /* "export-to|import-from vrouter V [route-map RM] protocol P [P...] [default-route]" */
+    void exchange_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        if (!kw(w, 4, "vrouter") || w.size() < 6) return issue(w, 4, "no virtual router named", line);
+        ScreenosRouteExchange x;
+        x.import = kw(w, 3, "import-from");
+        x.vrouter = w[5];
+        for (std::size_t j = 6; j < w.size(); ++j) {
+            if (iequals(w[j], "route-map") && j + 1 < w.size()) x.route_map = w[++j];
+            else if (iequals(w[j], "default-route")) x.default_route = true;
+            else if (!iequals(w[j], "protocol")) x.protocols += (x.protocols.empty() ? "" : " ") + w[j];
+        }
+        store_back(vr.exchanges, std::move(x));
+    }
+
+    /* "... protocol ospf|bgp [AS]|rip" and the statements under it. */
+    void protocol_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 5) return issue(w, 4, "no routing protocol named", line);
+        std::string proto = w[4];
+        std::transform(proto.begin(), proto.end(), proto.begin(), [](char c) { return text::ascii_lower(c); });
+        if (proto != "ospf" && proto != "bgp" && proto != "rip") return not_taken();
+        RoutingProcess &p = process(vr, proto, line);
+        ledger::stored(); /* the process exists; a setting of it is read below */
+        std::size_t k = 5;
+        if (proto == "bgp" && k < w.size() && w[k].find_first_not_of("0123456789") == std::string::npos) {
+            p.id = w[k];
+            ++k;
+        }
+        if (k >= w.size()) {
+            /* "set protocol ospf" in a virtual router's context opens the protocol's context */
+            if (vrouter_ == vr.name && protocol_.empty()) protocol_ = proto;
+            return;
+        }
+        const std::string &what = w[k];
+        if (iequals(what, "enable")) return; /* the protocol runs: the process above */
+        if (iequals(what, "area")) {
+            if (k + 1 >= w.size()) return issue(w, k + 1, "no area", line);
+            AreaId area;
+            if (!text::read_area_id(w[k + 1], area)) return issue(w, k + 1, "unreadable OSPF area", line);
+            bool known = false;
+            for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
+            if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}, false, 0, {}});
+            /* the area's type, ranges and the like */
+            if (k + 2 < w.size()) issue(w, k + 3, "OSPF area setting not read", line);
+        } else if (iequals(what, "neighbor") && proto == "bgp") {
+            bgp_neighbor_statement(vr, p, w, k, line);
+        } else if (iequals(what, "router-id")) {
+            uint32_t id = 0;
+            if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
+            store(p.router_id, id);
+        } else if (proto != "bgp") {
+            igp_statement(p, proto == "ospf", w, k, line);
+        } else {
+            issue(w, k + 1, "BGP process setting not read", line);
+        }
+    }
+
+    /* A statement of a virtual router's OSPF or RIP process, from word k: "enable"; both
+     * protocols' "reject-default-route"; OSPF "auto-vlink", "lsa-threshold SECONDS COUNT",
+     * "hello-threshold COUNT", "advertise-default-route [always] [metric N] [metric-type 1|2]
+     * [preserve-metric]"; RIP "version 1|2", "no-source-validation", "default-metric N", "advertise-def-route [always]
+     * [metric N] [preserve-metric]", "summary-ip A/M [metric N]". Kept in typed form for the
+     * protocol builder, which reports the others by their keyword. */
+    static void igp_statement(RoutingProcess &p, bool ospf, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        std::string what = w[k];
+        std::transform(what.begin(), what.end(), what.begin(), [](char c) { return text::ascii_lower(c); });
+        if (what == "enable") return; /* the process runs: nothing more to keep */
+        ProcStatement e;
+        e.key = std::string("protocol ") + (ospf ? "ospf " : "rip ") + what;
+        e.line = line;
+        const std::size_t args = k + 1;
+        const bool read = ospf ? ospf_option(w, args, what, e) : rip_option(w, args, what, e);
+        if (!read) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "unreadable OSPF process value" : "unreadable RIP process value";
+        } else if (e.kind == ProcKind::ignored) {
+            e.kind = ProcKind::problem;
+            e.reason = ospf ? "OSPF process statement not read" : "RIP process statement not read";
+        }
+        p.statements.list.push_back(std::move(e));
+    }
+
+    /* A number of word `at` within lo..hi into `out`. */
+    static bool number_at(const std::vector<std::string> &w, std::size_t at, int32_t lo, int32_t hi, int32_t &out) {
+        return at < w.size() && text::parse_int32(w[at], lo, hi, out);
+    }
+
+    /* "[always] [metric N] [metric-type 1|2] [preserve-metric]" of a default route's
+     * advertisement, from word `at`; false on an unreadable value or another word. */
+    static bool default_route_options(const std::vector<std::string> &w, std::size_t at, bool ospf, ProcStatement &e) {
+        e.kind = ProcKind::default_originate;
+        for (std::size_t j = at; j < w.size(); ++j) {
+            int32_t v = 0;
+            if (iequals(w[j], "always")) e.flag = true;
+            else if (iequals(w[j], "metric") && number_at(w, j + 1, 1, ospf ? 16777214 : 16, v)) e.number[0] = v, ++j;
+            else if (ospf && iequals(w[j], "metric-type") && number_at(w, j + 1, 1, 2, v)) e.number[1] = v, ++j;
+            else if (iequals(w[j], "preserve-metric") && ospf) e.flag_2 = true;
+            else if (iequals(w[j], "preserve-metric")) e.number[1] = 1;
+            else return false;
+        }
+        return true;
+    }
+
+    static bool ospf_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route" || what == "auto-vlink") {
+            e.kind = what == "auto-vlink" ? ProcKind::ospf_auto_virtual_link : ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "lsa-threshold") {
+            e.kind = ProcKind::ospf_lsa_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && number_at(w, at + 1, 1, INT32_MAX, e.number[1]) &&
+                   at + 2 == w.size();
+        }
+        if (what == "hello-threshold") {
+            e.kind = ProcKind::ospf_hello_threshold;
+            return number_at(w, at, 1, INT32_MAX, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-default-route") return default_route_options(w, at, true, e);
+        return true;
+    }
+
+    static bool rip_option(const std::vector<std::string> &w, std::size_t at, const std::string &what, ProcStatement &e) {
+        if (what == "reject-default-route") {
+            e.kind = ProcKind::reject_default_route;
+            return at == w.size();
+        }
+        if (what == "no-source-validation") { /* neighbours on other subnets are heard */
+            e.kind = ProcKind::rip_source_validation;
+            e.flag = false;
+            return at == w.size();
+        }
+        if (what == "version") {
+            e.kind = ProcKind::rip_version;
+            return number_at(w, at, 1, 2, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "default-metric") {
+            e.kind = ProcKind::default_metric;
+            return number_at(w, at, 1, 15, e.number[0]) && at + 1 == w.size();
+        }
+        if (what == "advertise-def-route") return default_route_options(w, at, false, e);
+        if (what == "summary-ip") {
+            Address prefix;
+            e.kind = ProcKind::rip_summary;
+            if (at >= w.size() || !text::parse_prefix(w[at], prefix)) return false;
+            e.text = w[at];
+            if (at + 1 == w.size()) return true;
+            return iequals(w[at + 1], "metric") && number_at(w, at + 2, 1, 16, e.number[0]) && at + 3 == w.size();
+        }
+        return true;
+    }
+
+    /* "... protocol bgp neighbor A [OPTION [VALUE]]": a BGP peer and one of its properties,
+     * kept in the IOS form the BGP builder reads ("md5-authentication S" as "password S",
+     * "reflector-client" as "route-reflector-client" ...). A peer is enabled only by its
+     * "enable" statement; one never enabled is kept shut down. */
+    void bgp_neighbor_statement(ScreenosVrouter &vr, RoutingProcess &p, const std::vector<std::string> &w, std::size_t k,
+                                int32_t line) {
+        if (k + 1 >= w.size()) return issue(w, k, "no neighbor address", line);
+        if (kw(w, k + 1, "peer-group")) return issue(w, k + 1, "BGP peer groups not read", line);
+        uint32_t address = 0;
+        if (!parse_ipv4(w[k + 1], address)) return issue(w, k + 1, "unreadable neighbor address", line);
+        auto [it, added] = bgp_peers_.try_emplace(vr.name + "\t" + w[k + 1], p.neighbors.size());
+        if (added) {
+            Neighbor n;
+            n.peer = w[k + 1];
+            n.is_address = true;
+            n.settings.push_back(Setting{"shutdown", "", 0});
+            p.neighbors.push_back(std::move(n));
+        }
+        Neighbor &n = p.neighbors[it->second];
+        if (k + 2 >= w.size()) return ledger::stored(); /* the peer */
+        std::string opt = w[k + 2];
+        std::transform(opt.begin(), opt.end(), opt.begin(), [](char c) { return text::ascii_lower(c); });
+        const std::string value = k + 3 < w.size() ? w[k + 3] : std::string();
+        std::string rest;
+        for (std::size_t j = k + 3; j < w.size(); ++j) rest += (rest.empty() ? "" : " ") + w[j];
+        static constexpr struct {
+            std::string_view screenos;
+            std::string_view ios;
+            bool needs_value;
+        } kSame[] = {
+            {"md5-authentication", "password", true},
+            {"hold-time", "hold-time", true},
+            {"keepalive", "keepalive", true},
+            {"ebgp-multihop", "ebgp-multihop", false},
+            {"route-map", "route-map", true},
+            {"weight", "weight", true},
+            {"send-community", "send-community", false},
+            {"reflector-client", "route-reflector-client", false},
+            {"nhself-enable", "next-hop-self", false},
+            {"local-as", "local-as", true},
+            {"advertisement-interval", "advertisement-interval", true},
+        };
+        /* The NetScreen properties keep the option as the firewall names it; the options the
+         * BGP builder reads in their IOS form are kept that way too. */
+        const NsOption ns = netscreen_option(n.bgp.netscreen, opt, w, k + 3);
+        if (ns == NsOption::no_value) return issue(w, k + 3, "no value", line);
+        if (opt == "remote-as") {
+            if (value.empty()) return issue(w, k + 3, "no AS number", line);
+            store(n.remote_as, value);
+            n.remote_as_line = line;
+        } else if (opt == "enable") {
+            std::erase_if(n.settings, [](const Setting &s) { return s.key == "shutdown"; });
+            ledger::stored();
+        } else if (opt == "description") {
+            store(n.description, rest);
+        } else if (opt == "peer-group") {
+            if (value.empty()) return issue(w, k + 3, "no peer group named", line);
+            store(n.peer_group, value);
+        } else if (opt == "outgoing-interface" || opt == "update-source") {
+            if (value.empty()) return issue(w, k + 3, "no interface named", line);
+            store(n.update_source, value);
+        } else {
+            for (const auto &row : kSame) {
+                if (opt != row.screenos) continue;
+                if (row.needs_value && value.empty()) return issue(w, k + 3, "no value", line);
+                /* the BGP reader takes it, and marks its line */
+                keep_setting(n.settings, Setting{std::string(row.ios), rest, line});
+                return;
+            }
+            if (ns == NsOption::other) issue(w, k + 3, "BGP neighbor setting not read", line);
+        }
+    }
+
+    /* The neighbour's NetScreen properties an option gives: "weight N", "med N",
+     * "md5-authentication S", "route-map R in|out", "peer-group G", "local-ip A",
+     * "outgoing-interface IF" and the switches "advertise-default-route", "force-reconnect",
+     * "reflector-client", "reject-default-route", "send-community", "remove-private-as". */
+    enum class NsOption : uint8_t { other, read, no_value };
+    static NsOption netscreen_option(NetscreenPeer &ns, const std::string &opt, const std::vector<std::string> &w,
+                                     std::size_t at) {
+        const std::string value(at < w.size() ? text::unquote(w[at]) : std::string_view());
+        int32_t *number = opt == "weight" ? &ns.weight : opt == "med" ? &ns.med : nullptr;
+        std::string *name = opt == "md5-authentication"   ? &ns.md5_authentication
+                            : opt == "peer-group"         ? &ns.peer_group
+                            : opt == "local-ip"           ? &ns.local_ip
+                            : opt == "outgoing-interface" ? &ns.outgoing_interface
+                                                          : nullptr;
+        int32_t *on = opt == "advertise-default-route" || opt == "advertise-def-route" ? &ns.advertise_default_route
+                      : opt == "force-reconnect"                                       ? &ns.force_reconnect
+                      : opt == "reflector-client"                                      ? &ns.reflector_client
+                      : opt == "reject-default-route"                                  ? &ns.reject_default_route
+                      : opt == "send-community"                                        ? &ns.send_community
+                      : opt == "remove-private-as"                                     ? &ns.remove_private_as
+                                                                                       : nullptr;
+        int32_t n = 0;
+        if (number != nullptr) {
+            if (!text::parse_int32(value, 0, INT32_MAX, n)) return NsOption::no_value;
+            *number = n;
+        } else if (name != nullptr) {
+            if (value.empty()) return NsOption::no_value;
+            *name = value;
+        } else if (on != nullptr) {
+            *on = 1;
+        } else if (opt == "route-map") {
+            if (value.empty()) return NsOption::no_value;
+            (at + 1 < w.size() && iequals(w[at + 1], "out") ? ns.route_map_out : ns.route_map_in) = value;
+        } else {
+            return NsOption::other;
+        }
+        store(ns.present, true);
+        return NsOption::read;
+    }
+
+    /* A neighbor setting handed to the BGP reader, which marks its line where it reads it. */
+    static void keep_setting(std::vector<Setting> &settings, Setting s) {
+        ledger::kept(s.line);
+        settings.push_back(std::move(s));
+    }
+
+    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N] [tag T]
+     * [permanent] [description D]": the interface and gateway are also the route's own options. */
+    void route_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        StaticRoute r;
+        r.line = line;
+        std::size_t used = 0;
+        if (!address_at(w, k, r.destination, used)) return issue(w, k, "unreadable route destination", line);
+        r.destination.value &= r.destination.mask;
+        for (std::size_t j = k + used; j < w.size(); ++j) {
+            const bool value = j + 1 < w.size();
+            int32_t n = 0;
+            if (value && iequals(w[j], "interface")) {
+                r.interface = w[++j];
+            } else if (value && iequals(w[j], "gateway")) {
+                if (!parse_ipv4(w[j + 1], r.next_hop)) return issue(w, k, "unreadable gateway", line);
+                r.gateway = r.next_hop;
+                ++j;
+            } else if (value && iequals(w[j], "preference")) {
+                if (!text::number(w[j + 1], 1, 255, n)) return issue(w, k, "unreadable preference", line);
+                r.distance = n;
+                ++j;
+            } else if (value && iequals(w[j], "metric")) {
+                if (!text::number(w[j + 1], 1, 65535, n)) return issue(w, k, "unreadable metric", line);
+                r.metric = n;
+                ++j;
+            } else if (value && iequals(w[j], "tag")) {
+                if (!text::number(w[j + 1], 0, INT32_MAX, n)) return issue(w, k, "unreadable tag", line);
+                r.tag = n;
+                ++j;
+            } else if (value && iequals(w[j], "vrouter")) {
+                r.name = w[++j]; /* a route into another virtual router */
+            } else if (iequals(w[j], "permanent")) {
+                r.permanent = true;
+            } else if (value && iequals(w[j], "description")) {
+                issue(w, k + 1, "route description not read: the model has no place for it", line);
+                ++j;
+            } else {
+                std::vector<std::string_view> words(w.begin(), w.end());
+                text::add_words_not_read(cfg_, Words(words), j, line);
+                break;
+            }
+        }
+        if (r.next_hop == 0 && r.interface.empty() && r.name.empty())
+            return issue(w, k, "route without gateway or interface", line);
+        store_back(vr.routes, std::move(r));
+    }
+
+    DeviceConfig cfg_;
+    std::string vrouter_;  /* open virtual-router context */
+    std::string protocol_; /* open protocol context inside it */
+    /* BGP peers made so far: "VROUTER<tab>ADDRESS" to the peer's index in its process. */
+    std::unordered_map<std::string, std::size_t> bgp_peers_;
+    int32_t policy_ = -1; /* open policy context (index) */
+};
+
+} // namespace
+
+bool screenos_detect(std::string_view source) noexcept {
+    try {
+        text::LineReader reader(text::strip_bom(source));
+        text::Line line;
+        int lines = 0, sets = 0, strong = 0;
+        while (lines < 4000 && reader.next(line)) {
+            if (line.body.empty() || line.body[0] == '#') continue;
+            ++lines;
+            const std::vector<std::string> w = words_of(line.body);
+            if (w.empty()) continue;
+            if (iequals(w[0], "set") || iequals(w[0], "unset") || iequals(w[0], "exit")) ++sets;
+            if (w.size() >= 5 && kw(w, 0, "set") && kw(w, 1, "interface") && (kw(w, 3, "zone") || kw(w, 5, "zone"))) ++strong;
+            if (w.size() >= 6 && kw(w, 0, "set") && kw(w, 1, "policy") &&
+                std::find_if(w.begin(), w.end(), [](const std::string &s) { return iequals(s, "from"); }) != w.end())
+                ++strong;
+            if (w.size() >= 4 && kw(w, 0, "set") && kw(w, 1, "vrouter")) ++strong;
+        }
+        return lines > 0 && strong > 0 && sets * 10 >= lines * 7;
+    } catch (...) {
+        return false;
+    }
+}
+
+DeviceConfig parse_screenos(std::string_view source) noexcept {
+    /* Called alone (not through parse_as): the lines are accounted in a ledger of the result's own. */
+    if (ledger::current() == nullptr) return parse_as(source, Syntax::screenos);
+    try {
+        if (!screenos_detect(source)) return DeviceConfig{};
+        DeviceConfig cfg = ScreenosParser().run(text::strip_bom(source));
+        switch_ports_read(cfg);
+        return cfg;
+    } catch (...) {
+        return DeviceConfig{};
+    }
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,2226 @@
+/* Reading IOS-style management statements into the management IR (mgmt_ir.h). The statements
+ * come whole from the parser (a block header and the lines indented under it); each header is
+ * looked up in a table of statement handlers (a firewall's own forms first), and the lines under
+ * it in the table of its block. Every table ends in a row that reports what the others do not
+ * take: a statement's line is read where a handler stores a value of it (ledger::stored()),
+ * and reported otherwise, with the words the model has no place for. */
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "common/ir/mgmt_ir.h"
+#include "common/ir/mgmt_read.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using mgmtread::bad;
+using mgmtread::not_modelled;
+using mgmtread::Statement;
+using mgmtread::unread_from;
+using text::kw;
+using text::number;
+using text::word;
+
+/* The number of leading words of `s` that name its statement (not a number or an address, which
+ * may be values), at least one and at most `max`. */
+std::size_t keywords(const Statement &s, std::size_t max = 3) {
+    std::size_t n = 0;
+    while (n < max && n < s.size()) {
+        const std::string_view w = s.w[n];
+        if (w.empty() || (w[0] >= '0' && w[0] <= '9') || w[0] == '"') break;
+        ++n;
+    }
+    return std::max<std::size_t>(n, 1);
+}
+
+/* A syslog severity by number or name (IOS-XR's "error", "warning" and "info" as well); -1 when
+ * the word is neither. */
+int32_t severity(std::string_view word) {
+    static constexpr text::Named names[] = {{"emergencies", 0}, {"alerts", 1},        {"critical", 2},      {"errors", 3},
+                                            {"warnings", 4},    {"notifications", 5}, {"informational", 6}, {"debugging", 7},
+                                            {"error", 3},       {"warning", 4},       {"info", 6}};
+    int32_t n = -1;
+    if (number(word, 0, 7, n)) return n;
+    return text::find_named(names, word, n) ? n : -1;
+}
+
+/* The key from word i: "[0|6|7] TEXT". An encrypted key and a quoted one are one word, and the
+ * statement's options may follow them (NX-OS "key 7 "K" port 49"); a clear IOS key runs to the end
+ * of the statement. `end` receives the word after the key. */
+std::string key_text(const Statement &s, std::size_t i, std::size_t &end) {
+    int32_t enc = 0;
+    if (i + 1 < s.size() && number(word(s.w, i), 0, 7, enc)) ++i;
+    end = s.size();
+    if (i >= s.size()) return std::string();
+    if (enc != 0 || word(s.w, i).starts_with('"')) {
+        end = i + 1;
+        return s.str(i);
+    }
+    return s.rest(i);
+}
+
+/* An unsigned 32-bit number (SRVTAB timestamps and key fields). */
+bool unumber(std::string_view word, uint32_t &out) {
+    int64_t value = 0;
+    if (word.size() > 10 || word.starts_with('-') || !text::parse_int(word, 0, 4294967295LL, value)) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+MgmtAaaFunc aaa_func(const Statement &s, std::size_t i, bool &found) {
+    found = true;
+    if (kw(s.w, i, "authentication")) return MgmtAaaFunc::authentication;
+    if (kw(s.w, i, "authorization")) return MgmtAaaFunc::authorization;
+    if (kw(s.w, i, "accounting")) return MgmtAaaFunc::accounting;
+    found = false;
+    return MgmtAaaFunc::authentication;
+}
+
+/* ---- SNMP ------------------------------------------------------------------------------------- */
+
+void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
+}
+
+/* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR adds "SystemOwner|SDROwner"
+ * (whose objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL";
+ * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). */
+void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+    if (s.size() < 3) return bad(st, s, "missing community");
+    v.kind = MgmtSnmpKind::community;
+    store(v.name, s.str(2));
+    std::size_t unread = 0;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        const bool next = i + 1 < s.size();
+        if (kw(s.w, i, "view") && next) {
+            store(v.view_name, s.str(++i));
+        } else if (kw(s.w, i, "ro")) {
+            store(v.privilege, 0);
+        } else if (kw(s.w, i, "rw")) {
+            store(v.privilege, 1);
+        } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl")) && next) {
+            store(v.acl, s.str(++i));
+        } else if (kw(s.w, i, "systemowner") || kw(s.w, i, "sdrowner")) {
+            bad(st, s, "owner access not kept", 2);
+        } else if ((kw(s.w, i, "ipv6") || kw(s.w, i, "group")) && next) {
+            if (unread == 0) unread = i;
+            ++i;
+        } else if (!v.acl) {
+            store(v.acl, s.str(i));
+        } else if (unread == 0) {
+            unread = i;
+        }
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "snmp-server host H [vrf V] [traps|informs] [version 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N]
+ * [TYPES]": the host is kept even when its community or port is bad; the VRF has no place. NX-OS
+ * writes a host's VRF on a line of its own ("snmp-server host H use-vrf V"): not a host. */
+void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+    if (kw(s.w, 3, "use-vrf") || kw(s.w, 3, "filter-vrf") || kw(s.w, 3, "source-interface")) return not_modelled(st, s, 4);
+    if (s.size() < 4) return bad(st, s, "missing host or community");
+    v.kind = MgmtSnmpKind::host;
+    v.make_host = true;
+    v.name = s.str(2);
+    ledger::stored();
+    std::size_t i = 3, vrf = 0;
+    if (kw(s.w, i, "vrf") && i + 1 < s.size()) vrf = i, i += 2;
+    if (kw(s.w, i, "informs")) v.informs = true, ++i;
+    else if (kw(s.w, i, "traps")) ++i;
+    if (kw(s.w, i, "version")) {
+        ++i;
+        if (kw(s.w, i, "1")) v.version = 0;
+        else if (kw(s.w, i, "2c")) v.version = 1;
+        else if (kw(s.w, i, "3")) {
+            ++i;
+            v.version = kw(s.w, i, "auth") ? 2 : kw(s.w, i, "priv") ? 4 : 3;
+        } else {
+            return bad(st, s, "bad version");
+        }
+        ++i;
+    }
+    if (word(s.w, i).empty()) return bad(st, s, "missing community");
+    v.community = s.str(i);
+    ++i;
+    if (kw(s.w, i, "udp-port")) {
+        int32_t port = 0;
+        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
+        v.udp_port = port;
+        i += 2;
+    }
+    if (i >= s.size()) v.all_traps = true;
+    else traps_from(v, s, i);
+    if (vrf != 0) bad(st, s, mgmtread::kOptionsNotRead, vrf + 1);
+}
+
+void snmp_text(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (s.size() < 3) return bad(st, s, "missing text");
+    v.kind = kind;
+    store(v.name, s.rest(2));
+}
+
+/* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
+void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad(st, s, "bad number");
+    v.kind = kind;
+    ledger::stored();
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "snmp-server trap-source I"; IOS-XE "snmp-server source-interface traps|informs I" (the
+ * interface of the traps only: the model has one) */
+void snmp_trap_source(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+    std::size_t at = 2;
+    if (kw(s.w, 1, "source-interface")) {
+        if (!kw(s.w, 2, "traps")) return not_modelled(st, s, 3);
+        at = 3;
+    }
+    if (s.size() <= at) return bad(st, s, "missing interface");
+    v.kind = MgmtSnmpKind::trap_source;
+    store(v.name, canonical_intf_name(s.rest(at), Vendor::cisco));
+}
+
+using SnmpHandler = void (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
+
+struct SnmpRow {
+    const char *pattern;
+    SnmpHandler read;
+};
+
+/* The "snmp-server" statements by their words; the last row reports the others
+ * ("snmp-server ifindex persist", "snmp-server group|user": SNMPv3 users and groups have no place
+ * in the SNMP records, their passwords neither kept nor shown). */
+constexpr SnmpRow kSnmpRows[] = {
+    {"snmp-server community", snmp_community},
+    {"snmp-server host", snmp_host},
+    {"snmp-server location",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::location); }},
+    {"snmp-server contact",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::contact); }},
+    {"snmp-server chassis-id",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::chassis_id); }},
+    {"snmp-server trap-source", snmp_trap_source},
+    {"snmp-server source-interface", snmp_trap_source},
+    /* "snmp-server enable traps [TYPE [OPTIONS]]": every type without one */
+    {"snmp-server enable traps",
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
+         v.kind = MgmtSnmpKind::enable_traps;
+         if (s.size() == 3) v.all_traps = true;
+         else traps_from(v, s, 3);
+         ledger::stored();
+     }},
+    {"snmp-server view", [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { mgmtread::snmp_view(st, v, s, 2); }},
+    {"snmp-server queue-length",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::queue_length); }},
+    {"snmp-server packetsize",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::packet_size); }},
+    {"snmp-server trap-timeout",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
+    {"snmp-server system-shutdown",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+         v.kind = MgmtSnmpKind::system_shutdown;
+         ledger::stored();
+         if (s.size() > 2) unread_from(st, s, 2);
+     }},
+    {"snmp-server manager",
+     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+         v.kind = MgmtSnmpKind::manager;
+         ledger::stored();
+         if (s.size() > 2) unread_from(st, s, 2);
+     }},
+    /* IOS-XR "snmp-server traps [TYPE [OPTIONS]]": the type's notifications (the words after it
+     * choose among them), every type without one */
+    {"snmp-server traps",
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
+         v.kind = MgmtSnmpKind::enable_traps;
+         if (s.size() == 2) v.all_traps = true;
+         else traps_from(v, s, 2);
+         ledger::stored();
+     }},
+    {"snmp-server", [](MgmtStatement &st, MgmtSnmp &, const Statement &s) { not_modelled(st, s, keywords(s, 3)); }},
+};
+
+/* "snmp-server ..." */
+void snmp(MgmtStatement &st, const Statement &s) {
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    std::size_t matched = 0;
+    if (const SnmpRow *row = text::find_row(std::span<const SnmpRow>(kSnmpRows), std::span<const std::string_view>(s.w), matched))
+        row->read(st, v, s);
+}
+
+/* "no snmp-server enable traps TYPE...": the types to disable; "no snmp-server enable traps" and
+ * "no snmp-server VALUE ..." of a value the model holds: what an earlier statement set, removed
+ * (of a community or host, the one named). Other "no snmp-server" statements have no place. */
+void snmp_off(MgmtStatement &st, const Statement &s) {
+    static constexpr struct {
+        const char *word;
+        MgmtSnmpKind removes;
+        bool named;
+    } kRemovals[] = {
+        {"location", MgmtSnmpKind::location, false},
+        {"contact", MgmtSnmpKind::contact, false},
+        {"chassis-id", MgmtSnmpKind::chassis_id, false},
+        {"trap-source", MgmtSnmpKind::trap_source, false},
+        {"queue-length", MgmtSnmpKind::queue_length, false},
+        {"packetsize", MgmtSnmpKind::packet_size, false},
+        {"trap-timeout", MgmtSnmpKind::trap_timeout, false},
+        {"system-shutdown", MgmtSnmpKind::system_shutdown, false},
+        {"manager", MgmtSnmpKind::manager, false},
+        {"community", MgmtSnmpKind::community, true},
+        {"host", MgmtSnmpKind::host, true},
+    };
+    if (kw(s.w, 2, "enable") && kw(s.w, 3, "traps")) {
+        MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+        if (s.size() == 4) {
+            v.kind = MgmtSnmpKind::removal;
+            v.removes = MgmtSnmpKind::enable_traps;
+        } else {
+            v.kind = MgmtSnmpKind::traps_off;
+            traps_from(v, s, 4);
+        }
+        ledger::stored();
+        return;
+    }
+    for (const auto &row : kRemovals) {
+        if (!kw(s.w, 2, row.word)) continue;
+        if (row.named && s.size() < 4) return bad(st, s, "missing name");
+        MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+        v.kind = MgmtSnmpKind::removal;
+        v.removes = row.removes;
+        if (row.named) v.name = s.str(3);
+        ledger::stored();
+        return;
+    }
+    not_modelled(st, s, keywords(s, 4));
+}
+
+/* ---- the reader ------------------------------------------------------------------------------- */
+
+class IosReader {
+    friend std::vector<text::DispatchTable> rtrcfg::mgmt_dispatch_tables();
+
+public:
+    explicit IosReader(bool firewall) : firewall_(firewall) {}
+    void header(MgmtStatement &st, const Statement &s);
+    void child(MgmtStatement &st, const Statement &s);
+    void interface_ppp(MgmtStatement &st, const Statement &s);
+    /* The block read last ends (a header follows, or the file ends). */
+    void block_end();
+    /* What needs every statement read: a group's servers named by their name. */
+    void finish(MgmtIr &ir);
+
+private:
+    using Handler = void (IosReader::*)(MgmtStatement &, const Statement &);
+    struct Row {
+        const char *pattern;
+        Handler read;
+    };
+    static const Row kFirewallRows[];
+    static const Row kRows[];
+    static const Row kLineRows[];
+    static const Row kGroupRows[];
+    static const Row kHostRows[];
+    static const Row kNamedServerRows[];
+    static const Row kMethodListRows[];
+    /* The block the lines under the current header belong to; `unread`: its header was reported,
+     * and so is each line under it. */
+    enum class Block : uint8_t {
+        none,
+        unread,
+        line,
+        aaa_group,
+        preauth,
+        server_host,
+        named_server,
+        task_group,
+        user_group,
+        username,
+        firewall_group,
+        method_list,
+    };
+
+    /* The row of `rows` that takes the statement; false when none does. */
+    bool dispatch(std::span<const Row> rows, MgmtStatement &st, const Statement &s) {
+        std::size_t matched = 0;
+        const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched);
+        if (row == nullptr) return false;
+        (this->*row->read)(st, s);
+        return true;
+    }
+    /* A statement no row of its table takes: the model has no place for it (a header's block is
+     * then not read either). */
+    void other(MgmtStatement &st, const Statement &s) { not_modelled(st, s, keywords(s)); }
+    /* A server's setting no row takes: named by its first word only, as its value may be a
+     * secret whose keyword the reports do not know (ASA "radius-common-pw TEXT"). */
+    void other_setting(MgmtStatement &st, const Statement &s) { not_modelled(st, s, 1); }
+    /* A setting the model has a place for that no reader stores yet ("aaa session-mib
+     * disconnect"). */
+    void setting_not_read_yet(MgmtStatement &st, const Statement &s) { mgmtread::not_read_yet(st, s, keywords(s)); }
+    void other_header(MgmtStatement &st, const Statement &s) {
+        block_ = Block::unread;
+        other(st, s);
+    }
+
+    void snmp_statement(MgmtStatement &st, const Statement &s) { snmp(st, s); }
+    void snmp_no(MgmtStatement &st, const Statement &s) { snmp_off(st, s); }
+    void timestamps(MgmtStatement &st, const Statement &s);
+    void logging(MgmtStatement &st, const Statement &s);
+    void no_logging(MgmtStatement &st, const Statement &s);
+    void logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest);
+    void logging_host(MgmtStatement &st, const Statement &s, std::size_t at);
+    void logging_logfile(MgmtStatement &st, const Statement &s);
+    void line_begin(MgmtStatement &st, const Statement &s);
+    void line_login(MgmtStatement &st, const Statement &s);
+    void line_no_login(MgmtStatement &st, const Statement &s);
+    void line_method(MgmtStatement &st, const Statement &s);
+    void line_password(MgmtStatement &st, const Statement &s);
+    void line_transport(MgmtStatement &st, const Statement &s);
+    void line_access_class(MgmtStatement &st, const Statement &s);
+    void line_absolute_timeout(MgmtStatement &st, const Statement &s);
+    void line_shutdown(MgmtStatement &st, const Statement &s);
+    void vty_pool(MgmtStatement &st, const Statement &s);
+    void group_begin(MgmtStatement &st, const Statement &s);
+    void group_child(MgmtStatement &st, const Statement &s);
+    void aaa_default_task_group(MgmtStatement &st, const Statement &s);
+    void username_child(MgmtStatement &st, const Statement &s);
+    void host_key(MgmtStatement &st, const Statement &s);
+    void host_number(MgmtStatement &st, const Statement &s);
+    void aaa_new_model(MgmtStatement &st, const Statement &s);
+    void aaa_old_model(MgmtStatement &st, const Statement &s);
+    void aaa_group_server(MgmtStatement &st, const Statement &s);
+    void aaa_preauth(MgmtStatement &st, const Statement &s);
+    void aaa_method_list(MgmtStatement &st, const Statement &s);
+    void list_action(MgmtStatement &st, const Statement &s);
+    void list_group(MgmtStatement &st, const Statement &s);
+    void list_broadcast(MgmtStatement &st, const Statement &s);
+    void aaa_authentication_setting(MgmtStatement &st, const Statement &s);
+    void aaa_accounting_setting(MgmtStatement &st, const Statement &s);
+    void aaa_text(MgmtStatement &st, const Statement &s);
+    void aaa_dnis(MgmtStatement &st, const Statement &s);
+    void group_server(MgmtStatement &st, const Statement &s);
+    void group_deadtime(MgmtStatement &st, const Statement &s);
+    void group_vrf(MgmtStatement &st, const Statement &s);
+    void preauth_child(MgmtStatement &st, const Statement &s);
+    void username(MgmtStatement &st, const Statement &s);
+    void enable(MgmtStatement &st, const Statement &s);
+    void radius(MgmtStatement &st, const Statement &s);
+    void tacacs(MgmtStatement &st, const Statement &s);
+    void server_host(MgmtStatement &st, const Statement &s);
+    void server_globals(MgmtStatement &st, const Statement &s);
+    void named_server(MgmtStatement &st, const Statement &s);
+    void named_address(MgmtStatement &st, const Statement &s);
+    void named_key(MgmtStatement &st, const Statement &s);
+    void named_number(MgmtStatement &st, const Statement &s);
+    void no_directed_request(MgmtStatement &st, const Statement &s);
+    void source_interface(MgmtStatement &st, const Statement &s);
+    void dns(MgmtStatement &st, const Statement &s);
+    void kerberos(MgmtStatement &st, const Statement &s);
+    void des_key(MgmtStatement &st, const Statement &s);
+
+    void fw_aaa_server(MgmtStatement &st, const Statement &s);
+    void fw_group_child(MgmtStatement &st, const Statement &s);
+    void fw_aaa(MgmtStatement &st, const Statement &s);
+    void fw_snmp_host(MgmtStatement &st, const Statement &s);
+    void fw_username(MgmtStatement &st, const Statement &s);
+    void fw_enable(MgmtStatement &st, const Statement &s);
+    void fw_remote_access(MgmtStatement &st, const Statement &s);
+
+    bool firewall_;
+    Block block_ = Block::none;
+    MgmtProto block_proto_ = MgmtProto::other;                /* the protocol of the group or host block */
+    std::string block_user_;                                  /* the user of an IOS-XR "username NAME" block */
+    std::vector<std::pair<std::string, bool>> aaa_protocols_; /* "aaa-server NAME protocol": name, RADIUS? */
+    /* The "radius|tacacs server NAME" block being read: its header's statement and form, and the
+     * statements under it that stored into that form. */
+    MgmtStatement *named_st_ = nullptr;
+    std::vector<MgmtStatement *> named_lines_;
+    /* The method list whose settings the lines under it give (IOS-XE "aaa accounting exec
+     * default" / " action-type start-stop" / " group G"), and those lines. */
+    MgmtStatement *list_st_ = nullptr;
+    std::vector<MgmtStatement *> list_lines_;
+};
+
+/* A firewall's own forms of the statements, looked up before the others. */
+const IosReader::Row IosReader::kFirewallRows[] = {
+    {"aaa-server", &IosReader::fw_aaa_server},      {"aaa authentication", &IosReader::fw_aaa},
+    {"aaa authorization", &IosReader::fw_aaa},      {"aaa accounting", &IosReader::fw_aaa},
+    {"snmp-server host", &IosReader::fw_snmp_host}, {"username", &IosReader::fw_username},
+    {"enable password", &IosReader::fw_enable},     {"ssh", &IosReader::fw_remote_access},
+    {"telnet", &IosReader::fw_remote_access},
+};
+
+const IosReader::Row IosReader::kRows[] = {
+    {"snmp-server", &IosReader::snmp_statement},
+    {"no snmp-server", &IosReader::snmp_no},
+    {"service timestamps", &IosReader::timestamps},
+    {"logging", &IosReader::logging},
+    {"no logging", &IosReader::no_logging},
+    {"line", &IosReader::line_begin},
+    {"aaa new-model", &IosReader::aaa_new_model},
+    {"no aaa new-model", &IosReader::aaa_old_model},
+    {"aaa default-taskgroup", &IosReader::aaa_default_task_group},
+    {"taskgroup", &IosReader::group_begin},
+    {"usergroup", &IosReader::group_begin},
+    {"vty-pool", &IosReader::vty_pool},
+    {"aaa group server", &IosReader::aaa_group_server},
+    {"aaa authentication", &IosReader::aaa_method_list},
+    {"aaa authorization", &IosReader::aaa_method_list},
+    {"aaa accounting", &IosReader::aaa_method_list},
+    {"aaa authentication banner", &IosReader::aaa_text},
+    {"aaa authentication fail-message", &IosReader::aaa_text},
+    {"aaa authentication password-prompt", &IosReader::aaa_authentication_setting},
+    {"aaa authentication username-prompt", &IosReader::aaa_authentication_setting},
+    {"aaa authentication attempts", &IosReader::aaa_authentication_setting},
+    {"aaa authentication rejected", &IosReader::aaa_authentication_setting},
+    {"aaa authentication suppress", &IosReader::aaa_authentication_setting},
+    {"aaa authentication password-maxlength", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login privilege-mode", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login error-enable", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login ascii-authentication", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login mschap", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login mschapv2", &IosReader::aaa_authentication_setting},
+    {"aaa authentication login chap", &IosReader::aaa_authentication_setting},
+    {"aaa accounting delay-start", &IosReader::aaa_accounting_setting},
+    {"aaa accounting nested", &IosReader::aaa_accounting_setting},
+    {"aaa accounting suppress", &IosReader::aaa_accounting_setting},
+    {"aaa accounting send", &IosReader::aaa_accounting_setting},
+    {"aaa accounting update", &IosReader::aaa_accounting_setting},
+    {"aaa accounting system guarantee-first", &IosReader::aaa_accounting_setting},
+    {"aaa accounting session-duration", &IosReader::aaa_accounting_setting},
+    {"aaa accounting jitter", &IosReader::aaa_accounting_setting},
+    {"aaa accounting redundancy", &IosReader::aaa_accounting_setting},
+    {"aaa accounting resource", &IosReader::aaa_accounting_setting},
+    {"aaa accounting gigawords", &IosReader::aaa_accounting_setting},
+    {"aaa dnis", &IosReader::aaa_dnis},
+    {"aaa preauth", &IosReader::aaa_preauth},
+    {"aaa session-mib disconnect", &IosReader::setting_not_read_yet},
+    {"username", &IosReader::username},
+    {"enable", &IosReader::enable},
+    {"radius-server", &IosReader::radius},
+    {"tacacs-server", &IosReader::tacacs},
+    {"radius server", &IosReader::named_server},
+    {"tacacs server", &IosReader::named_server},
+    {"no tacacs-server directed-request", &IosReader::no_directed_request},
+    {"ip radius source-interface", &IosReader::source_interface},
+    {"ip tacacs source-interface", &IosReader::source_interface},
+    {"ip", &IosReader::dns},
+    {"domain", &IosReader::dns},
+    {"kerberos", &IosReader::kerberos},
+    {"key config-key 1", &IosReader::des_key},
+    /* the last row: any other statement handed to the reader */
+    {"*", &IosReader::other_header},
+};
+
+/* The lines of a "line" block; the last row reports the settings the line table has no place
+ * for ("exec-timeout", "session-timeout", "logging synchronous", "privilege level", "stopbits",
+ * "transport preferred", "length", "exec" ...). */
+const IosReader::Row IosReader::kLineRows[] = {
+    {"login", &IosReader::line_login},
+    {"authorization", &IosReader::line_method},
+    {"accounting", &IosReader::line_method},
+    {"no login", &IosReader::line_no_login},
+    {"password", &IosReader::line_password},
+    {"transport input", &IosReader::line_transport},
+    {"transport output", &IosReader::line_transport},
+    {"access-class", &IosReader::line_access_class},
+    {"absolute-timeout", &IosReader::line_absolute_timeout},
+    {"shutdown", &IosReader::line_shutdown},
+    {"*", &IosReader::other},
+};
+
+/* The lines of "aaa group server radius|tacacs+ NAME". */
+const IosReader::Row IosReader::kGroupRows[] = {
+    {"server", &IosReader::group_server},
+    {"server-private", &IosReader::group_server},
+    {"deadtime", &IosReader::group_deadtime},
+    {"ip vrf forwarding", &IosReader::group_vrf},
+    {"vrf", &IosReader::group_vrf},
+    {"use-vrf", &IosReader::group_vrf},
+    {"*", &IosReader::other},
+};
+
+/* The lines under an IOS-XR "radius-server|tacacs-server host A" and a firewall's "aaa-server
+ * NAME host ADDR": settings of that host. */
+const IosReader::Row IosReader::kHostRows[] = {
+    {"key", &IosReader::host_key},
+    {"timeout", &IosReader::host_number},
+    {"retransmit", &IosReader::host_number},
+    {"auth-port", &IosReader::host_number},
+    {"acct-port", &IosReader::host_number},
+    {"authentication-port", &IosReader::host_number},
+    {"accounting-port", &IosReader::host_number},
+    {"*", &IosReader::other_setting},
+};
+
+/* The lines under a method list (IOS-XE's block form of "aaa accounting TYPE LIST"). */
+const IosReader::Row IosReader::kMethodListRows[] = {
+    {"action-type", &IosReader::list_action},
+    {"group", &IosReader::list_group},
+    {"broadcast", &IosReader::list_broadcast},
+    {"*", &IosReader::other},
+};
+
+/* The lines of an IOS 15 / IOS-XE "radius server NAME" or "tacacs server NAME" block;
+ * "single-connection", "pac key", "automate-tester", IPv6 addresses and the like have no place
+ * in the server records (the last row). */
+const IosReader::Row IosReader::kNamedServerRows[] = {
+    {"address ipv4", &IosReader::named_address}, {"key", &IosReader::named_key},     {"timeout", &IosReader::named_number},
+    {"retransmit", &IosReader::named_number},    {"port", &IosReader::named_number}, {"*", &IosReader::other_setting},
+};
+
+void IosReader::header(MgmtStatement &st, const Statement &s) {
+    block_ = Block::none;
+    if (firewall_ && dispatch(kFirewallRows, st, s)) return;
+    dispatch(kRows, st, s);
+}
+
+void IosReader::child(MgmtStatement &st, const Statement &s) {
+    switch (block_) {
+    case Block::none:
+    case Block::unread:
+        /* a line under a statement that opens no block the reader reads */
+        return bad(st, s, mgmtread::kBlockNotRead, keywords(s));
+    case Block::line:
+        dispatch(kLineRows, st, s);
+        return;
+    case Block::aaa_group:
+        dispatch(kGroupRows, st, s);
+        return;
+    case Block::preauth:
+        return preauth_child(st, s);
+    case Block::server_host:
+        dispatch(kHostRows, st, s);
+        return;
+    case Block::named_server:
+        dispatch(kNamedServerRows, st, s);
+        return;
+    case Block::task_group:
+    case Block::user_group:
+        return group_child(st, s);
+    case Block::username:
+        return username_child(st, s);
+    case Block::firewall_group:
+        return fw_group_child(st, s);
+    case Block::method_list:
+        dispatch(kMethodListRows, st, s);
+        return;
+    }
+}
+
+/* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]";
+ * the year has no place. */
+void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
+    std::size_t i = 2;
+    const bool debug = kw(s.w, i, "debug");
+    if (debug || kw(s.w, i, "log")) ++i;
+    if (i < s.size() && !kw(s.w, i, "uptime") && !kw(s.w, i, "datetime")) return bad(st, s, "unknown timestamp form");
+    MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
+    v.debug = debug;
+    if (i >= s.size() || kw(s.w, i, "uptime")) {
+        ledger::stored();
+        if (i + 1 < s.size()) unread_from(st, s, i + 1);
+        return;
+    }
+    v.form = MgmtTimestamps::Form::datetime;
+    ledger::stored();
+    std::size_t unread = 0;
+    for (++i; i < s.size(); ++i) {
+        if (kw(s.w, i, "msec")) v.msec = true;
+        else if (kw(s.w, i, "localtime")) v.localtime = true;
+        else if (kw(s.w, i, "show-timezone")) v.show_timezone = true;
+        else if (unread == 0) unread = i;
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "logging ...": the destinations' levels, the buffer, the syslog servers, the facility and the
+ * source interface; a firewall's "logging timestamp [rfc5424]" stamps the log messages with the
+ * date and time of its clock, which keeps local time. */
+void IosReader::logging(MgmtStatement &st, const Statement &s) {
+    const std::string_view what = word(s.w, 1);
+    if (firewall_ && text::iequals(what, "timestamp")) {
+        MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
+        v.form = MgmtTimestamps::Form::datetime;
+        v.localtime = true;
+        ledger::stored();
+        if (s.size() > 2 && !kw(s.w, 2, "rfc5424")) unread_from(st, s, 2);
+        return;
+    }
+    if (text::iequals(what, "console")) return logging_level(st, s, 2, MgmtLogDest::console);
+    if (text::iequals(what, "monitor")) return logging_level(st, s, 2, MgmtLogDest::terminal);
+    if (text::iequals(what, "trap")) return logging_level(st, s, 2, MgmtLogDest::syslog);
+    if (text::iequals(what, "buffered")) return logging_level(st, s, 2, MgmtLogDest::buffer);
+    if (text::iequals(what, "logfile")) return logging_logfile(st, s);
+    if (text::iequals(what, "host") || text::iequals(what, "server")) return logging_host(st, s, 2);
+    if (uint32_t addr = 0; parse_ipv4(what, addr)) return logging_host(st, s, 1);
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    if (text::iequals(what, "on") || text::iequals(what, "enable")) {
+        v.kind = MgmtLogKind::on;
+        ledger::stored();
+        if (s.size() > 2) unread_from(st, s, 2);
+    } else if (text::iequals(what, "buffer-size")) {
+        int32_t size = 0;
+        if (!number(word(s.w, 2), 4096, 2147483647, size)) return bad(st, s, "bad buffer size");
+        v.kind = MgmtLogKind::buffer_size;
+        store(v.buffer_size, size);
+        if (s.size() > 3) unread_from(st, s, 3);
+    } else if (text::iequals(what, "facility")) {
+        if (s.size() < 3) return bad(st, s, "missing facility");
+        v.kind = MgmtLogKind::facility;
+        store(v.text, s.str(2));
+        if (s.size() > 3) unread_from(st, s, 3);
+    } else if (text::iequals(what, "source-interface")) {
+        /* "logging source-interface I [vrf V]": the interface, whichever VRF it is in */
+        std::size_t end = 2;
+        while (end < s.size() && !kw(s.w, end, "vrf")) ++end;
+        if (end == 2) return bad(st, s, "missing interface");
+        std::string name(word(s.w, 2));
+        for (std::size_t i = 3; i < end; ++i) name.append(" ").append(word(s.w, i));
+        v.kind = MgmtLogKind::source_interface;
+        store(v.text, canonical_intf_name(name, Vendor::cisco));
+    } else {
+        other(st, s);
+    }
+}
+
+/* "logging console|monitor|trap|buffered [SIZE] [LEVEL]" from word `at`; IOS-XR "logging console
+ * disable" switches the console off. */
+void IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    v.dest = dest;
+    v.kind = MgmtLogKind::level;
+    if (kw(s.w, at, "disable")) {
+        v.kind = MgmtLogKind::level_off;
+        ledger::stored();
+        if (s.size() > at + 1) unread_from(st, s, at + 1);
+        return;
+    }
+    const bool buffer = dest == MgmtLogDest::buffer;
+    if (s.size() == at) {
+        ledger::stored(); /* on, at the destination's level */
+        return;
+    }
+    for (std::size_t i = at; i < s.size(); ++i) {
+        const int32_t n = severity(word(s.w, i));
+        int32_t size = 0;
+        if (buffer && n < 0 && number(word(s.w, i), 4096 / 1024, 2147483647, size)) store(v.buffer_size, size);
+        else if (buffer && number(word(s.w, i), 8, 2147483647, size)) store(v.buffer_size, size);
+        else if (n >= 0) store(v.level, n);
+        else if (i == at) return bad(st, s, "bad severity level");
+        else return unread_from(st, s, i);
+    }
+}
+
+/* The syslog server of "logging host [ipv4|ipv6] A [vrf V] ...", IOS-XR "logging A [vrf V]
+ * [severity S] [port P]", NX-OS "logging server A [LEVEL] [port P] [use-vrf V] [facility F]" and
+ * a firewall's "logging host IF A [PROTOCOL/PORT] [format emblem]", the host's name from word
+ * `at`. The level a host is given is the syslog servers' level (of several, the most verbose);
+ * its VRF, port and transport have no place. */
+void IosReader::logging_host(MgmtStatement &st, const Statement &s, std::size_t at) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    std::size_t i = at;
+    if (kw(s.w, i, "ipv4") || kw(s.w, i, "ipv6")) ++i;
+    /* A firewall names the interface the host is reached through first. */
+    uint32_t addr = 0;
+    if (firewall_ && !parse_ipv4(word(s.w, i), addr) && !word(s.w, i + 1).empty()) ++i;
+    if (word(s.w, i).empty()) return bad(st, s, "missing host");
+    v.kind = MgmtLogKind::host;
+    store(v.text, s.str(i));
+    const std::size_t host_at = i;
+    const bool nxos_server = text::iequals(word(s.w, 1), "server");
+    std::size_t unread = 0;
+    for (++i; i < s.size(); ++i) {
+        int32_t level = -1;
+        if (kw(s.w, i, "severity") && (level = severity(word(s.w, i + 1))) >= 0) {
+            ++i;
+        } else if (nxos_server && i == host_at + 1 && (level = severity(word(s.w, i))) >= 0) {
+            /* NX-OS gives the level right after the host */
+        } else {
+            if (unread == 0) unread = i;
+            continue;
+        }
+        v.dest = MgmtLogDest::syslog;
+        v.most_verbose = true;
+        store(v.level, level);
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* NX-OS "logging logfile NAME LEVEL [size N]": the device's own log file, kept as its buffer's
+ * level (the file's size is no buffer size: reported). */
+void IosReader::logging_logfile(MgmtStatement &st, const Statement &s) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    const int32_t level = severity(word(s.w, 3));
+    if (s.size() < 4 || level < 0) return bad(st, s, "bad severity level");
+    v.kind = MgmtLogKind::level;
+    v.dest = MgmtLogDest::buffer;
+    store(v.level, level);
+    if (s.size() > 4) unread_from(st, s, 4);
+}
+
+/* "no logging console|monitor|trap|buffered": the destination off; "no logging [on]": logging
+ * off. Other "no logging" statements have no place. */
+void IosReader::no_logging(MgmtStatement &st, const Statement &s) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    const std::string_view what = word(s.w, 2);
+    if (text::iequals(what, "console")) v.dest = MgmtLogDest::console;
+    else if (text::iequals(what, "monitor")) v.dest = MgmtLogDest::terminal;
+    else if (text::iequals(what, "trap")) v.dest = MgmtLogDest::syslog;
+    else if (text::iequals(what, "buffered")) v.dest = MgmtLogDest::buffer;
+    if (v.dest != MgmtLogDest::none) {
+        v.kind = MgmtLogKind::level_off;
+        ledger::stored();
+        if (s.size() > 3) unread_from(st, s, 3);
+    } else if (s.size() == 2 || ((text::iequals(what, "on") || text::iequals(what, "enable")) && s.size() == 3)) {
+        v.kind = MgmtLogKind::off;
+        ledger::stored();
+    } else {
+        other(st, s);
+    }
+}
+
+/* ---- lines ------------------------------------------------------------------------------------ */
+
+/* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48"; IOS-XR's "line
+ * console", "line default" and "line template NAME" (the templates of its VTY pools); NX-OS
+ * "line vty|console" (all the lines of the kind, without a number). */
+void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
+    block_ = Block::unread;
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (kw(s.w, 1, "default") || kw(s.w, 1, "template")) {
+        v.kind = MgmtLineKind::template_begin;
+        v.line_type = 0;
+        v.text = kw(s.w, 1, "default") ? std::string("default") : s.str(2);
+        if (v.text.empty()) return bad(st, s, "missing template name");
+        block_ = Block::line;
+        ledger::stored();
+        return;
+    }
+    std::size_t i = 1;
+    if (kw(s.w, 1, "con") || kw(s.w, 1, "console")) v.line_type = 3;
+    else if (kw(s.w, 1, "aux")) v.line_type = 2;
+    else if (kw(s.w, 1, "vty")) v.line_type = 0;
+    else if (kw(s.w, 1, "tty")) v.line_type = 1;
+    if (v.line_type != 4) ++i;
+    int32_t first = 0, last = 0;
+    if (!number(word(s.w, i), 0, 65535, first)) {
+        if (word(s.w, i).find('/') != std::string_view::npos)
+            return bad(st, s, "not read: the model has no place for a line numbered by slot and port");
+        if (v.line_type == 4 || !word(s.w, i).empty()) return bad(st, s, "bad line number");
+        /* the one console or auxiliary line is line 0; "line vty" names all of them */
+        v.numbered = kw(s.w, 1, "con") || kw(s.w, 1, "console") || kw(s.w, 1, "aux");
+    }
+    const bool range = number(word(s.w, i + 1), 0, 65535, last);
+    if (range && last < first) return bad(st, s, "bad line range");
+    v.kind = MgmtLineKind::begin;
+    v.first = first;
+    if (range && last != first) v.last = last;
+    block_ = Block::line;
+    ledger::stored();
+    if (s.size() > i + (range ? 2u : 1u) && v.numbered) unread_from(st, s, i + (range ? 2u : 1u));
+}
+
+/* "login [local|tacacs|authentication [LIST]]" */
+void IosReader::line_login(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::login;
+    std::size_t next = 1;
+    if (s.size() == 1) v.login_type = 0;
+    else if (kw(s.w, 1, "local")) v.login_type = 2, next = 2;
+    else if (kw(s.w, 1, "tacacs")) v.login_type = 3, next = 2;
+    else if (kw(s.w, 1, "authentication")) {
+        v.kind = MgmtLineKind::login_method;
+        v.number = 1;
+        v.words.emplace_back("login");
+        v.text = word(s.w, 2).empty() ? std::string("default") : std::string(word(s.w, 2));
+        next = 3;
+    } else {
+        return other(st, s);
+    }
+    ledger::stored();
+    if (s.size() > next) unread_from(st, s, next);
+}
+
+/* "no login" */
+void IosReader::line_no_login(MgmtStatement &st, const Statement &s) {
+    if (s.size() > 2) return other(st, s);
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::login;
+    store(v.login_type, 1);
+}
+
+/* "authorization exec|commands [LEVEL] LIST", "accounting exec|commands|connection [LEVEL] LIST"
+ * under a line: the method list applied on the line */
+void IosReader::line_method(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.size() < 3) return bad(st, s, "missing method list", 1);
+    std::size_t i = 2;
+    std::string type(word(s.w, 1));
+    if (s.size() > 3 && word(s.w, 2).find_first_not_of("0123456789") == std::string_view::npos)
+        type.append(" ").append(word(s.w, i++));
+    v.kind = MgmtLineKind::login_method;
+    v.number = kw(s.w, 0, "authorization") ? 3 : 2;
+    v.words.push_back(std::move(type));
+    store(v.text, s.str(i));
+    if (s.size() > i + 1) unread_from(st, s, i + 1);
+}
+
+/* "password [0|7] TEXT": the text goes into the line's password cell only */
+void IosReader::line_password(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.size() < 2) return bad(st, s, "missing password", 1);
+    v.kind = MgmtLineKind::password;
+    store(v.text, std::string(text::unquote(word(s.w, s.size() - 1))));
+}
+
+/* "transport input|output P..." */
+void IosReader::line_transport(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.size() < 3) return bad(st, s, "missing protocol");
+    v.kind = kw(s.w, 1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
+    for (std::size_t i = 2; i < s.size(); ++i) store_back(v.words, std::string(word(s.w, i)));
+}
+
+/* "access-class ACL [in|out] [vrf-also]"; IOS-XR names the direction first: "access-class
+ * ingress|egress ACL". Connections from VRFs ("vrf-also") have no place. */
+void IosReader::line_access_class(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    const bool xr = kw(s.w, 1, "ingress") || kw(s.w, 1, "egress");
+    if (s.size() < (xr ? 3u : 2u)) return bad(st, s, "missing access list", 1);
+    v.kind = kw(s.w, 1, "egress") || (!xr && kw(s.w, 2, "out")) ? MgmtLineKind::access_class_out : MgmtLineKind::access_class_in;
+    store(v.text, std::string(word(s.w, xr ? 2 : 1)));
+    std::size_t next = xr ? 3 : 2;
+    if (!xr && (kw(s.w, 2, "in") || kw(s.w, 2, "out"))) next = 3;
+    if (s.size() > next) unread_from(st, s, next);
+}
+
+/* "absolute-timeout MINUTES": 0 is none; the model holds 10 to 10000 minutes. */
+void IosReader::line_absolute_timeout(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (!number(word(s.w, 1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
+    if (v.number > 0 && v.number < 10) return bad(st, s, "not read: the model has no place for a timeout below 10 minutes", 1);
+    v.kind = MgmtLineKind::absolute_timeout;
+    ledger::stored();
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* "shutdown" */
+void IosReader::line_shutdown(MgmtStatement &st, const Statement &s) {
+    if (s.size() > 1) return other(st, s);
+    st.form.emplace<MgmtLine>().kind = MgmtLineKind::shutdown;
+    ledger::stored();
+}
+
+/* "vty-pool NAME FIRST LAST [line-template T]": IOS-XR's pool of virtual terminal lines and the
+ * template they take (the default template when none is named) */
+void IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    int32_t first = 0, last = 0;
+    if (s.size() < 4 || !number(word(s.w, 2), 0, 65535, first) || !number(word(s.w, 3), 0, 65535, last) || last < first)
+        return bad(st, s, "bad line range");
+    v.kind = MgmtLineKind::vty_pool;
+    v.text = s.str(1);
+    v.first = first;
+    v.last = last;
+    const bool named = kw(s.w, 4, "line-template") && s.size() > 5;
+    v.words.push_back(named ? s.str(5) : std::string("default"));
+    ledger::stored();
+    if (s.size() > (named ? 6u : 4u)) unread_from(st, s, named ? 6 : 4);
+}
+
+/* ---- AAA -------------------------------------------------------------------------------------- */
+
+/* The words of a method list that are methods of their own, not server groups. */
+bool method_keyword(std::string_view w) {
+    static constexpr std::string_view words[] = {"local",   "local-case",  "none",      "enable",           "line",
+                                                 "krb5",    "krb5-telnet", "if-needed", "if-authenticated", "cache",
+                                                 "default", "group",       "broadcast"};
+    for (std::string_view k : words)
+        if (text::iequals(w, k)) return true;
+    return false;
+}
+
+/* Method words of an aaa method list from word `from`: "group NAME" and "cache NAME" stay one
+ * method; NX-OS names several groups after one "group" ("group G1 G2 local"). */
+void methods_from(std::vector<std::string> &methods, const Statement &s, std::size_t from) {
+    bool in_group = false;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        const std::string_view w = word(s.w, i);
+        if ((text::iequals(w, "group") || text::iequals(w, "cache")) && i + 1 < s.size()) {
+            store_back(methods, std::string(w) + " " + s.str(++i));
+            in_group = text::iequals(w, "group");
+        } else if (text::iequals(w, "broadcast")) {
+            continue;
+        } else if (in_group && !method_keyword(w)) {
+            store_back(methods, "group " + s.str(i));
+        } else {
+            store_back(methods, s.str(i));
+            in_group = false;
+        }
+    }
+}
+
+/* "aaa new-model" */
+void IosReader::aaa_new_model(MgmtStatement &st, const Statement &s) {
+    st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model;
+    ledger::stored();
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* "no aaa new-model": AAA off, as the general information says */
+void IosReader::aaa_old_model(MgmtStatement &st, const Statement &s) {
+    st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::old_model;
+    ledger::stored();
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "aaa group server radius|tacacs+ NAME": a block of the group's servers. Other kinds of group
+ * (LDAP, Kerberos) have no place. */
+void IosReader::aaa_group_server(MgmtStatement &st, const Statement &s) {
+    block_ = Block::unread;
+    block_proto_ = kw(s.w, 3, "radius") ? MgmtProto::radius : kw(s.w, 3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
+    if (block_proto_ == MgmtProto::other) return not_modelled(st, s, 4);
+    if (s.size() < 5) return bad(st, s, "missing group name", 4);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::group;
+    v.proto = block_proto_;
+    store(v.name, s.str(4));
+    block_ = Block::aaa_group;
+    if (s.size() > 5) unread_from(st, s, 5);
+}
+
+/* "aaa preauth": a block of pre-authentication settings. */
+void IosReader::aaa_preauth(MgmtStatement &st, const Statement &s) {
+    st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::preauth;
+    ledger::stored();
+    block_ = Block::preauth;
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* A privilege level or levels of "commands" lists: "15", "0-1,15", "all". */
+bool command_levels(std::string_view w) {
+    return !w.empty() && (text::iequals(w, "all") || w.find_first_not_of("0123456789-,") == std::string_view::npos);
+}
+
+/* "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [broadcast]
+ * [start-stop|stop-only|none] METHODS"; NX-OS "aaa accounting default METHODS" (the default list
+ * of every kind of accounting); IOS-XE's block form, the list's settings on the lines under it.
+ * "aaa authorization config-commands|console|reverse-access" switch settings, and "include",
+ * "exclude", "match" and "policy" are traffic rules and policies, the model has no place for;
+ * so has an accounting record's "wait-start". */
+void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
+    bool found = false; /* the row names one of the three */
+    const MgmtAaaFunc func = aaa_func(s, 1, found);
+    if (func == MgmtAaaFunc::authorization && s.size() == 3 &&
+        (kw(s.w, 2, "config-commands") || kw(s.w, 2, "console") || kw(s.w, 2, "reverse-access")))
+        return not_modelled(st, s, 3);
+    if (kw(s.w, 2, "include") || kw(s.w, 2, "exclude") || kw(s.w, 2, "match") || kw(s.w, 2, "policy"))
+        return not_modelled(st, s, 3);
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.func = func;
+    std::size_t i = 3;
+    if (func == MgmtAaaFunc::accounting && kw(s.w, 2, "default") && (kw(s.w, 3, "group") || kw(s.w, 3, "local"))) {
+        v.name = "default";
+    } else {
+        v.type = word(s.w, 2);
+        if (v.type.empty()) return bad(st, s, "missing type");
+        if (text::iequals(v.type, "commands") && s.size() > 4 && command_levels(word(s.w, 3)))
+            v.type.append(" ").append(word(s.w, i++));
+        if (word(s.w, i).empty()) return bad(st, s, "missing method list");
+        v.name = word(s.w, i++);
+    }
+    v.kind = MgmtAaaKind::method_list;
+    ledger::stored();
+    std::size_t unread = 0;
+    for (; v.func == MgmtAaaFunc::accounting && i < s.size(); ++i) {
+        /* IOS writes "broadcast" before or after the notice word ("start-stop broadcast group G") */
+        if (kw(s.w, i, "broadcast")) v.broadcast = true;
+        else if (kw(s.w, i, "stop-only")) v.notice = 1;
+        else if (kw(s.w, i, "start-stop")) v.notice = 2;
+        else if (kw(s.w, i, "none") && !v.notice) v.notice = 0;
+        else if (kw(s.w, i, "wait-start") && unread == 0) unread = i;
+        else break;
+    }
+    methods_from(v.methods, s, i);
+    block_ = Block::method_list;
+    list_st_ = &st;
+    list_lines_.clear();
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* " action-type start-stop|stop-only|none" under an accounting method list */
+void IosReader::list_action(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &list = std::get<MgmtAaa>(list_st_->form);
+    const int32_t notice = kw(s.w, 1, "stop-only") ? 1 : kw(s.w, 1, "start-stop") ? 2 : kw(s.w, 1, "none") ? 0 : -1;
+    if (notice < 0 || list.func != MgmtAaaFunc::accounting) return other(st, s);
+    store(list.notice, notice);
+    list_lines_.push_back(&st);
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* " group G [G2 ...]" under a method list: its server groups, in order */
+void IosReader::list_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 2) return bad(st, s, "missing server group", 1);
+    methods_from(std::get<MgmtAaa>(list_st_->form).methods, s, 0);
+    list_lines_.push_back(&st);
+}
+
+/* " broadcast" under a method list */
+void IosReader::list_broadcast(MgmtStatement &st, const Statement &s) {
+    store(std::get<MgmtAaa>(list_st_->form).broadcast, true);
+    list_lines_.push_back(&st);
+    if (s.size() > 1) unread_from(st, s, 1);
+}
+
+/* "aaa authentication password-prompt|username-prompt|attempts|...": prompts and limits of the
+ * login dialogue, which the model has no place for. */
+void IosReader::aaa_authentication_setting(MgmtStatement &st, const Statement &s) {
+    not_modelled(st, s, kw(s.w, 2, "login") ? 4 : 3);
+}
+
+/* The accounting settings: "aaa accounting delay-start", "nested", "suppress null-username",
+ * "send stop-record authentication failure", "update [newinfo] [periodic MINUTES]" go into the
+ * general AAA information; the others ("system guarantee-first", "session-duration", "jitter",
+ * "gigawords" ...) have no place. */
+void IosReader::aaa_accounting_setting(MgmtStatement &st, const Statement &s) {
+    MgmtAaa v;
+    v.kind = MgmtAaaKind::accounting;
+    std::size_t next = 3;
+    if (kw(s.w, 2, "delay-start")) {
+        v.delay_start = true;
+    } else if (kw(s.w, 2, "nested")) {
+        v.nested = true;
+    } else if (kw(s.w, 2, "suppress") && kw(s.w, 3, "null-username")) {
+        v.suppress_null_username = true;
+        next = 4;
+    } else if (kw(s.w, 2, "send") && kw(s.w, 3, "stop-record") && kw(s.w, 4, "authentication") && kw(s.w, 5, "failure")) {
+        v.record_failure = true;
+        next = 6;
+    } else if (kw(s.w, 2, "update")) {
+        for (; next < s.size(); ++next) {
+            int32_t n = 0;
+            if (kw(s.w, next, "newinfo")) {
+                v.new_info = true;
+            } else if (kw(s.w, next, "periodic")) {
+                if (!number(word(s.w, next + 1), 1, 71582, n)) return bad(st, s, "bad update interval");
+                v.interval = n;
+                ++next;
+            } else {
+                break;
+            }
+        }
+        if (!v.new_info && !v.interval) return not_modelled(st, s, 3);
+    } else {
+        return not_modelled(st, s, 4);
+    }
+    st.form = std::move(v);
+    ledger::stored();
+    if (s.size() > next) unread_from(st, s, next);
+}
+
+/* "aaa authentication banner|fail-message TEXT" as the parser keeps it (the text between the
+ * delimiters, its lines joined by newlines): the general AAA information's text, which holds
+ * fewer than 512 characters. */
+void IosReader::aaa_text(MgmtStatement &st, const Statement &s) {
+    constexpr std::size_t kLimit = 512;
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    std::string_view text = s.size() > 3 ? text::rest_from(s.src->text, s.w, 3) : std::string_view();
+    while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text::is_blank(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text::is_blank(text.back()))) text.remove_suffix(1);
+    if (text.empty()) return bad(st, s, "missing text", 3);
+    if (text.size() >= kLimit) return bad(st, s, "text of 512 characters or more has no place", 3);
+    v.kind = kw(s.w, 2, "banner") ? MgmtAaaKind::banner : MgmtAaaKind::fail_message;
+    store(v.name, std::string(text));
+}
+
+/* "aaa dnis map enable", "aaa dnis map DNIS authentication ppp group G", "aaa dnis map DNIS
+ * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
+void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "map")) return not_modelled(st, s, 3);
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    if (kw(s.w, 3, "enable")) {
+        v.kind = MgmtAaaKind::dnis_enable;
+        ledger::stored();
+        if (s.size() > 4) unread_from(st, s, 4);
+        return;
+    }
+    bool found = false;
+    v.func = aaa_func(s, 4, found);
+    if (!found) return bad(st, s, "bad dnis mapping", 3);
+    std::size_t g = 5;
+    while (g < s.size() && !kw(s.w, g, "group")) ++g;
+    if (s.size() < 7 || g + 1 >= s.size()) return bad(st, s, "missing server group", 3);
+    v.kind = MgmtAaaKind::dnis_map;
+    v.name = word(s.w, 3);
+    v.type = word(s.w, 5);
+    v.group = word(s.w, g + 1);
+    ledger::stored();
+    std::size_t unread = 0;
+    for (std::size_t i = 6; i < g; ++i) {
+        if (kw(s.w, i, "broadcast")) v.broadcast = true;
+        else if (kw(s.w, i, "stop-only")) v.notice = 1;
+        else if (kw(s.w, i, "start-stop")) v.notice = 2;
+        else if (kw(s.w, i, "stop-failure")) v.notice = 3;
+        else if (kw(s.w, i, "none")) v.notice = 0;
+        else if (unread == 0) unread = i;
+    }
+    if (unread == 0 && g + 2 < s.size()) unread = g + 2;
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* " server A [auth-port N] [acct-port N]", " server name NAME" (a server of an IOS 15 "radius|tacacs
+ * server NAME" block, found once the file is read) and IOS-XR " server-private A [auth-port N]
+ * [acct-port N] [timeout N] [retransmit N] [key ...]" under "aaa group server radius|tacacs+
+ * NAME". A RADIUS group keeps its servers by IPv4 address; a TACACS+ group's have no ports. */
+void IosReader::group_server(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    const bool by_name = kw(s.w, 0, "server") && kw(s.w, 1, "name");
+    const std::size_t at = by_name ? 2 : 1;
+    if (word(s.w, at).empty()) return bad(st, s, "missing server", 1);
+    const bool radius = block_proto_ == MgmtProto::radius;
+    v.kind = MgmtServerKind::group_member;
+    v.proto = block_proto_;
+    v.name = s.str(at);
+    if (by_name) {
+        v.host = v.name; /* stored once the named server is found */
+    } else {
+        v.has_address = parse_ipv4(v.name, v.address);
+        if (radius && !v.has_address) {
+            st.form = std::monostate{};
+            return bad(st, s, "not read: the model keeps a group's RADIUS servers by IPv4 address", 1);
+        }
+        ledger::stored();
+    }
+    std::size_t unread = 0;
+    for (std::size_t i = at + 1; i < s.size() && unread == 0; i += 2) {
+        int32_t n = 0;
+        const bool value = number(word(s.w, i + 1), 0, 65535, n);
+        if (radius && value && kw(s.w, i, "auth-port")) store(v.auth_port, n);
+        else if (radius && value && kw(s.w, i, "acct-port")) store(v.acct_port, n);
+        else if (radius && value && kw(s.w, i, "timeout")) store(v.timeout, n);
+        else if (radius && value && kw(s.w, i, "retransmit")) store(v.retransmit, n);
+        else unread = i;
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* " deadtime MINUTES" of a group */
+void IosReader::group_deadtime(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    int32_t minutes = 0;
+    if (!number(word(s.w, 1), 0, 1440, minutes)) return bad(st, s, "bad deadtime", 1);
+    v.kind = MgmtServerKind::group_deadtime;
+    v.proto = block_proto_;
+    store(v.deadtime, minutes);
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* " ip vrf forwarding V" (IOS), " vrf V" (IOS-XR), " use-vrf V" (NX-OS): the VRF a RADIUS
+ * group's servers are reached in; a TACACS+ group has no place for it. */
+void IosReader::group_vrf(MgmtStatement &st, const Statement &s) {
+    const std::size_t at = kw(s.w, 0, "ip") ? 3 : 1;
+    if (block_proto_ != MgmtProto::radius) return not_modelled(st, s, at);
+    if (word(s.w, at).empty()) return bad(st, s, "missing VRF", at);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::group_vrf;
+    v.proto = block_proto_;
+    store(v.name, s.str(at));
+    if (s.size() > at + 1) unread_from(st, s, at + 1);
+}
+
+/* " group G", " dnis|clid|ctype [if-avail|required] [accept-stop] [password TEXT]", " dnis bypass
+ * NAME" under "aaa preauth". The password goes into its cell only. */
+void IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    if (kw(s.w, 0, "group")) {
+        if (s.size() < 2) return bad(st, s, "missing server group", 1);
+        v.kind = MgmtAaaKind::preauth_group;
+        store(v.group, std::string(word(s.w, 1)));
+        if (s.size() > 2) unread_from(st, s, 2);
+        return;
+    }
+    const int32_t method = kw(s.w, 0, "dnis") ? 1 : kw(s.w, 0, "clid") ? 2 : kw(s.w, 0, "ctype") ? 3 : 0;
+    if (method == 0) return other(st, s);
+    if (method == 1 && kw(s.w, 1, "bypass")) {
+        if (s.size() < 3) return bad(st, s, "missing dnis group", 2);
+        v.kind = MgmtAaaKind::preauth_bypass;
+        store(v.name, std::string(word(s.w, 2)));
+        if (s.size() > 3) unread_from(st, s, 3);
+        return;
+    }
+    v.kind = MgmtAaaKind::preauth_method;
+    v.method = method;
+    ledger::stored();
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (kw(s.w, i, "if-avail")) {
+            v.condition = 1;
+        } else if (kw(s.w, i, "required")) {
+            v.condition = 2;
+        } else if (kw(s.w, i, "accept-stop")) {
+            v.accept_stop = true;
+        } else if (kw(s.w, i, "password")) {
+            if (i + 1 >= s.size()) return bad(st, s, "missing password", 1);
+            v.password = std::string(word(s.w, i + 1));
+            ++i;
+        } else {
+            return unread_from(st, s, i);
+        }
+    }
+}
+
+/* "ppp authentication PROTOCOL... [if-needed] [LIST|default] [callin] [one-time] [optional]",
+ * "ppp authorization|accounting [LIST|default]" under an interface: the interface's row of the
+ * AAA interface table, one method configuration per statement. "if-needed", "one-time" and
+ * "optional" have no place. */
+void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
+    bool found = false;
+    const MgmtAaaFunc func = aaa_func(s, 1, found);
+    if (!found) return other(st, s);
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    static constexpr std::string_view protocols[] = {"chap", "pap", "ms-chap", "ms-chap-v2", "eap"};
+    std::string_view list_name = "default";
+    std::size_t unread = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        const std::string_view w = word(s.w, i);
+        bool proto = false;
+        for (std::string_view p : protocols) proto = proto || text::iequals(w, p);
+        if (proto && func == MgmtAaaFunc::authentication) v.methods.emplace_back(w);
+        else if (text::iequals(w, "callin")) v.call_in = true;
+        else if (text::iequals(w, "if-needed") || text::iequals(w, "one-time") || text::iequals(w, "optional")) {
+            if (unread == 0) unread = i;
+        } else {
+            list_name = w;
+        }
+    }
+    if (func == MgmtAaaFunc::authentication && v.methods.empty()) return bad(st, s, "missing protocol");
+    v.kind = MgmtAaaKind::ppp;
+    v.func = func;
+    v.name = list_name;
+    store(v.interface, s.src->interface);
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* ---- users -------------------------------------------------------------------------------------- */
+
+/* "secret [0|5|8|9|10] TEXT" or "password [0|7] TEXT" from word `at`: the user's secret (an MD5
+ * digest for type 5) or password. A secret and an encrypted password are one word; a clear IOS
+ * password may hold blanks and runs to the end of the statement, or to the NX-OS options that
+ * follow it ("password 5 HASH role R", "password TEXT role R"). Those options have no place in
+ * the model: they are reported, and nothing of them is stored. */
+void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
+    int32_t enc = 0;
+    std::size_t t = at + 1;
+    if (t + 1 < s.size() && number(word(s.w, t), 0, 10, enc)) ++t;
+    if (t >= s.size()) return bad(st, s, "missing password", 1);
+    const bool secret = kw(s.w, at, "secret");
+    std::size_t end = t + 1; /* one past the secret's last word */
+    if (!secret && enc == 0)
+        while (end < s.size() && !kw(s.w, end, "role") && !kw(s.w, end, "expire")) ++end;
+    const char *first = s.w[t].data(), *last = s.w[end - 1].data() + s.w[end - 1].size();
+    std::string field(text::unquote(std::string_view(first, static_cast<std::size_t>(last - first))));
+    if (secret) {
+        u.md5 = enc == 5 ? 1 : 0;
+        store(u.secret, std::move(field));
+    } else {
+        u.password_encryption = enc;
+        store(u.password, std::move(field));
+    }
+    if (end >= s.size()) return;
+    if (kw(s.w, end, "role")) return bad(st, s, "a user's role has no place in the model; not read");
+    if (kw(s.w, end, "expire")) return bad(st, s, "a user's expiry date has no place in the model; not read");
+    bad(st, s, "unreadable words after the password");
+}
+
+/* "username NAME [privilege N] [nopassword] [algorithm-type T] [secret [0|5|8|9] TEXT | password
+ * [0|7] TEXT]"; IOS-XR writes the secret, the password and the user's groups on lines of their
+ * own under "username NAME"; NX-OS gives a user's role on a line of its own ("username NAME role
+ * R", reported). The other options ("view", "autocommand", "access-class" ...) have no place. */
+void IosReader::username(MgmtStatement &st, const Statement &s) {
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    if (s.size() < 2) return bad(st, s, "missing name", 1);
+    block_ = Block::username;
+    block_user_ = s.str(1);
+    u.make = true;
+    store(u.name, s.str(1));
+    std::size_t unread = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (kw(s.w, i, "privilege")) {
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+            store(u.privilege, n);
+            ++i;
+        } else if (kw(s.w, i, "secret") || kw(s.w, i, "password")) {
+            user_password(st, u, s, i);
+            break;
+        } else if (kw(s.w, i, "nopassword")) {
+            continue;
+        } else if (kw(s.w, i, "algorithm-type") && i + 1 < s.size()) {
+            ++i; /* how the secret that follows was hashed */
+        } else if (kw(s.w, i, "role")) {
+            bad(st, s, "a user's role has no place in the model; not read");
+            ++i;
+        } else if (unread == 0) {
+            unread = i;
+        }
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* " secret [0|5|8|9|10] TEXT", " password [0|7] TEXT", " group NAME" under an IOS-XR "username
+ * NAME": the secret and password go into the user's cells only; the user's groups have no cell
+ * (reported with the group's name). */
+void IosReader::username_child(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 0, "group")) {
+        if (s.size() < 2) return bad(st, s, "missing group", 1);
+        return bad(st, s, "user group not kept");
+    }
+    if (!kw(s.w, 0, "secret") && !kw(s.w, 0, "password")) return other(st, s);
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    u.make = true;
+    u.name = block_user_;
+    user_password(st, u, s, 0);
+}
+
+/* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
+void IosReader::group_begin(MgmtStatement &st, const Statement &s) {
+    block_ = Block::unread;
+    const bool task = kw(s.w, 0, "taskgroup");
+    if (s.size() < 2) return bad(st, s, "missing group name", 1);
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    block_ = task ? Block::task_group : Block::user_group;
+    v.kind = task ? MgmtAaaKind::task_group : MgmtAaaKind::user_group;
+    store(v.name, s.str(1));
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* Under a task group: " task read|write|execute|debug ID", " inherit taskgroup NAME",
+ * " description TEXT"; under a user group: " taskgroup NAME", " inherit usergroup NAME",
+ * " description TEXT". */
+void IosReader::group_child(MgmtStatement &st, const Statement &s) {
+    const bool task = block_ == Block::task_group;
+    if (kw(s.w, 0, "description")) {
+        if (s.size() < 2) return bad(st, s, "missing description", 1);
+        MgmtAaa &v = st.form.emplace<MgmtAaa>();
+        v.kind = MgmtAaaKind::group_description;
+        store(v.name, s.rest(1));
+    } else if (kw(s.w, 0, "inherit")) {
+        if (!kw(s.w, 1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad(st, s, "missing group name");
+        MgmtAaa &v = st.form.emplace<MgmtAaa>();
+        v.kind = MgmtAaaKind::group_inherit;
+        store(v.name, s.str(2));
+        if (s.size() > 3) unread_from(st, s, 3);
+    } else if (task && kw(s.w, 0, "task")) {
+        static constexpr std::string_view types[] = {"read", "write", "execute", "debug"};
+        int32_t type = -1;
+        for (int32_t i = 0; i < 4; ++i)
+            if (kw(s.w, 1, types[i])) type = i;
+        if (type < 0 || s.size() < 3) return bad(st, s, "bad task");
+        MgmtAaa &v = st.form.emplace<MgmtAaa>();
+        v.kind = MgmtAaaKind::group_task;
+        v.method = type;
+        store(v.name, s.str(2));
+        if (s.size() > 3) unread_from(st, s, 3);
+    } else if (!task && kw(s.w, 0, "taskgroup")) {
+        if (s.size() < 2) return bad(st, s, "missing group name", 1);
+        MgmtAaa &v = st.form.emplace<MgmtAaa>();
+        v.kind = MgmtAaaKind::group_task_group;
+        store(v.name, s.str(1));
+        if (s.size() > 2) unread_from(st, s, 2);
+    } else {
+        bad(st, s, "not read", 1);
+    }
+}
+
+/* "aaa default-taskgroup NAME" */
+void IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad(st, s, "missing group name");
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.kind = MgmtAaaKind::default_task_group;
+    store(v.name, s.str(2));
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
+void IosReader::enable(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 1, "secret") && !kw(s.w, 1, "password")) return other(st, s);
+    MgmtEnable &v = st.form.emplace<MgmtEnable>();
+    std::size_t i = 2;
+    if (kw(s.w, i, "level")) {
+        if (!number(word(s.w, i + 1), 0, 15, v.level)) return bad(st, s, "bad level");
+        i += 2;
+    }
+    if (i + 1 < s.size() && number(word(s.w, i), 0, 9, v.encryption)) ++i;
+    if (i >= s.size()) return bad(st, s, "missing password");
+    v.make = true;
+    v.type = kw(s.w, 1, "secret") ? 1 : 0;
+    v.encrypted = v.encryption != 0;
+    store(v.text, s.rest(i));
+}
+
+/* ---- RADIUS and TACACS+ servers ------------------------------------------------------------------ */
+
+/* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count,
+ * RADIUS "non-standard" and the key (the last word of an IOS statement; NX-OS writes options
+ * after an encrypted or quoted key). The TACACS+ host has no accounting port nor retransmit count. */
+void host_options(MgmtStatement &st, MgmtServer &v, const Statement &s) {
+    const bool radius = v.proto == MgmtProto::radius;
+    std::size_t unread = 0;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (kw(s.w, i, "key")) {
+            std::size_t end = 0;
+            store(v.key, key_text(s, i + 1, end));
+            if (v.key->empty()) return bad(st, s, "missing key");
+            i = end - 1;
+        } else if (radius && kw(s.w, i, "non-standard")) {
+            store(v.non_standard, true);
+        } else if (number(word(s.w, i + 1), 0, 65535, n) && (kw(s.w, i, "auth-port") || kw(s.w, i, "port"))) {
+            store(v.auth_port, n);
+            ++i;
+        } else if (radius && number(word(s.w, i + 1), 0, 65535, n) && kw(s.w, i, "acct-port")) {
+            store(v.acct_port, n);
+            ++i;
+        } else if (number(word(s.w, i + 1), 1, 1000, n) && kw(s.w, i, "timeout")) {
+            store(v.timeout, n);
+            ++i;
+        } else if (radius && number(word(s.w, i + 1), 0, 100, n) && kw(s.w, i, "retransmit")) {
+            store(v.retransmit, n);
+            ++i;
+        } else if (unread == 0) {
+            unread = i;
+        }
+    }
+    /* a RADIUS host's further names ("alias NAME...") have a place that no reader fills */
+    if (unread != 0 && radius && kw(s.w, unread, "alias")) bad(st, s, text::kNotReadYet, unread + 1);
+    else if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "radius-server|tacacs-server host A ...": a host of the server configuration; IOS-XR writes
+ * the host's key and timeout under it. */
+void IosReader::server_host(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = kw(s.w, 0, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    if (s.size() < 3) return bad(st, s, "missing host");
+    v.kind = MgmtServerKind::host;
+    store(v.name, s.str(2));
+    block_ = Block::server_host;
+    block_proto_ = v.proto;
+    host_options(st, v, s);
+}
+
+/* "radius-server|tacacs-server key [0|7] TEXT" and "... timeout|retransmit|deadtime N" of the
+ * server configuration (the last two RADIUS only). */
+void IosReader::server_globals(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = kw(s.w, 0, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    const bool radius = v.proto == MgmtProto::radius;
+    v.kind = MgmtServerKind::globals;
+    int32_t n = 0;
+    if (kw(s.w, 1, "key")) {
+        std::size_t end = 0;
+        std::string key = key_text(s, 2, end);
+        if (key.empty()) return bad(st, s, "missing key");
+        store(v.key, std::move(key));
+        /* a RADIUS key's `number`: the digit key_text stepped over, how the key is written (0:
+         * none given); the TACACS+ configuration has no place for it */
+        if (int32_t digit = 0; radius && s.size() > 3 && number(word(s.w, 2), 0, 7, digit)) v.number = digit;
+        if (end < s.size()) unread_from(st, s, end);
+        return;
+    }
+    if (kw(s.w, 1, "timeout")) {
+        if (!number(word(s.w, 2), 1, 1000, n)) return bad(st, s, "bad timeout");
+        store(v.timeout, n);
+    } else if (radius && kw(s.w, 1, "retransmit")) {
+        if (!number(word(s.w, 2), 0, 100, n)) return bad(st, s, "bad retransmit count");
+        store(v.retransmit, n);
+    } else if (radius && kw(s.w, 1, "deadtime")) {
+        if (!number(word(s.w, 2), 0, 1440, n)) return bad(st, s, "bad deadtime");
+        store(v.deadtime, n);
+    } else {
+        st.form = std::monostate{};
+        return other(st, s);
+    }
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "radius-server host ...", "radius-server key|timeout|retransmit|deadtime ...", "radius-server
+ * vsa send [accounting|authentication]", "radius-server optional-passwords", "radius-server
+ * dead-criteria [time SECONDS] [tries N]"; the others ("attribute", "source-ports", "load-balance"
+ * ...) have no place. */
+void IosReader::radius(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 1, "host")) return server_host(st, s);
+    if (!kw(s.w, 1, "vsa") && !kw(s.w, 1, "optional-passwords") && !kw(s.w, 1, "dead-criteria")) return server_globals(st, s);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = MgmtProto::radius;
+    if (kw(s.w, 1, "vsa")) {
+        if (!kw(s.w, 2, "send")) return other(st, s);
+        /* both modes when neither is named */
+        v.kind = MgmtServerKind::vsa;
+        v.number = kw(s.w, 3, "accounting") ? 1 : kw(s.w, 3, "authentication") ? 2 : 3;
+        ledger::stored();
+        if (s.size() > (v.number == 3 ? 3u : 4u)) unread_from(st, s, v.number == 3 ? 3 : 4);
+    } else if (kw(s.w, 1, "optional-passwords")) {
+        v.kind = MgmtServerKind::optional_passwords;
+        ledger::stored();
+        if (s.size() > 2) unread_from(st, s, 2);
+    } else {
+        v.kind = MgmtServerKind::dead_criteria;
+        for (std::size_t i = 2; i < s.size(); i += 2) {
+            int32_t n = 0;
+            if (!number(word(s.w, i + 1), 1, 120, n)) return bad(st, s, "bad dead criteria");
+            if (kw(s.w, i, "time")) store(v.dead_time, n);
+            else if (kw(s.w, i, "tries")) store(v.dead_tries, n);
+            else return unread_from(st, s, i);
+        }
+        if (!v.dead_time && !v.dead_tries) ledger::stored(); /* the criteria's own values */
+    }
+}
+
+/* "tacacs-server host ...", "tacacs-server key|timeout ...", "tacacs-server directed-request
+ * [restricted] [no-truncate]"; the others have no place. */
+void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 1, "host")) return server_host(st, s);
+    if (!kw(s.w, 1, "directed-request")) return server_globals(st, s);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = MgmtProto::tacacs;
+    std::size_t next = 2;
+    bool restricted = false, no_truncate = false;
+    for (; next < s.size(); ++next) {
+        if (kw(s.w, next, "restricted")) restricted = true;
+        else if (kw(s.w, next, "no-truncate")) no_truncate = true;
+        else break;
+    }
+    /* the plain form and "restricted" alone keep the model's default */
+    v.kind = MgmtServerKind::directed_request;
+    v.number = no_truncate ? (restricted ? 3 : 1) : 2;
+    ledger::stored();
+    if (s.size() > next) unread_from(st, s, next);
+}
+
+/* "no tacacs-server directed-request": the whole name goes to the first server */
+void IosReader::no_directed_request(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::directed_request;
+    v.proto = MgmtProto::tacacs;
+    store(v.number, 0);
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "radius server NAME" / "tacacs server NAME" (IOS 15, IOS-XE): a server given by name, its
+ * address, key, ports, timeout and retransmit count on the lines under it. The server is kept by
+ * its IPv4 address, as the servers of the older forms: a block that gives none is reported with
+ * each of its lines. */
+void IosReader::named_server(MgmtStatement &st, const Statement &s) {
+    block_ = Block::unread;
+    if (s.size() < 3) return bad(st, s, "missing server name");
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::named_host;
+    v.proto = kw(s.w, 0, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
+    store(v.name, s.str(2));
+    block_ = Block::named_server;
+    block_proto_ = v.proto;
+    named_st_ = &st;
+    named_lines_.clear();
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* " address ipv4 A" (RADIUS: "[auth-port N] [acct-port N]") */
+void IosReader::named_address(MgmtStatement &st, const Statement &s) {
+    MgmtServer &h = std::get<MgmtServer>(named_st_->form);
+    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad(st, s, "bad address", 2);
+    store(h.host, s.str(2));
+    named_lines_.push_back(&st);
+    for (std::size_t i = 3; i < s.size(); i += 2) {
+        int32_t n = 0;
+        const bool radius = h.proto == MgmtProto::radius;
+        if (radius && kw(s.w, i, "auth-port") && number(word(s.w, i + 1), 0, 65535, n)) store(h.auth_port, n);
+        else if (radius && kw(s.w, i, "acct-port") && number(word(s.w, i + 1), 0, 65535, n)) store(h.acct_port, n);
+        else return unread_from(st, s, i);
+    }
+}
+
+/* " key [0|6|7] TEXT": into the server's key cell only */
+void IosReader::named_key(MgmtStatement &st, const Statement &s) {
+    MgmtServer &h = std::get<MgmtServer>(named_st_->form);
+    std::size_t end = 0;
+    std::string key = key_text(s, 1, end);
+    if (key.empty()) return bad(st, s, "missing key", 1);
+    store(h.key, std::move(key));
+    named_lines_.push_back(&st);
+    if (end < s.size()) unread_from(st, s, end);
+}
+
+/* " timeout SECONDS", RADIUS " retransmit N", TACACS+ " port N" */
+void IosReader::named_number(MgmtStatement &st, const Statement &s) {
+    MgmtServer &h = std::get<MgmtServer>(named_st_->form);
+    const bool radius = h.proto == MgmtProto::radius;
+    int32_t n = 0;
+    if (kw(s.w, 0, "timeout")) {
+        if (!number(word(s.w, 1), 1, 1000, n)) return bad(st, s, "bad timeout", 1);
+        store(h.timeout, n);
+    } else if (radius && kw(s.w, 0, "retransmit")) {
+        if (!number(word(s.w, 1), 0, 100, n)) return bad(st, s, "bad retransmit count", 1);
+        store(h.retransmit, n);
+    } else if (!radius && kw(s.w, 0, "port")) {
+        if (!number(word(s.w, 1), 1, 65535, n)) return bad(st, s, "bad port", 1);
+        store(h.auth_port, n);
+    } else {
+        return other_setting(st, s);
+    }
+    named_lines_.push_back(&st);
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* Reports a block whose header and lines stored into a form the block leaves incomplete: nothing
+ * of it reaches the records. */
+void block_not_read(MgmtStatement &head, std::string key, const char *reason, std::vector<MgmtStatement *> &lines) {
+    head.issues.push_back(MgmtIssue{std::move(key), reason, head.src->line});
+    ledger::reported(head.src->line);
+    head.form = std::monostate{};
+    for (MgmtStatement *line : lines) {
+        std::vector<std::string_view> words;
+        text::split_words(line->src->text, words);
+        line->issues.push_back(MgmtIssue{rtrrec::leading_words(words, 1), mgmtread::kBlockNotRead, line->src->line});
+        ledger::reported(line->src->line);
+        line->form = std::monostate{};
+    }
+    lines.clear();
+}
+
+void IosReader::block_end() {
+    /* A method list needs a method (an accounting list may give "none" instead): a list without
+     * one ("aaa authentication enable implicit-user") is a setting the model has no place for. */
+    if (MgmtStatement *list = std::exchange(list_st_, nullptr); list != nullptr) {
+        if (const MgmtAaa *v = list->get<MgmtAaa>();
+            v != nullptr && v->methods.empty() && !(v->func == MgmtAaaFunc::accounting && v->notice)) {
+            std::vector<std::string_view> words;
+            text::split_words(list->src->text, words);
+            block_not_read(*list, rtrrec::leading_words(words, 4), text::kNotModelled, list_lines_);
+        }
+    }
+    if (named_st_ == nullptr) return;
+    MgmtStatement &head = *named_st_;
+    named_st_ = nullptr;
+    MgmtServer *h = std::get_if<MgmtServer>(&head.form);
+    if (h == nullptr || !h->host.empty()) return;
+    /* No IPv4 address: nothing of the server reaches the records. */
+    block_not_read(head, std::string(h->proto == MgmtProto::radius ? "radius server " : "tacacs server ") + h->name,
+                   "not read: the server has no IPv4 address", named_lines_);
+}
+
+/* The servers a group names by name ("server name NAME") are the "radius|tacacs server NAME"
+ * blocks of the file, wherever they stand: a member takes its server's address, ports, timeout
+ * and retransmit count. A name the file gives no server with an IPv4 address is reported. */
+void IosReader::finish(MgmtIr &ir) {
+    block_end();
+    std::unordered_map<std::string, const MgmtServer *> named[2];
+    for (const MgmtStatement &st : ir.statements)
+        if (const MgmtServer *v = st.get<MgmtServer>(); v != nullptr && v->kind == MgmtServerKind::named_host)
+            named[v->proto == MgmtProto::radius ? 1 : 0].try_emplace(v->name, v);
+    for (MgmtStatement &st : ir.statements) {
+        MgmtServer *v = std::get_if<MgmtServer>(&st.form);
+        if (v == nullptr || v->kind != MgmtServerKind::group_member || v->host.empty()) continue;
+        const auto &servers = named[v->proto == MgmtProto::radius ? 1 : 0];
+        const auto found = servers.find(v->host);
+        if (found == servers.end()) {
+            st.issues.push_back(
+                MgmtIssue{"server name " + v->host, "not read: no server of that name with an IPv4 address", st.src->line});
+            ledger::reported(st.src->line);
+            st.form = std::monostate{};
+            continue;
+        }
+        const MgmtServer &server = *found->second;
+        v->has_address = parse_ipv4(server.host, v->address);
+        if (v->proto == MgmtProto::tacacs) v->name = server.host;
+        if (server.auth_port) v->auth_port = server.auth_port;
+        if (server.acct_port) v->acct_port = server.acct_port;
+        if (server.timeout) v->timeout = server.timeout;
+        if (server.retransmit) v->retransmit = server.retransmit;
+        ledger::read(st.src->line);
+    }
+}
+
+/* "ip radius source-interface I [vrf V]", "ip tacacs source-interface I [vrf V]": the interface,
+ * whichever VRF it is in */
+void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad(st, s, "missing interface", 3);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    std::size_t end = 3;
+    while (end < s.size() && !kw(s.w, end, "vrf")) ++end;
+    std::string name(word(s.w, 3));
+    for (std::size_t i = 4; i < end; ++i) name.append(" ").append(word(s.w, i));
+    v.kind = MgmtServerKind::source_interface;
+    v.proto = kw(s.w, 1, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
+    store(v.name, canonical_intf_name(name, Vendor::cisco));
+}
+
+/* ---- DNS ------------------------------------------------------------------------------------------ */
+
+/* "ip domain list|domain-list [vrf V] NAME", "ip name-server [vrf V] A [B ...]"; IOS-XR's "domain
+ * list NAME", "domain name-server A" and "domain vrf V ..." (the same in a VRF). The DNS record
+ * has no VRF and no IPv6 servers: they are reported, the rest read. */
+void IosReader::dns(MgmtStatement &st, const Statement &s) {
+    const bool ip = kw(s.w, 0, "ip");
+    std::size_t k = 1, vrf = 0; /* the statement's keyword; the "vrf" word */
+    if (!ip && kw(s.w, 1, "vrf") && s.size() > 3) vrf = 1, k = 3;
+    bool servers = false;
+    std::size_t values = 0;
+    if (ip && kw(s.w, 1, "domain") && kw(s.w, 2, "list")) values = 3;
+    else if (ip && kw(s.w, 1, "domain-list")) values = 2;
+    else if (!ip && kw(s.w, k, "list")) values = k + 1;
+    else if (kw(s.w, k, "name-server")) servers = true, values = k + 1;
+    else return other(st, s);
+    if (ip && kw(s.w, values, "vrf") && s.size() > values + 2) vrf = values, values += 2;
+    if (s.size() <= values) return bad(st, s, servers ? "missing address" : "missing name", keywords(s));
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    if (servers) {
+        v.kind = MgmtDnsKind::name_servers;
+        bool unread = false;
+        for (std::size_t i = values; i < s.size(); ++i) {
+            if (kw(s.w, i, "use-vrf")) { /* NX-OS: the VRF the servers are reached in */
+                vrf = i;
+                break;
+            }
+            if (uint32_t addr = 0; parse_ipv4(word(s.w, i), addr)) store_back(v.words, s.str(i));
+            else unread = true;
+        }
+        if (unread) bad(st, s, "IPv6 or named servers not read: the model keeps IPv4 name servers only", keywords(s));
+    } else {
+        v.kind = MgmtDnsKind::domain;
+        store(v.name, s.str(values));
+        if (s.size() > values + 1) unread_from(st, s, values + 1);
+    }
+    if (vrf != 0) bad(st, s, mgmtread::kOptionsNotRead, vrf + 1);
+}
+
+/* ---- Kerberos --------------------------------------------------------------------------------------- */
+
+using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Statement &);
+
+struct KerberosRow {
+    const char *pattern;
+    KerberosHandler read;
+};
+
+/* The "kerberos" statements by their words; each makes the Kerberos settings. The last row
+ * reports the others ("kerberos srvtab remote", fetched from a host, has no cell). */
+constexpr KerberosRow kKerberosRows[] = {
+    {"kerberos local-realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         if (s.size() < 3) return bad(st, s, "missing realm");
+         v.kind = MgmtKerberosKind::local_realm;
+         store(v.realm, s.str(2));
+         if (s.size() > 3) unread_from(st, s, 3);
+     }},
+    {"kerberos server",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         int32_t port = 0;
+         if (s.size() < 4) return bad(st, s, "missing realm or host");
+         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad(st, s, "bad port");
+         v.kind = MgmtKerberosKind::server;
+         v.realm = s.str(2);
+         store(v.host, s.str(3));
+         if (s.size() > 4) v.port = port;
+         if (s.size() > 5) unread_from(st, s, 5);
+     }},
+    {"kerberos realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         if (s.size() < 4) return bad(st, s, "missing domain or realm");
+         v.kind = MgmtKerberosKind::realm;
+         v.host = s.str(2);
+         store(v.realm, s.str(3));
+         if (s.size() > 4) unread_from(st, s, 4);
+     }},
+    {"kerberos credentials forward",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         v.kind = MgmtKerberosKind::credentials_forward;
+         ledger::stored();
+         if (s.size() > 3) unread_from(st, s, 3);
+     }},
+    {"kerberos clients mandatory",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         v.kind = MgmtKerberosKind::clients_mandatory;
+         ledger::stored();
+         if (s.size() > 3) unread_from(st, s, 3);
+     }},
+    {"kerberos instance map",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
+         v.kind = MgmtKerberosKind::instance_map;
+         store(v.host, s.str(3));
+         if (s.size() > 5) unread_from(st, s, 5);
+     }},
+    {"kerberos preauth",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         if (kw(s.w, 2, "encrypted-unix-timestamp")) v.number = 1;
+         else if (kw(s.w, 2, "encrypted-kerberos-timestamp")) v.number = 2;
+         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         v.kind = MgmtKerberosKind::preauth;
+         ledger::stored();
+         if (s.size() > 3) unread_from(st, s, 3);
+     }},
+    {"kerberos srvtab entry",
+     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+         if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
+         for (std::size_t i = 0; i < 5; ++i)
+             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+         v.kind = MgmtKerberosKind::srvtab;
+         v.host = s.str(3);
+         store(v.key, s.str(9));
+     }},
+    {"kerberos", [](MgmtStatement &st, MgmtKerberos &, const Statement &s) { not_modelled(st, s, 3); }},
+};
+
+/* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
+ * "kerberos credentials forward", "kerberos clients mandatory", "kerberos instance map I LEVEL",
+ * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
+ * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
+ * a secret: it goes into its cell only, and a message names the statement's keywords only. */
+void IosReader::kerberos(MgmtStatement &st, const Statement &s) {
+    MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
+    std::size_t matched = 0;
+    if (const KerberosRow *row =
+            text::find_row(std::span<const KerberosRow>(kKerberosRows), std::span<const std::string_view>(s.w), matched))
+        row->read(st, v, s);
+}
+
+/* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key): the Kerberos
+ * private DES key */
+void IosReader::des_key(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad(st, s, "missing key", 3);
+    MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
+    v.kind = MgmtKerberosKind::des_key;
+    store(v.key, s.rest(3));
+}
+
+/* ---- a firewall's own forms ----------------------------------------------------------------- */
+
+/* "aaa-server NAME protocol radius|tacacs+": a server group, its settings under it; "aaa-server
+ * NAME [(IF)] host ADDR [KEY] [timeout N]": a server of the group, with "key", "timeout",
+ * "authentication-port" and "accounting-port" indented under it. */
+void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
+    block_ = Block::unread;
+    if (s.size() < 3) return bad(st, s, "missing group name");
+    const std::string name = s.str(1);
+    if (kw(s.w, 2, "protocol")) {
+        const bool radius = kw(s.w, 3, "radius");
+        if (!radius && !kw(s.w, 3, "tacacs+")) return not_modelled(st, s, 4);
+        for (const auto &[known, is_radius] : aaa_protocols_)
+            if (known == name) return bad(st, s, "server group defined again: the first one is kept");
+        aaa_protocols_.emplace_back(name, radius);
+        MgmtServer &v = st.form.emplace<MgmtServer>();
+        v.kind = MgmtServerKind::group;
+        v.proto = radius ? MgmtProto::radius : MgmtProto::tacacs;
+        store(v.name, name);
+        block_ = Block::firewall_group;
+        block_proto_ = v.proto;
+        if (s.size() > 4) unread_from(st, s, 4);
+        return;
+    }
+    std::size_t i = 2;
+    if (word(s.w, i).size() > 1 && word(s.w, i).front() == '(') ++i; /* "(inside)" */
+    if (!kw(s.w, i, "host")) return not_modelled(st, s, 3);          /* "max-failed-attempts", "deadtime", ... of the group */
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    const auto group =
+        std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(), [&name](const auto &p) { return p.first == name; });
+    if (!parse_ipv4(word(s.w, i + 1), v.address)) return bad(st, s, "bad host address");
+    if (group == aaa_protocols_.end()) return bad(st, s, "server group without protocol");
+    block_ = Block::server_host;
+    block_proto_ = group->second ? MgmtProto::radius : MgmtProto::tacacs;
+    v.kind = MgmtServerKind::firewall_host;
+    v.proto = block_proto_;
+    v.group = name;
+    v.has_address = true;
+    store(v.name, s.str(i + 1));
+    std::size_t unread = 0;
+    for (std::size_t k = i + 2; k < s.size(); ++k) {
+        int32_t timeout = 0;
+        if (kw(s.w, k, "timeout")) {
+            if (!number(word(s.w, ++k), 1, 300, timeout)) return bad(st, s, "bad timeout");
+            store(v.timeout, timeout);
+        } else if (!v.key && unread == 0) {
+            store(v.key, s.str(k));
+            if (v.key->empty()) v.key.reset();
+        } else if (unread == 0) {
+            unread = k;
+        }
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* A setting under a firewall's "aaa-server NAME protocol P": " reactivation-mode depletion
+ * deadtime MINUTES" is the group's deadtime; the others ("max-failed-attempts",
+ * "accounting-mode" ...) have no place. */
+void IosReader::fw_group_child(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 0, "reactivation-mode") || !kw(s.w, 1, "depletion") || !kw(s.w, 2, "deadtime")) return other_setting(st, s);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    int32_t minutes = 0;
+    if (!number(word(s.w, 3), 0, 1440, minutes)) return bad(st, s, "bad deadtime", 3);
+    v.kind = MgmtServerKind::group_deadtime;
+    v.proto = block_proto_;
+    store(v.deadtime, minutes);
+    if (s.size() > 4) unread_from(st, s, 4);
+}
+
+/* " key [0|7] TEXT" under a host: the key goes into its cell only. */
+void IosReader::host_key(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    std::size_t end = 0;
+    std::string key = key_text(s, 1, end);
+    if (key.empty()) return bad(st, s, "missing key", 1);
+    v.proto = block_proto_;
+    v.kind = MgmtServerKind::host_key;
+    store(v.key, std::move(key));
+    if (end < s.size()) unread_from(st, s, end);
+}
+
+/* " timeout N", RADIUS " retransmit N", " auth-port|authentication-port N", " acct-port|
+ * accounting-port N" under a host (a TACACS+ host has no ports here). */
+void IosReader::host_number(MgmtStatement &st, const Statement &s) {
+    const bool radius = block_proto_ == MgmtProto::radius;
+    MgmtServerKind kind = MgmtServerKind::begun;
+    if (kw(s.w, 0, "timeout")) kind = MgmtServerKind::host_timeout;
+    else if (radius && kw(s.w, 0, "retransmit")) kind = MgmtServerKind::host_retransmit;
+    else if (radius && (kw(s.w, 0, "auth-port") || kw(s.w, 0, "authentication-port"))) kind = MgmtServerKind::host_auth_port;
+    else if (radius && (kw(s.w, 0, "acct-port") || kw(s.w, 0, "accounting-port"))) kind = MgmtServerKind::host_acct_port;
+    else return other_setting(st, s);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    if (!number(word(s.w, 1), 0, 65535, v.number)) return bad(st, s, "bad number", 1);
+    v.proto = block_proto_;
+    v.kind = kind;
+    ledger::stored();
+    if (s.size() > 2) unread_from(st, s, 2);
+}
+
+/* "aaa authentication ssh|telnet|http|serial|enable console GROUP [LOCAL]" and
+ * "aaa authorization|accounting command|exec GROUP": a method list named after the access it
+ * guards ("console" or "default"), whose methods are the server group ("group NAME") and the
+ * local user database ("local"). Traffic rules ("match", "include", "exclude") and the other
+ * settings have no place. */
+void IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 2, "match") || kw(s.w, 2, "include") || kw(s.w, 2, "exclude")) return bad(st, s, "traffic rule not read", 3);
+    if (kw(s.w, 1, "authentication") && (kw(s.w, 2, "banner") || kw(s.w, 2, "fail-message"))) return aaa_text(st, s);
+    static constexpr std::string_view kinds[] = {"ssh", "telnet", "http", "serial", "enable", "command", "exec"};
+    if (std::none_of(std::begin(kinds), std::end(kinds), [&s](std::string_view k) { return kw(s.w, 2, k); })) return other(st, s);
+    if (s.size() < 4) return bad(st, s, "missing server group");
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    bool found = false;
+    v.func = aaa_func(s, 1, found);
+    std::size_t i = 3;
+    const bool console = kw(s.w, i, "console");
+    if (console) ++i;
+    if (i >= s.size()) return bad(st, s, "missing server group");
+    v.kind = MgmtAaaKind::firewall_method_list;
+    v.name = console ? "console" : "default";
+    v.type = word(s.w, 2);
+    ledger::stored();
+    for (; i < s.size(); ++i) {
+        if (kw(s.w, i, "LOCAL")) store_back(v.methods, std::string("local"));
+        else if (kw(s.w, i, "authentication-server")) store_back(v.methods, std::string("group authentication-server"));
+        else if (kw(s.w, i, "auto-enable")) unread_from(st, s, i);
+        else store_back(v.methods, "group " + s.str(i));
+    }
+}
+
+/* "snmp-server host IF ADDR [community [0|8] TEXT] [version 1|2c|3 [USER]] [udp-port N] [poll|trap]" */
+void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
+    uint32_t addr = 0;
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 3), addr)) return bad(st, s, "missing interface or host");
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::firewall_host;
+    v.make_host = true;
+    store(v.name, s.str(3));
+    bool poll_only = false;
+    std::size_t unread = 0;
+    for (std::size_t i = 4; i < s.size(); ++i) {
+        int32_t port = 0;
+        if (kw(s.w, i, "community") && i + 1 < s.size()) {
+            /* the digit says how the text is stored */
+            if (i + 2 < s.size() && (kw(s.w, i + 1, "0") || kw(s.w, i + 1, "8"))) ++i;
+            v.community = s.str(++i);
+        } else if (kw(s.w, i, "version") && i + 1 < s.size()) {
+            ++i;
+            v.version = kw(s.w, i, "1") ? 0 : kw(s.w, i, "2c") ? 1 : 3;
+            if (kw(s.w, i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
+        } else if (kw(s.w, i, "udp-port") && number(word(s.w, i + 1), 0, 65535, port)) {
+            v.udp_port = port;
+            ++i;
+        } else if (kw(s.w, i, "poll")) {
+            poll_only = true;
+        } else if (!kw(s.w, i, "trap") && unread == 0) {
+            unread = i;
+        }
+    }
+    v.all_traps = !poll_only;
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "username NAME password TEXT [encrypted|pbkdf2|nt-encrypted] [privilege N]",
+ * "username NAME nopassword [privilege N]"; "username NAME attributes" opens a block of per-user
+ * settings the model has no place for. */
+void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 2) return bad(st, s, "missing name", 1);
+    if (kw(s.w, 2, "attributes")) return other_header(st, s);
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    u.make = true;
+    store(u.name, s.str(1));
+    std::size_t unread = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (kw(s.w, i, "privilege")) {
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+            store(u.privilege, n);
+            ++i;
+        } else if (kw(s.w, i, "password") && i + 1 < s.size()) {
+            std::string value = s.str(++i);
+            if (kw(s.w, i + 1, "encrypted") || kw(s.w, i + 1, "pbkdf2") || kw(s.w, i + 1, "nt-encrypted")) {
+                /* the stored hash: the older "encrypted" form is an MD5 digest */
+                u.md5 = kw(s.w, i + 1, "encrypted") ? 1 : 0;
+                store(u.secret, std::move(value));
+                ++i;
+            } else {
+                store(u.password, std::move(value));
+            }
+        } else if (!kw(s.w, i, "nopassword") && unread == 0) {
+            unread = i;
+        }
+    }
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "enable password TEXT [encrypted|pbkdf2] [level N]" */
+void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad(st, s, "missing password");
+    MgmtEnable &v = st.form.emplace<MgmtEnable>();
+    bool hashed = false;
+    std::size_t unread = 0;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        if (kw(s.w, i, "encrypted") || kw(s.w, i, "pbkdf2")) {
+            hashed = true;
+        } else if (kw(s.w, i, "level")) {
+            if (!number(word(s.w, ++i), 0, 15, v.level)) return bad(st, s, "bad level");
+        } else if (unread == 0) {
+            unread = i;
+        }
+    }
+    v.make = true;
+    v.encryption = hashed ? 5 : 0;
+    v.encrypted = hashed;
+    store(v.text, s.str(2));
+    if (unread != 0) unread_from(st, s, unread);
+}
+
+/* "ssh|telnet ADDR MASK IF": who may open a management session, and through which interface.
+ * "ssh|telnet timeout N", "ssh version N" and the key settings have no place in the records. */
+void IosReader::fw_remote_access(MgmtStatement &st, const Statement &s) {
+    uint32_t addr = 0, mask = 0;
+    if (!parse_ipv4(word(s.w, 1), addr)) return other(st, s);
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 2), mask)) return bad(st, s, "missing mask or interface", 1);
+    v.kind = MgmtLineKind::remote_access;
+    v.ssh = kw(s.w, 0, "ssh");
+    store(v.text, s.str(1) + " " + s.str(2) + " " + s.str(3));
+    if (s.size() > 4) unread_from(st, s, 4);
+}
+
+} // namespace
+
+MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
+    MgmtIr ir;
+    /* one statement per line at most: the statements stay where they are while the file is read */
+    ir.statements.reserve(lines.size());
+    IosReader reader(firewall);
+    int32_t head_indent = -1;
+    bool have_head = false;
+    mgmtread::Statement s;
+    for (const KeptLine &line : lines) {
+        s.src = &line;
+        s.w.clear();
+        text::split_words_keep_quotes(line.text, s.w);
+        if (s.w.empty()) continue;
+        const ledger::Statement reading(line.line);
+        MgmtStatement &st = ir.statements.emplace_back();
+        st.src = &line;
+        if (!line.interface.empty()) {
+            reader.interface_ppp(st, s);
+        } else if (have_head && line.indent > head_indent) {
+            reader.child(st, s);
+        } else {
+            reader.block_end();
+            have_head = true;
+            head_indent = line.indent;
+            st.header = true;
+            reader.header(st, s);
+        }
+        /* a group's server named by its name is read once every server is known */
+        if (const MgmtServer *v = st.get<MgmtServer>();
+            v != nullptr && v->kind == MgmtServerKind::group_member && !v->host.empty() && st.issues.empty())
+            continue;
+        mgmtread::account(st, s, keywords(s));
+    }
+    reader.finish(ir);
+    return ir;
+}
+
+std::vector<text::DispatchTable> mgmt_dispatch_tables() {
+    return {text::dispatch_table("mgmt firewall", IosReader::kFirewallRows),
+            text::dispatch_table("mgmt", IosReader::kRows),
+            text::dispatch_table("mgmt line", IosReader::kLineRows),
+            text::dispatch_table("mgmt server group", IosReader::kGroupRows),
+            text::dispatch_table("mgmt server host", IosReader::kHostRows),
+            text::dispatch_table("mgmt named server", IosReader::kNamedServerRows),
+            text::dispatch_table("mgmt method list", IosReader::kMethodListRows),
+            text::dispatch_table("mgmt snmp-server", kSnmpRows),
+            text::dispatch_table("mgmt kerberos", kKerberosRows),
+            mgmtread::junos_system_table(),
+            mgmtread::junos_snmp_table()};
+}
+
+void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
+    /* The communities as the SNMP server keeps them: one per name (as written), in the order
+     * first named, each with the last access list given for it. */
+    std::vector<std::string_view> acls;
+    std::unordered_map<std::string_view, std::size_t> community_at;
+    for (const MgmtStatement &st : ir.statements) {
+        const MgmtSnmp *c = st.get<MgmtSnmp>();
+        if (c == nullptr || c->kind != MgmtSnmpKind::community) continue;
+        const auto [at, added] = community_at.try_emplace(c->name, acls.size());
+        if (added) acls.emplace_back();
+        if (c->acl) acls[at->second] = *c->acl;
+    }
+    std::vector<int32_t> &numbers = ir.snmp_acl_numbers;
+    for (std::string_view acl : acls) {
+        int32_t n = 0;
+        if (!number(acl, 1, 1999, n) || (n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+            continue;
+        numbers.push_back(n);
+    }
+    if (numbers.empty()) return;
+    std::vector<std::string_view> w;
+    for (const Setting &st : filter_statements) {
+        if (st.key != "access-list") continue;
+        w.clear();
+        text::split_words(st.args, w);
+        int32_t n = 0;
+        if (w.size() < 3 || !number(w[0], 0, INT32_MAX, n) || !text::iequals(w[1], "permit") ||
+            std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            continue;
+        std::string addr(w[2]), mask = "255.255.255.255";
+        if (text::iequals(w[2], "any")) addr = "0.0.0.0", mask = "0.0.0.0";
+        else if (text::iequals(w[2], "host")) addr = w.size() > 3 ? std::string(w[3]) : std::string();
+        else if (uint32_t wildcard = 0; w.size() > 3 && parse_ipv4(w[3], wildcard)) {
+            const uint32_t m = ~wildcard;
+            mask = std::to_string(m >> 24) + "." + std::to_string((m >> 16) & 255) + "." + std::to_string((m >> 8) & 255) + "." +
+                   std::to_string(m & 255);
+        }
+        if (uint32_t value = 0; !parse_ipv4(addr, value)) continue;
+        ir.snmp_acl_permits.push_back(MgmtAclPermit{n, std::move(addr), std::move(mask)});
+    }
+}
+
+} // namespace rtrcfg

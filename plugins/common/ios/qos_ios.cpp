@@ -1,0 +1,1169 @@
+/* Reading the IOS QoS statements into typed statements: a table of statement handlers per
+ * configuration block. A top-level statement opens a block or is a one-line global (either closes
+ * the open block); the lines nested under a class map, policy map or table map go to that block's
+ * handlers (in a policy map: the classes, what a class configures one level down, and the
+ * policing actions under "police" one level further); interface statements have a table of their
+ * own. */
+#include <span>
+#include <string_view>
+
+#include "common/ir/config_ir.h"
+#include "common/ir/qos_ir.h"
+#include "common/ir/qos_read.h"
+#include "common/text/config_text.h"
+#include "qos/rtr_qos_codes.h"
+
+namespace rtrcfg {
+
+namespace qosread {
+namespace {
+
+using text::iequals;
+
+using text::Named;
+
+/* IOS keywords of the IP precedence values. */
+bool precedence_value(std::string_view s, int32_t &out) {
+    static constexpr Named kNames[] = {{"routine", 0},        {"priority", 1}, {"immediate", 2}, {"flash", 3},
+                                       {"flash-override", 4}, {"critical", 5}, {"internet", 6},  {"network", 7}};
+    return number(s, 0, 7, out) || text::find_named(kNames, s, out);
+}
+
+/* A DSCP value: a number, "default", or a name (lowercased) for the module's alias table. */
+bool dscp_point(std::string_view s, QosCodePoint &out) {
+    out = {};
+    if (number(s, 0, 63, out.value) || iequals(s, "default")) return true;
+    out.name = std::string(s);
+    for (char &c : out.name) c = text::ascii_lower(c);
+    return true;
+}
+
+enum class Block { none, class_map, policy_map, table_map };
+
+class QosReader;
+using Handler = void (QosReader::*)(const Words &);
+
+/* A statement pattern ("*" any word) and its handler. */
+struct Entry {
+    std::string_view pattern;
+    Handler handler;
+};
+
+/* A class-map match criterion ("*" any word), its handler and the match kind it makes. The
+ * handler reads the criterion at word `i` of the statement into `s` (kind and negation set);
+ * false when nothing is kept (a problem reported, or nothing to keep). */
+using MatchHandler = bool (QosReader::*)(const Words &w, std::size_t i, QosStatement &s);
+struct MatchRow {
+    std::string_view pattern;
+    MatchHandler handler;
+    int32_t type;
+};
+
+class QosReader {
+public:
+    explicit QosReader(const DeviceConfig &config) : config_(config) {}
+
+    /* Each line is read by the handler of its block's row: a statement it makes with a value
+     * marks the line read (emit, put); a line no row takes, or one in a block that is not read,
+     * becomes a problem the record builder reports. */
+    std::vector<QosStatement> run() {
+        std::vector<std::string_view> w;
+        for (const KeptLine &l : config_.qos_statements) {
+            text::split_words(l.text, w);
+            if (w.empty()) continue;
+            /* an IOS-XR block's end ("end-policy-map", "end-class-map"): it carries nothing */
+            if (w.size() == 1 && text::istarts_with(w[0], "end-")) continue;
+            const ledger::Statement reading(l.line);
+            line_ = l.line;
+            text_ = l.text;
+            lead_ = leading(w, 2);
+            if (!l.interface.empty()) interface_statement(l.interface, w);
+            else if (l.indent == 0) top_level(w);
+            else if (block_ == Block::table_map && l.indent == 1) read_or_report(table_map_table(), w);
+            else if (block_ == Block::class_map && l.indent == 1) read_or_report(class_map_table(), w);
+            else if (block_ == Block::policy_map && l.indent == 1) {
+                if (!dispatch(policy_map_table(), w)) policy_line(w);
+            } else if (block_ == Block::policy_map && l.indent == 2) {
+                if (!dispatch(policy_class_table(), w)) class_issue(w, 1, "not read");
+            } else if (block_ == Block::policy_map && l.indent == 3) {
+                police_nested(w);
+            } else {
+                /* under a header that was not read (another type of class map, a bad name), or
+                 * nested deeper than any statement the reader knows */
+                issue(w, 2, "in a block that is not read");
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    static std::span<const Entry> top_level_table();
+    static std::span<const Entry> table_map_table();
+    static std::span<const Entry> policy_map_table();
+    static std::span<const Entry> policy_class_table();
+    static std::span<const Entry> class_map_table();
+    static std::span<const MatchRow> match_table();
+    static std::span<const Entry> interface_table();
+
+public:
+    static std::vector<text::DispatchTable> tables() {
+        using text::dispatch_table;
+        return {dispatch_table("qos top", top_level_table()),         dispatch_table("qos class-map", class_map_table()),
+                dispatch_table("qos policy-map", policy_map_table()), dispatch_table("qos policy class", policy_class_table()),
+                dispatch_table("qos table-map", table_map_table()),   dispatch_table("qos interface", interface_table()),
+                dispatch_table("qos class-map match", match_table())};
+    }
+
+private:
+    /* Whether a statement of `kind` holds values of its line (the other kinds carry a problem
+     * only, which the record builder reports). */
+    static bool stores(QosStatement::Kind kind) {
+        using K = QosStatement::Kind;
+        return kind != K::issue && kind != K::class_issue && kind != K::intf_issue && kind != K::policy_line &&
+               kind != K::other_block;
+    }
+    /* A statement of the line being read, its leading words named for a report the builder may
+     * make; the line is read when the statement holds its values. */
+    QosStatement &emit(QosStatement::Kind kind) {
+        QosStatement &s = out_.emplace_back();
+        s.kind = kind;
+        s.line = line_;
+        s.scope = scope_;
+        s.text = lead_;
+        if (stores(kind)) ledger::stored();
+        return s;
+    }
+    void put(QosStatement &&s) {
+        s.line = line_;
+        s.scope = scope_;
+        if (s.text.empty()) s.text = lead_;
+        const bool values = stores(s.kind);
+        out_.push_back(std::move(s));
+        if (values) ledger::stored();
+    }
+    /* Words after those a handler reads (from word `from` on): reported with the statement, which
+     * keeps what it read. */
+    void trailing(const Words &w, std::size_t from) {
+        if (from < w.size()) issue(w, w.size(), "words after the statement not read");
+    }
+    void issue(const Words &w, std::size_t words, const char *reason) {
+        problem(emit(QosStatement::Kind::issue), w, words, reason);
+    }
+    /* A problem of a statement in a policy class (reported when a class is open). */
+    void class_issue(const Words &w, std::size_t words, const char *reason) {
+        problem(emit(QosStatement::Kind::class_issue), w, words, reason);
+    }
+    void class_issue_of(QosStatement &s) {
+        s.kind = QosStatement::Kind::class_issue;
+        put(std::move(s));
+    }
+    /* A problem of an interface statement (reported when the interface has a record). */
+    void intf_issue(const Words &w, std::size_t words, const char *reason) {
+        problem(emit(QosStatement::Kind::intf_issue), w, words, reason);
+    }
+
+    /* Runs the handler of the row that matches the statement's leading words; false when none. */
+    bool dispatch(std::span<const Entry> table, const Words &w) {
+        std::size_t matched = 0;
+        const Entry *row = text::find_row(table, w, matched);
+        if (row == nullptr) return false;
+        (this->*row->handler)(w);
+        return true;
+    }
+    /* The same, reporting a statement no row takes by its first words. */
+    void read_or_report(std::span<const Entry> table, const Words &w) {
+        if (!dispatch(table, w)) issue(w, kw(w, 0, "no") ? 2 : 1, "not read");
+    }
+
+    /* A top-level statement: a block's header or a one-line global; either closes the open block. */
+    void top_level(const Words &w) {
+        scope_.clear();
+        block_ = Block::none;
+        read_or_report(top_level_table(), w);
+    }
+
+    void interface_statement(const std::string &scope, const Words &w) {
+        scope_ = scope;
+        read_or_report(interface_table(), w);
+        scope_.clear();
+    }
+
+    /* "[type qos]" at word i of a class-map or policy-map header: the words after it. Another
+     * type (inspect, control, network-qos, queuing...) is no QoS class or policy of the model:
+     * the header is reported and the lines under it with it. */
+    bool qos_type(const Words &w, std::size_t &i) {
+        if (!kw(w, i, "type")) return true;
+        if (kw(w, i + 1, "qos")) {
+            i += 2;
+            return true;
+        }
+        issue(w, 3, text::kNotModelled);
+        return false;
+    }
+
+    /* "class-map [type qos] [match-all|match-any] NAME" */
+    void class_map(const Words &w) {
+        std::size_t i = 1;
+        if (!qos_type(w, i)) return;
+        int32_t mode = 1;
+        if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
+            mode = kw(w, i, "match-any") ? 0 : 1;
+            ++i;
+        }
+        if (i >= w.size()) return issue(w, w.size(), "missing class name");
+        QosStatement &s = emit(QosStatement::Kind::class_map);
+        s.name = std::string(w[i]);
+        s.from = mode;
+        block_ = Block::class_map;
+        trailing(w, i + 1);
+    }
+
+    /* "match [not] [ip] CRITERION ...": the criterion's row reads the rest ("ip" is written before
+     * DSCP, precedence and RTP matches or left out). */
+    void class_map_match(const Words &w) {
+        std::size_t i = 1;
+        QosStatement s;
+        s.kind = QosStatement::Kind::class_match;
+        if (kw(w, i, "not")) {
+            s.flag = true;
+            ++i;
+        }
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
+        std::size_t matched = 0;
+        const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
+        if (row == nullptr) return issue(w, i + 1, "match criterion not read");
+        s.type = row->type;
+        if ((this->*row->handler)(w, i, s)) put(std::move(s));
+    }
+
+    /* "dscp|precedence|cos VALUE...": the code points matched. */
+    bool match_points(const Words &w, std::size_t i, QosStatement &s) {
+        for (std::size_t k = i + 1; k < w.size(); ++k) {
+            QosCodePoint &p = s.points.emplace_back();
+            const bool ok = s.type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
+                            : s.type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
+                                                                 : number(w[k], 0, 7, p.value);
+            if (!ok) return issue(w, i + 1, "bad value"), false;
+        }
+        if (s.points.empty()) return issue(w, i + 1, "missing value"), false;
+        s.text = leading(w, i + 1);
+        return true;
+    }
+
+    /* "access-group [name] ACL" */
+    bool match_access_group(const Words &w, std::size_t i, QosStatement &s) {
+        const std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
+        if (k >= w.size()) return issue(w, i + 1, "missing access list"), false;
+        s.name = std::string(w[k]);
+        trailing(w, k + 1);
+        return true;
+    }
+
+    /* "protocol P", "input-interface I", "class-map C" */
+    bool match_name(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing name"), false;
+        s.name = std::string(w[i + 1]);
+        trailing(w, i + 2);
+        return true;
+    }
+
+    /* "rtp FIRST-PORT RANGE" */
+    bool match_rtp(const Words &w, std::size_t i, QosStatement &s) {
+        if (!number(word(w, i + 1), 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
+            return issue(w, i + 1, "bad port range"), false;
+        trailing(w, i + 3);
+        return true;
+    }
+
+    /* "packet length [min N] [max N]" */
+    bool match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
+        int32_t min = -1, max = -1;
+        for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
+            int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
+            if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length"), false;
+        }
+        if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length"), false;
+        s.value = min;
+        s.value2 = max;
+        return true;
+    }
+
+    /* "qos-group N", "discard-class N", "fr-dlci N" */
+    bool match_number(const Words &w, std::size_t i, QosStatement &s) {
+        if (!number(word(w, i + 1), 0, 1023, s.value)) return issue(w, i + 1, "bad value"), false;
+        trailing(w, i + 2);
+        return true;
+    }
+
+    /* "fr-de" */
+    bool match_flag(const Words &w, std::size_t i, QosStatement &s) {
+        s.value = 1;
+        trailing(w, i + 1);
+        return true;
+    }
+
+    /* "mpls experimental [topmost] VALUE..." */
+    bool match_exp(const Words &w, std::size_t i, QosStatement &s) {
+        for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
+            if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value"), false;
+        if (s.points.empty()) return issue(w, i + 2, "missing value"), false;
+        return true;
+    }
+
+    /* "source-address mac M", "destination-address mac M" */
+    bool match_mac(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address"), false;
+        s.name = std::string(w[i + 2]);
+        trailing(w, i + 3);
+        return true;
+    }
+
+    /* "vlan LIST" */
+    bool match_vlan(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing VLAN"), false;
+        s.name = std::string(w[i + 1]);
+        trailing(w, i + 2);
+        return true;
+    }
+
+    /* "any": every packet, which the class holds as a class without a criterion: nothing more
+     * to keep, the class map holds it. */
+    bool match_any(const Words &w, std::size_t i, QosStatement &) {
+        if (i + 1 < w.size()) issue(w, w.size(), "words after the statement not read");
+        else ledger::stored();
+        return false;
+    }
+
+    void class_map_description(const Words &w) {
+        if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
+        else issue(w, 1, "missing description");
+    }
+
+    /* "policy-map [type qos] NAME" */
+    void policy_map(const Words &w) {
+        std::size_t i = 1;
+        if (!qos_type(w, i)) return;
+        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
+        emit(QosStatement::Kind::policy_map).name = std::string(w[i]);
+        block_ = Block::policy_map;
+        trailing(w, i + 1);
+    }
+
+    /* "description TEXT" of a policy map; a bare one only closes the class before it. */
+    void policy_map_description(const Words &w) {
+        if (w.size() > 1) emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
+        else problem(emit(QosStatement::Kind::policy_line), w, 1, "missing description");
+    }
+
+    /* A policy-map line that opens no class: it closes the one before it, and is reported. */
+    void policy_line(const Words &w) { problem(emit(QosStatement::Kind::policy_line), w, kw(w, 0, "no") ? 2 : 1, "not read"); }
+
+    /* "class [type qos] NAME"; a class of another type is no class of a QoS policy. */
+    void policy_class(const Words &w) {
+        if (w.size() < 2) return problem(emit(QosStatement::Kind::policy_line), w, 1, "missing class name");
+        std::size_t i = 1;
+        if (kw(w, i, "type")) {
+            if (!kw(w, i + 1, "qos")) return problem(emit(QosStatement::Kind::policy_line), w, 3, text::kNotModelled);
+            i += 2;
+        }
+        if (i >= w.size()) return problem(emit(QosStatement::Kind::policy_line), w, w.size(), "missing class name");
+        emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
+        trailing(w, i + 1);
+    }
+
+    /* What a policy-map class configures, one handler per statement (IOS-XR queueing has forms of
+     * its own). */
+
+    /* "priority level N" at word 1: the words the level takes (0 without one), after reporting a
+     * level below the first, which the model's single priority queue does not tell apart; false
+     * with the problem reported when the level is unreadable. */
+    bool priority_level(const Words &w, std::size_t &used) {
+        used = 0;
+        if (!kw(w, 1, "level")) return true;
+        int32_t level = 0;
+        if (!number(word(w, 2), 1, 8, level)) return class_issue(w, 2, "bad priority level"), false;
+        if (level > 1) issue(w, 3, "a level below the first has no place in the model: the class is a priority class");
+        used = 2;
+        return true;
+    }
+
+    /* "bandwidth [remaining] [percent] N", "priority [level L] [percent] [N [BURST]]" */
+    void class_bandwidth(const Words &w) {
+        if (config_.ios_xr) return xr_queueing(w);
+        int32_t v = 0;
+        const bool prio = kw(w, 0, "priority");
+        int32_t type = prio ? RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE : RTR_QOS_WFQ_BANDWIDTH_ABSOLUTE;
+        std::size_t k = 1, level_words = 0;
+        if (prio && !priority_level(w, level_words)) return;
+        k += level_words;
+        if (kw(w, k, "remaining") && !prio) {
+            type = RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT;
+            ++k;
+        }
+        if (kw(w, k, "percent")) {
+            if (prio) type = RTR_QOS_WFQ_BANDWIDTH_PRIORITY_RELATIVE;
+            else if (type != RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT) type = RTR_QOS_WFQ_BANDWIDTH_RELATIVE;
+            ++k;
+        }
+        if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
+        if (k >= w.size() && !prio) return class_issue(w, 1, "missing bandwidth");
+        QosStatement &s = emit(QosStatement::Kind::class_bandwidth);
+        s.type = type;
+        s.given = k < w.size();
+        s.value = v;
+        s.flag = prio;
+        s.value2 = -1;
+        if (prio && number(word(w, k + 1), 32, 2000000, v)) {
+            s.value2 = v;
+            ++k;
+        }
+        trailing(w, k + 1);
+    }
+
+    /* "queue-limit N [packets]": the model's queue limit is in packets; one in bytes or in time
+     * ("queue-limit 10 ms") has no place. */
+    void class_queue_limit(const Words &w) {
+        if (config_.ios_xr) return xr_queueing(w);
+        int32_t v = 0;
+        if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
+        if (w.size() > 2 && !kw(w, 2, "packets")) return class_issue(w, 3, "queue limit in bytes or time: no place in the model");
+        emit(QosStatement::Kind::class_queue_limit).value = v;
+        trailing(w, 3);
+    }
+
+    /* "fair-queue [QUEUES]" */
+    void class_fair_queue(const Words &w) {
+        int32_t v = 0;
+        if (w.size() > 1 && !number(w[1], 16, 4096, v)) return class_issue(w, 2, "bad number of dynamic queues");
+        QosStatement &s = emit(QosStatement::Kind::class_fair_queue);
+        s.given = w.size() > 1;
+        s.value = v;
+        trailing(w, 2);
+    }
+
+    /* IOS-XR "N [bps|kbps|mbps|gbps]" at word k (kbit/s without a unit) in bit/s; the words it
+     * takes, 0 when it is no such rate. */
+    static std::size_t xr_rate(const Words &w, std::size_t k, double &bps) {
+        static constexpr struct {
+            std::string_view unit;
+            double scale;
+        } kUnits[] = {{"bps", 1.0}, {"kbps", 1e3}, {"mbps", 1e6}, {"gbps", 1e9}};
+        int32_t n = 0;
+        if (!number(word(w, k), 0, INT32_MAX, n)) return 0;
+        for (const auto &u : kUnits)
+            if (kw(w, k + 1, u.unit)) {
+                bps = n * u.scale;
+                return 2;
+            }
+        bps = n * 1e3;
+        return 1;
+    }
+
+    /* IOS-XR "N [bytes|kbytes|mbytes]" at word k (bytes without a unit); the words it takes, 0
+     * when it is no such size (a burst in time or packets has no place in the model). */
+    static std::size_t xr_burst(const Words &w, std::size_t k, int32_t &bytes) {
+        static constexpr struct {
+            std::string_view unit;
+            int64_t scale;
+        } kUnits[] = {{"bytes", 1}, {"kbytes", 1000}, {"mbytes", 1000000}};
+        int32_t n = 0;
+        if (!number(word(w, k), 0, INT32_MAX, n)) return 0;
+        for (const auto &u : kUnits)
+            if (kw(w, k + 1, u.unit)) {
+                if (n * u.scale > INT32_MAX) return 0;
+                bytes = static_cast<int32_t>(n * u.scale);
+                return 2;
+            }
+        for (std::string_view other : {"ms", "us", "packets", "cells"})
+            if (kw(w, k + 1, other)) return 0;
+        bytes = n;
+        return 1;
+    }
+
+    /* "shape average|peak CIR [BC [BE]]"; IOS-XR "shape average percent P", "shape average N
+     * [UNIT]". */
+    void class_shape(const Words &w) {
+        if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
+        QosStatement s;
+        s.kind = QosStatement::Kind::class_shape;
+        s.value = kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE;
+        if (config_.ios_xr && !kw(w, 2, "percent")) {
+            double bps = 0;
+            const std::size_t used = xr_rate(w, 2, bps);
+            if (used == 0) return class_issue(w, 2, "bad shaping rate");
+            /* a rate in cells or packets ("cellsps", "pps") has no place in the model */
+            if (2 + used < w.size()) return class_issue(w, 2, "shaping rate not read");
+            if (bps > INT32_MAX) return class_issue(w, 2, "shaping rate above 2147483647 bit/s not read");
+            s.shaper.rate = static_cast<int32_t>(bps);
+            put(std::move(s));
+            return;
+        }
+        if (!shaper(w, 2, s)) return class_issue_of(s);
+        put(std::move(s));
+    }
+
+    void class_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::class_random_detect)); }
+
+    /* "service-policy NAME": a child policy */
+    void class_service_policy(const Words &w) {
+        if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
+        emit(QosStatement::Kind::class_service_policy).name = std::string(w[1]);
+        trailing(w, 2);
+    }
+
+    void class_drop(const Words &w) {
+        emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP;
+        trailing(w, 1);
+    }
+
+    /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
+     * N]", "queue-limit N [packets]": the class's MDRR profile. */
+    void xr_queueing(const Words &w) {
+        using K = QosStatement::Kind;
+        int32_t v = 0;
+        if (kw(w, 0, "priority")) {
+            std::size_t level_words = 0;
+            if (!priority_level(w, level_words)) return;
+            emit(K::xr_priority);
+            trailing(w, 1 + level_words);
+        } else if (kw(w, 0, "queue-limit")) {
+            if (!number(word(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
+                return class_issue(w, 1, "queue limit not read");
+            emit(K::xr_queue_limit).value = v;
+        } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
+            const bool remaining = kw(w, 1, "remaining");
+            const std::size_t k = remaining ? 2 : 1;
+            if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
+            QosStatement &s = emit(K::xr_bandwidth);
+            s.type = remaining ? RTR_QOS_BANDWIDTH_REMAINING : RTR_QOS_BANDWIDTH_RELATIVE;
+            s.value = v;
+        } else {
+            static constexpr Named kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
+            int32_t scale = w.size() > 2 ? 0 : 1;
+            for (const Named &u : kUnits)
+                if (kw(w, 2, u.name)) scale = u.value;
+            if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
+            QosStatement &s = emit(K::xr_bandwidth);
+            s.type = RTR_QOS_BANDWIDTH_ABSOLUTE;
+            s.value = v * scale;
+        }
+    }
+
+    /* "set [ip] dscp|precedence V", "set cos|qos-group|discard-class V", "set mpls experimental
+     * imposition|topmost V", "set fr-de", "set atm-clp". */
+    void policy_set(const Words &w) {
+        using K = QosStatement::Kind;
+        std::size_t i = 1;
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
+        if (policy_set_from(w, i)) return;
+        std::string_view what = word(w, i), arg = word(w, i + 1);
+        int32_t v = 0;
+        auto set_number = [this](int32_t type, int32_t value) {
+            QosStatement &s = emit(K::class_set_number);
+            s.type = type;
+            s.value = value;
+        };
+        if (iequals(what, "dscp")) {
+            QosStatement &s = emit(K::class_set_dscp);
+            dscp_point(arg, s.point);
+            s.text = leading(w, i + 1);
+            trailing(w, i + 2);
+        } else if (iequals(what, "precedence")) {
+            if (!precedence_value(arg, v)) return class_issue(w, i + 1, "bad precedence");
+            set_number(RTR_QOS_SET_PRECEDENCE, v);
+            trailing(w, i + 2);
+        } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
+            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return class_issue(w, i + 1, "bad value");
+            set_number(iequals(what, "cos")         ? RTR_QOS_SET_COS
+                       : iequals(what, "qos-group") ? RTR_QOS_SET_QOS_GROUP
+                                                    : RTR_QOS_SET_DISCARD_CLASS,
+                       v);
+            trailing(w, i + 2);
+        } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
+            std::size_t k = i + 2;
+            int32_t type = kw(w, k, "topmost") ? RTR_QOS_SET_MPLS_EXP_TOPMOST : RTR_QOS_SET_MPLS_EXP_IMPOSITION;
+            if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
+            if (!number(word(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
+            set_number(type, v);
+            trailing(w, k + 1);
+        } else if (iequals(what, "fr-de")) {
+            emit(K::class_action).type = RTR_QOS_SET_FR_DE;
+            trailing(w, i + 1);
+        } else if (iequals(what, "atm-clp")) {
+            emit(K::class_action).type = RTR_QOS_SET_ATM_CLP;
+            trailing(w, i + 1);
+        } else {
+            class_issue(w, i + 1, "marking not read");
+        }
+    }
+
+    /* "set TARGET SOURCE table NAME": the target code point taken from the source one through a
+     * table map ("set dscp cos table TM", "set mpls experimental imposition dscp table TM").
+     * False when the statement is no such mapping; a mapping without a place in the model is
+     * reported. */
+    bool policy_set_from(const Words &w, std::size_t i) {
+        std::size_t t = 0;
+        while (i + t < w.size() && !kw(w, i + t, "table")) ++t;
+        if (i + t >= w.size()) return false;
+        if (i + t + 1 >= w.size()) return class_issue(w, i + t + 1, "missing table map"), true;
+        std::vector<std::string> words;
+        for (std::size_t k = i; k < i + t; ++k) {
+            if (kw(w, k, "ip") || kw(w, k, "experimental") || kw(w, k, "exp")) continue;
+            std::string word(w[k]);
+            for (char &c : word) c = text::ascii_lower(c);
+            words.push_back(std::move(word));
+        }
+        std::size_t used = words.size() > 1 && words[0] == "mpls" ? 2 : 1;
+        std::string target, source;
+        for (std::size_t k = 0; k < words.size(); ++k)
+            (k < used ? target : source) += (k == 0 || k == used ? "" : " ") + words[k];
+        struct Mapping {
+            std::string_view target, source;
+            int32_t type;
+        };
+        static constexpr Mapping kMappings[] = {
+            {"dscp", "cos", RTR_QOS_SET_DSCP_FROM_COS},
+            {"dscp", "qos-group", RTR_QOS_SET_DSCP_FROM_QOS_GROUP},
+            {"mpls imposition", "dscp", RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP},
+            {"mpls imposition", "precedence", RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE},
+            {"mpls topmost", "qos-group", RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP},
+            {"precedence", "cos", RTR_QOS_SET_PRECEDENCE_FROM_COS},
+            {"precedence", "qos-group", RTR_QOS_SET_PRECEDENCE_FROM_QOS_GROUP},
+            {"qos-group", "dscp", RTR_QOS_SET_QOS_GROUP_FROM_DSCP},
+            {"qos-group", "mpls topmost", RTR_QOS_SET_QOS_GROUP_FROM_MPLS_EXP},
+            {"qos-group", "mpls", RTR_QOS_SET_QOS_GROUP_FROM_MPLS_EXP},
+            {"qos-group", "precedence", RTR_QOS_SET_QOS_GROUP_FROM_PRECEDENCE},
+        };
+        for (const Mapping &m : kMappings)
+            if (target == m.target && source == m.source) {
+                QosStatement &s = emit(QosStatement::Kind::class_set_table);
+                s.type = m.type;
+                s.name = std::string(w[i + t + 1]);
+                trailing(w, i + t + 2);
+                return true;
+            }
+        class_issue(w, i + t + 1, "mapping not read");
+        return true;
+    }
+
+    /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
+    void policer_in_class(const Words &w) {
+        double cir = -1, pir = -1, x = 0;
+        int32_t bc = -1, be = -1, v = 0;
+        bool relative = false;
+        std::size_t k = 1, used = 0;
+        while (k < w.size() && !kw(w, k, "conform-action") && !kw(w, k, "exceed-action") && !kw(w, k, "violate-action")) {
+            std::string_view a = w[k];
+            if ((iequals(a, "cir") || iequals(a, "rate")) && kw(w, k + 1, "percent") && number(word(w, k + 2), 1, 100, v)) {
+                cir = v;
+                relative = true;
+                k += 3;
+            } else if (config_.ios_xr && (iequals(a, "rate") || iequals(a, "peak-rate")) && (used = xr_rate(w, k + 1, x)) > 0) {
+                /* IOS-XR rates carry their unit, kbit/s without one */
+                (iequals(a, "rate") ? cir : pir) = x;
+                k += 1 + used;
+            } else if (config_.ios_xr && (iequals(a, "burst") || iequals(a, "peak-burst")) &&
+                       (used = xr_burst(w, k + 1, iequals(a, "burst") ? bc : be)) > 0) {
+                k += 1 + used;
+            } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(word(w, k + 1), x)) {
+                cir = x;
+                k += 2;
+            } else if (iequals(a, "pir") && rate(word(w, k + 1), x)) {
+                pir = x;
+                k += 2;
+            } else if ((iequals(a, "bc") || iequals(a, "burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
+                bc = v;
+                k += 2;
+            } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
+                be = v;
+                k += 2;
+            } else if (cir < 0 && rate(a, x)) {
+                cir = x;
+                ++k;
+            } else if (cir >= 0 && bc < 0 && number(a, 0, INT32_MAX, v)) {
+                bc = v;
+                ++k;
+            } else if (cir >= 0 && bc >= 0 && be < 0 && number(a, 0, INT32_MAX, v)) {
+                be = v;
+                ++k;
+            } else {
+                return class_issue(w, 1, "policer not read");
+            }
+        }
+        if (cir < 0) return class_issue(w, 1, "missing rate");
+        QosStatement &s = emit(QosStatement::Kind::class_police);
+        s.rate = cir;
+        s.rate2 = pir;
+        s.value = bc;
+        s.value2 = be;
+        s.given = relative;
+        s.actions = police_actions(w, k);
+    }
+
+    /* A policing line nested under "police". */
+    void police_nested(const Words &w) { emit(QosStatement::Kind::police_actions).actions = police_actions(w, 0); }
+
+    /* conform/exceed/violate "ACTION [VALUE]" at word k into `a`; returns the words used, 0 when
+     * unreadable. */
+    static std::size_t police_action(const Words &w, std::size_t k, QosPoliceAction &a) {
+        struct Marking {
+            std::string_view word;
+            int32_t set_type;
+            bool dscp;
+        };
+        static constexpr Marking kMarkings[] = {
+            {"set-dscp-transmit", RTR_QOS_POLICER_SET_DSCP, true},
+            {"set-prec-transmit", RTR_QOS_POLICER_SET_PRECEDENCE, false},
+            {"set-qos-transmit", RTR_QOS_POLICER_SET_QOS_GROUP, false},
+            {"set-mpls-exp-imposition-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false},
+            {"set-mpls-exp-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false}};
+        std::string_view verb = word(w, k);
+        a.readable = true;
+        if (iequals(verb, "transmit") || iequals(verb, "drop") || iequals(verb, "continue")) {
+            a.action = iequals(verb, "transmit") ? RTR_QOS_POLICER_ACTION_TRANSMIT
+                       : iequals(verb, "drop")   ? RTR_QOS_POLICER_ACTION_DROP
+                                                 : RTR_QOS_POLICER_ACTION_CONTINUE;
+            return 1;
+        }
+        if (iequals(verb, "set-clp-transmit") || iequals(verb, "set-frde-transmit")) {
+            a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+            a.set_type = iequals(verb, "set-clp-transmit") ? RTR_QOS_POLICER_SET_ATM_CLP : RTR_QOS_POLICER_SET_FR_DE;
+            return 1;
+        }
+        for (const Marking &m : kMarkings)
+            if (iequals(verb, m.word)) {
+                bool ok = m.dscp ? dscp_point(word(w, k + 1), a.value) : number(word(w, k + 1), 0, 99, a.value.value);
+                if (!ok) break;
+                a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+                a.set_type = m.set_type;
+                return 2;
+            }
+        a.readable = false;
+        a.value = {};
+        return 0;
+    }
+
+    /* "conform-action A", "exceed-action A", "violate-action A" from word k on, up to the first
+     * one not read. */
+    static std::vector<QosPoliceAction> police_actions(const Words &w, std::size_t k) {
+        std::vector<QosPoliceAction> out;
+        while (k < w.size()) {
+            QosPoliceAction &a = out.emplace_back();
+            a.text = leading(w, k + 1);
+            using A = QosPoliceAction;
+            a.stage = kw(w, k, "conform-action")   ? A::stage_conform
+                      : kw(w, k, "exceed-action")  ? A::stage_exceed
+                      : kw(w, k, "violate-action") ? A::stage_violate
+                                                   : A::stage_none;
+            std::size_t used = a.stage == A::stage_none ? 0 : police_action(w, k + 1, a);
+            if (used == 0) break;
+            k += used + 1;
+        }
+        return out;
+    }
+
+    /* "random-detect [dscp-based|prec-based|discard-class-based]", "random-detect dscp|precedence
+     * V MIN MAX [DENOM]", "random-detect exponential-weighting-constant N", "random-detect
+     * flow [average-depth-factor N] [count N]". */
+    static void random_detect(const Words &w, QosStatement &s) {
+        QosRed &r = s.red;
+        std::string_view what = word(w, 1);
+        if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
+            r.form = QosRed::red_precedence;
+        } else if (iequals(what, "dscp-based")) {
+            r.form = QosRed::red_dscp;
+        } else if (iequals(what, "discard-class-based")) {
+            r.form = QosRed::red_discard_class;
+        } else if (iequals(what, "exponential-weighting-constant")) {
+            r.form = QosRed::red_weight;
+            if (!number(word(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
+        } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
+            r.form = QosRed::red_thresholds;
+            s.text = leading(w, 2);
+            bool ok = iequals(what, "dscp") ? dscp_point(word(w, 2), r.value) : number(word(w, 2), 0, 7, r.value.value);
+            if (!ok || !number(word(w, 3), 1, 1000000, r.min) || !number(word(w, 4), 1, 1000000, r.max) ||
+                (w.size() > 5 && !number(w[5], 1, 65536, r.denom)) || w.size() > 6)
+                problem(s, w, 2, "bad thresholds");
+        } else if (iequals(what, "flow")) {
+            r.form = QosRed::red_flow;
+            int32_t v = 0;
+            /* every setting a pair: a keyword left without its number is a problem too */
+            for (std::size_t k = 2; k < w.size(); k += 2) {
+                if (kw(w, k, "average-depth-factor") && number(word(w, k + 1), 1, 16, v)) r.flow.insert(r.flow.end(), {0, v});
+                else if (kw(w, k, "count") && number(word(w, k + 1), 1, 50000, v)) r.flow.insert(r.flow.end(), {1, v});
+                else return problem(s, w, 2, "bad flow-based setting");
+            }
+        } else {
+            r.form = QosRed::red_unread;
+            problem(s, w, 2, "form not read");
+        }
+    }
+
+    /* ---- one-line globals ---- */
+
+    /* A queue match for "protocol P [REFINEMENT]" or "interface IF" at word 2; false with the
+     * problem in `s` when the refinement is not read. */
+    static bool queue_match(const Words &w, QosStatement &s) {
+        QosQueueMatch &m = s.match;
+        if (kw(w, 2, "interface")) {
+            m.interface = true;
+            m.name = std::string(word(w, 3));
+            m.text = leading(w, 3);
+            return true;
+        }
+        m.name = std::string(word(w, 3));
+        if (w.size() <= 5) return true;
+        static constexpr Named kRefs[] = {{"gt", RTR_QOS_PACKET_LARGER_THAN},
+                                          {"lt", RTR_QOS_PACKET_SMALLER_THAN},
+                                          {"list", RTR_QOS_PACKET_ACL},
+                                          {"tcp", RTR_QOS_PACKET_TCP_PORT},
+                                          {"udp", RTR_QOS_PACKET_UDP_PORT}};
+        if (kw(w, 5, "fragments")) {
+            m.property = RTR_QOS_PACKET_FRAGMENTS;
+            return true;
+        }
+        for (const Named &r : kRefs)
+            if (kw(w, 5, r.name)) {
+                if (!number(word(w, 6), 0, 65535, m.value)) break;
+                m.property = r.value;
+                return true;
+            }
+        problem(s, w, 5, "refinement not read");
+        return false;
+    }
+
+    static bool pq_queue(std::string_view s, int32_t &q) {
+        static constexpr std::string_view kQueues[] = {"high", "medium", "normal", "low"};
+        for (int32_t i = 0; i < 4; ++i)
+            if (iequals(s, kQueues[i])) {
+                q = i;
+                return true;
+            }
+        return false;
+    }
+
+    /* "priority-list N protocol P QUEUE [refinement]", "... interface IF QUEUE", "... default
+     * QUEUE", "... queue-limit H M N L". */
+    void priority_list(const Words &w) {
+        int32_t n = 0;
+        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::priority_list);
+        s.value = n;
+        s.type = QosStatement::list_nothing_more;
+        if (kw(w, 2, "default")) {
+            if (!pq_queue(word(w, 3), s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
+            s.type = QosStatement::list_default_queue;
+        } else if (kw(w, 2, "queue-limit")) {
+            if (w.size() > 7) return problem(s, w, 3, "bad queue limit");
+            s.type = QosStatement::list_queue;
+            for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
+                if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
+                    s.numbers.pop_back();
+                    return problem(s, w, 3, "bad queue limit");
+                }
+        } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
+            if (!pq_queue(word(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
+            if (queue_match(w, s)) s.type = QosStatement::list_match;
+        } else {
+            problem(s, w, 3, "form not read");
+        }
+    }
+
+    /* "queue-list N protocol P Q [refinement]", "... interface IF Q", "... default Q",
+     * "... queue Q byte-count B [limit L]", "... queue Q limit L". */
+    void queue_list(const Words &w) {
+        int32_t n = 0, v = 0;
+        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::queue_list);
+        s.value = n;
+        s.type = QosStatement::list_nothing_more;
+        if (kw(w, 2, "default")) {
+            if (!number(word(w, 3), 0, 16, s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
+            s.type = QosStatement::list_default_queue;
+        } else if (kw(w, 2, "queue")) {
+            if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            s.type = QosStatement::list_queue;
+            for (std::size_t k = 4; k < w.size(); k += 2) {
+                if (!number(word(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
+                if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
+                else if (kw(w, k, "limit")) s.numbers.insert(s.numbers.end(), {1, v});
+                else return problem(s, w, 4, "form not read");
+            }
+        } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
+            if (!number(word(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (queue_match(w, s)) s.type = QosStatement::list_match;
+        } else {
+            problem(s, w, 3, "form not read");
+        }
+    }
+
+    /* "access-list rate-limit N VALUE" or "... mask M": 1-99 IP precedence, 100-199 MAC address,
+     * 200-299 MPLS EXP. */
+    void access_list(const Words &w) {
+        if (!kw(w, 1, "rate-limit")) return;
+        int32_t n = 0, v = 0;
+        if (!number(word(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
+        if (word(w, 3).empty()) return issue(w, 3, "missing value");
+        QosStatement s;
+        s.kind = QosStatement::Kind::rate_limit_acl;
+        s.value = n;
+        if (kw(w, 3, "mask")) {
+            s.type = QosStatement::rate_limit_mask;
+            s.name = std::string(word(w, 4));
+        } else if (n >= 100 && n < 200) {
+            s.type = QosStatement::rate_limit_mac_address;
+            s.name = std::string(w[3]);
+        } else if (number(w[3], 0, 7, v)) {
+            s.type = QosStatement::rate_limit_value;
+            s.value2 = v;
+        } else {
+            return issue(w, 3, "bad value");
+        }
+        put(std::move(s));
+    }
+
+    /* ---- interface statements ---- */
+
+    /* "service-policy [type T] input|output NAME" */
+    /* "service-policy [type qos|queuing] input|output NAME"; a policy of another type
+     * ("type control", "type inspect" ...) is no QoS policy. */
+    void intf_service_policy(const Words &w) {
+        std::size_t k = 1;
+        if (kw(w, 1, "type")) {
+            if (!kw(w, 2, "qos") && !kw(w, 2, "queuing")) return intf_issue(w, 3, text::kNotModelled);
+            k = 3;
+        }
+        if (!kw(w, k, "input") && !kw(w, k, "output")) return intf_issue(w, 2, "missing direction");
+        if (word(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
+        QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
+        s.flag = kw(w, k, "input");
+        s.name = std::string(w[k + 1]);
+        trailing(w, k + 2);
+    }
+
+    void intf_max_reserved(const Words &w) {
+        int32_t v = 0;
+        if (!number(word(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
+        emit(QosStatement::Kind::intf_max_reserved).value = v;
+        trailing(w, 2);
+    }
+
+    /* "hold-queue N in|out" */
+    void intf_hold_queue(const Words &w) {
+        int32_t v = 0;
+        if (!number(word(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return intf_issue(w, 1, "bad hold queue");
+        QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
+        s.flag = kw(w, 2, "in");
+        s.value = v;
+        trailing(w, 3);
+    }
+
+    /* "priority-group N", "custom-queue-list N" */
+    void intf_queue_list(const Words &w) {
+        int32_t v = 0;
+        if (!number(word(w, 1), 1, 16, v)) return intf_issue(w, 1, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
+        s.flag = kw(w, 0, "priority-group");
+        s.value = v;
+        trailing(w, 2);
+    }
+
+    /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
+     * exceed-action A" */
+    void intf_rate_limit(const Words &w) {
+        if (!kw(w, 1, "input") && !kw(w, 1, "output")) return intf_issue(w, 2, "missing direction");
+        std::size_t k = 2;
+        int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
+        if (kw(w, k, "access-group")) {
+            match_type = RTR_QOS_POLICER_MATCH_ACL;
+            ++k;
+            if (kw(w, k, "rate-limit")) {
+                match_type = RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL;
+                ++k;
+            }
+            if (!number(word(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");
+            ++k;
+        }
+        double bps = 0;
+        if (!rate(word(w, k), bps) || !number(word(w, k + 1), 0, INT32_MAX, normal) || !number(word(w, k + 2), 0, INT32_MAX, max))
+            return intf_issue(w, 2, "bad rate");
+        QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
+        s.flag = kw(w, 1, "input");
+        s.type = match_type;
+        s.value = match_value;
+        s.rate = bps;
+        s.value2 = normal;
+        s.value3 = max;
+        s.actions = police_actions(w, k + 3);
+    }
+
+    /* "traffic-shape rate CIR [BC [BE [BUFFER]]]", "traffic-shape group ACL CIR [BC [BE]]",
+     * "traffic-shape adaptive RATE", "traffic-shape fecn-adapt". */
+    void intf_traffic_shape(const Words &w) {
+        QosStatement s;
+        s.kind = QosStatement::Kind::intf_traffic_shape;
+        s.text = leading(w, 2);
+        if (kw(w, 1, "rate") || kw(w, 1, "group")) {
+            const bool group = kw(w, 1, "group");
+            s.type = QosStatement::shape_rate;
+            s.value = -1;
+            if (group && !number(word(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
+            s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
+            if (!shaper(w, group ? 3 : 2, s)) {
+                s.kind = QosStatement::Kind::intf_issue;
+                return put(std::move(s));
+            }
+        } else if (kw(w, 1, "adaptive")) {
+            s.type = QosStatement::shape_adaptive;
+            double bps = 0;
+            if (!rate(word(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
+            else s.value = static_cast<int32_t>(bps);
+        } else if (kw(w, 1, "fecn-adapt")) {
+            s.type = QosStatement::shape_fecn_adapt;
+        } else {
+            return intf_issue(w, 2, "form not read");
+        }
+        put(std::move(s));
+    }
+
+    void intf_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::intf_random_detect)); }
+
+    /* "fair-queue [CDT [DYNAMIC [RESERVABLE]]]" (flow-based WFQ), "fair-queue qos-group|tos"
+     * (class-based DWFQ), "fair-queue qos-group|tos N weight W|limit L", "fair-queue
+     * aggregate-limit|individual-limit N". */
+    void intf_fair_queue(const Words &w) {
+        int32_t v = 0;
+        if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
+            QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
+            s.value = kw(w, 1, "qos-group") ? RTR_QOS_DWFQ_QOS_GROUP : RTR_QOS_DWFQ_TOS;
+            if (w.size() == 2) return;
+            if (!number(word(w, 2), 0, 99, s.from) || !number(word(w, 4), 1, 32767, s.value2) ||
+                (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
+                return problem(s, w, 2, "bad class setting");
+            s.given = true;
+            s.flag = kw(w, 3, "weight");
+        } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
+            if (!number(word(w, 2), 1, 32767, v)) return intf_issue(w, 2, "bad limit");
+            QosStatement &s = emit(QosStatement::Kind::intf_dwfq_limit);
+            s.flag = kw(w, 1, "aggregate-limit");
+            s.value = v;
+        } else {
+            std::vector<int32_t> nums = {64, 256, 0}; /* congestive discard threshold, dynamic, reservable */
+            for (std::size_t k = 1; k < w.size() && k < 4; ++k)
+                if (!number(w[k], 0, 4096, nums[k - 1])) return intf_issue(w, 1, "bad fair-queue setting");
+            emit(QosStatement::Kind::intf_fair_queue).numbers = std::move(nums);
+            trailing(w, 4);
+        }
+    }
+
+    /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
+    void table_map(const Words &w) {
+        if (w.size() < 2) return issue(w, 1, "missing name");
+        emit(QosStatement::Kind::table_map).name = std::string(w[1]);
+        block_ = Block::table_map;
+        trailing(w, 2);
+    }
+
+    /* "map from X to Y" */
+    void table_map_mapping(const Words &w) {
+        int32_t from = 0, to = 0;
+        if (!kw(w, 1, "from") || !number(word(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(word(w, 4), 0, 99, to))
+            return issue(w, 2, "expected from VALUE to VALUE");
+        QosStatement &s = emit(QosStatement::Kind::table_map_mapping);
+        s.from = from;
+        s.to = to;
+        trailing(w, 5);
+    }
+
+    /* "default copy|ignore|N" */
+    void table_map_default(const Words &w) {
+        int32_t to = 0;
+        if (kw(w, 1, "copy")) to = -2;
+        else if (kw(w, 1, "ignore")) to = -1;
+        else if (!number(word(w, 1), 0, 99, to)) return issue(w, 1, "expected copy, ignore or a value");
+        emit(QosStatement::Kind::table_map_default).to = to;
+        trailing(w, 2);
+    }
+
+    const DeviceConfig &config_;
+    std::vector<QosStatement> out_;
+    int32_t line_ = 0;
+    std::string scope_;
+    std::string_view text_;
+    std::string lead_; /* the first words of the line being read, as a report names it */
+    Block block_ = Block::none;
+};
+
+/* The handlers of each block, by the statement's first word. */
+std::span<const Entry> QosReader::top_level_table() {
+    static const Entry table[] = {{"class-map", &QosReader::class_map},   {"policy-map", &QosReader::policy_map},
+                                  {"table-map", &QosReader::table_map},   {"priority-list", &QosReader::priority_list},
+                                  {"queue-list", &QosReader::queue_list}, {"access-list", &QosReader::access_list}};
+    return table;
+}
+std::span<const Entry> QosReader::class_map_table() {
+    static const Entry table[] = {{"match", &QosReader::class_map_match}, {"description", &QosReader::class_map_description}};
+    return table;
+}
+std::span<const MatchRow> QosReader::match_table() {
+    static const MatchRow table[] = {
+        {"dscp", &QosReader::match_points, RTR_QOS_MATCH_DSCP},
+        {"precedence", &QosReader::match_points, RTR_QOS_MATCH_PRECEDENCE},
+        {"cos", &QosReader::match_points, RTR_QOS_MATCH_COS},
+        {"access-group", &QosReader::match_access_group, RTR_QOS_MATCH_ACCESS_LIST},
+        {"protocol", &QosReader::match_name, RTR_QOS_MATCH_PROTOCOL},
+        {"input-interface", &QosReader::match_name, RTR_QOS_MATCH_INPUT_INTERFACE},
+        {"class-map", &QosReader::match_name, RTR_QOS_MATCH_CLASS},
+        {"rtp", &QosReader::match_rtp, RTR_QOS_MATCH_RTP},
+        {"packet length", &QosReader::match_packet_length, RTR_QOS_MATCH_PACKET_LENGTH},
+        {"qos-group", &QosReader::match_number, RTR_QOS_MATCH_QOS_GROUP},
+        {"discard-class", &QosReader::match_number, RTR_QOS_MATCH_DISCARD_CLASS},
+        {"fr-dlci", &QosReader::match_number, RTR_QOS_MATCH_FR_DLCI},
+        {"fr-de", &QosReader::match_flag, RTR_QOS_MATCH_FR_DE},
+        {"mpls experimental", &QosReader::match_exp, RTR_QOS_MATCH_MPLS_EXP_ANY},
+        {"source-address mac", &QosReader::match_mac, RTR_QOS_MATCH_SRC_MAC},
+        {"destination-address mac", &QosReader::match_mac, RTR_QOS_MATCH_DST_MAC},
+        {"vlan", &QosReader::match_vlan, RTR_QOS_MATCH_VLAN},
+        {"any", &QosReader::match_any, 0},
+    };
+    return table;
+}
+std::span<const Entry> QosReader::policy_map_table() {
+    static const Entry table[] = {{"class", &QosReader::policy_class}, {"description", &QosReader::policy_map_description}};
+    return table;
+}
+std::span<const Entry> QosReader::policy_class_table() {
+    static const Entry table[] = {{"set", &QosReader::policy_set},
+                                  {"bandwidth", &QosReader::class_bandwidth},
+                                  {"priority", &QosReader::class_bandwidth},
+                                  {"queue-limit", &QosReader::class_queue_limit},
+                                  {"fair-queue", &QosReader::class_fair_queue},
+                                  {"police", &QosReader::policer_in_class},
+                                  {"shape", &QosReader::class_shape},
+                                  {"random-detect", &QosReader::class_random_detect},
+                                  {"service-policy", &QosReader::class_service_policy},
+                                  {"drop", &QosReader::class_drop}};
+    return table;
+}
+std::span<const Entry> QosReader::table_map_table() {
+    static const Entry table[] = {{"map", &QosReader::table_map_mapping}, {"default", &QosReader::table_map_default}};
+    return table;
+}
+std::span<const Entry> QosReader::interface_table() {
+    static const Entry table[] = {
+        {"service-policy", &QosReader::intf_service_policy}, {"max-reserved-bandwidth", &QosReader::intf_max_reserved},
+        {"hold-queue", &QosReader::intf_hold_queue},         {"priority-group", &QosReader::intf_queue_list},
+        {"custom-queue-list", &QosReader::intf_queue_list},  {"rate-limit", &QosReader::intf_rate_limit},
+        {"traffic-shape", &QosReader::intf_traffic_shape},   {"random-detect", &QosReader::intf_random_detect},
+        {"fair-queue", &QosReader::intf_fair_queue}};
+    return table;
+}
+
+} // namespace
+} // namespace qosread
+
+std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return qosread::QosReader(config).run(); }
+
+std::vector<text::DispatchTable> ios_qos_tables() { return qosread::QosReader::tables(); }
+
+} // namespace rtrcfg

@@ -1,0 +1,388 @@
+/* Reading IOS route-map "match" and "set" statements into the route-map IR (routemap_ir.h): the
+ * words after the keyword, as the parser keeps them, into the form the policy records hold. Each
+ * statement is taken by the row of its table whose pattern matches the most leading words; the
+ * row's handler reads it and returns nullptr or the reason it cannot be read, which the parser
+ * reports with the line. */
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ir/config_ir.h"
+#include "common/ir/routemap_ir.h"
+#include "common/text/config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using text::Words;
+
+/* The route-map tables take a statement by its longest matching pattern; a "*" row after the
+ * named forms of a keyword takes the forms the records do not hold. */
+constexpr text::MatchRule kRule = text::MatchRule::longest;
+
+std::vector<std::string> words_from(Words w, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < w.size(); ++i) out.emplace_back(w[i]);
+    return out;
+}
+
+std::string joined(Words w, std::size_t from, bool skip_keywords = false) {
+    std::string out;
+    for (std::size_t i = from; i < w.size(); ++i) {
+        if (skip_keywords && (iequals(w[i], "additive") || iequals(w[i], "exact-match"))) continue;
+        if (!out.empty()) out += ' ';
+        out += w[i];
+    }
+    return out;
+}
+
+/* A number 0..2147483647 (the records hold no more) into `out`: nullptr when it reads, else why
+ * not. */
+const char *read_number(std::string_view w, int32_t &out) {
+    if (w.empty() || w.find_first_not_of("0123456789") != std::string_view::npos) return "expected a number";
+    int64_t v = 0;
+    if (!text::parse_int(w, 0, INT32_MAX, v)) return "number out of range (0..2147483647)";
+    out = static_cast<int32_t>(v);
+    return nullptr;
+}
+
+/* Every word of `w` from `from` on a number, as read_number(). */
+const char *all_numbers(Words w, std::size_t from) {
+    int32_t n = 0;
+    for (std::size_t i = from; i < w.size(); ++i)
+        if (const char *why = read_number(w[i], n)) return why;
+    return nullptr;
+}
+
+/* "[+|-]N": the operation and the number. */
+const char *number_operation(std::string_view w, NumberOp &op, int32_t &value) {
+    op = NumberOp::set;
+    if (!w.empty() && (w.front() == '+' || w.front() == '-')) {
+        op = w.front() == '+' ? NumberOp::add : NumberOp::subtract;
+        w.remove_prefix(1);
+    }
+    return read_number(w, value);
+}
+
+/* ---- match ---- */
+
+using MatchHandler = const char *(*)(Words, RouteMapMatch &);
+
+struct MatchRow {
+    std::string_view pattern;
+    MatchHandler handler;
+};
+
+/* "ip|ipv4 address|next-hop|route-source [prefix-list] NAME...". The route sources an access
+ * list selects are an address match by access-list names. */
+const char *match_ip(Words w, RouteMapMatch &m) {
+    using Kind = RouteMapMatch::Kind;
+    m.prefix_lists = w.size() > 2 && iequals(w[2], "prefix-list");
+    if (w.size() < (m.prefix_lists ? 4u : 3u)) return "missing list name";
+    const bool source = iequals(w[1], "route-source");
+    m.kind = iequals(w[1], "next-hop")  ? Kind::next_hop
+             : source && m.prefix_lists ? Kind::source
+             : source                   ? Kind::address
+                                        : Kind::destination;
+    m.names = words_from(w, m.prefix_lists ? 3 : 2);
+    /* "ip address ip prefix-list P" and the like: no list is named "prefix-list" */
+    if (std::any_of(m.names.begin(), m.names.end(), [](const std::string &n) { return iequals(n, "prefix-list"); })) {
+        m.names.clear();
+        m.kind = RouteMapMatch::Kind::none;
+        return "expected ip address|next-hop|route-source [prefix-list] NAME...";
+    }
+    return nullptr;
+}
+
+const char *match_ip_other(Words, RouteMapMatch &) { return "unsupported ip match"; }
+
+/* "community LIST... [exact-match]": the lists; a match that must be exact has no place in the
+ * records (the lists alone would take routes with more communities too). */
+const char *match_community(Words w, RouteMapMatch &m) {
+    m.text = joined(w, 1, true);
+    const bool exact = std::any_of(w.begin() + 1, w.end(), [](std::string_view x) { return iequals(x, "exact-match"); });
+    if (m.text.empty()) return "missing community list";
+    m.kind = RouteMapMatch::Kind::community;
+    return exact ? "exact-match has no place in the model" : nullptr;
+}
+
+const char *match_extcommunity(Words, RouteMapMatch &) {
+    return "an extended-community match has no place in the model; not read";
+}
+
+/* "ipv6 address|next-hop ...", "local-preference N", "track N", "mpls-label" ...: matches of a
+ * kind the records do not hold. */
+const char *match_no_place(Words, RouteMapMatch &) { return "the model has no place for this match"; }
+
+/* A match of names ("as-path", "interface"): the words after the keyword. */
+template <RouteMapMatch::Kind K>
+const char *match_names(Words w, RouteMapMatch &m) {
+    m.kind = K;
+    m.names = words_from(w, 1);
+    return nullptr;
+}
+
+const char *match_metric(Words w, RouteMapMatch &m) {
+    if (const char *why = all_numbers(w, 1)) return why;
+    m.kind = RouteMapMatch::Kind::metric;
+    return read_number(w[1], m.value);
+}
+
+/* A match of a text ("tag N...", "source-protocol P..."): the words as written, numbers where
+ * `Numbers` says. */
+template <RouteMapMatch::Kind K, bool Numbers>
+const char *match_text(Words w, RouteMapMatch &m) {
+    if (const char *why = Numbers ? all_numbers(w, 1) : nullptr) return why;
+    m.kind = K;
+    m.text = joined(w, 1);
+    return nullptr;
+}
+
+/* "length MIN MAX": the packet's layer-3 length. */
+const char *match_length(Words w, RouteMapMatch &m) {
+    if (const char *why = all_numbers(w, 1)) return why;
+    if (w.size() != 3) return "expected length MIN MAX";
+    read_number(w[1], m.value);
+    read_number(w[2], m.high);
+    if (m.high < m.value) return "expected length MIN MAX";
+    m.kind = RouteMapMatch::Kind::packet_length;
+    return nullptr;
+}
+
+/* "route-type local|internal|external [type-1|type-2]|level-1|level-2...": the route types, or
+ * the IS-IS levels. A statement holds either: the types beside a level would be one condition
+ * of two kinds, which the records cannot join. NSSA routes have no place. */
+const char *match_route_type(Words w, RouteMapMatch &m) {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        if (iequals(w[i], "local")) m.route_types.push_back(RouteType::local);
+        else if (iequals(w[i], "internal")) m.route_types.push_back(RouteType::internal);
+        else if (iequals(w[i], "level-1")) m.levels.push_back(1);
+        else if (iequals(w[i], "level-2")) m.levels.push_back(2);
+        else if (!iequals(w[i], "external")) return "route type has no place in the model";
+        else if (i + 1 < w.size() && iequals(w[i + 1], "type-1")) m.route_types.push_back(RouteType::external_type_1), ++i;
+        else if (i + 1 < w.size() && iequals(w[i + 1], "type-2")) m.route_types.push_back(RouteType::external_type_2), ++i;
+        else m.route_types.push_back(RouteType::external);
+    }
+    if (!m.route_types.empty() && !m.levels.empty()) return "a route type beside an IS-IS level has no place in the model";
+    if (!m.levels.empty()) m.kind = RouteMapMatch::Kind::level;
+    else if (!m.route_types.empty()) m.kind = RouteMapMatch::Kind::route_type;
+    return nullptr;
+}
+
+constexpr MatchRow kMatchRows[] = {
+    {"ip address", match_ip},
+    {"ip next-hop", match_ip},
+    {"ip route-source", match_ip},
+    {"ip *", match_ip_other},
+    {"ipv4 address", match_ip},
+    {"ipv4 next-hop", match_ip},
+    {"ipv4 route-source", match_ip},
+    {"ipv4 *", match_ip_other},
+    {"community", match_community},
+    {"extcommunity", match_extcommunity},
+    {"ipv6", match_no_place},
+    {"local-preference", match_no_place},
+    {"track", match_no_place},
+    {"as-path", match_names<RouteMapMatch::Kind::as_path>},
+    {"interface", match_names<RouteMapMatch::Kind::interface>},
+    {"metric", match_metric},
+    {"tag", match_text<RouteMapMatch::Kind::tag, true>},
+    {"length", match_length},
+    {"source-protocol", match_text<RouteMapMatch::Kind::source_protocol, false>},
+    {"route-type", match_route_type},
+};
+
+/* ---- set ---- */
+
+using SetHandler = const char *(*)(Words, RouteMapSet &);
+
+struct SetRow {
+    std::string_view pattern;
+    SetHandler handler;
+};
+
+/* "metric [+|-]N", or the EIGRP metric "metric BANDWIDTH DELAY RELIABILITY LOAD MTU". */
+const char *set_metric(Words w, RouteMapSet &s) {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        NumberOp op = NumberOp::set;
+        int32_t n = 0;
+        if (const char *why = number_operation(w[i], op, n)) return why;
+    }
+    if (w.size() >= 6) {
+        s.kind = RouteMapSet::Kind::eigrp_metric;
+        for (int32_t i = 0; i < 5; ++i) {
+            NumberOp op = NumberOp::set;
+            int32_t n = 0;
+            number_operation(w[1 + i], op, n);
+            s.reals[i] = n;
+        }
+        return nullptr;
+    }
+    s.kind = RouteMapSet::Kind::metric;
+    return number_operation(w[1], s.op, s.value);
+}
+
+template <RouteMapSet::Kind K>
+const char *set_number(Words w, RouteMapSet &s) {
+    if (const char *why = number_operation(w[1], s.op, s.value)) return why;
+    if (const char *why = all_numbers(w, 2)) return why;
+    s.kind = K;
+    return nullptr;
+}
+
+const char *set_tag(Words w, RouteMapSet &s) {
+    if (const char *why = read_number(w[1], s.value)) return why;
+    s.kind = RouteMapSet::Kind::tag;
+    return nullptr;
+}
+
+/* "dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS" */
+const char *set_dampening(Words w, RouteMapSet &s) {
+    if (w.size() != 5) return "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS";
+    int32_t n[4] = {0, 0, 0, 0};
+    for (int32_t i = 0; i < 4; ++i)
+        if (const char *why = read_number(w[1 + i], n[i])) return why;
+    s.kind = RouteMapSet::Kind::damping;
+    for (int32_t i = 0; i < 4; ++i) s.reals[i] = n[i];
+    return nullptr;
+}
+
+const char *set_as_path_prepend(Words w, RouteMapSet &s) {
+    if (w.size() < 3) return "expected as-path prepend AS...";
+    s.kind = RouteMapSet::Kind::as_path_prepend;
+    s.text = joined(w, 2);
+    return nullptr;
+}
+
+const char *set_as_path_other(Words, RouteMapSet &) { return "expected as-path prepend AS..."; }
+
+/* "community VALUE... [additive]", "extcommunity rt|soo VALUE... [additive]" */
+template <bool Extended>
+const char *set_community(Words w, RouteMapSet &s) {
+    s.kind = Extended ? RouteMapSet::Kind::ext_community : RouteMapSet::Kind::community;
+    for (std::string_view x : w) s.additive = s.additive || iequals(x, "additive");
+    const std::size_t from = Extended ? 2 : 1;
+    std::string value = joined(w, std::min(from, w.size()), true);
+    static constexpr std::string_view kWellKnown[] = {"no-export", "no-advertise", "local-as", "internet"};
+    s.community = RouteMapSet::kCommunityWritten;
+    for (int32_t i = 0; i < 4; ++i)
+        if (iequals(value, kWellKnown[i])) s.community = i;
+    if (s.community == RouteMapSet::kCommunityWritten) s.text = std::move(value);
+    return nullptr;
+}
+
+/* "comm-list C delete", "extcomm-list C delete": the communities of list C are taken away from
+ * the route's. */
+template <bool Extended>
+const char *set_list_delete(Words w, RouteMapSet &s) {
+    if (w.size() != 3 || !iequals(w[2], "delete")) return "expected comm-list LIST delete";
+    s.kind = Extended ? RouteMapSet::Kind::ext_community : RouteMapSet::Kind::community;
+    s.community = RouteMapSet::kCommunityWritten;
+    s.text = w[1];
+    s.remove = true;
+    return nullptr;
+}
+
+/* "origin igp|incomplete", "origin egp [AS]" */
+const char *set_origin(Words w, RouteMapSet &s) {
+    static constexpr struct {
+        std::string_view name;
+        Origin origin;
+    } kOrigins[] = {{"igp", Origin::igp}, {"egp", Origin::egp}, {"incomplete", Origin::incomplete}};
+    const auto *o = std::find_if(std::begin(kOrigins), std::end(kOrigins), [&](const auto &k) { return iequals(w[1], k.name); });
+    if (o == std::end(kOrigins)) return "expected igp, egp or incomplete";
+    s.origin = o->origin;
+    s.value = -1; /* no AS */
+    if (s.origin == Origin::egp && w.size() > 2 && read_number(w[2], s.value) != nullptr)
+        return w[2].find_first_not_of("0123456789") != std::string_view::npos ? "expected an AS number"
+                                                                              : "AS number out of range (0..2147483647)";
+    s.kind = RouteMapSet::Kind::origin;
+    return nullptr;
+}
+
+const char *set_metric_type(Words w, RouteMapSet &s) {
+    static constexpr struct {
+        std::string_view name;
+        MetricType type;
+    } kTypes[] = {{"type-1", MetricType::type_1},
+                  {"type-2", MetricType::type_2},
+                  {"internal", MetricType::internal},
+                  {"external", MetricType::external}};
+    for (const auto &t : kTypes)
+        if (iequals(w[1], t.name)) {
+            s.kind = RouteMapSet::Kind::metric_type;
+            s.metric_type = t.type;
+            return nullptr;
+        }
+    return "expected type-1, type-2, internal or external";
+}
+
+const char *set_interface(Words w, RouteMapSet &s) {
+    s.kind = RouteMapSet::Kind::interface;
+    s.text = w[1];
+    return nullptr;
+}
+
+/* "ip next-hop ADDRESS...", "ip default next-hop ADDRESS..." (the words as written) */
+template <RouteMapSet::Kind K>
+const char *set_next_hop(Words w, RouteMapSet &s) {
+    const std::size_t from = K == RouteMapSet::Kind::default_next_hop ? 3 : 2;
+    if (w.size() <= from) return "expected ip [default] next-hop ADDRESS";
+    s.kind = K;
+    s.text = joined(w, from);
+    return nullptr;
+}
+
+const char *set_ip_other(Words, RouteMapSet &) { return "expected ip [default] next-hop ADDRESS"; }
+
+constexpr SetRow kSetRows[] = {
+    {"metric", set_metric},
+    {"local-preference", set_number<RouteMapSet::Kind::local_preference>},
+    {"weight", set_number<RouteMapSet::Kind::weight>},
+    {"tag", set_tag},
+    {"dampening", set_dampening},
+    {"as-path prepend", set_as_path_prepend},
+    {"as-path *", set_as_path_other},
+    {"community", set_community<false>},
+    {"extcommunity", set_community<true>},
+    {"comm-list", set_list_delete<false>},
+    {"extcomm-list", set_list_delete<true>},
+    {"origin", set_origin},
+    {"metric-type", set_metric_type},
+    {"interface", set_interface},
+    {"ip next-hop", set_next_hop<RouteMapSet::Kind::next_hop>},
+    {"ip default next-hop", set_next_hop<RouteMapSet::Kind::default_next_hop>},
+    {"ip *", set_ip_other},
+};
+
+/* What the handler of the row that takes the statement returns, `unsupported` when no row takes
+ * it; a statement needs a value after its keyword (`missing`). */
+template <typename Row, typename Out>
+const char *dispatch(std::span<const Row> rows, Words w, Out &out, const char *missing, const char *unsupported) {
+    if (w.size() < 2) return missing;
+    std::size_t matched = 0;
+    const Row *row = text::find_row(rows, w, matched, kRule);
+    return row != nullptr ? row->handler(w, out) : unsupported;
+}
+
+} // namespace
+
+const char *route_map_match_read(Words w, RouteMapMatch &m) {
+    return dispatch(std::span<const MatchRow>(kMatchRows), w, m, "missing match value", "unsupported match");
+}
+
+const char *route_map_set_read(Words w, RouteMapSet &s) {
+    return dispatch(std::span<const SetRow>(kSetRows), w, s, "missing set value", "unsupported set");
+}
+
+std::vector<text::DispatchTable> routemap_dispatch_tables() {
+    return {text::dispatch_table("route-map match", kMatchRows, kRule), text::dispatch_table("route-map set", kSetRows, kRule)};
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,151 @@
+/* The IP access lists and object groups of an IOS-style router as the access-list reader types
+ * them from the kept filter statements once the file is through: the object-group statements and
+ * the list statements, each in file order and each with the problem found in it. The access-list
+ * builder replays the groups first (an entry may name a group defined further on), then the
+ * lists, so records and reported problems keep the order of the file. */
+#ifndef PELLARIN_PLUGINS_COMMON_ACL_IR_H
+#define PELLARIN_PLUGINS_COMMON_ACL_IR_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ir/base_ir.h"
+
+namespace rtrcfg {
+
+/* The report of an entry (an access-list entry, a filter or policy term) left out because a
+ * condition of it has no place in the model: written without the condition, it would match
+ * more than the device does. The words of the condition follow it. */
+inline constexpr const char *kConditionLeftOut = "left out: condition not representable";
+
+/* The report of a filter term left out because an action of it (one that decides the packet's
+ * fate: "next-ip", "next-interface" ...) has no place in the model: written without it, the term
+ * would accept what the device sends elsewhere. The words of the action follow it. */
+inline constexpr const char *kActionLeftOut = "left out: action not representable";
+
+/* The report of an entry left out because an address of it has a mask whose ones are not
+ * contiguous ("1.2.3.4/255.0.255.0"): the model holds prefixes. The words follow it. */
+inline constexpr const char *kNonContiguousMaskLeftOut = "left out: non-contiguous mask not representable";
+
+/* The second report of a deny entry (an access-list deny, a filter term that discards or
+ * rejects, a firewall policy that denies) left out: what it denied is not denied by it any more
+ * but reaches the entries after it, whose verdict it now takes. */
+inline constexpr const char *kDenyLeftOut = "left out: traffic this entry denied now meets the next entries";
+
+/* The report of a list (an access list, a filter, a route policy) every entry of which is left
+ * out: the saved list holds no entry, so it filters nothing. */
+inline constexpr const char *kListFiltersNothing = "filtering nothing: every entry of the list is left out";
+
+/* A port comparison: "eq", "neq", "gt", "lt" and the port. */
+enum class AclPortOp : uint8_t { eq, neq, gt, lt };
+struct AclPort {
+    AclPortOp op = AclPortOp::eq;
+    int32_t port = 0;
+};
+using AclPorts = std::vector<AclPort>;
+
+/* One service of a service object group: a protocol (-1 none), port comparisons and an ICMP type
+ * and code (-1 when not given). */
+struct AclService {
+    int32_t protocol = -1;
+    AclPorts src, dst;
+    int32_t icmp_type = -1, icmp_code = -1;
+};
+
+/* One "permit|deny" entry of a standard or extended list. Addresses are value and subnet mask
+ * (any: 0/0; host: all ones). A place an object group takes stays any (addresses) or empty
+ * (protocol -1, ports) and the group's name is kept. */
+struct AclEntry {
+    Address src, dst;
+    AclPorts src_ports, dst_ports;
+    std::string protocol_group, src_group, dst_group, src_port_group, dst_port_group;
+    int32_t protocol = -1;                  /* -1: none written (standard lists, a service group) */
+    int32_t icmp_type = -1, icmp_code = -1; /* ICMP entries: -1 when not given */
+    std::optional<int32_t> igmp_type;       /* IGMP entries: the number, or -5..-1 for a name */
+    std::optional<int32_t> tos, dscp, precedence;
+    int32_t log = 0; /* 1 "log", 2 "log-input"; the last written counts */
+    bool deny = false;
+    bool established = false;
+    bool fragments = false;
+    std::optional<std::string> ip_option; /* "option NAME|N": as written */
+    int32_t tcp_syn = -1, tcp_ack = -1;   /* TCP flag matches: 1 set, 0 clear, -1 not matched */
+    /* a part of the entry that has no place but changes nothing it matches (a log tag, a
+     * reflexive list's name): the entry is read without it; null when none */
+    const char *unread = nullptr;
+    /* a match condition the model has no place for (a TCP flag other than SYN and ACK, a time
+     * range, a TTL): the entry is left out rather than written broader; null when none */
+    const char *left_out = nullptr;
+    std::string unread_words; /* the words of `unread` or `left_out`, as written */
+
+    bool uses_groups() const {
+        return !protocol_group.empty() || !src_group.empty() || !dst_group.empty() || !src_port_group.empty() ||
+               !dst_port_group.empty();
+    }
+};
+
+/* One statement of an object group: its header ("KIND NAME", no member) or one member line. A
+ * member is read into `addresses`, `services` or `ports` as the kind says (a member line may
+ * stand for several: an address range, "tcp-udp"), or names a nested group. */
+struct AclGroupStatement {
+    enum class Kind : uint8_t { network, service, port };
+    Kind kind = Kind::network;
+    bool defines = true; /* false: an unreadable nested-group line, which defines nothing */
+    std::string name;
+    std::string nested; /* a "group-object" member; empty = none */
+    std::vector<Address> addresses;
+    std::vector<AclService> services;
+    std::vector<AclPorts> ports;
+    const char *reason = nullptr; /* the member line could not be read */
+    int32_t line = 0;
+};
+
+/* One statement of a list: a block header (the list exists even without entries), an entry (with
+ * `reason` when a part of it is not read), or a statement that could not be read or is left out
+ * (`where` names it, `reason` says why, `words` the words not read). */
+struct AclListStatement {
+    enum class Kind : uint8_t { header, entry, issue };
+    Kind kind = Kind::entry;
+    bool extended = false;
+    std::string name;
+    std::string where; /* entries and issues: the statement as issues name it */
+    AclEntry entry;
+    const char *reason = nullptr;
+    std::string words;          /* the words the reason is about, as written; empty when it names none */
+    bool deny_left_out = false; /* an issue: a deny entry left out (its second report says so) */
+    int32_t line = 0;
+};
+
+/* IOS-XR "ipv4 access-group common C [L] ingress": the common list C applies before the
+ * interface's own list L. The model keeps one list per direction, so the interface applies the
+ * list `name` ("C+L"), which holds C's entries and then L's: the first entry of either that
+ * matches decides, as on the device. */
+struct AclChain {
+    std::string name;
+    std::vector<std::string> lists; /* in the order they apply */
+};
+
+struct AclIr {
+    std::vector<AclGroupStatement> groups;
+    std::vector<AclListStatement> lists;
+};
+
+/* Appends to `ir` the list of each chain: a header, then copies of the entries of its lists in
+ * order (an entry left out or not read stays reported on its own list only). */
+void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains);
+
+/* The object groups and the numbered and named IP access lists among `statements` (the
+ * configuration's filter statements), in file order; the parsers store them in
+ * DeviceConfig::acl. */
+AclIr acl_read_ios(const std::vector<Setting> &statements);
+
+namespace text {
+struct DispatchTable;
+}
+/* The reader's keyword tables, for the check of statement tables. */
+std::vector<text::DispatchTable> acl_dispatch_tables();
+
+} // namespace rtrcfg
+
+#endif

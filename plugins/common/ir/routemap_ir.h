@@ -1,0 +1,136 @@
+/* IOS route maps as the route-map reader types them: one clause per "route-map NAME [permit|deny]
+ * [SEQ]" with its "match" and "set" statements in configuration order, each statement in the
+ * form the policy records hold. The JunOS policy builder states its conditions and actions as
+ * the same statements. */
+#ifndef PELLARIN_PLUGINS_COMMON_ROUTEMAP_IR_H
+#define PELLARIN_PLUGINS_COMMON_ROUTEMAP_IR_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/text/kept_line.h"
+
+namespace rtrcfg {
+
+/* A route type of a "match route-type" statement. */
+enum class RouteType : uint8_t { local, internal, external, external_type_1, external_type_2 };
+
+/* One "match" statement. */
+struct RouteMapMatch {
+    enum class Kind : uint8_t {
+        none,             /* a form the records do not hold */
+        next_hop,         /* "ip next-hop [prefix-list] NAME..." */
+        source,           /* "ip route-source prefix-list NAME..." */
+        address,          /* "ip route-source NAME...": the access lists of the route sources */
+        destination,      /* "ip address [prefix-list] NAME..." */
+        community,        /* `text` the lists ("exact-match" has no place: reported beside them) */
+        as_path,          /* `names` the AS-path lists */
+        interface,        /* `names` */
+        metric,           /* `value` */
+        tag,              /* `text` */
+        source_protocol,  /* `text` */
+        route_type,       /* `route_types` */
+        packet_length,    /* "length MIN MAX": `value` MIN, `high` MAX */
+        next_hop_address, /* `names` the next-hop addresses, one match each */
+        origin,           /* `value` the BGP origin (RTRC_POLICY_ORIGIN_* code) */
+        route_policy,     /* `text` the policy a route must be accepted by */
+        rib,              /* `text` the routing table */
+        family,           /* `text` the address family */
+        color,            /* `text` */
+        external,         /* `value` the OSPF external metric type */
+        level,            /* `levels` the IS-IS levels, one match each */
+        as_path_length,   /* `value` the number of AS numbers in the path */
+    };
+    Kind kind = Kind::none;
+    bool prefix_lists = false; /* ip matches: `names` are prefix lists, else access lists */
+    std::vector<std::string> names;
+    std::string text;
+    int32_t value = 0;
+    int32_t high = 0;
+    std::vector<RouteType> route_types;
+    std::vector<int32_t> levels;
+};
+
+/* How a number setting changes the value: "+N" adds, "-N" subtracts, "N" sets. */
+enum class NumberOp : uint8_t { set, add, subtract };
+/* The origin a "set origin" statement gives. */
+enum class Origin : uint8_t { igp, egp, incomplete };
+/* The metric type a "set metric-type" statement gives. */
+enum class MetricType : uint8_t { type_1, type_2, internal, external };
+
+/* One "set" statement. */
+struct RouteMapSet {
+    enum class Kind : uint8_t {
+        none,             /* a form the records do not hold */
+        eigrp_metric,     /* `reals`: bandwidth, delay, reliability, load, MTU */
+        metric,           /* `op` and `value` */
+        local_preference, /* `op`, `value` */
+        weight,           /* `op`, `value` */
+        tag,              /* `value` */
+        as_path_prepend,  /* `text` the AS numbers */
+        community,        /* `community` (0..3 well known, 4 `text` written), `additive`; `remove`: "comm-list C
+                           * delete" takes the communities of list C (`text`) away */
+        ext_community,    /* as `community` ("extcomm-list C delete" with `remove`) */
+        origin,           /* `origin`, and `value` the EGP AS or -1 */
+        metric_type,      /* `metric_type` */
+        interface,        /* `text` */
+        next_hop,         /* `text` the addresses */
+        default_next_hop, /* `text` */
+        damping,          /* "dampening H R S M": `reals` half-life, reuse, suppress, maximum suppress time */
+    };
+    /* The community code of a value written out (the well-known ones are 0..3). */
+    static constexpr int32_t kCommunityWritten = 4;
+
+    Kind kind = Kind::none;
+    bool additive = false;
+    bool remove = false;
+    NumberOp op = NumberOp::set;
+    Origin origin = Origin::igp;
+    MetricType metric_type = MetricType::type_1;
+    int32_t value = 0;
+    int32_t community = 0;
+    double reals[5] = {0, 0, 0, 0, 0};
+    std::string text;
+};
+
+/* One clause of an IOS route map ("route-map NAME [permit|deny] [SEQ]") with its "match" and
+ * "set" statements, in configuration order. */
+struct RouteMapClause {
+    std::string name;
+    bool deny = false;
+    int32_t sequence = -1; /* -1: not written */
+    std::vector<RouteMapMatch> matches;
+    std::vector<RouteMapSet> sets;
+    bool continues = false;   /* "continue": the next clause is evaluated too */
+    int32_t continue_to = -1; /* "continue SEQ": the clause evaluated next; -1 when none is named */
+    int32_t continue_line = 0;
+    int32_t line = 0;
+    /* A match of the clause could not be read whole: the clause is left out (written without
+     * the match it would take routes the device's clause does not) and reported, with each
+     * line of it. `left_out_line` is the match's line; `lines` the clause's other statements. */
+    bool left_out = false;
+    int32_t left_out_line = 0;
+    std::vector<int32_t> lines;
+};
+
+/* The report of a route map whose every clause is left out: the map keeps none, and its implicit
+ * deny takes every route. */
+inline constexpr const char *kEveryClauseLeftOut = "every clause is left out: the route map keeps none and denies every route";
+
+/* A "match" / "set" statement from its words after the keyword, read by the row of the
+ * route-map reader's table that takes it: nullptr when read, else the reason it is malformed or
+ * has no place in the records. A statement read in part keeps what was read (`out.kind` is not
+ * `none`) beside the reason for the rest. */
+const char *route_map_match_read(text::Words words, RouteMapMatch &out);
+const char *route_map_set_read(text::Words words, RouteMapSet &out);
+
+namespace text {
+struct DispatchTable; /* config_text.h */
+}
+/* The route-map reader's statement tables ("match", "set"), for checking the tables. */
+std::vector<text::DispatchTable> routemap_dispatch_tables();
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,421 @@
+/* Reading JunOS management statements (one path per statement, from both the braces and the
+ * `set` form) into the management IR (mgmt_ir.h): each path is looked up in the table of its
+ * section ("system", "snmp"), whose last row reports what the others do not take. A statement's
+ * line is read where a handler stores a value of it; the words the model has no place for are
+ * reported. A trap group's version, categories and port reach its targets once every statement
+ * is read. */
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+
+#include "common/ir/mgmt_ir.h"
+#include "common/ir/mgmt_read.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using mgmtread::bad;
+using mgmtread::not_modelled;
+using mgmtread::Statement;
+using mgmtread::unread_from;
+using text::kw;
+using text::number;
+using text::word;
+
+/* ---- snmp ----------------------------------------------------------------------------------------- */
+
+/* "snmp location|contact TEXT" */
+void snmp_text(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad(st, s, "missing text");
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = kw(s.w, 1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
+    store(v.name, s.rest(2));
+}
+
+/* "snmp community NAME [authorization read-only|read-write | view V]"; its "clients" are
+ * reported (the model keeps a community's permitted sources as a numbered access list only),
+ * and so are its routing instance and the like. */
+void snmp_community(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad(st, s, "missing community");
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::community;
+    store(v.name, s.str(2));
+    if (s.size() == 3) return;
+    if (kw(s.w, 3, "authorization") && (kw(s.w, 4, "read-only") || kw(s.w, 4, "read-write"))) {
+        store(v.privilege, kw(s.w, 4, "read-write") ? 1 : 0);
+        if (s.size() > 5) unread_from(st, s, 5);
+    } else if (kw(s.w, 3, "view") && s.size() > 4) {
+        store(v.view_name, s.str(4));
+        if (s.size() > 5) unread_from(st, s, 5);
+    } else if (kw(s.w, 3, "clients") || kw(s.w, 3, "client-list-name")) {
+        bad(st, s, "a community's clients have no place in the model; not read");
+    } else {
+        unread_from(st, s, 3);
+    }
+}
+
+/* "snmp view NAME oid OID [include|exclude]" */
+void snmp_view(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 3, "oid")) return s.size() == 3 ? not_modelled(st, s, 3) : unread_from(st, s, 3);
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    Statement without_oid = s;
+    without_oid.w.erase(without_oid.w.begin() + 3);
+    mgmtread::snmp_view(st, v, without_oid, 2);
+}
+
+/* "snmp trap-group G targets A": a receiver of the group's traps, with the group's name as its
+ * community; the group's version, categories and port are added once the file is read. */
+void snmp_trap_target(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 5) return bad(st, s, "missing target", 3);
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::host;
+    v.make_host = true;
+    v.community = s.str(2);
+    v.all_traps = true;
+    store(v.name, s.str(4));
+    if (s.size() > 5) unread_from(st, s, 5);
+}
+
+/* "snmp trap-options source-address A|lo0": the address traps are sent from */
+void snmp_trap_source(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad(st, s, "missing address", 3);
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::trap_source;
+    store(v.name, s.str(3));
+    if (s.size() > 4) unread_from(st, s, 4);
+}
+
+/* "snmp trap-group G version|categories|destination-port ...": settings of the group's targets,
+ * read when the targets are (JunOSReader::trap_groups()). A statement of the group the model has
+ * no place for ("routing-instance", "logical-system") is reported. */
+void snmp_trap_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() == 3) return not_modelled(st, s, 3); /* the group alone: its block's header */
+    if (!kw(s.w, 3, "version") && !kw(s.w, 3, "categories") && !kw(s.w, 3, "destination-port")) return not_modelled(st, s, 4);
+    /* nothing stored yet: the statement stays open until its targets are known */
+    st.form.emplace<MgmtSnmp>();
+}
+
+struct Row {
+    const char *pattern;
+    void (*read)(MgmtStatement &, const Statement &);
+};
+
+/* The "snmp" statements by their path; the last row reports the others ("snmp name",
+ * "snmp description", "snmp interface", "snmp v3", "snmp engine-id", "snmp rmon" ...). */
+constexpr Row kSnmpRows[] = {
+    {"snmp location", snmp_text},
+    {"snmp contact", snmp_text},
+    {"snmp community", snmp_community},
+    {"snmp view", snmp_view},
+    {"snmp trap-group", snmp_trap_group},
+    {"snmp trap-group * targets", snmp_trap_target},
+    {"snmp trap-options source-address", snmp_trap_source},
+    {"snmp", [](MgmtStatement &st, const Statement &s) { not_modelled(st, s, 3); }},
+};
+
+/* ---- system --------------------------------------------------------------------------------------- */
+
+/* JunOS severity names; "any" is every level, "none" switches the destination off. */
+int32_t junos_level(std::string_view level) {
+    static constexpr std::string_view names[] = {"emergency", "alert", "critical", "error", "warning", "notice", "info", "any"};
+    if (text::iequals(level, "none")) return -1;
+    for (int32_t i = 0; i < 8; ++i)
+        if (text::iequals(level, names[i])) return i;
+    return -2;
+}
+
+/* "system syslog host H [any LEVEL | facility-override F]", "system syslog file NAME any LEVEL",
+ * "system syslog user U any LEVEL", "system syslog console any LEVEL", "system syslog
+ * source-address A". The levels of facility "any" become the severity of the matching
+ * destination: the syslog servers, the local log files (the device's own buffer), the terminals
+ * of logged-in users and the console; of several files or hosts the most verbose counts. A
+ * single facility's level and the other settings ("archive", "time-format", a host's "port" or
+ * "routing-instance" ...) have no place. */
+void syslog(MgmtStatement &st, const Statement &s) {
+    const std::string_view where = word(s.w, 2);
+    if (text::iequals(where, "source-address")) {
+        if (s.size() < 4) return bad(st, s, "missing address", 3);
+        MgmtLogging &v = st.form.emplace<MgmtLogging>();
+        v.kind = MgmtLogKind::source_interface;
+        store(v.text, s.str(3));
+        if (s.size() > 4) unread_from(st, s, 4);
+        return;
+    }
+    std::size_t at = 4; /* the facility word */
+    MgmtLogDest dest = MgmtLogDest::none;
+    if (text::iequals(where, "host")) dest = MgmtLogDest::syslog;
+    else if (text::iequals(where, "file")) dest = MgmtLogDest::buffer;
+    else if (text::iequals(where, "user")) dest = MgmtLogDest::terminal;
+    else if (text::iequals(where, "console")) dest = MgmtLogDest::console, at = 3;
+    else return not_modelled(st, s, 3);
+    if (s.size() < at) return bad(st, s, "missing name", 3);
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    v.dest = dest;
+    v.most_verbose = dest == MgmtLogDest::syslog || dest == MgmtLogDest::buffer;
+    if (dest == MgmtLogDest::syslog) {
+        v.kind = MgmtLogKind::junos_host;
+        store(v.text, s.str(3));
+        if (kw(s.w, 4, "facility-override")) {
+            if (s.size() < 6) return bad(st, s, "missing facility", 3);
+            store(v.facility, s.str(5));
+            if (s.size() > 6) unread_from(st, s, 6);
+            return;
+        }
+        if (s.size() == 4) return;
+    }
+    if (s.size() == at) return; /* a file, user or console alone: its block's header */
+    if (!kw(s.w, at, "any") || s.size() < at + 2) return unread_from(st, s, at);
+    const int32_t n = junos_level(word(s.w, at + 1));
+    if (n == -2) return bad(st, s, "bad severity level", 2);
+    if (v.kind != MgmtLogKind::junos_host) v.kind = MgmtLogKind::junos_level;
+    store(v.level, n);
+    if (s.size() > at + 2) unread_from(st, s, at + 2);
+}
+
+/* "system name-server A" */
+void name_server(MgmtStatement &st, const Statement &s) {
+    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad(st, s, "bad address");
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    v.kind = MgmtDnsKind::junos_name_server;
+    store(v.name, std::string(word(s.w, 2)));
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* "system domain-search [ D ... ]" */
+void domain_search(MgmtStatement &st, const Statement &s) {
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    v.kind = MgmtDnsKind::domain_search;
+    for (std::string_view domain : text::list_items(s.w, 2)) store_back(v.words, std::string(text::unquote(domain)));
+}
+
+/* "system login user NAME class C|uid N|full-name TEXT|authentication encrypted-password TEXT".
+ * The model has no place for a user's uid or full name, its SSH keys, nor for a login class of
+ * the file's own ("system login class NAME ...") and the other login settings ("message",
+ * "retry-options" ...): they are reported. */
+void login(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 2, "class")) return bad(st, s, "login class not read", 4);
+    if (!kw(s.w, 2, "user")) return not_modelled(st, s, 3);
+    if (s.size() < 4) return bad(st, s, "missing user name", 3);
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    u.make = true;
+    store(u.name, s.str(3));
+    /* One statement may set several of the user's values ("user NAME uid N class C"): each
+     * keyword is looked for with its value after it. */
+    std::size_t k = 4;
+    while (k + 1 < s.size() && (kw(s.w, k, "uid") || kw(s.w, k, "full-name") || kw(s.w, k, "class"))) {
+        if (kw(s.w, k, "class")) {
+            if (kw(s.w, k + 1, "super-user")) store(u.privilege, 15);
+            else if (kw(s.w, k + 1, "operator")) store(u.privilege, 5);
+            else if (kw(s.w, k + 1, "read-only")) store(u.privilege, 1);
+            else if (kw(s.w, k + 1, "unauthorized")) store(u.privilege, 0);
+            else bad(st, s, "login class of the file's own not read", 4);
+        } else if (kw(s.w, k, "uid")) {
+            bad(st, s, "uid not read", 4);
+        } else {
+            bad(st, s, "full name not read: the model has no place for it", 4);
+        }
+        k += 2;
+    }
+    if (k >= s.size()) return;
+    if (!kw(s.w, k, "authentication")) return unread_from(st, s, k);
+    if (s.size() == k + 1) return; /* the block's header */
+    if (s.size() > k + 2 && kw(s.w, k + 1, "encrypted-password")) {
+        u.md5 = s.str(k + 2).starts_with("$1$") ? 1 : 0;
+        store(u.secret, s.str(k + 2));
+    } else if (s.size() > k + 2 && kw(s.w, k + 1, "plain-text-password-value")) {
+        store(u.password, s.str(k + 2));
+    } else {
+        unread_from(st, s, k + 1);
+    }
+}
+
+/* "system radius-server A [secret TEXT] [port N] [accounting-port N] [timeout N] [retry N]",
+ * "system tacplus-server A [secret TEXT] [port N] [timeout N]": one option per statement; the
+ * others ("source-address", "routing-instance", "single-connection" ...) have no place. */
+void server(MgmtStatement &st, const Statement &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::junos_host;
+    v.proto = kw(s.w, 1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    store(v.name, s.str(2));
+    if (s.size() == 3) return;
+    const bool radius = v.proto == MgmtProto::radius;
+    int32_t n = 0;
+    if (kw(s.w, 3, "secret") && s.size() > 4) store(v.key, s.str(4));
+    else if (kw(s.w, 3, "port") && number(word(s.w, 4), 0, 65535, n)) store(v.auth_port, n);
+    else if (kw(s.w, 3, "timeout") && number(word(s.w, 4), 1, 1000, n)) store(v.timeout, n);
+    else if (radius && kw(s.w, 3, "accounting-port") && number(word(s.w, 4), 0, 65535, n)) store(v.acct_port, n);
+    else if (radius && kw(s.w, 3, "retry") && number(word(s.w, 4), 0, 100, n)) store(v.retransmit, n);
+    else return unread_from(st, s, 3);
+    if (s.size() > 5) unread_from(st, s, 5);
+}
+
+/* "system authentication-order [ radius password ]": the login method list. */
+void authentication_order(MgmtStatement &st, const Statement &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.kind = MgmtAaaKind::login_order;
+    for (std::size_t i = 2; i < s.size(); ++i)
+        if (!kw(s.w, i, "[") && !kw(s.w, i, "]")) store_back(v.methods, s.str(i));
+}
+
+/* "system services ssh|telnet ...": what the virtual terminals accept; a service's own settings
+ * ("root-login", "protocol-version", "connection-limit" ...) and the other services (netconf,
+ * web management, FTP ...) have no place. */
+void services(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "ssh") && !kw(s.w, 2, "telnet")) return not_modelled(st, s, 3);
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::junos_service;
+    store(v.text, std::string(word(s.w, 2)));
+    if (s.size() > 3) unread_from(st, s, 3);
+}
+
+/* The "system" statements the parser hands to the reader, by their path. */
+constexpr Row kSystemRows[] = {
+    {"system syslog", syslog},
+    {"system name-server", name_server},
+    {"system domain-search", domain_search},
+    {"system login", login},
+    {"system radius-server", server},
+    {"system tacplus-server", server},
+    {"system authentication-order", authentication_order},
+    {"system services", services},
+    {"system", [](MgmtStatement &st, const Statement &s) { not_modelled(st, s, 3); }},
+};
+
+/* ---- trap groups --------------------------------------------------------------------------------- */
+
+/* The JunOS trap categories that have notification types of the model (the others are reported). */
+bool known_category(std::string_view c) {
+    static constexpr std::string_view known[] = {"authentication", "chassis", "configuration", "link", "startup"};
+    for (std::string_view k : known)
+        if (text::iequals(c, k)) return true;
+    return false;
+}
+
+/* The version, categories and port of each trap group go to its targets; a group's statement
+ * whose group has no target stores nothing and is reported. */
+void trap_groups(MgmtIr &ir) {
+    struct Group {
+        std::vector<MgmtSnmp *> targets;
+    };
+    std::unordered_map<std::string, Group> groups;
+    for (MgmtStatement &st : ir.statements)
+        if (MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form); v != nullptr && v->kind == MgmtSnmpKind::host && v->community)
+            groups[*v->community].targets.push_back(v);
+    std::vector<std::string_view> w;
+    for (MgmtStatement &st : ir.statements) {
+        MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form);
+        if (v == nullptr || v->kind != MgmtSnmpKind::begun || !st.issues.empty()) continue;
+        Statement s;
+        s.src = st.src;
+        s.block_header = false;
+        text::split_words_keep_quotes(st.src->text, s.w);
+        st.form = std::monostate{};
+        const auto group = groups.find(s.str(2));
+        if (group == groups.end()) {
+            bad(st, s, "not read: the trap group has no targets", 4);
+            continue;
+        }
+        const std::vector<MgmtSnmp *> &targets = group->second.targets;
+        if (kw(s.w, 3, "version")) {
+            int32_t version = kw(s.w, 4, "v1") ? 0 : kw(s.w, 4, "v2") ? 1 : -2;
+            if (kw(s.w, 4, "all")) {
+                bad(st, s, "not read: the model keeps one SNMP version per host", 4);
+                continue;
+            }
+            if (version == -2) {
+                bad(st, s, "bad version", 4);
+                continue;
+            }
+            for (MgmtSnmp *t : targets) t->version = version;
+            ledger::read(st.src->line);
+            if (s.size() > 5) unread_from(st, s, 5);
+        } else if (kw(s.w, 3, "destination-port")) {
+            int32_t port = 0;
+            if (!number(word(s.w, 4), 1, 65535, port)) {
+                bad(st, s, "bad port", 4);
+                continue;
+            }
+            for (MgmtSnmp *t : targets) t->udp_port = port;
+            ledger::read(st.src->line);
+            if (s.size() > 5) unread_from(st, s, 5);
+        } else {
+            /* "categories C" (one per statement in both forms, or a list); the block's header
+             * alone holds none */
+            const std::vector<std::string_view> items = text::list_items(s.w, 4);
+            if (items.empty()) {
+                if (ledger::unaccounted(st.src->line)) not_modelled(st, s, 4);
+                continue;
+            }
+            bool unknown = false;
+            for (std::string_view c : items) {
+                if (!known_category(c)) {
+                    unknown = true;
+                    continue;
+                }
+                ledger::read(st.src->line);
+                for (MgmtSnmp *t : targets) {
+                    t->all_traps = false;
+                    if (std::find(t->categories.begin(), t->categories.end(), c) == t->categories.end())
+                        t->categories.emplace_back(c);
+                }
+            }
+            if (unknown) bad(st, s, "trap category not read: the model has no notification type for it", 5);
+            else if (items.size() == 1 && s.size() > 5) unread_from(st, s, 5); /* a category's own settings */
+        }
+    }
+    /* A target no "version" statement gives a version sends JunOS' default, both v1 and v2
+     * traps: no one version of the model. */
+    for (auto &[name, group] : groups)
+        for (MgmtSnmp *t : group.targets)
+            if (!t->version) t->version = -1;
+}
+
+} // namespace
+
+text::DispatchTable mgmtread::junos_system_table() { return text::dispatch_table("mgmt junos system", kSystemRows); }
+text::DispatchTable mgmtread::junos_snmp_table() { return text::dispatch_table("mgmt junos snmp", kSnmpRows); }
+
+MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
+    MgmtIr ir;
+    ir.statements.reserve(lines.size());
+    mgmtread::Statement s;
+    for (const KeptLine &line : lines) {
+        s.src = &line;
+        s.w.clear();
+        text::split_words_keep_quotes(line.text, s.w);
+        if (s.size() < 2) continue;
+        const ledger::Statement reading(line.line);
+        s.block_header = !ledger::unaccounted(line.line);
+        if (kw(s.w, 0, "system") && kw(s.w, 1, "name-server") && kw(s.w, 2, "[")) {
+            /* "system name-server [ A B ]": one statement per server */
+            const std::vector<std::string_view> servers = text::list_items(s.w, 2);
+            for (std::string_view server : servers) {
+                s.w.resize(2);
+                s.w.push_back(server);
+                MgmtStatement &st = ir.statements.emplace_back();
+                st.src = &line;
+                st.header = true;
+                name_server(st, s);
+                mgmtread::account(st, s, 3);
+            }
+            continue;
+        }
+        MgmtStatement &st = ir.statements.emplace_back();
+        st.src = &line;
+        st.header = true;
+        const std::span<const Row> rows =
+            kw(s.w, 0, "snmp") ? std::span<const Row>(kSnmpRows) : std::span<const Row>(kSystemRows);
+        std::size_t matched = 0;
+        /* "system X" alone opens the block of X's statements */
+        if (!kw(s.w, 0, "snmp") && s.size() < 3) not_modelled(st, s, 2);
+        else if (const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched)) row->read(st, s);
+        /* a trap group's settings wait for its targets */
+        if (const MgmtSnmp *v = st.get<MgmtSnmp>(); v != nullptr && v->kind == MgmtSnmpKind::begun && st.issues.empty()) continue;
+        mgmtread::account(st, s, 3);
+    }
+    trap_groups(ir);
+    return ir;
+}
+
+} // namespace rtrcfg

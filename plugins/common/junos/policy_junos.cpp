@@ -1,0 +1,817 @@
+/* Reading the JunOS "policy-options" community, as-path and damping paths into the policy IR
+ * (policy_ir.h): "community NAME members V...", "as-path NAME REGEX", "damping NAME
+ * half-life|reuse|suppress|max-suppress N". */
+#include <algorithm>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/ir/acl_ir.h"
+#include "common/ir/config_ir.h"
+#include "common/ir/policy_ir.h"
+#include "common/text/config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using text::Words;
+using Kind = PolicyListStatement::Kind;
+
+/* "community NAME members V..." (a value with regular-expression characters makes the list
+ * expanded); "invert-match" and the like build nothing. Members that are all route targets
+ * ("target:A:B") or sites of origin ("origin:A:B") make an extended-community list; such members
+ * beside standard ones are reported. */
+const char *community(Words w, PolicyListStatement &st) {
+    if (w.size() == 3) return nullptr; /* the community's block header: its members follow */
+    if (w.size() < 5 || !iequals(w[3], "members")) return text::kNotModelled; /* "invert-match" ... */
+    st.kind = Kind::junos_community;
+    st.name = w[2];
+    std::vector<std::string> rt, soo, extended; /* extended: as written */
+    for (std::size_t i = 4; i < w.size(); ++i) {
+        std::string_view v = w[i];
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.empty() || v == "[" || v == "]") continue;
+        std::vector<std::string> &to = text::istarts_with(v, "target:") ? rt : text::istarts_with(v, "origin:") ? soo : st.values;
+        to.emplace_back(&to == &st.values ? v : v.substr(7));
+        if (&to != &st.values) extended.emplace_back(v);
+    }
+    const bool ext = st.values.empty() && !extended.empty();
+    for (const std::string &v : ext ? extended : st.values)
+        if (v.find_first_of("*^$.[]()|+?") != std::string::npos) st.expanded = true;
+    if (st.expanded)
+        for (const std::string &v : ext ? extended : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+    if (ext) {
+        st.kind = Kind::ext_community;
+        st.values = std::move(rt);
+        st.soo = std::move(soo);
+        return nullptr;
+    }
+    return extended.empty() ? nullptr
+                            : "route targets and sites of origin beside standard members have no place in the model; not read";
+}
+
+/* "as-path NAME REGEX" (the expression may be quoted). */
+const char *as_path(Words w, PolicyListStatement &st) {
+    if (w.size() < 4) return "missing regular expression";
+    std::string regexp = text::join(std::span<const std::string_view>(w), 3);
+    if (regexp.size() >= 2 && regexp.front() == '"' && regexp.back() == '"') regexp = regexp.substr(1, regexp.size() - 2);
+    st.kind = Kind::as_path;
+    st.name = w[2];
+    st.text = std::move(regexp);
+    return nullptr;
+}
+
+/* "damping NAME FIELD N": the template exists once named, whatever follows. */
+const char *damping(Words w, PolicyListStatement &st) {
+    static constexpr std::string_view kFields[] = {"half-life", "reuse", "suppress", "max-suppress"};
+    st.kind = Kind::junos_damping;
+    st.name = w[2];
+    if (w.size() < 4) return nullptr;
+    for (int32_t f = 0; f < 4 && st.field < 0; ++f)
+        if (iequals(w[3], kFields[f])) st.field = f;
+    if (st.field < 0) return text::kNotModelled; /* "disable" */
+    int32_t v = 0;
+    if (w.size() < 5 || !text::number(w[4], 1, 20000, v)) return "expected a number";
+    st.value = v;
+    return nullptr;
+}
+
+/* ---- policy statements and firewall filters ---- */
+
+using Line = JunosPolicyLine;
+using Op = JunosPolicyLine::Op;
+
+using text::Named;
+constexpr Named kProtocols[] = {{"icmp", 1},   {"igmp", 2},  {"ipip", 4},  {"tcp", 6},    {"egp", 8},
+                                {"udp", 17},   {"rsvp", 46}, {"gre", 47},  {"esp", 50},   {"ah", 51},
+                                {"icmp6", 58}, {"ospf", 89}, {"pim", 103}, {"vrrp", 112}, {"sctp", 132}};
+constexpr Named kIcmpTypes[] = {
+    {"echo-reply", 0},           {"unreachable", 3},     {"source-quench", 4},  {"redirect", 5},           {"echo-request", 8},
+    {"router-advertisement", 9}, {"router-solicit", 10}, {"time-exceeded", 11}, {"parameter-problem", 12}, {"timestamp", 13},
+    {"timestamp-reply", 14},     {"info-request", 15},   {"info-reply", 16},    {"mask-request", 17},      {"mask-reply", 18}};
+constexpr Named kPrecedences[] = {{"routine", 0},        {"priority", 1},     {"immediate", 2},        {"flash", 3},
+                                  {"flash-override", 4}, {"critical-ecp", 5}, {"internet-control", 6}, {"net-control", 7}};
+
+bool named_or_number(std::span<const Named> table, std::string_view word, int32_t &out, int64_t hi = 255) {
+    return text::find_named(table, word, out) || text::number(word, 0, hi, out);
+}
+
+/* Words of a path value with the braces form's list brackets and quotes taken off. */
+std::vector<std::string_view> values_of(Words w, std::size_t from) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = from; i < w.size(); ++i) {
+        std::string_view v = w[i];
+        if (v == "[" || v == "]") continue;
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (!v.empty()) out.push_back(v);
+    }
+    return out;
+}
+
+std::string joined(Words v) {
+    std::string text;
+    for (std::string_view x : v) text.append(text.empty() ? "" : " ").append(x);
+    return text;
+}
+
+/* The source a JunOS protocol name stands for when routes are redistributed from it. */
+RedistSource redistributed_source(std::string_view protocol) {
+    if (protocol == "direct") return RedistSource::connected;
+    if (protocol == "static") return RedistSource::static_routes;
+    if (protocol == "bgp") return RedistSource::bgp;
+    if (protocol == "rip") return RedistSource::rip;
+    if (protocol == "ospf") return RedistSource::ospf;
+    if (protocol == "isis") return RedistSource::isis;
+    return RedistSource::other;
+}
+
+/* A condition of a term the model has no place for: the whole term is left out (written without
+ * the condition, it would match more than the device's term). */
+const char *not_representable(Line &l, std::string_view what, Words v) {
+    l.left_out = true;
+    l.words.assign(what);
+    if (!v.empty()) l.words.append(" ").append(joined(v));
+    return kConditionLeftOut;
+}
+
+/* The JunOS BGP origins and their codes in the records. */
+constexpr Named kOrigins[] = {{"igp", -2}, {"egp", 0}, {"incomplete", -1}};
+
+/* A condition the policy records hold as a kind of its own: "next-hop A...", "origin X",
+ * "policy P", "rib R", "family F", "color N", "level N...", "external [type N]",
+ * "as-path-calc-length N equal". NULL when `what` is none of them (`taken` false), else the
+ * term's fate: read, or left out with the reason. */
+const char *policy_from_kind(Line &l, std::string_view what, Words v, bool &taken) {
+    using K = RouteMapMatch::Kind;
+    RouteMapMatch &m = l.match;
+    taken = true;
+    l.op = Op::match;
+    const auto single_text = [&](K kind) -> const char * {
+        if (v.size() != 1) return not_representable(l, what, v);
+        m.kind = kind;
+        m.text.assign(v[0]);
+        return nullptr;
+    };
+    if (what == "next-hop") {
+        /* addresses only: "self", "peer-address", "discard" or an IPv6 address match no
+         * address the records hold */
+        for (std::string_view a : v) {
+            uint32_t address = 0;
+            if (!parse_ipv4(a, address)) return not_representable(l, what, v);
+            m.names.emplace_back(a);
+        }
+        m.kind = K::next_hop_address;
+        return nullptr;
+    }
+    if (what == "origin") {
+        if (v.size() != 1 || !text::find_named(kOrigins, v[0], m.value)) return not_representable(l, what, v);
+        m.kind = K::origin;
+        return nullptr;
+    }
+    if (what == "policy") {
+        /* one policy's name; a policy expression ("(A && B)") has no place */
+        if (v.size() == 1 && v[0].find_first_of("()&|!") != std::string_view::npos) return not_representable(l, what, v);
+        return single_text(K::route_policy);
+    }
+    if (what == "rib") return single_text(K::rib);
+    if (what == "family") return single_text(K::family);
+    if (what == "color") {
+        int64_t n = 0;
+        if (v.size() != 1 || !text::parse_int(v[0], 0, 4294967295LL, n)) return not_representable(l, what, v);
+        return single_text(K::color);
+    }
+    if (what == "level") {
+        for (std::string_view x : v) {
+            int32_t level = 0;
+            if (!text::number(x, 1, 2, level)) return not_representable(l, what, v);
+            m.levels.push_back(level);
+        }
+        m.kind = K::level;
+        return nullptr;
+    }
+    if (what == "external") {
+        /* "external": every OSPF external route (a route type); "external type 1|2" */
+        if (v.empty()) {
+            m.kind = K::route_type;
+            m.route_types.push_back(RouteType::external);
+            return nullptr;
+        }
+        if (v.size() != 2 || v[0] != "type" || !text::number(v[1], 1, 2, m.value)) return not_representable(l, what, v);
+        m.kind = K::external;
+        return nullptr;
+    }
+    if (what == "as-path-calc-length") {
+        /* "as-path-calc-length N equal": the path's length; "orhigher", "orlower" have no place */
+        if (v.size() != 2 || v[1] != "equal" || !text::number(v[0], 0, 1024, m.value)) return not_representable(l, what, v);
+        m.kind = K::as_path_length;
+        return nullptr;
+    }
+    taken = false;
+    l.op = Op::none;
+    return nullptr;
+}
+
+/* A policy condition ("from" or "to"). A condition without a value that is none of the kinds
+ * ("aggregate-contributor", "multipath") has no place: its term is left out. */
+const char *policy_from(Line &l, std::string_view what, Words v) {
+    bool taken = false;
+    if (const char *why = policy_from_kind(l, what, v, taken); taken) return why;
+    if (v.empty()) return not_representable(l, what, v);
+    std::vector<std::string_view> words;
+    if (what == "protocol") words = {"source-protocol"};
+    else if (what == "prefix-list" || (what == "prefix-list-filter" && (v.size() == 1 || (v.size() == 2 && v[1] == "exact"))))
+        words = {"ip", "address", "prefix-list", v[0]};
+    else if (what == "community") words = {"community"};
+    else if (what == "as-path") words = {"as-path"};
+    else if (what == "interface") words = {"interface"};
+    else if (what == "metric" || what == "tag") words = {what};
+    else if (what == "route-type") words = {"route-type", v[0]};
+    else if (what == "prefix-list-filter" && ((v.size() == 2 && (v[1] == "orlonger" || v[1] == "longer")) ||
+                                              (v.size() == 3 && (v[1] == "upto" || v[1] == "prefix-length-range")))) {
+        /* "prefix-list-filter LIST orlonger|longer|upto /N|prefix-length-range /A-/B": a route
+         * filter of each prefix of the list with that modifier (the prefixes are filled in once
+         * every list is read) */
+        l.op = Op::route_filter;
+        l.prefix_list.assign(v[0]);
+        l.text = joined(v.subspan(1));
+        return nullptr;
+    } else if (what == "route-filter") {
+        /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
+         * destination match holding the filter as written */
+        Address prefix;
+        std::string written;
+        if (!text::parse_junos_prefix(v[0], prefix, written)) return "expected an IPv4 prefix";
+        /* "route-filter P orlonger reject": an action of the filter's own, taken when the
+         * filter matches, has no place (the term's action would be taken instead) */
+        static constexpr std::string_view kActions[] = {"accept", "reject",           "next", "as-path-prepend", "community",
+                                                        "metric", "local-preference", "tag",  "preference",      "origin"};
+        for (std::string_view x : v.subspan(1))
+            if (std::find(std::begin(kActions), std::end(kActions), x) != std::end(kActions))
+                return not_representable(l, what, v);
+        l.op = Op::route_filter;
+        l.text = written;
+        if (v.size() > 1) l.text.append(" ").append(joined(v.subspan(1)));
+        return nullptr;
+    } else if (what == "packet-length") {
+        /* "packet-length N" (equal to N) or "packet-length MIN-MAX" */
+        const std::string_view value = v[0];
+        const std::size_t dash = value.find('-');
+        if (!text::number(value.substr(0, dash), 0, INT32_MAX, l.low)) return "expected a length";
+        if (dash != std::string_view::npos && (!text::number(value.substr(dash + 1), 0, INT32_MAX, l.high) || l.high < l.low))
+            return "expected a length range";
+        l.op = Op::packet_length;
+        l.range = dash != std::string_view::npos;
+        return nullptr;
+    } else if (what == "neighbor" || what == "area") {
+        l.op = what == "neighbor" ? Op::neighbor : Op::area;
+        l.text = v[0];
+        return v.size() > 1 ? not_representable(l, what, v) : nullptr;
+    } else {
+        /* "instance", "condition", "local-preference", "as-path-group" ...: the term would match
+         * every route without it */
+        return not_representable(l, what, v);
+    }
+    if (words.size() == 1)
+        for (std::string_view x : v) words.emplace_back(x);
+    l.op = Op::match;
+    /* a condition not read whole leaves its term out: without it the term takes more routes */
+    if (const char *why = route_map_match_read(words, l.match)) {
+        l.match = RouteMapMatch{};
+        l.op = Op::none;
+        const char *left_out = not_representable(l, what, v);
+        l.words.append(": ").append(why);
+        return left_out;
+    }
+    if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
+        std::vector<std::string_view> protocols;
+        text::split_words(l.match.text, protocols);
+        for (std::string_view p : protocols)
+            if (const RedistSource src = redistributed_source(p); src != RedistSource::other) l.sources.push_back(src);
+    }
+    return nullptr;
+}
+
+/* "metric N", "metric add N", "local-preference subtract N", "tag N". */
+const char *set_number(Line &l, std::string_view what, Words v) {
+    std::string value;
+    if ((v[0] == "add" || v[0] == "subtract") && v.size() >= 2)
+        value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
+    else value = std::string(v[0]);
+    int32_t n = 0;
+    if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value),
+                      0, INT32_MAX, n))
+        return "expected a number";
+    l.op = Op::set;
+    const std::string_view words[] = {what, value};
+    return route_map_set_read(words, l.set);
+}
+
+/* An action the reader does not take ("install-nexthop", "load-balance", "trace" ...): without
+ * it the term would accept, reject or go on where the device's does otherwise, so the term is
+ * left out. */
+const char *action_left_out(Line &l, std::string_view what, Words v) {
+    not_representable(l, what, v);
+    return kActionLeftOut;
+}
+
+/* A policy action ("then"). */
+const char *policy_then(Line &l, std::string_view what, Words v) {
+    if (what == "accept") l.op = Op::accept;
+    else if (what == "reject") l.op = Op::reject;
+    else if (what == "next" && !v.empty()) l.op = v[0] == "policy" ? Op::next_policy : Op::next_term;
+    else if (what == "default-action") return nullptr; /* nothing to keep */
+    else if (v.empty()) return action_left_out(l, what, v);
+    else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
+    else if (what == "preference") {
+        if (!text::number(v[0], 0, INT32_MAX, l.value)) return "expected a number";
+        l.op = Op::preference;
+    } else if (what == "community") {
+        /* "community add|set|delete NAME": the community's name as the value written */
+        if (v.size() < 2) return "expected add, set or delete and a community name";
+        std::vector<std::string_view> words = {"community", v[1]};
+        if (v[0] == "add") words.emplace_back("additive");
+        else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
+        l.op = Op::community_set;
+        l.negated = v[0] == "delete";
+        return route_map_set_read(words, l.set);
+    } else if (what == "next-hop") {
+        l.op = Op::set;
+        const std::string_view words[] = {"ip", "next-hop", v[0]};
+        return route_map_set_read(words, l.set);
+    } else if (what == "as-path-prepend") {
+        std::vector<std::string_view> words = {"as-path", "prepend"};
+        for (std::string_view x : v) {
+            std::vector<std::string_view> parts;
+            text::split_words(x, parts);
+            for (std::string_view p : parts) words.emplace_back(p);
+        }
+        l.op = Op::set;
+        return route_map_set_read(words, l.set);
+    } else if (what == "origin") {
+        l.op = Op::set;
+        const std::string_view words[] = {"origin", v[0]};
+        return route_map_set_read(words, l.set);
+    } else if (what == "damping") {
+        /* "then damping NAME": the parameters of "policy-options damping NAME" */
+        l.op = Op::damping;
+        l.text = v[0];
+    } else return action_left_out(l, what, v);
+    return nullptr;
+}
+
+/* "policy-statement P [term T] [from|to|then ...]" (P at w[i]): a condition or action of a term,
+ * or the policy or term alone (its block header). A `header` opens a block ("from {",
+ * "external {"): the statements inside say what it holds. A condition not read whole leaves its
+ * term out, as one the model has no place for. */
+void policy(Words w, std::size_t i, Line &l, bool header) {
+    l.kind = Line::Kind::policy_term;
+    l.name = w[i];
+    std::size_t k = i + 1;
+    if (k < w.size() && w[k] == "term" && k + 1 < w.size()) {
+        l.term = w[k + 1];
+        k += 2;
+    } else if (k >= w.size()) {
+        l.kind = Line::Kind::policy;
+    }
+    l.where = text::join_quoted(w.first(std::min(w.size(), k + 2)), 0);
+    if (k >= w.size()) return;
+    const std::string_view part = w[k];
+    if (part != "from" && part != "to" && part != "then") {
+        if (header) return;                              /* "term T {" and the like */
+        if (l.term.empty()) l.kind = Line::Kind::policy; /* a setting of the policy, not of a term */
+        l.reason = text::kNotModelled;                   /* "description", "dynamic-db", "defaults" ... */
+        return;
+    }
+    if (k + 1 >= w.size() || header) return; /* "from", "to" or "then" opening its block, or a block inside */
+    const std::vector<std::string_view> v = values_of(w, k + 2);
+    l.direction = part == "from" ? 1 : 2;
+    if (part == "then") {
+        l.reason = policy_then(l, w[k + 1], v);
+        return;
+    }
+    l.reason = policy_from(l, w[k + 1], v);
+    if (l.reason != nullptr && !l.left_out) {
+        /* a malformed condition ("route-filter 2001:db8::/32 exact", "packet-length x") */
+        std::string why = l.reason;
+        not_representable(l, w[k + 1], v);
+        l.words.append(": ").append(why);
+        l.reason = kConditionLeftOut;
+        l.op = Op::none;
+    }
+}
+
+/* JunOS names of ICMP codes (of the types that have them). */
+constexpr Named kIcmpCodes[] = {{"network-unreachable", 0},
+                                {"host-unreachable", 1},
+                                {"protocol-unreachable", 2},
+                                {"port-unreachable", 3},
+                                {"fragmentation-needed", 4},
+                                {"source-route-failed", 5},
+                                {"destination-network-unknown", 6},
+                                {"destination-host-unknown", 7},
+                                {"source-host-isolated", 8},
+                                {"destination-network-prohibited", 9},
+                                {"destination-host-prohibited", 10},
+                                {"network-unreachable-for-tos", 11},
+                                {"host-unreachable-for-tos", 12},
+                                {"communication-prohibited-by-filtering", 13},
+                                {"host-precedence-violation", 14},
+                                {"precedence-cutoff-in-effect", 15},
+                                {"redirect-for-network", 0},
+                                {"redirect-for-host", 1},
+                                {"redirect-for-tos-and-net", 2},
+                                {"redirect-for-tos-and-host", 3},
+                                {"ttl-eq-zero-during-transit", 0},
+                                {"ttl-eq-zero-during-reassembly", 1},
+                                {"ip-header-bad", 0},
+                                {"required-option-missing", 1}};
+
+/* The number conditions of a filter term: their match kinds, the largest value of each, and the
+ * names their values may take. */
+struct IntCondition {
+    std::string_view name;
+    int32_t code, max;
+    std::span<const Named> names;
+};
+constexpr IntCondition kIntConditions[] = {
+    {"protocol", kFwProtocol, 255, kProtocols},       {"icmp-type", kFwIcmpType, 255, kIcmpTypes},
+    {"icmp-code", kFwIcmpCode, 255, kIcmpCodes},      {"precedence", kFwPrecedence, 7, kPrecedences},
+    {"fragment-offset", kFwFragmentOffset, 8191, {}}, {"ip-protocol", kFwProtocol, 255, kProtocols},
+};
+
+/* At most this many values are written for one condition; a range of more is written as the
+ * values it leaves out when those are few (fragment offsets 1-8191: not 0), else the term is
+ * left out. */
+constexpr int32_t kMaxConditionValues = 32;
+
+/* "protocol|icmp-type|icmp-code|precedence|fragment-offset[-except] V...": each value a number,
+ * a name or a range "A-B". NULL when read, else the reason. */
+const char *int_condition(Line &l, const IntCondition &c, bool except, std::string_view what, Words v) {
+    std::vector<bool> in(static_cast<std::size_t>(c.max) + 1, false);
+    std::vector<int32_t> order; /* each value once, in the order written */
+    for (std::string_view x : v) {
+        int32_t lo = 0, hi = 0;
+        const std::size_t dash = x.find('-');
+        if (named_or_number(c.names, x, lo, c.max)) {
+            hi = lo;
+        } else if (dash != std::string_view::npos && dash > 0 && text::number(x.substr(0, dash), 0, c.max, lo) &&
+                   text::number(x.substr(dash + 1), 0, c.max, hi) && lo <= hi) {
+        } else {
+            return not_representable(l, what, v);
+        }
+        for (int32_t n = lo; n <= hi; ++n)
+            if (!in[static_cast<std::size_t>(n)]) {
+                in[static_cast<std::size_t>(n)] = true;
+                order.push_back(n);
+            }
+    }
+    const auto count = static_cast<int32_t>(order.size());
+    const int32_t all = c.max + 1;
+    /* the values themselves, or those left out with the opposite condition */
+    const bool flip = count > kMaxConditionValues;
+    if (flip && all - count > kMaxConditionValues) return not_representable(l, what, v);
+    l.op = Op::fw_ints;
+    l.code = c.code;
+    l.negated = except != flip;
+    if (!flip) l.ints = std::move(order);
+    else
+        for (int32_t n = 0; n < all; ++n)
+            if (!in[static_cast<std::size_t>(n)]) l.ints.push_back(n);
+    if (l.ints.empty()) {
+        /* every value: a condition that holds for every packet (or, negated, for none) */
+        if (l.negated) return not_representable(l, what, v);
+        l.op = Op::none;
+    }
+    return nullptr;
+}
+
+const char *filter_from(Line &l, std::string_view what, Words v) {
+    if (what == "tcp-established" || what == "tcp-initial" || what == "first-fragment" || what == "is-fragment") {
+        l.op = Op::fw_single;
+        l.code = what.rfind("tcp", 0) == 0 ? kFwTcpFlags : kFwFragmentFlags;
+        l.text = what;
+        return v.empty() ? nullptr : not_representable(l, what, v);
+    }
+    if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
+    static constexpr Named kAddresses[] = {
+        {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
+    for (const Named &a : kAddresses)
+        if (what == a.name) {
+            /* "A/LEN" or a bare address (a host), "except" after it */
+            Address prefix;
+            uint32_t host = 0, mask = 0;
+            const bool ipv6 = v[0].find(':') != std::string_view::npos;
+            const std::size_t slash = v[0].find('/');
+            if (slash != std::string_view::npos && parse_ipv4(v[0].substr(0, slash), host) &&
+                parse_ipv4(v[0].substr(slash + 1), mask)) {
+                /* "A/M", the mask dotted: a prefix when its ones are contiguous */
+                if (mask != 0 && (~mask & (~mask + 1)) != 0) {
+                    l.left_out = true;
+                    l.words = std::string(what) + " " + joined(v);
+                    return kNonContiguousMaskLeftOut;
+                }
+                l.op = Op::fw_address;
+                l.code = a.value;
+                l.text = std::string(v[0].substr(0, slash)) + "/" + std::to_string(__builtin_popcount(mask));
+                l.negated = v.size() > 1;
+                return v.size() > 2 || (v.size() == 2 && v[1] != "except") ? not_representable(l, what, v) : nullptr;
+            }
+            if (!text::parse_prefix(v[0], prefix) && !parse_ipv4(v[0], host) && !ipv6) return "expected an address prefix";
+            if (v.size() > 2 || (v.size() == 2 && v[1] != "except")) return not_representable(l, what, v);
+            l.op = Op::fw_address;
+            l.code = a.value;
+            l.text = v[0];
+            if (!ipv6 && v[0].find('/') == std::string_view::npos) l.text.append("/32");
+            l.negated = v.size() > 1;
+            return nullptr;
+        }
+    /* text conditions, and their "-except" forms ("destination-port-except 22"); a prefix list
+     * takes "except" after its name */
+    static constexpr Named kTexts[] = {{"port", kFwPort},
+                                       {"source-port", kFwSourcePort},
+                                       {"destination-port", kFwDestPort},
+                                       {"dscp", kFwDscp},
+                                       {"prefix-list", kFwPrefixList},
+                                       {"source-prefix-list", kFwSourcePrefixList},
+                                       {"destination-prefix-list", kFwDestPrefixList}};
+    const bool except = what.ends_with("-except");
+    const std::string_view base = except ? what.substr(0, what.size() - 7) : what;
+    for (const Named &a : kTexts)
+        if (base == a.name) {
+            const bool prefix_list = a.value == kFwPrefixList || a.value == kFwSourcePrefixList || a.value == kFwDestPrefixList;
+            l.op = Op::fw_texts;
+            l.code = a.value;
+            l.negated = except;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                if (prefix_list && k == 1 && v[k] == "except" && !except) {
+                    l.negated = true;
+                    continue;
+                }
+                if (prefix_list && k > 0) return not_representable(l, what, v);
+                l.texts.emplace_back(v[k]);
+            }
+            return nullptr;
+        }
+    if (what == "tcp-flags" || what == "fragment-flags" || what == "ip-options") {
+        l.op = Op::fw_single;
+        l.code = what == "tcp-flags" ? kFwTcpFlags : what == "fragment-flags" ? kFwFragmentFlags : kFwIpOptions;
+        l.text = joined(v);
+        return nullptr;
+    }
+    for (const IntCondition &c : kIntConditions)
+        if (base == c.name) return int_condition(l, c, except, what, v);
+    /* "packet-length", "ttl", "interface", "forwarding-class", "source-class", "hop-limit" ...:
+     * conditions the model has no place for */
+    return not_representable(l, what, v);
+}
+
+/* Filter-term action modifiers that leave the packet's fate to the term's other actions. */
+bool verdict_neutral(std::string_view what) {
+    static constexpr std::string_view kNeutral[] = {"three-color-policer", "hierarchical-policer",
+                                                    "port-mirror",         "port-mirror-instance",
+                                                    "service-accounting",  "service-filter-hit",
+                                                    "packet-mode",         "dont-fragment",
+                                                    "traffic-class",       "dscp",
+                                                    "prefix-action",       "analyzer",
+                                                    "virtual-channel",     "policy-map"};
+    return std::find(std::begin(kNeutral), std::end(kNeutral), what) != std::end(kNeutral);
+}
+
+const char *filter_then(Line &l, std::string_view what, Words v) {
+    if (what == "accept") l.op = Op::accept;
+    else if (what == "discard") l.op = Op::discard;
+    else if (what == "reject") {
+        l.op = Op::reject;
+        /* "reject MESSAGE": the ICMP message (or TCP reset) sent has no place */
+        if (!v.empty()) return "a reject's message has no place in the model; the reject is read";
+    } else if (what == "next" && !v.empty() && v[0] == "term") l.op = Op::next_term;
+    else if (what == "routing-instance" && !v.empty()) {
+        l.op = Op::routing_instance;
+        l.text = v[0];
+    } else if (what == "log" || what == "syslog" || what == "sample") {
+        l.op = Op::modifier;
+        l.code = what == "log" ? kModLog : what == "syslog" ? kModSyslog : kModSample;
+        if (!v.empty()) return "action not read";
+    } else if (verdict_neutral(what)) {
+        /* an action modifier that changes nothing of what becomes of the packet ("port-mirror",
+         * "three-color-policer P" ...): the term is read without it */
+        return v.empty() ? nullptr : "action not read";
+    } else if (v.empty() && (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa" ||
+                             what == "loss-priority")) {
+        return nullptr; /* a block header */
+    } else if (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa") {
+        l.op = Op::modifier;
+        l.code = what == "count"      ? kModCount
+                 : what == "policer"  ? kModPolicer
+                 : what == "ipsec-sa" ? kModIpsecSa
+                                      : kModForwardingClass;
+        l.text = v[0];
+    } else if (what == "loss-priority") {
+        /* the model holds low and high only */
+        if (v[0] == "medium-low" || v[0] == "medium-high") return "a medium loss priority has no place in the model; not read";
+        if (v[0] != "low" && v[0] != "high") return "expected low or high";
+        l.op = Op::loss_priority;
+        l.value = v[0] == "low" ? kLossPriorityLow : kLossPriorityHigh;
+    } else {
+        /* "next-ip A", "next-interface I", "topology T" ...: an action that decides what becomes
+         * of the packet and has no place in the model; without it the term would accept */
+        l.left_out = true;
+        l.words.assign(what);
+        if (!v.empty()) l.words.append(" ").append(joined(v));
+        return kActionLeftOut;
+    }
+    return nullptr;
+}
+
+/* "filter F [term T from|then WHAT VALUES]" (F at w[i]); the filter alone when no term follows.
+ * False when the line is nothing to build. */
+bool filter(Words w, std::size_t i, Line &l) {
+    l.name = w[i];
+    if (i + 1 >= w.size()) {
+        l.kind = Line::Kind::filter;
+        return true;
+    }
+    if (w[i + 1] != "term") {
+        /* "interface-specific", "accounting-profile", "physical-interface-filter" ... */
+        l.kind = Line::Kind::filter;
+        l.reason = text::kNotModelled;
+        l.where = text::join_quoted(w.first(i + 2), 0);
+        return true;
+    }
+    if (i + 2 >= w.size()) return false;
+    l.kind = Line::Kind::filter_term;
+    l.term = w[i + 2];
+    const std::size_t k = i + 3;
+    l.where = text::join_quoted(w.first(std::min(w.size(), k + 2)), 0);
+    if (k >= w.size()) return true; /* the term's block header */
+    if (k + 1 >= w.size()) {
+        if (w[k] != "from" && w[k] != "then") l.reason = text::kNotModelled;
+        return true; /* "from" or "then" opening its block */
+    }
+    const std::vector<std::string_view> v = values_of(w, k + 2);
+    if (w[k] == "from") {
+        l.reason = filter_from(l, w[k + 1], v);
+        /* a condition that cannot be read leaves its term out too: never a term without it */
+        if (l.reason != nullptr && !l.left_out) {
+            l.left_out = true;
+            l.words = joined(w.subspan(k + 1));
+        }
+    } else if (w[k] == "then") l.reason = filter_then(l, w[k + 1], v);
+    else l.reason = text::kNotModelled; /* "filter", "only-at-create" ... */
+    return true;
+}
+
+} // namespace
+
+std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<KeptLine> &lines) {
+    std::vector<PolicyListStatement> out;
+    std::vector<std::string_view> w;
+    for (const KeptLine &l : lines) {
+        if (l.text.rfind("policy-options", 0) != 0) continue;
+        text::kept_words(l, w);
+        if (w.size() < 3) continue;
+        PolicyListStatement st;
+        st.line = l.line;
+        const char *reason = nullptr;
+        if (iequals(w[1], "community")) reason = community(w, st);
+        else if (iequals(w[1], "as-path")) reason = as_path(w, st);
+        else if (iequals(w[1], "damping")) reason = damping(w, st);
+        if (reason != nullptr) {
+            st.reason = reason;
+            st.where = rtrrec::leading_words(w, 3);
+        }
+        /* what the policy-list builder makes records of, or the reason it posts */
+        if (st.kind != Kind::none || st.reason != nullptr) {
+            ledger::read(st.line);
+            out.push_back(std::move(st));
+        }
+    }
+    return out;
+}
+
+} // namespace rtrcfg
+
+namespace rtrcfg {
+
+namespace {
+
+/* The route filters of each "prefix-list-filter LIST MODIFIER": "PREFIX MODIFIER" for each IPv4
+ * prefix of the list. A list that is not configured, is empty, holds IPv6 prefixes or is made
+ * otherwise ("apply-path") leaves its term out: matching no prefix or another family's, the
+ * term cannot be written as the device's. */
+void prefix_list_filters_fill(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    bool any = false;
+    for (const JunosPolicyLine &l : out) any = any || !l.prefix_list.empty();
+    if (!any) return;
+    struct List {
+        std::vector<std::string> prefixes;
+        bool readable = true;
+    };
+    std::unordered_map<std::string, List> lists;
+    std::vector<std::string_view> w;
+    for (const KeptLine &kl : lines) {
+        text::kept_words(kl, w);
+        if (w.size() < 3 || w[0] != "policy-options" || w[1] != "prefix-list") continue;
+        List &list = lists[std::string(w[2])];
+        Address prefix;
+        std::string written;
+        if (w.size() == 4 && text::parse_junos_prefix(w[3], prefix, written)) list.prefixes.push_back(std::move(written));
+        else if (w.size() > 3) list.readable = false;
+    }
+    for (JunosPolicyLine &l : out) {
+        if (l.prefix_list.empty() || l.reason != nullptr) continue;
+        const auto it = lists.find(l.prefix_list);
+        if (it == lists.end() || !it->second.readable || it->second.prefixes.empty()) {
+            l.left_out = true;
+            l.words = "prefix-list-filter " + l.prefix_list + " " + l.text;
+            l.reason = kConditionLeftOut;
+            continue;
+        }
+        for (const std::string &prefix : it->second.prefixes) l.texts.push_back(prefix + " " + l.text);
+    }
+}
+
+} // namespace
+
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
+    std::vector<JunosPolicyLine> out;
+    std::vector<std::string_view> w;
+    for (const KeptLine &vl : lines) {
+        text::kept_words(vl, w);
+        JunosPolicyLine l;
+        l.line = vl.line;
+        if (w.size() >= 3 && w[0] == "policy-options" && w[1] == "policy-statement") {
+            policy(w, 2, l, vl.header);
+        } else if (w.size() >= 5 && w[0] == "firewall" && w[1] == "family" && w[2] == "inet" && w[3] == "filter") {
+            if (!filter(w, 4, l)) continue;
+        } else if (w.size() >= 3 && w[0] == "firewall" && w[1] == "filter") {
+            if (!filter(w, 2, l)) continue;
+        } else {
+            continue;
+        }
+        out.push_back(std::move(l));
+    }
+    prefix_list_filters_fill(lines, out);
+    /* A term with a condition left out is left out whole: its other lines too. */
+    const auto key = [](const JunosPolicyLine &l) {
+        return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;
+    };
+    std::unordered_map<std::string, JunosPolicyLine *> left_out; /* a term: the first line that left it out */
+    for (JunosPolicyLine &l : out)
+        if (l.left_out) left_out.try_emplace(key(l), &l);
+    for (JunosPolicyLine &l : out) {
+        const bool term = l.kind == JunosPolicyLine::Kind::filter_term || l.kind == JunosPolicyLine::Kind::policy_term;
+        if (!term) continue;
+        const auto it = left_out.find(key(l));
+        if (it == left_out.end()) continue;
+        /* a term left out that denied: the first line that left it out says where its traffic goes */
+        const bool denies = l.op == JunosPolicyLine::Op::discard || l.op == JunosPolicyLine::Op::reject;
+        if (denies) it->second->deny_left_out = true;
+        if (l.left_out) continue;
+        l.left_out = true;
+        /* a block header of the term ("term T", "from", "then") names it only: it carries nothing
+         * of its own, and is no report */
+        if (l.op != JunosPolicyLine::Op::none || l.reason != nullptr)
+            l.reason = it->second->reason == kActionLeftOut
+                           ? "left out with its term: an action of the term is not representable"
+                           : "left out with its term: a condition of the term is not representable";
+    }
+    /* A filter or policy every term of which is left out holds no term: reported on the line
+     * that left out its first term. */
+    std::unordered_map<std::string, std::pair<JunosPolicyLine *, bool>> lists; /* first left-out line, a term kept */
+    for (JunosPolicyLine &l : out) {
+        const bool filter = l.kind == JunosPolicyLine::Kind::filter_term;
+        if (!filter && l.kind != JunosPolicyLine::Kind::policy_term) continue;
+        auto &[first, kept] = lists[std::string(filter ? "f" : "p") + l.name];
+        if (!l.left_out) kept = true;
+        else if (first == nullptr && left_out.count(key(l)) != 0 && left_out[key(l)] == &l) first = &l;
+    }
+    for (auto &[name, list] : lists)
+        if (!list.second && list.first != nullptr) list.first->filters_nothing = true;
+    /* Such a policy stays, holding no term, so that what names it finds it (it takes no route);
+     * its line makes the record and carries no report of its own. */
+    std::vector<JunosPolicyLine> emptied;
+    for (const JunosPolicyLine &l : out) {
+        if (!l.filters_nothing || l.kind != JunosPolicyLine::Kind::policy_term) continue;
+        JunosPolicyLine p;
+        p.kind = JunosPolicyLine::Kind::policy;
+        p.name = l.name;
+        p.left_out = true;
+        p.line = l.line;
+        emptied.push_back(std::move(p));
+    }
+    for (JunosPolicyLine &p : emptied) out.push_back(std::move(p));
+    /* each line holds what the builder makes records of, or the reason it posts; a header of a
+     * term left out holds neither */
+    for (const JunosPolicyLine &l : out)
+        if (!l.left_out || l.reason != nullptr) ledger::read(l.line);
+    return out;
+}
+
+} // namespace rtrcfg
