@@ -35,7 +35,7 @@ void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance)
         rtr_attrs_sub_table_fill<const RtrT_BGP_L2VPN_VPLS_Site>(
             info.handle(), "Sites", instance->sites, rtr_bad_row::skip,
             [](const RtrT_BGP_L2VPN_VPLS_Site *site, rtr_row &row) {
-                row.text("Site Name", site->name).integer_always("Site ID", site->site_id);
+                row.text("Site Name", site->name).integer("Site ID", site->site_id);
             },
             rtr_empty_list::clear);
     });
