@@ -184,6 +184,31 @@ TEST_F(VpnWriterTest, VrfRowsCarryTheirDistinguisherTargetsAndPolicies) {
     EXPECT_EQ(count(node_, "BGP Based [0].Instance Information"), 0);
 }
 
+/* An empty list (its last element removed) writes its table back without rows; no list leaves the
+ * table as the model made it. */
+TEST_F(VpnWriterTest, EmptyTargetAndSiteListsWriteTheirTablesWithoutRows) {
+    instance(d_, "blue")->route_targets = prg_list_create();
+    instance(d_, "red");
+    RtrT_BGP_VPN_Instance *v = instance(d_, "v", RTRC_BGP_VPN_TYPE_VPLS);
+    v->route_targets = prg_list_create();
+    v->sites = prg_list_create();
+    RtrT_BGP_VPN_Instance *l2 = instance(d_, "l2", RTRC_BGP_VPN_TYPE_L2VPN);
+    l2->site_range = 4;
+    write();
+    const std::string t = "BGP Based [0].Instance Information";
+    struct Case {
+        std::string table;
+        bool written;
+    };
+    for (const Case &c : {Case{"VRF Instances [0].Route Target", true}, Case{"VRF Instances [1].Route Target", false},
+                          Case{t + " [0].Route Target", true}, Case{t + " [0].Site Information [0].Sites", true},
+                          Case{t + " [1].Route Target", false}, Case{t + " [1].Site Information [0].Sites", false}}) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(count(node_, c.table), 0);
+        EXPECT_EQ(test_support::cell_is_set(node_, c.table), c.written);
+    }
+}
+
 TEST_F(VpnWriterTest, VplsAndL2vpnRowsGoToBgpBased) {
     RtrT_BGP_VPN_Instance *v = instance(d_, "v1", RTRC_BGP_VPN_TYPE_VPLS, "1.1.1.1:5");
     v->mac_table_size = 512;
