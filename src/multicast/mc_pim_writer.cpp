@@ -13,12 +13,12 @@ void rtr_mc_group_filter_table(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h, c
     rtr_attrs_compound table(obj_h, name);
     if (!table.ok()) return;
     rtr_row(table.row()).text("Group Filter ACL", f->acl_str);
-    rtr_attrs_sub_table_fill<const char>(
-        table.row(), "Groups", f->range_lptr, rtr_bad_row::skip,
-        [](const char *range, EtsT_Obj_Handle row) { Ets_Obj_Attr_Set(row, "Destination Address/Mask", range); });
+    rtr_attrs_sub_table_fill<const char>(table.row(), "Groups", f->range_lptr, rtr_bad_row::skip,
+                                         [](const char *range, rtr_row &row) { row.text("Destination Address/Mask", range); });
 }
 
-void rtr_mc_dense_group_row(const char *group, EtsT_Obj_Handle row) noexcept { Ets_Obj_Attr_Set(row, "Group", group); }
+/* A row of "Dense Groups". */
+void rtr_mc_dense_group_row(const char *group, rtr_row &row) noexcept { row.text("Group", group); }
 
 /* Seconds in milliseconds, held at the ends of the 32-bit range instead of wrapping. */
 int32_t rtr_mc_seconds_to_ms(int32_t seconds) noexcept {
@@ -51,15 +51,11 @@ void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim, EtsT_Obj_Handle obj_h) noexcept {
                                                      rtr_attrs_config_mc_pim_spt_filter);
     rtr_attrs_sub_table_fill<const char>(row, "Dense Groups", pim->dense_group_lptr, rtr_bad_row::skip, rtr_mc_dense_group_row);
     rtr_attrs_config_mc_policies(pim->import_policy_lptr, "Import Policies", row);
-    {
-        rtr_attrs_compound dr(row, "Source DR Configuration");
-        if (dr.ok()) {
-            Ets_Obj_Attr_Set(dr.row(), "Register Suppression Timeout", pim->register_suppression_timeout);
-            rtr_row(dr.row())
-                .real_or_symbol("Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity")
-                .text("Register Source", pim->register_source_str);
-        }
-    }
+    rtr_attrs_compound_row(row, "Source DR Configuration", [pim](rtr_row &dr) {
+        dr.integer_always("Register Suppression Timeout", pim->register_suppression_timeout)
+            .real_or_symbol("Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity")
+            .text("Register Source", pim->register_source_str);
+    });
     rtr_attrs_config_mc_ssm(pim->ssm_range_ptr, row);
     rtr_row(row).enabled_disabled("Bidirectional PIM", pim->bidirectional);
 }
@@ -89,7 +85,7 @@ void rtr_attrs_config_mc_pim_local_rp(RtrT_MC_PIM_Local_RP *rp, EtsT_Obj_Handle 
     if (!rp) return;
     rtr_attrs_compound local(obj_h, "Local RP Configuration");
     if (!local.ok()) return;
-    Ets_Obj_Attr_Set(local.row(), "Register-Stop Suppression Timeout", rp->register_stop_suppression_timeout);
+    rtr_row(local.row()).integer_always("Register-Stop Suppression Timeout", rp->register_stop_suppression_timeout);
     rtr_attrs_compound filter(local.row(), "Accept Register Filter Configuration");
     if (!filter.ok()) return;
     rtr_row(filter.row())
@@ -188,8 +184,8 @@ void rtr_attrs_config_mc_pim_accept_rp_filter(RtrT_MC_PIM_Accept_RP_Filter *f, E
 /* A row of "SPT Threshold Configuration". */
 void rtr_attrs_config_mc_pim_spt_filter(RtrT_MC_PIM_SPT_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    if (f->threshold == -2.0) Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "Infinity");
-    else if (f->threshold == 0.0) Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "First Packet");
-    else Ets_Obj_Attr_Set(obj_h, "PIM-SM Source Threshold", f->threshold);
-    rtr_row(obj_h).text("Group Filter ACL", f->group_acl_str);
+    rtr_row row(obj_h);
+    if (f->threshold == 0.0) row.symbol("PIM-SM Source Threshold", "First Packet");
+    else row.real_or_symbol("PIM-SM Source Threshold", f->threshold, -2.0, "Infinity");
+    row.text("Group Filter ACL", f->group_acl_str);
 }

@@ -45,15 +45,11 @@ void rtr_attrs_config_mc_params(RtrT_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
     rtr_attrs_sub_table_fill<RtrT_MC_Static_Route>(row, "Static Routing Table", mc->static_route_lptr, rtr_bad_row::skip,
                                                    rtr_attrs_config_mc_static_route);
     rtr_row(row).text("Administrative Scoping Policy", mc->admin_scoping_policy_str);
-    {
-        rtr_attrs_compound limit(row, "Route Limit Configuration");
-        if (limit.ok()) {
-            Ets_Obj_Attr_Set(limit.row(), "Limit", mc->route_limit);
-            rtr_row(limit.row())
-                .real_or_symbol("Threshold", mc->route_limit_threshold, -2.0, "Infinity")
-                .real_or_symbol("Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
-        }
-    }
+    rtr_attrs_compound_row(row, "Route Limit Configuration", [mc](rtr_row &limit) {
+        limit.real_always("Limit", mc->route_limit)
+            .real_or_symbol("Threshold", mc->route_limit_threshold, -2.0, "Infinity")
+            .real_or_symbol("Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
+    });
     rtr_attrs_config_mc_rpf_timers(&mc->rpf_timers, row);
 }
 
@@ -120,11 +116,11 @@ void rtr_attrs_config_mc_dvmrp(RtrT_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept
 /* Node "PIM-DVMRP Interoperability Parameters" row 0. */
 void rtr_attrs_config_mc_pim_dvmrp(RtrT_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
-    rtr_attrs_compound params(obj_h, "PIM-DVMRP Interoperability Parameters");
-    if (!params.ok()) return;
-    Ets_Obj_Attr_Set(params.row(), "Administrative Weight", d->admin_distance);
-    Ets_Obj_Attr_Set(params.row(), "Route Limit", d->route_limit);
-    Ets_Obj_Attr_Set(params.row(), "Routehog Notification", d->routehog_notification);
+    rtr_attrs_compound_row(obj_h, "PIM-DVMRP Interoperability Parameters", [d](rtr_row &row) {
+        row.integer_always("Administrative Weight", d->admin_distance)
+            .real_always("Route Limit", d->route_limit)
+            .real_always("Routehog Notification", d->routehog_notification);
+    });
 }
 
 /* A list that exists but holds no names writes nothing: there is no joined text to give. */

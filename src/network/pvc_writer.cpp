@@ -14,6 +14,7 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
@@ -119,9 +120,9 @@ struct PvcEnd {
 
     /* Writes the fetched tables back, innermost first. */
     void write_back() {
-        if (!Ets_Obj_Invalid(subs_h)) Ets_Obj_Attr_Set(parent_row_h, "Subinterface Information", subs_h);
-        Ets_Obj_Attr_Set(row0_h, table_name, table_h);
-        Ets_Obj_Attr_Set(node, "IP Routing Parameters", ip_h);
+        if (!Ets_Obj_Invalid(subs_h)) rtr_row(parent_row_h).table("Subinterface Information", subs_h);
+        rtr_row(row0_h).table(table_name, table_h);
+        rtr_row(node).table("IP Routing Parameters", ip_h);
     }
 };
 
@@ -440,7 +441,7 @@ bool rtr_pvc_rows_remove(EtsT_Obj_Handle pvc_h, const std::string &pvc_name, Pvc
     for (auto &[end, is_src, found] : ends) {
         if (!found) continue;
         if (hname && end->node_name == hname) {
-            Ets_Obj_Attr_Set(end->map_h, "count", 0);
+            rtr_attrs_rows_reset(end->map_h);
         } else {
             const PvcEnd &other = end == &a ? b : a;
             rtr_pvc_far_row_keep(*end, other, pvc_name,
@@ -452,7 +453,7 @@ bool rtr_pvc_rows_remove(EtsT_Obj_Handle pvc_h, const std::string &pvc_name, Pvc
             Ets_Obj_Attr_Get(end->map_h, "count", &n);
             rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
         }
-        Ets_Obj_Attr_Set(end->row_h, rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? kAtmPath : kFrPath, end->map_h);
+        rtr_row(end->row_h).table(rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? kAtmPath : kFrPath, end->map_h);
         end->write_back();
     }
     return a_found && b_found;
@@ -494,23 +495,18 @@ EtsT_Obj_Handle rtr_attrs_pvc_compound_handle_get(EtsT_Obj_Handle pvc_h, EtsT_Ob
 void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle pvc_h,
                                        const char *dest_ip_address_str, int is_src, int is_atm_src, int32_t broadcast) noexcept {
     FIN("rtr_attrs_config_pvc_on_interface (pvc_mapping_comp_h, intf_row_h, pvc_h, dest, is_src, is_atm_src, bcast)");
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(pvc_mapping_comp_h, "count", &n);
-    Ets_Obj_Attr_Set(pvc_mapping_comp_h, "count", n + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, pvc_mapping_comp_h, ETSC_OBJTYPE_ROW, n);
+    /* A row of "ATM PVC Mapping" or "Frame Relay PVC Mapping". */
+    rtr_row row(rtr_attrs_row_append(pvc_mapping_comp_h));
     const std::string model = rtr_model_of(pvc_h);
     const std::string name = rtr_text_attr(pvc_h, "name");
     const char *address = dest_ip_address_str ? dest_ip_address_str : "Any";
     if (rtr_pvc_end_is_atm(model, is_src, is_atm_src)) {
-        Ets_Obj_Attr_Set(row, "ATM PVC Name", name.c_str());
-        Ets_Obj_Attr_Set(row, "IP Address", address);
-        Ets_Obj_Attr_Set(intf_row_h, kAtmPath, pvc_mapping_comp_h);
+        row.text("ATM PVC Name", name.c_str()).text("IP Address", address);
+        rtr_row(intf_row_h).table(kAtmPath, pvc_mapping_comp_h);
     } else {
-        Ets_Obj_Attr_Set(row, "Frame Relay PVC Name", name.c_str());
-        Ets_Obj_Attr_Set(row, "IP Address", address);
-        if (broadcast) Ets_Obj_Attr_Symbol_Set(row, "Broadcast", "Enabled");
-        Ets_Obj_Attr_Set(intf_row_h, kFrPath, pvc_mapping_comp_h);
+        row.text("Frame Relay PVC Name", name.c_str()).text("IP Address", address);
+        if (broadcast) row.symbol("Broadcast", "Enabled");
+        rtr_row(intf_row_h).table(kFrPath, pvc_mapping_comp_h);
     }
 }
 

@@ -26,35 +26,27 @@
 #include "security/security_writers.h"
 #include "vos.h"
 
+/* A class row's "Resource Limit" table, a row per limit; a class without limits leaves it. */
 void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const RtrT_PIX_FWSM_Resource_Class *rclass) noexcept {
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(class_row_h, "Resource Limit", table.out()) != 1) return;
-    rtr_attrs_rows_fill<const RtrT_PIX_FWSM_Resource_Limit>(table.get(), rclass->limits, rtr_bad_row::skip,
-                                                            [](const RtrT_PIX_FWSM_Resource_Limit *l, EtsT_Obj_Handle row) {
-                                                                if (l->resource)
-                                                                    Ets_Obj_Attr_Set(row, "Resource Name", l->resource);
-                                                                if (l->limit) Ets_Obj_Attr_Set(row, "Limit", l->limit);
-                                                                if (l->rated == 1)
-                                                                    Ets_Obj_Attr_Symbol_Set(row, "Rated", "Enabled");
-                                                            });
-    Ets_Obj_Attr_Set(class_row_h, "Resource Limit", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_PIX_FWSM_Resource_Limit>(
+        class_row_h, "Resource Limit", rclass->limits, rtr_bad_row::skip,
+        [](const RtrT_PIX_FWSM_Resource_Limit *l, rtr_row &row) {
+            row.text("Resource Name", l->resource).text("Limit", l->limit).enabled_if("Rated", l->rated);
+        });
 }
 
+/* The module's resource classes, a row each of "Resource Classes" after the rows it has. */
 void rtr_attrs_config_pix_fwsm_resource_classes(const RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(pix_row_h, "Resource Classes", table.out()) != 1) return;
-    int32_t existing = 0;
-    Ets_Obj_Attr_Get(table.get(), "count", &existing);
-    const int32_t n = prg_list_size(fwsm->resource_classes);
-    Ets_Obj_Attr_Set(table.get(), "count", existing + n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *c = rtr_list_at<const RtrT_PIX_FWSM_Resource_Class>(fwsm->resource_classes, i);
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), existing + i);
-        if (!c || Ets_Obj_Invalid(row)) continue;
-        Ets_Obj_Attr_Set(row, "Name", c->name ? c->name : "");
-        if (prg_list_size(c->limits) > 0) rtr_attrs_config_pix_fwsm_resource_limit(row, c);
+    rtr_attrs_compound table(pix_row_h, "Resource Classes");
+    if (!table.ok()) return;
+    int32_t at = rtr_attrs_rows_count(table.table());
+    table.count(at + prg_list_size(fwsm->resource_classes));
+    for (const auto *c : rtr_list_of<const RtrT_PIX_FWSM_Resource_Class>(fwsm->resource_classes)) {
+        rtr_row row(table.row(at++));
+        if (!c || !row.valid()) continue;
+        row.text("Name", c->name ? c->name : "");
+        rtr_attrs_config_pix_fwsm_resource_limit(row.handle(), c);
     }
-    Ets_Obj_Attr_Set(pix_row_h, "Resource Classes", table.get());
 }
 
 void rtr_attrs_pix_fwsm_IP_H_destroy(RtrT_Attrs_IP_H *h) noexcept {
@@ -113,83 +105,86 @@ void rtr_fwsm_context_aaa_snmp(RtrT_Device *device, RtrT_Attrs_IP_H &h, EtsT_Obj
     if (edm && edm->security_router) {
         if (h.aaa_flag) {
             rtr_attrs_config_aaa(edm->security_router, h.aaa_row_h);
-            Ets_Obj_Attr_Set(h.aaa_row_h, "Line Information", h.aaa_line_info_h);
-            Ets_Obj_Attr_Set(ctx_row, "AAA Parameters", h.aaa_comp_h);
+            rtr_row(h.aaa_row_h).table("Line Information", h.aaa_line_info_h);
+            rtr_row(ctx_row).table("AAA Parameters", h.aaa_comp_h);
         }
     } else {
-        Ets_Obj_Attr_Symbol_Set(ctx_row, "AAA Parameters", "Not Configured");
+        rtr_row(ctx_row).symbol("AAA Parameters", "Not Configured");
     }
     if (edm && edm->sys_mgt_router && h.snmp_flag && edm->sys_mgt_router->snmp_server) {
         rtr_attrs_config_snmp(edm->sys_mgt_router, h.snmp_row_h);
-        Ets_Obj_Attr_Set(ctx_row, "SNMP Parameters", h.snmp_comp_h);
+        rtr_row(ctx_row).table("SNMP Parameters", h.snmp_comp_h);
     } else {
-        Ets_Obj_Attr_Symbol_Set(ctx_row, "SNMP Parameters", "Disabled");
+        rtr_row(ctx_row).symbol("SNMP Parameters", "Disabled");
     }
+}
+
+/* A row of "Context Parameters": the context's names and, for a context whose configuration was
+ * read, what the device writers make of its description (for the only context of the module the
+ * module-wide route maps, RIP and OSPF too). The first context with a PIX instance decides the
+ * module's mode. Returns whether the context's configuration was read. */
+bool rtr_fwsm_context_write(RtrT_PIX_FWSM_Instance *fwsm, const RtrT_PIX_FWSM_Context *ctx, rtr_row &row,
+                            EtsT_Obj_Handle pix_row_h, bool single, bool *mode_decided) noexcept {
+    RtrT_Router_Desc *desc = ctx->device ? ctx->device->rtr_desc_ptr : nullptr;
+    /* A context whose configuration was not read keeps the rows its node had (none in a first
+     * import). */
+    const EtsT_Obj_Handle kept = desc ? Ets_Obj_Invalid_Get(nullptr) : rtr_fwsm_kept_context_row(ctx->name);
+    row.text("Name", ctx->name);
+    if (ctx->hostname) row.text("Host Name", ctx->hostname);
+    else rtr_attrs_cell_copy(kept, row.handle(), "Host Name");
+    row.text("Resource Class", ctx->resource_class).text("Description", ctx->description);
+    if (!desc) {
+        if (!Ets_Obj_Invalid(kept))
+            for (const char *column : kContextConfigColumns) rtr_attrs_cell_copy(kept, row.handle(), column);
+        return false;
+    }
+    row.symbol("AAA Parameters", "Not Configured")
+        .symbol("SNMP Parameters", "Disabled")
+        .symbol("IPSec Parameters", "None")
+        .symbol("Transparent Bridge Parameters", "None");
+    RtrT_Attrs_IP_H h;
+    if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row.handle(), pix_row_h, &h)) {
+        /* A set-up that stops half way has fetched some tables already: release them. */
+        rtr_attrs_pix_fwsm_IP_H_destroy(&h);
+        return true;
+    }
+    if (h.firewall_flag) {
+        rtr_attrs_config_pix(desc, &h);
+        /* A context's access lists belong to its own firewall parameters, as a device's do. */
+        if (desc->pix_ptr) rtr_attrs_config_pix_acls(desc, h.firewall_comp_h);
+    }
+    if (!*mode_decided && desc->pix_ptr) {
+        fwsm->mode = desc->pix_ptr->transparent ? 1 : 0;
+        *mode_decided = true;
+    }
+    if (h.nat_flag) rtr_attrs_config_nat(desc, &h);
+    rtr_attrs_interfaces_subinterfaces_create(&h, desc);
+    rtr_run_intf_config_interfaces(desc, &h, 4);
+    rtr_attrs_config_static_routing(desc, &h);
+    if (h.ipsec_flag && desc->ipsec_ptr) rtr_attrs_config_ipsec(desc, &h);
+    if (h.tb_flag == 1) rtr_attrs_config_transparent_bridge(desc, &h);
+    if (single) {
+        rtr_attrs_config_routemaps(desc, pix_row_h);
+        if (h.rip_flag) rtr_attrs_config_rip(desc, &h);
+        if (h.ospf_flag) rtr_attrs_config_ospf(desc, &h);
+    }
+    rtr_fwsm_context_aaa_snmp(ctx->device, h, row.handle());
+    rtr_attrs_IP_H_reset(&h, desc, RTRC_ATTRS_MODE_SECURITY_CONTEXT);
+    rtr_attrs_pix_fwsm_IP_H_destroy(&h);
+    return true;
 }
 
 } // namespace
 
 bool rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
-    rtr_handle_guard table;
-    if (Ets_Obj_Attr_Get(pix_row_h, "Context Parameters", table.out()) != 1) return false;
-    const int32_t n = prg_list_size(fwsm->contexts);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
+    const bool single = prg_list_size(fwsm->contexts) == 1;
     bool mode_decided = false, read = false;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *ctx = rtr_list_at<RtrT_PIX_FWSM_Context>(fwsm->contexts, i);
-        if (!ctx) continue;
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (Ets_Obj_Invalid(row)) continue;
-        RtrT_Router_Desc *desc = ctx->device ? ctx->device->rtr_desc_ptr : nullptr;
-        /* A context whose configuration was not read keeps the rows its node had (none in a
-         * first import). */
-        const EtsT_Obj_Handle kept = desc ? Ets_Obj_Invalid_Get(nullptr) : rtr_fwsm_kept_context_row(ctx->name);
-        if (ctx->name) Ets_Obj_Attr_Set(row, "Name", ctx->name);
-        if (ctx->hostname) Ets_Obj_Attr_Set(row, "Host Name", ctx->hostname);
-        else rtr_attrs_cell_copy(kept, row, "Host Name");
-        if (ctx->resource_class) Ets_Obj_Attr_Set(row, "Resource Class", ctx->resource_class);
-        if (ctx->description) Ets_Obj_Attr_Set(row, "Description", ctx->description);
-        if (!desc) {
-            if (!Ets_Obj_Invalid(kept))
-                for (const char *column : kContextConfigColumns) rtr_attrs_cell_copy(kept, row, column);
-            continue;
-        }
-        read = true;
-        Ets_Obj_Attr_Symbol_Set(row, "AAA Parameters", "Not Configured");
-        Ets_Obj_Attr_Symbol_Set(row, "SNMP Parameters", "Disabled");
-        Ets_Obj_Attr_Symbol_Set(row, "IPSec Parameters", "None");
-        Ets_Obj_Attr_Symbol_Set(row, "Transparent Bridge Parameters", "None");
-        RtrT_Attrs_IP_H h;
-        if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row, pix_row_h, &h)) {
-            /* A set-up that stops half way has fetched some tables already: release them. */
-            rtr_attrs_pix_fwsm_IP_H_destroy(&h);
-            continue;
-        }
-        if (h.firewall_flag) {
-            rtr_attrs_config_pix(desc, &h);
-            /* A context's access lists belong to its own firewall parameters, as a device's do. */
-            if (desc->pix_ptr) rtr_attrs_config_pix_acls(desc, h.firewall_comp_h);
-        }
-        if (!mode_decided && desc->pix_ptr) {
-            fwsm->mode = desc->pix_ptr->transparent ? 1 : 0;
-            mode_decided = true;
-        }
-        if (h.nat_flag) rtr_attrs_config_nat(desc, &h);
-        rtr_attrs_interfaces_subinterfaces_create(&h, desc);
-        rtr_run_intf_config_interfaces(desc, &h, 4);
-        rtr_attrs_config_static_routing(desc, &h);
-        if (h.ipsec_flag && desc->ipsec_ptr) rtr_attrs_config_ipsec(desc, &h);
-        if (h.tb_flag == 1) rtr_attrs_config_transparent_bridge(desc, &h);
-        if (n == 1) {
-            rtr_attrs_config_routemaps(desc, pix_row_h);
-            if (h.rip_flag) rtr_attrs_config_rip(desc, &h);
-            if (h.ospf_flag) rtr_attrs_config_ospf(desc, &h);
-        }
-        rtr_fwsm_context_aaa_snmp(ctx->device, h, row);
-        rtr_attrs_IP_H_reset(&h, desc, RTRC_ATTRS_MODE_SECURITY_CONTEXT);
-        rtr_attrs_pix_fwsm_IP_H_destroy(&h);
-    }
-    Ets_Obj_Attr_Set(pix_row_h, "Context Parameters", table.get());
+    rtr_attrs_sub_table_fill<RtrT_PIX_FWSM_Context>(
+        pix_row_h, "Context Parameters", fwsm->contexts, rtr_bad_row::skip,
+        [&](RtrT_PIX_FWSM_Context *ctx, rtr_row &row) {
+            if (rtr_fwsm_context_write(fwsm, ctx, row, pix_row_h, single, &mode_decided)) read = true;
+        },
+        rtr_empty_list::clear_absent);
     return read;
 }
 
@@ -199,7 +194,7 @@ void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *
     RtrT_PIX_FWSM_Instance *fwsm = rtr_desc_ptr->pix_fwsm_ptr;
     if (prg_list_size(fwsm->resource_classes) > 0) rtr_attrs_config_pix_fwsm_resource_classes(fwsm, cache->pix_row_h);
     const bool read = prg_list_size(fwsm->contexts) > 0 && rtr_attrs_config_pix_fwsm_contexts(fwsm, cache->pix_row_h);
-    Ets_Obj_Attr_Symbol_Set(cache->pix_row_h, "Mode", fwsm->mode == 1 ? "Transparent Firewall" : "Routed Firewall");
+    rtr_row(cache->pix_row_h).symbol("Mode", fwsm->mode == 1 ? "Transparent Firewall" : "Routed Firewall");
     /* A reimport that read none of the contexts again keeps what they gave the module. */
     if (!read) rtr_fwsm_unread_module_rows_restore(cache->pix_row_h);
 }

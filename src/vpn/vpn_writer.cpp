@@ -10,17 +10,14 @@
 
 namespace {
 
+/* The "Route Target" table of an instance row; an empty list writes it back without rows. */
 void rtr_vpn_route_targets(EtsT_Obj_Handle row_h, const PrgT_List *route_targets) noexcept {
-    if (!route_targets) return;
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(row_h, "Route Target", table.out());
-    Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(route_targets));
-    int32_t i = 0;
-    for (const RtrT_BGP_VPN_Route_Target *rt : rtr_list_of<const RtrT_BGP_VPN_Route_Target>(route_targets)) {
-        const EtsT_Obj_Handle rt_row = rtr_attrs_row_at(table.get(), i++);
-        if (rt && !Ets_Obj_Invalid(rt_row)) rtr_attrs_config_vpn_route_target_configuration(rt_row, rt);
-    }
-    Ets_Obj_Attr_Set(row_h, "Route Target", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_BGP_VPN_Route_Target>(
+        row_h, "Route Target", route_targets, rtr_bad_row::skip,
+        [](const RtrT_BGP_VPN_Route_Target *rt, EtsT_Obj_Handle row) {
+            rtr_attrs_config_vpn_route_target_configuration(row, rt);
+        },
+        rtr_empty_list::clear);
 }
 
 /* The names joined with "," (no blanks); an empty list hands the host a null text. */
@@ -32,24 +29,16 @@ void rtr_vpn_policies(EtsT_Obj_Handle row_h, const char *column, const PrgT_List
 
 void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
     if (instance->site_range == -1 && !instance->sites) return;
-    rtr_handle_guard info;
-    Ets_Obj_Attr_Get(row_h, "Site Information", info.out());
-    const EtsT_Obj_Handle info_row = rtr_attrs_row_at(info.get(), 0);
-    rtr_row(info_row).integer("Site Range", instance->site_range);
-    if (instance->sites) {
-        rtr_handle_guard sites;
-        Ets_Obj_Attr_Get(info_row, "Sites", sites.out());
-        Ets_Obj_Attr_Set(sites.get(), "count", prg_list_size(instance->sites));
-        int32_t i = 0;
-        for (const RtrT_BGP_L2VPN_VPLS_Site *site : rtr_list_of<const RtrT_BGP_L2VPN_VPLS_Site>(instance->sites)) {
-            const EtsT_Obj_Handle site_row = rtr_attrs_row_at(sites.get(), i++);
-            if (!site || Ets_Obj_Invalid(site_row)) continue;
-            rtr_row(site_row).text("Site Name", site->name);
-            Ets_Obj_Attr_Set(site_row, "Site ID", site->site_id);
-        }
-        Ets_Obj_Attr_Set(info_row, "Sites", sites.get());
-    }
-    Ets_Obj_Attr_Set(row_h, "Site Information", info.get());
+    rtr_attrs_compound_row(row_h, "Site Information", [instance](rtr_row &info) {
+        info.integer("Site Range", instance->site_range);
+        /* A row of "Sites"; an empty list writes the table back without rows. */
+        rtr_attrs_sub_table_fill<const RtrT_BGP_L2VPN_VPLS_Site>(
+            info.handle(), "Sites", instance->sites, rtr_bad_row::skip,
+            [](const RtrT_BGP_L2VPN_VPLS_Site *site, rtr_row &row) {
+                row.text("Site Name", site->name).integer("Site ID", site->site_id);
+            },
+            rtr_empty_list::clear);
+    });
 }
 
 } // namespace
@@ -79,8 +68,8 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
         if (instance->max_routes_warning_only) row.symbol("Maximum Routes [0].Warning Threshold", "Not Configured");
         else row.integer("Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold); /* -1: not given */
     }
-    Ets_Obj_Attr_Set(row_h, "VRF Name", instance->name);
-    row.text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher)
+    row.text("VRF Name", instance->name)
+        .text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher)
         .enabled_if("Label", instance->label)
         .enabled_if("Auto-Export", instance->auto_export);
     rtr_vpn_route_targets(row_h, instance->route_targets);
@@ -91,8 +80,8 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
 void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
     rtr_row row(row_h);
-    Ets_Obj_Attr_Set(row_h, "Instance Name", instance->name);
-    row.symbol("Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN")
+    row.text("Instance Name", instance->name)
+        .symbol("Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN")
         .text("Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
     rtr_vpn_route_targets(row_h, instance->route_targets);
     rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
@@ -108,8 +97,8 @@ void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const Rtr
 void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
     FIN("rtr_attrs_config_vpn_instances (rtr_desc, cache)");
     if (!rtr_desc || !cache || !rtr_desc->bgp_vpn_lptr) return;
-    if (cache->vrf_flag) Ets_Obj_Attr_Set(cache->vrf_comp_h, "count", 0);
-    if (cache->bgp_based_flag) Ets_Obj_Attr_Set(cache->bgp_based_instances_h, "count", 0);
+    if (cache->vrf_flag) rtr_attrs_rows_reset(cache->vrf_comp_h);
+    if (cache->bgp_based_flag) rtr_attrs_rows_reset(cache->bgp_based_instances_h);
     int32_t vrf_rows = 0, l2_rows = 0;
     for (const RtrT_BGP_VPN_Instance *instance : rtr_list_of<const RtrT_BGP_VPN_Instance>(rtr_desc->bgp_vpn_lptr)) {
         if (!instance) continue;
@@ -123,7 +112,7 @@ void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H 
             ++l2_rows;
         }
     }
-    const EtsT_Obj_Handle node = cache->node_h;
-    if (vrf_rows == 0) Ets_Obj_Attr_Symbol_Set(node, "VRF Instances", "None");
-    if (l2_rows == 0) Ets_Obj_Attr_Symbol_Set(node, "BGP Based", "None");
+    rtr_row node(cache->node_h);
+    if (vrf_rows == 0) node.symbol("VRF Instances", "None");
+    if (l2_rows == 0) node.symbol("BGP Based", "None");
 }

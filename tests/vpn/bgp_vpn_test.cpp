@@ -184,14 +184,43 @@ TEST_F(VpnWriterTest, VrfRowsCarryTheirDistinguisherTargetsAndPolicies) {
     EXPECT_EQ(count(node_, "BGP Based [0].Instance Information"), 0);
 }
 
+/* An empty list (its last element removed) writes its table back without rows; no list leaves the
+ * table as the model made it. */
+TEST_F(VpnWriterTest, EmptyTargetAndSiteListsWriteTheirTablesWithoutRows) {
+    instance(d_, "blue")->route_targets = prg_list_create();
+    instance(d_, "red");
+    RtrT_BGP_VPN_Instance *v = instance(d_, "v", RTRC_BGP_VPN_TYPE_VPLS);
+    v->route_targets = prg_list_create();
+    v->sites = prg_list_create();
+    RtrT_BGP_VPN_Instance *l2 = instance(d_, "l2", RTRC_BGP_VPN_TYPE_L2VPN);
+    l2->site_range = 4;
+    write();
+    const std::string t = "BGP Based [0].Instance Information";
+    struct Case {
+        std::string table;
+        bool written;
+    };
+    for (const Case &c : {Case{"VRF Instances [0].Route Target", true}, Case{"VRF Instances [1].Route Target", false},
+                          Case{t + " [0].Route Target", true}, Case{t + " [0].Site Information [0].Sites", true},
+                          Case{t + " [1].Route Target", false}, Case{t + " [1].Site Information [0].Sites", false}}) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(count(node_, c.table), 0);
+        EXPECT_EQ(test_support::cell_is_set(node_, c.table), c.written);
+    }
+}
+
 TEST_F(VpnWriterTest, VplsAndL2vpnRowsGoToBgpBased) {
     RtrT_BGP_VPN_Instance *v = instance(d_, "v1", RTRC_BGP_VPN_TYPE_VPLS, "1.1.1.1:5");
     v->mac_table_size = 512;
     v->site_range = 10;
-    RtrT_BGP_L2VPN_VPLS_Site *s = Rtr_BGP_VPLS_Site_Create();
-    s->name = prg_string_copy("east");
     v->sites = prg_list_create();
-    prg_list_insert(v->sites, s, PRGC_LISTPOS_TAIL);
+    /* A site without its identifier leaves "Site ID" to the model; identifier 0 is written. */
+    for (const auto &[name, id] : {std::pair{"east", -1}, std::pair{"west", 0}}) {
+        RtrT_BGP_L2VPN_VPLS_Site *s = Rtr_BGP_VPLS_Site_Create();
+        s->name = prg_string_copy(name);
+        s->site_id = id;
+        prg_list_insert(v->sites, s, PRGC_LISTPOS_TAIL);
+    }
     RtrT_BGP_VPN_Instance *l2 = instance(d_, "l2", RTRC_BGP_VPN_TYPE_L2VPN);
     l2->mac_table_size = 100; /* an L2VPN has no MAC table */
     l2->site_range = 4;
@@ -204,10 +233,13 @@ TEST_F(VpnWriterTest, VplsAndL2vpnRowsGoToBgpBased) {
                          {t + " [0].MAC Table Size", "512"},
                          {t + " [0].Site Information [0].Site Range", "10"},
                          {t + " [0].Site Information [0].Sites [0].Site Name", "east"},
-                         {t + " [0].Site Information [0].Sites [0].Site ID", "-1"},
+                         {t + " [0].Site Information [0].Sites [1].Site Name", "west"},
+                         {t + " [0].Site Information [0].Sites [1].Site ID", "0"},
                          {t + " [1].Instance Type", "L2VPN"},
                          {t + " [1].MAC Table Size", "N/A"},
                          {t + " [1].Site Information [0].Site Range", "4"}});
+    /* The sites table is open: a column nothing wrote is not there to read. */
+    EXPECT_FALSE(test_support::cell_is_set(node_, t + " [0].Site Information [0].Sites [0].Site ID"));
     EXPECT_EQ(count(node_, t + " [1].Site Information [0].Sites"), 0);
     EXPECT_EQ(count(node_, "VRF Instances"), 0);
 }
