@@ -1,8 +1,8 @@
 /* Aggregate interfaces (EtherChannel, multilink PPP, ATM IMA): the appended row of "IP Routing
  * Parameters" -> "Aggregate Interfaces", its channel parameters, its protocol rows, the rows of
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
@@ -45,11 +45,10 @@ void nested_row(EtsT_Obj_Handle table_h, const I *intf, W write) {
     } else {
         Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     }
-    rtr_handle_guard subs;
-    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
-    const EtsT_Obj_Handle row = named_row(subs.get(), intf);
+    rtr_attrs_compound subs(parent_row, "Subinterface Information");
+    if (!subs.ok()) return;
+    const EtsT_Obj_Handle row = named_row(subs.table(), intf);
     if (!Ets_Obj_Invalid(row)) write(row);
-    Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
 }
 
 /* One protocol step: `sub` 0 appends a flat row, 1 nests it under the parent's row. */
@@ -108,17 +107,15 @@ void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) 
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     const RtrT_Interface_Channel_Aggr_Parm *p = e ? e->channel_aggr_ptr : nullptr;
     if (!p) return;
-    rtr_handle_guard a;
-    Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
+    rtr_attrs_compound a(row, "Aggregation Parameters");
     static constexpr const char *kTypes[] = {"Ethernet", "Multilink PPP", "ATM IMA"};
-    rtr_row agg(a.get());
+    rtr_row agg(a.table());
     agg.symbol_of("Aggregation Type", p->aggregation_type, 0, kTypes).integer_in("Minimum Links", p->minimum_links, 1);
     static constexpr const char *kAlgos[] = {
         "src-mac-addr Based",       "dest-mac-addr Based",       "src-and-dest-mac-addr Based",
         "src-ip-addr Based",        "dest-ip-addr Based",        "src-and-dest-ip-addr Based",
         "src-port Based (Layer-4)", "dest-port Based (Layer-4)", "src-and-dest-port Based (Layer-4)"};
     agg.symbol_of("Distribution Algorithm", p->distribution_algorithm, 0, kAlgos).integer_in("Admin Key", p->admin_key, 1);
-    Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
 }
 
 void rtr_run_intf_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
@@ -126,39 +123,32 @@ void rtr_run_intf_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) 
     if (Rtr_Interface_Type_Get(intf_ptr) != RTRC_INTF_PHYSICAL) return;
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     if (!e) return;
-    rtr_handle_guard a;
-    Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
-    if (e->channel_name) Ets_Obj_Attr_Set(a.get(), "Aggregate Interface", e->channel_name);
+    /* Each compound is set back into its owner as its scope closes, the innermost first. */
+    rtr_attrs_compound a(row, "Aggregation Parameters");
+    rtr_row(a.table()).text("Aggregate Interface", e->channel_name);
     if (const RtrT_Intf_Aggr_Eth_Params *n = e->eth_params_ptr) {
-        rtr_handle_guard x;
-        Ets_Obj_Attr_Get(a.get(), "Ethernet Parameters", x.out());
-        Ets_Obj_Attr_Symbol_Set(x.get(), "Protocol", n->protocol == 0 ? "LACP" : n->protocol == 1 ? "PAgP" : "NONE");
+        rtr_attrs_compound x(a.table(), "Ethernet Parameters");
+        rtr_row(x.table()).symbol("Protocol", n->protocol == 0 ? "LACP" : n->protocol == 1 ? "PAgP" : "NONE");
         if (n->protocol == 0 && n->lacp_ptr) {
             const RtrT_Interface_Aggr_LACP *l = n->lacp_ptr;
-            rtr_handle_guard y;
-            Ets_Obj_Attr_Get(x.get(), "LACP Parameters", y.out());
+            rtr_attrs_compound y(x.table(), "LACP Parameters");
             const char *mode = l->mode == 0   ? "On"
                                : l->mode == 1 ? "Off"
                                : l->mode == 4 ? "Passive"
                                : l->mode == 5 ? "Active"
                                               : nullptr;
-            if (mode) Ets_Obj_Attr_Symbol_Set(y.get(), "Mode", mode);
-            Ets_Obj_Attr_Set(y.get(), "Port Priority", l->port_priority);
-            Ets_Obj_Attr_Symbol_Set(y.get(), "Transmit Speed", l->transmit_rate ? "Slow" : "Fast");
-            Ets_Obj_Attr_Set(x.get(), "LACP Parameters", y.get());
+            rtr_row(y.table())
+                .symbol("Mode", mode)
+                .integer_always("Port Priority", l->port_priority)
+                .symbol("Transmit Speed", l->transmit_rate ? "Slow" : "Fast");
         }
         if (n->protocol == 1 && n->pagp_ptr) {
             const RtrT_Interface_Aggr_PAgP *g = n->pagp_ptr;
-            rtr_handle_guard z;
-            Ets_Obj_Attr_Get(x.get(), "PAgP Parameters", z.out());
+            rtr_attrs_compound z(x.table(), "PAgP Parameters");
             static constexpr const char *kModes[] = {"On", "Off", "Auto", "Desirable"};
-            if (g->mode >= 0 && g->mode <= 3) Ets_Obj_Attr_Symbol_Set(z.get(), "Mode", kModes[g->mode]);
-            Ets_Obj_Attr_Symbol_Set(z.get(), "Silent", g->silent ? "Enabled" : "Disabled");
-            Ets_Obj_Attr_Set(x.get(), "PAgP Parameters", z.get());
+            rtr_row(z.table()).symbol_of("Mode", g->mode, 0, kModes).symbol("Silent", g->silent ? "Enabled" : "Disabled");
         }
-        Ets_Obj_Attr_Set(a.get(), "Ethernet Parameters", x.get());
     }
-    Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
 }
 
 void rtr_run_intf_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, EtsT_Obj_Handle row, int32_t sub) noexcept {
@@ -198,20 +188,11 @@ void rtr_run_intf_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr,
 
 void rtr_run_intf_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggregate, EtsT_Obj_Handle row) noexcept {
     FIN("rtr_run_intf_config_aggregate_subinterfaces (cache, rtr_desc, aggregate, row)");
-    const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(aggregate);
-    if (!subs) return;
-    const int32_t n = prg_list_size(subs);
-    rtr_handle_guard table;
-    Ets_Obj_Attr_Get(row, "Subinterface Information", table.out());
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        I *sub = rtr_list_at<I>(subs, i);
-        if (!sub) continue;
-        EtsT_Obj_Handle sub_row;
-        Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, i);
-        rtr_run_intf_config_aggregate_interface(cache, rtr_desc, sub, sub_row, 1);
-    }
-    Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
+    /* One row per subinterface (an empty list leaves the table with none). */
+    rtr_attrs_sub_table_fill<I>(
+        row, "Subinterface Information", Rtr_Interface_Subinterfaces_Get(aggregate), rtr_bad_row::skip,
+        [&](I *sub, EtsT_Obj_Handle sub_row) { rtr_run_intf_config_aggregate_interface(cache, rtr_desc, sub, sub_row, 1); },
+        rtr_empty_list::clear);
 }
 
 void rtr_run_intf_config_aggregate_interface_across_all(D *rtr_desc, H *cache, I *intf_ptr) noexcept {

@@ -4,8 +4,8 @@
  * "Interface Speed". Each writer writes only its own columns. */
 #include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_messages.h"
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_layer2.h"
 #include "ets_dbox.h"
 #include "import/rtr_options.h"
@@ -35,19 +35,19 @@ void rtr_run_intf_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h
     const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
     if (media == 0 || media == -1) return;
     /* A row without the column fails the fetch: no probe first (the same holds below). */
-    rtr_handle_guard metric;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Metric Information", metric.out()) != 1) return;
+    rtr_attrs_compound metric(intf_obj_h, "Metric Information");
+    if (!metric.ok()) return;
     int32_t rows = 1;
-    if (Ets_Obj_Attr_Get(metric.get(), "count", &rows) == 1 && rows != 1) {
+    if (Ets_Obj_Attr_Get(metric.table(), "count", &rows) == 1 && rows != 1) {
+        metric.keep_unset();
         rtr_attrs_intf_warn(rtr_desc, intf_ptr, RTR_MSG_METRIC_INFO_BAD, RTR_MSG_INTF_MODEL_ADVICE);
         return;
     }
     const double bandwidth = Rtr_Interface_Bandwidth_Get(intf_ptr);
     const double delay = Rtr_Interface_Delay_Get(intf_ptr);
-    rtr_row m(metric.get());
+    rtr_row m(metric.table());
     if (bandwidth != -1.0) m.integer_always("Bandwidth", static_cast<int32_t>(bandwidth / 1000.0));
     m.real("Delay", delay);
-    Ets_Obj_Attr_Set(intf_obj_h, "Metric Information", metric.get());
 }
 
 void rtr_run_intf_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
@@ -60,7 +60,7 @@ void rtr_run_intf_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, Rtr
         return;
     }
     if (!intf_ptr->out_filter_set && !intf_ptr->in_filter_set) {
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Packet Filter", "None");
+        rtr_row(intf_obj_h).symbol("Packet Filter", "None");
         return;
     }
     rtr_attrs_compound_cells filter(intf_obj_h);
@@ -81,25 +81,24 @@ void rtr_run_intf_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, Rtr
 
 void rtr_run_intf_config_interface_policy_routing(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr || !intf_ptr->policy_routing_policy) return;
-    if (const char *label = Rtr_Policy_Label_Get(intf_ptr->policy_routing_policy))
-        Ets_Obj_Attr_Set(intf_obj_h, "Policy Routing", label);
+    rtr_row(intf_obj_h).text("Policy Routing", Rtr_Policy_Label_Get(intf_ptr->policy_routing_policy));
 }
 
 void rtr_run_intf_config_interface_vrf_name(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    if (intf_ptr && intf_ptr->vrf_name) Ets_Obj_Attr_Set(intf_obj_h, "Routing Instance", intf_ptr->vrf_name);
+    if (intf_ptr) rtr_row(intf_obj_h).text("Routing Instance", intf_ptr->vrf_name);
 }
 
 void rtr_run_intf_config_interface_vrf_sitemap(EtsT_Obj_Handle intf_obj_h, const char *sitemap_str) noexcept {
-    if (sitemap_str) Ets_Obj_Attr_Set(intf_obj_h, "VRF Sitemap", sitemap_str);
+    rtr_row(intf_obj_h).text("VRF Sitemap", sitemap_str);
 }
 
 void rtr_run_intf_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
-    rtr_handle_guard services;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Interface Configurations", services.out()) != 1) return;
-    const EtsT_Obj_Handle g = services.get();
-    if (intf_ptr->helper_address) Ets_Obj_Attr_Set(g, "Helper Address", intf_ptr->helper_address);
+    rtr_attrs_compound services(intf_obj_h, "Interface Configurations");
+    if (!services.ok()) return;
+    rtr_row g(services.table());
+    g.text("Helper Address", intf_ptr->helper_address);
     const struct {
         const char *column;
         const char *symbol;
@@ -109,37 +108,31 @@ void rtr_run_intf_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *i
         {"Redirects", rtr_attrs_on_off(intf_ptr->redirects, "Enabled", "Disabled")},
         {"ICMP Unreachable Message", rtr_attrs_on_off(intf_ptr->icmp_unreachables, "Enabled", "Disabled")},
     };
-    for (const auto &s : settings)
-        if (s.symbol) Ets_Obj_Attr_Symbol_Set(g, s.column, s.symbol);
-    if (const char *status = rtr_attrs_on_off(intf_ptr->l2_transport_status, "Enabled", "Disabled"))
-        Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Status", status);
-    static const char *const protocols[] = {nullptr, "CDP", "PVST", "STP", "VTP"};
-    const int32_t p = intf_ptr->l2_transport_protocol;
-    if (p >= 1 && p <= 4) Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Layer 2 Protocol", protocols[p]);
-    Ets_Obj_Attr_Set(intf_obj_h, "Interface Configurations", g);
+    for (const auto &s : settings) g.symbol(s.column, s.symbol);
+    g.symbol("Layer 2 Transport [0].Status", rtr_attrs_on_off(intf_ptr->l2_transport_status, "Enabled", "Disabled"));
+    /* Protocols 1 to 4; 0 (none) leaves the cell. */
+    static constexpr const char *kProtocols[] = {"CDP", "PVST", "STP", "VTP"};
+    g.symbol_of("Layer 2 Transport [0].Layer 2 Protocol", intf_ptr->l2_transport_protocol, 1, kProtocols);
 }
 
 void rtr_run_intf_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface_layer2_mappings (intf_obj_h, intf_ptr)");
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf_ptr);
     if (!l2) return;
-    rtr_handle_guard mappings;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Layer 2 Mappings", mappings.out()) != 1) {
+    rtr_attrs_compound mappings(intf_obj_h, "Layer 2 Mappings");
+    if (!mappings.ok()) {
         if (Ets_Obj_Attr_Exists(intf_obj_h, "Layer 2 Mappings") == 1) rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_LAYER2_MAPPINGS);
         return;
     }
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) == RTRC_LAYER2_ENCAP_VLAN) {
         const int32_t vlan = Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2);
-        if (vlan > 0) {
-            Ets_Obj_Attr_Set(mappings.get(), "VLAN Identifier", vlan);
-            if (l2->native_vlan == 1) Ets_Obj_Attr_Symbol_Set(mappings.get(), "Native VLAN", "Enabled");
-        }
+        if (vlan > 0)
+            rtr_row(mappings.table()).integer_always("VLAN Identifier", vlan).enabled_if("Native VLAN", l2->native_vlan);
     }
-    Ets_Obj_Attr_Set(intf_obj_h, "Layer 2 Mappings", mappings.get());
 }
 
 void rtr_run_intf_config_interface_encapsulation(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    if (intf_ptr && intf_ptr->encapsulation) Ets_Obj_Attr_Set(intf_obj_h, "Encapsulation", intf_ptr->encapsulation);
+    if (intf_ptr) rtr_row(intf_obj_h).text("Encapsulation", intf_ptr->encapsulation);
 }
 
 void rtr_run_intf_config_interface_speed(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
@@ -157,5 +150,5 @@ void rtr_run_intf_config_interface_speed(EtsT_Obj_Handle intf_obj_h, RtrT_Interf
         }
         if (rate == 0.0) return;
     }
-    Ets_Obj_Attr_Set(intf_obj_h, "Interface Speed", rate / 1000.0);
+    rtr_row(intf_obj_h).real_always("Interface Speed", rate / 1000.0);
 }

@@ -1,6 +1,7 @@
 /* Loopback interfaces: the appended row of "IP Routing Parameters" -> "Loopback Interfaces" and
  * the loopback's reduced rows in the "Loopback Interfaces" tables of IGRP, EIGRP, OSPF, IS-IS
  * and LDP. */
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
@@ -22,7 +23,7 @@ void rtr_run_intf_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, primary);
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_loopback_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, primary);
     rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
     rtr_run_intf_config_interface_policy_routing(row, intf_ptr);
@@ -39,7 +40,7 @@ void rtr_run_intf_config_loopback_interface_routing_protocols(RtrT_Attrs_IP_H *c
                                                               const RtrT_Address *primary) noexcept {
     FIN("rtr_run_intf_config_loopback_interface_routing_protocols (cache, row, rtr_desc, intf_ptr, primary)");
     const RtrT_Address_Value address = primary ? primary->value : 0;
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     if (Rtr_Interface_Status_Get(intf_ptr) == 0) return;
     if (address == 0 && Rtr_Interface_Type_Get(intf_ptr) != RTRC_INTF_LOOPBACK) return;
     if (rtr_run_intf_config_interface_running_IGRP_check(row, rtr_desc, intf_ptr, address))
@@ -65,8 +66,7 @@ void rtr_attrs_loopback_as_row(EtsT_Obj_Handle table_h, const RtrT_Interface *in
     const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
     if (Ets_Obj_Invalid(row)) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    Ets_Obj_Attr_Set(row, "AS(es)", as_list);
+    rtr_row(row).symbol("Status", "Enabled").text("AS(es)", as_list);
 }
 
 } // namespace
@@ -90,35 +90,31 @@ void rtr_run_intf_config_loopback_interface_OSPF(RtrT_Router_Desc *rtr_desc, Rtr
     FIN("rtr_run_intf_config_loopback_interface_OSPF (rtr_desc, cache, intf_ptr)");
     RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf_ptr);
     if (!rtr_desc || prg_list_size(rtr_desc->ospf_instance_lptr) == 0 || !cache->ospf_flag || !ospf) return;
-    const EtsT_Obj_Handle row = rtr_attrs_row_append(cache->ospf_loopback_h);
-    if (Ets_Obj_Invalid(row)) return;
+    rtr_row row(rtr_attrs_row_append(cache->ospf_loopback_h));
+    if (!row.valid()) return;
     const char *name = Rtr_Interface_Name_Get(intf_ptr);
-    rtr_attrs_config_interface_name(row, name);
+    rtr_attrs_config_interface_name(row.handle(), name);
     if (ospf->active == 1) {
-        Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+        row.symbol("Status", "Enabled");
         for (const RtrT_OSPF_Instance *instance : rtr_list_of<const RtrT_OSPF_Instance>(rtr_desc->ospf_instance_lptr)) {
             if (instance && rtr_attrs_str_list_intf_name_present(rtr_ospf_instance_passive_intf_list_get(instance), name)) {
-                Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+                row.symbol("Silent Mode", "Enabled");
                 break;
             }
         }
     }
-    if (ospf->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
-    if (ospf->area_ptr && *ospf->area_ptr != 0xFFFFFFFFu) {
-        char dotted[16];
-        Rtr_Address_Value_To_String(*ospf->area_ptr, dotted);
-        Ets_Obj_Attr_Set(row, "Area ID", dotted);
-    }
+    row.enabled_if("Silent Mode", ospf->passive);
+    if (ospf->area_ptr && *ospf->area_ptr != 0xFFFFFFFFu) row.dotted("Area ID", *ospf->area_ptr);
     rtr_attrs_remove_duplicates_from_ospf_process_id_list(ospf->process_list_str);
-    Ets_Obj_Attr_Set(row, "Process Tag(s)", ospf->process_list_str);
+    row.text("Process Tag(s)", ospf->process_list_str);
 }
 
 void rtr_run_intf_config_loopback_interface_ISIS(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache,
                                                  RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_loopback_interface_ISIS (rtr_desc, cache, intf_ptr)");
     if (!rtr_desc || prg_list_size(rtr_desc->isis_instance_lptr) == 0 || !cache->isis_flag) return;
-    const EtsT_Obj_Handle row = rtr_attrs_row_append(cache->isis_loopback_h);
-    if (Ets_Obj_Invalid(row)) return;
+    rtr_row row(rtr_attrs_row_append(cache->isis_loopback_h));
+    if (!row.valid()) return;
     const char *name = Rtr_Interface_Name_Get(intf_ptr);
     const RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(intf_ptr);
     const char *process = nullptr;
@@ -136,12 +132,11 @@ void rtr_run_intf_config_loopback_interface_ISIS(RtrT_Router_Desc *rtr_desc, Rtr
         process = isis->process_id_str;
         circuit = isis->circuit_type;
     }
-    rtr_attrs_config_interface_name(row, name);
-    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
-    if (process) Ets_Obj_Attr_Set(row, "Process", process);
-    if (silent || (isis && isis->passive == 1)) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+    rtr_attrs_config_interface_name(row.handle(), name);
+    row.symbol("Status", "Enabled").text("Process", process);
+    if (silent || (isis && isis->passive == 1)) row.symbol("Silent Mode", "Enabled");
     static constexpr const char *kCircuit[] = {"Level-1-only", "Level-2-only", "Level-1-2"};
-    if (circuit >= 0 && circuit <= 2) Ets_Obj_Attr_Symbol_Set(row, "Circuit Type", kCircuit[circuit]);
+    row.symbol_of("Circuit Type", circuit, 0, kCircuit);
 }
 
 void rtr_run_intf_config_loopback_interface_LDP(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {

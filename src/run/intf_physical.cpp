@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -74,32 +73,25 @@ void rtr_run_intf_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Rou
 void rtr_run_intf_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface_status (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
+    const char *status = "Active";
     if (Rtr_Interface_Is_Shutdown(intf_ptr) == 1) {
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Shutdown");
+        status = "Shutdown";
     } else if (Rtr_Interface_Type_Get(intf_ptr) == RTRC_INTF_LOGICAL_SUBINTERFACE) {
         /* A subinterface of a shut-down parent keeps the status its row already holds; one
          * without a parent follows no parent either. */
         const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(intf_ptr);
-        if (parent && Rtr_Interface_Is_Shutdown(parent) != 1) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Same as Parent");
-    } else {
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Active");
+        status = parent && Rtr_Interface_Is_Shutdown(parent) != 1 ? "Same as Parent" : nullptr;
     }
-    switch (Rtr_Interface_Operational_Status_Get(intf_ptr)) {
-    case 1:
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Down");
-        break;
-    case 2:
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Up");
-        break;
-    default:
-        break;
-    }
+    /* Operational status 1 is down, 2 up; any other leaves the cell. */
+    static constexpr const char *kOperational[] = {"Down", "Up"};
+    rtr_row(intf_obj_h)
+        .symbol("Status", status)
+        .symbol_of("Operational Status", Rtr_Interface_Operational_Status_Get(intf_ptr), 1, kOperational);
 }
 
 void rtr_run_intf_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept {
     FIN("rtr_run_intf_config_interfaces_mtu (intf_obj_h, mtu)");
-    if (mtu == -3) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
-    else Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
+    rtr_row(intf_obj_h).integer_or_symbol("MTU", mtu, -3, "Same as Parent");
 }
 
 void rtr_run_intf_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
@@ -110,48 +102,36 @@ void rtr_run_intf_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_I
 
 void rtr_run_intf_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface_protocol_mtu (intf_obj_h, intf_ptr)");
-    if (!intf_ptr || !intf_ptr->protocol_mtu_lptr) return;
-    /* The row count is written first: a row without the column (or one holding no table)
-     * refuses it and gets nothing, as a failed fetch wrote nothing. */
-    if (Ets_Obj_Attr_Set(intf_obj_h, "Protocol MTUs.count", prg_list_size(intf_ptr->protocol_mtu_lptr)) != 1) return;
-    static const char *const protocol_paths[] = {"Protocol MTUs[0].Protocol", "Protocol MTUs[1].Protocol",
-                                                 "Protocol MTUs[2].Protocol", "Protocol MTUs[3].Protocol"};
-    static const char *const mtu_paths[] = {"Protocol MTUs[0].MTU", "Protocol MTUs[1].MTU", "Protocol MTUs[2].MTU",
-                                            "Protocol MTUs[3].MTU"};
-    constexpr int32_t literal_rows = sizeof protocol_paths / sizeof protocol_paths[0];
-    char path[64];
-    int32_t i = 0;
-    for (const RtrT_Interface_Protocol_MTU *entry : rtr_list_of<const RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr)) {
-        if (entry->protocol_str)
-            Ets_Obj_Attr_Set(
-                intf_obj_h,
-                rtr_attrs_row_cell_path(path, sizeof path, protocol_paths, literal_rows, "Protocol MTUs", i, "Protocol"),
-                entry->protocol_str);
-        Ets_Obj_Attr_Set(intf_obj_h,
-                         rtr_attrs_row_cell_path(path, sizeof path, mtu_paths, literal_rows, "Protocol MTUs", i, "MTU"),
-                         entry->mtu);
-        ++i;
-    }
+    if (!intf_ptr) return;
+    /* An empty list still sets the table back with no row; a row without the column (or one
+     * holding no table) gets nothing. */
+    rtr_attrs_sub_table_fill<const RtrT_Interface_Protocol_MTU>(
+        intf_obj_h, "Protocol MTUs", intf_ptr->protocol_mtu_lptr, rtr_bad_row::skip,
+        [](const RtrT_Interface_Protocol_MTU *entry, rtr_row &row) {
+            row.text("Protocol", entry->protocol_str).integer_always("MTU", entry->mtu);
+        },
+        rtr_empty_list::clear);
 }
 
 void rtr_run_intf_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept {
     FIN("rtr_run_intf_config_interface_description (intf_obj_h, description_str)");
-    if (description_str) Ets_Obj_Attr_Set(intf_obj_h, "Description", description_str);
+    rtr_row(intf_obj_h).text("Description", description_str);
 }
 
 void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
                                                  RtrT_Address *address_ptr) noexcept {
     FIN("rtr_attrs_config_interface_address_and_mask (intf_obj_h, rtr_desc, intf_ptr, address_ptr)");
     if (!intf_ptr) return;
+    rtr_row row(intf_obj_h);
     const int status = Rtr_Interface_Status_Get(intf_ptr);
     if (status == 0) {
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Address", "No IP Address");
+        row.symbol("Address", "No IP Address");
         return;
     }
     if (status == 2) {
         /* An unnumbered interface without a named source still says it is unnumbered. */
         const char *source = intf_ptr->unnumbered_intf_name;
-        Ets_Obj_Attr_Set(intf_obj_h, "Address", rtr_attr_path("Unnumbered %s", source ? source : ""));
+        row.text("Address", rtr_attr_path("Unnumbered %s", source ? source : ""));
         return;
     }
     const RtrT_Address_Value value = address_ptr ? address_ptr->value : 0;
@@ -164,12 +144,8 @@ void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, Rtr
     }
     char dotted[16];
     if (!rtr_attrs_address_text(value, dotted)) return;
-    Ets_Obj_Attr_Set(intf_obj_h, "Address", dotted);
-    if (address_ptr->mask != 0) {
-        char mask[16];
-        Rtr_Address_Value_To_String(address_ptr->mask, mask);
-        Ets_Obj_Attr_Set(intf_obj_h, "Subnet Mask", mask);
-    }
+    row.text("Address", dotted);
+    if (address_ptr->mask != 0) row.dotted("Subnet Mask", address_ptr->mask);
 }
 
 void rtr_run_intf_config_interface_sec_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {

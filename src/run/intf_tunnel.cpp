@@ -1,11 +1,8 @@
 /* Tunnel interfaces: the appended row of "IP Routing Parameters" -> "Tunnel Interfaces", its
  * "Tunnel Information" (source, destination, mode, GRE options, passengers, VRF, multipoint
  * destinations) and the tunnel's rows in the protocols' "Tunnel Interfaces" tables. */
-#include <cstring>
-#include <string>
-
-#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_list.h"
@@ -40,46 +37,32 @@ const char *rtr_attrs_tunnel_mode_symbol(int32_t mode) noexcept {
 
 void rtr_run_intf_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle info_row,
                                                               const RtrT_Interface_Tunnel_Params *params) noexcept {
-    const int32_t n = prg_list_size(params->multipoint_dest_lptr);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(info_row, "Multipoint Tunnel Destinations.count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *dest = rtr_list_at<const RtrT_Interface_Tunnel_Multipoint_Dest>(params->multipoint_dest_lptr, i);
-        if (!dest || !dest->tunnel_address_str || !dest->physical_address_str) continue;
-        Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Address", i),
-                         dest->tunnel_address_str);
-        Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Physical Address", i),
-                         dest->physical_address_str);
-    }
+    /* One row per destination; one without both addresses keeps its row as the model made it. */
+    rtr_attrs_sub_table_fill<const RtrT_Interface_Tunnel_Multipoint_Dest>(
+        info_row, "Multipoint Tunnel Destinations", params->multipoint_dest_lptr, rtr_bad_row::skip,
+        [](const RtrT_Interface_Tunnel_Multipoint_Dest *dest, rtr_row &row) {
+            if (!dest->tunnel_address_str || !dest->physical_address_str) return;
+            row.text("Tunnel Address", dest->tunnel_address_str).text("Tunnel Physical Address", dest->physical_address_str);
+        });
 }
 
 void rtr_run_intf_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_run_intf_config_interface_tunnel_params (row, intf_ptr)");
     const RtrT_Interface_Tunnel_Params *p = intf_ptr ? intf_ptr->tunnel_params_ptr : nullptr;
     if (!p) return;
-    rtr_handle_guard info;
-    if (Ets_Obj_Attr_Get(row, "Tunnel Information", info.out()) != 1) return;
-    EtsT_Obj_Handle r;
-    Ets_Topo_Child_Get(&r, info.get(), ETSC_OBJTYPE_ROW, 0);
-    char dotted[16];
-    if (p->src_intf_name) {
-        Ets_Obj_Attr_Set(r, "Tunnel Source", p->src_intf_name);
-    } else if (p->src_address != 0) {
-        Rtr_Address_Value_To_String(p->src_address, dotted);
-        Ets_Obj_Attr_Set(r, "Tunnel Source", dotted);
-    }
-    if (p->dest_address != 0) {
-        Rtr_Address_Value_To_String(p->dest_address, dotted);
-        Ets_Obj_Attr_Set(r, "Tunnel Destination", dotted);
-    }
-    if (const char *mode = rtr_attrs_tunnel_mode_symbol(p->mode)) Ets_Obj_Attr_Symbol_Set(r, "Tunnel Mode", mode);
-    rtr_row(r).integer("GRE Tunnel Key", p->gre_key).integer("Time-to-live (TTL)", p->ttl);
-    if (p->gre_sequence) Ets_Obj_Attr_Symbol_Set(r, "GRE Sequence Datagrams", "Enabled");
-    if (p->gre_checksum) Ets_Obj_Attr_Symbol_Set(r, "GRE Tunnel Checksum", "Enabled");
-    rtr_row(r).texts_joined("Passenger Protocol(s)", p->passenger_proto_lptr);
-    if (p->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", p->vrf_name);
-    rtr_run_intf_config_interface_tunnel_multipoint_dest_set(r, p);
-    Ets_Obj_Attr_Set(row, "Tunnel Information", info.get());
+    rtr_attrs_compound info(row, "Tunnel Information");
+    if (!info.ok()) return;
+    rtr_row r(info.row());
+    if (p->src_intf_name) r.text("Tunnel Source", p->src_intf_name);
+    else if (p->src_address != 0) r.dotted("Tunnel Source", p->src_address);
+    if (p->dest_address != 0) r.dotted("Tunnel Destination", p->dest_address);
+    r.symbol("Tunnel Mode", rtr_attrs_tunnel_mode_symbol(p->mode))
+        .integer("GRE Tunnel Key", p->gre_key)
+        .integer("Time-to-live (TTL)", p->ttl);
+    if (p->gre_sequence) r.symbol("GRE Sequence Datagrams", "Enabled");
+    if (p->gre_checksum) r.symbol("GRE Tunnel Checksum", "Enabled");
+    r.texts_joined("Passenger Protocol(s)", p->passenger_proto_lptr).text("VRF Name", p->vrf_name);
+    rtr_run_intf_config_interface_tunnel_multipoint_dest_set(r.handle(), p);
 }
 
 void rtr_run_intf_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_Obj_Handle row, RtrT_Router_Desc *d,
@@ -120,7 +103,7 @@ void rtr_run_intf_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_De
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_tunnel_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     rtr_attrs_config_tunnel_interface_security(cache, intf_ptr);
     rtr_run_intf_config_interface_packet_filter(row, intf_ptr);

@@ -4,6 +4,7 @@
  * (appended rows, unset values left alone) and the IPsec interface rows. */
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_srp.h"
@@ -446,6 +447,31 @@ TEST_F(IntfProtocolRowsTest, CommonSettingsColumns) {
     Ets_Obj_Attr_Symbol_Get(n, (gi_row + "Packet Filter").c_str(), symbol);
     EXPECT_STREQ(symbol, "None");
     EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+/* A metric table of more than one row is a model the writer does not know: it says so and leaves
+ * every row of the table as it was, while the interface's other columns are written. */
+TEST_F(IntfProtocolRowsTest, MetricInformationOfTwoRowsIsReportedAndLeftUnwritten) {
+    EtsT_Obj_Handle n = router({"Se0/0"});
+    RtrT_Router_Desc *d = desc(n);
+    RtrT_Interface *se = numbered(d, "Se0/0", "10.0.0.1");
+    se->media_type = RTRC_MEDIA_SERIAL;
+    se->bandwidth = 1544000.0;
+    se->delay = 20000.0;
+    const std::string metric = "IP Routing Parameters.Interface Information [0].Metric Information";
+    ASSERT_EQ(Ets_Obj_Attr_Set(n, (metric + ".count").c_str(), 2), 1);
+
+    write(d);
+
+    EXPECT_EQ(count(n, metric), 2);
+    for (const char *row : {" [0].", " [1]."}) {
+        EXPECT_EQ(text(n, metric + row + "Bandwidth"), "<unreadable>") << row;
+        EXPECT_EQ(text(n, metric + row + "Delay"), "<unreadable>") << row;
+    }
+    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Address"), "10.0.0.1");
+    const std::vector<std::string> logged = messages();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(RTR_MSG_METRIC_INFO_BAD), std::string::npos) << logged[0];
 }
 
 } // namespace attrs_test
