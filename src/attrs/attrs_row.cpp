@@ -79,6 +79,10 @@ rtr_row &rtr_row::symbol(const char *column, const char *symbol) noexcept {
     return symbol ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : *this;
 }
 
+rtr_row &rtr_row::from_text(const char *column, const char *text) noexcept {
+    return text ? note(column, Ets_Obj_Attr_Set_From_String(row_h_, column, text)) : *this;
+}
+
 rtr_row &rtr_row::enabled_if(const char *column, int32_t flag) noexcept { return flag == 1 ? symbol(column, "Enabled") : *this; }
 
 rtr_row &rtr_row::enabled_disabled(const char *column, int32_t flag) noexcept {

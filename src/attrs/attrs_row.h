@@ -3,7 +3,7 @@
  * first failed set is kept; the writer reports it once, in the message formats of
  * attrs_messages.h, through report_router or report_interface.
  *
- * Cells: text, integer, real, symbol, enabled_if, enabled_disabled, switch_set, symbol_of,
+ * Cells: text, integer, real, symbol, from_text, enabled_if, enabled_disabled, switch_set, symbol_of,
  * flags, dotted, number_text, texts_joined (an rtr_join for another separator, NULLs kept as
  * empty texts, or a limit that stops or leaves out instead of cutting), real_always,
  * real_or_symbol, integer_or_symbol; optional_text, optional_symbol, optional_integer,
@@ -106,6 +106,9 @@ public:
     rtr_row &integer_or_symbol(const char *column, int32_t value, int32_t special, const char *symbol) noexcept;
     /* Symbol cell; NULL leaves it. */
     rtr_row &symbol(const char *column, const char *symbol) noexcept;
+    /* A cell of whatever kind the column is, read from its text (a symbol, a number or a text);
+     * NULL leaves it. */
+    rtr_row &from_text(const char *column, const char *text) noexcept;
     /* "Enabled" when flag is 1; any other value leaves the cell. */
     rtr_row &enabled_if(const char *column, int32_t flag) noexcept;
     /* "Enabled" when flag is 1, "Disabled" for any other value. */

@@ -28,7 +28,7 @@ int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept {
     return Ets_Obj_Attr_Get(table_h, "count", &count) == 1 && count > 0 ? count : 0;
 }
 
-void rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept { Ets_Obj_Attr_Set(table_h, "count", n); }
+bool rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept { return Ets_Obj_Attr_Set(table_h, "count", n) == 1; }
 
 void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept { rtr_attrs_rows_resize(table_h, 0); }
 

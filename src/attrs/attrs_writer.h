@@ -39,8 +39,9 @@ EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
 /* The rows of a table (or compound) handle; 0 when it is invalid or its count cannot be read. */
 int32_t rtr_attrs_rows_count(EtsT_Obj_Handle table_h) noexcept;
 /* Sets the row count of a table (or compound) handle ("count" n): rows past n are dropped, new
- * rows are the model's default rows, the rows kept keep their cells. */
-void rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept;
+ * rows are the model's default rows, the rows kept keep their cells. Returns whether the host
+ * took the count. */
+bool rtr_attrs_rows_resize(EtsT_Obj_Handle table_h, int32_t n) noexcept;
 /* Drops every row of a table ("count" 0), so that the rows appended after it are made afresh. */
 void rtr_attrs_rows_reset(EtsT_Obj_Handle table_h) noexcept;
 /* Copies the cell `column` of the row (or object) `from` onto `to` as it was written there: the

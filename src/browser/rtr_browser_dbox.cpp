@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "browser/rtr_browser_dbox.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
@@ -345,7 +346,7 @@ void assist_apply_for_switch_nodes(RtrT_Ma_File_State *copy) noexcept {
             std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Name", r);
             if (Ets_Obj_Attr_Get(node, path, name) != 1 || std::strcmp(name, dst_port) != 0) continue;
             std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Speed", r);
-            Ets_Obj_Attr_Set(node, path, Dci_Ma_Link_Data_Rate_Get(link));
+            rtr_row(node).real_always(path, Dci_Ma_Link_Data_Rate_Get(link));
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "dci_import.h"
@@ -183,29 +184,30 @@ void rgc_cgt_configlet_info_from_attr_read(EtsT_Obj_Handle obj_handle, const cha
 void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr, const char *attr_name,
                                     char *vendor_str, int row_index) noexcept {
     char path[1200];
+    rtr_row cells(obj_handle);
     for (RtrT_Cgt_Info *info = cgt_info_ptr; info && row_index > 0; info = info->last_import_ptr, --row_index) {
         if (!info->cgt_lptr) continue; // uses up its row
         std::snprintf(path, sizeof path, "%s [%d].Type", attr_name, row_index);
-        Ets_Obj_Attr_Symbol_Set(obj_handle, path, "Configlet");
+        cells.symbol(path, "Configlet");
         std::snprintf(path, sizeof path, "%s [%d].Vendor", attr_name, row_index);
-        Ets_Obj_Attr_Symbol_Set(obj_handle, path, vendor_str);
+        cells.symbol(path, vendor_str);
         // Files are appended after those of the row, so that the calls for a device's several
         // configuration kinds gather in one row. A node imported again starts with row 0 alone,
         // so the rows above hold only what this run writes.
         std::snprintf(path, sizeof path, "%s [%d].Files.count", attr_name, row_index);
         int32_t m = attr_int(obj_handle, path, 0);
         const int32_t k = prg_list_size(info->cgt_lptr);
-        Ets_Obj_Attr_Set(obj_handle, path, m + k);
+        cells.integer_always(path, m + k);
         for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(info->cgt_lptr)) {
             const int32_t file = m++; /* an empty slot keeps its row */
             if (!rec) continue;
             std::snprintf(path, sizeof path, "%s [%d].Files [%d].File", attr_name, row_index, file);
-            Ets_Obj_Attr_Set(obj_handle, path, rec->config ? rec->config : "");
+            cells.text(path, rec->config ? rec->config : "");
             std::snprintf(path, sizeof path, "%s [%d].Files [%d].Timestamp", attr_name, row_index, file);
-            Ets_Obj_Attr_Set(obj_handle, path, info->time_stamp ? info->time_stamp : "");
+            cells.text(path, info->time_stamp ? info->time_stamp : "");
             if (const char *symbol = cgt_type_symbol(rec->type)) {
                 std::snprintf(path, sizeof path, "%s [%d].Files [%d].Type", attr_name, row_index, file);
-                Ets_Obj_Attr_Symbol_Set(obj_handle, path, symbol);
+                cells.symbol(path, symbol);
             }
         }
     }
@@ -231,7 +233,7 @@ void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char
     int32_t rows = attr_int(obj_handle, path, 0);
     if (rows < chain + 1) {
         rows = chain + 1;
-        Ets_Obj_Attr_Set(obj_handle, path, rows);
+        rtr_row(obj_handle).integer_always(path, rows);
     }
     std::snprintf(path, sizeof path, "%s [0].Vendor", attr_name);
     char vendor[32];

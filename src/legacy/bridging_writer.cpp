@@ -22,7 +22,7 @@ template <typename T, typename RowFn>
 void rtr_legacy_rows_or_none(EtsT_Obj_Handle parent, const char *name, const PrgT_List *list, RowFn write_row) noexcept {
     const int32_t n = prg_list_size(list);
     if (n < 1) {
-        Ets_Obj_Attr_Symbol_Set(parent, name, "None");
+        rtr_row(parent).symbol(name, "None");
         return;
     }
     rtr_attrs_sub_table_fill<const T>(parent, name, list, rtr_bad_row::skip, write_row);
@@ -82,7 +82,7 @@ void rtr_legacy_rif_row(const RtrT_DLSW_Intf_Rif *rif, EtsT_Obj_Handle row_h) no
 
 void rtr_attrs_config_legacy_interfaces_rif_collection(const RtrT_Legacy_Source_Intf *s, EtsT_Obj_Handle row_h) noexcept {
     if (!s->rif_lptr) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "RIF Collection", "Disabled");
+        rtr_row(row_h).symbol("RIF Collection", "Disabled");
         return;
     }
     rtr_attrs_compound t(row_h, "RIF Collection");
@@ -188,7 +188,7 @@ void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Ha
 void rtr_attrs_config_dlsw_local_peer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
     const RtrT_DLSW_Local_Peer *p = g->local_peer;
     if (!p) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "Local Peer", "None");
+        rtr_row(row_h).symbol("Local Peer", "None");
         return;
     }
     rtr_attrs_compound t(row_h, "Local Peer");
@@ -206,7 +206,7 @@ void rtr_attrs_config_dlsw_local_peer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle 
 void rtr_attrs_config_dlsw_timer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
     const RtrT_DLSW_Timer *timer = g->timer;
     if (!timer) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "Timer", "Default");
+        rtr_row(row_h).symbol("Timer", "Default");
         return;
     }
     rtr_attrs_compound t(row_h, "Timer");
@@ -227,10 +227,12 @@ void rtr_attrs_config_transparent_bridge(RtrT_Router_Desc *rtr_desc_ptr, RtrT_At
     RtrT_Legacy_TB_Instance *tb = rtr_desc_ptr->legacy_tb_ptr;
     if (!tb) return;
     const EtsT_Obj_Handle row_h = ip_obj_h_ptr->tb_row_h;
-    if (tb->mode == 1 || tb->mode == 2) Ets_Obj_Attr_Symbol_Set(row_h, "Mode", tb->mode == 1 ? "CRB" : "IRB");
+    /* Mode 1 is CRB, 2 IRB; any other leaves the cell. */
+    static constexpr const char *kModes[] = {"CRB", "IRB"};
+    rtr_row(row_h).symbol_of("Mode", tb->mode, 1, kModes);
     rtr_attrs_config_legacy_TB_interfaces(tb, row_h);
     rtr_attrs_config_legacy_TB_groups(tb, row_h);
-    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "Transparent Bridge Parameters", ip_obj_h_ptr->tb_comp_h);
+    rtr_row(rtr_attrs_desc_node_get(rtr_desc_ptr)).table("Transparent Bridge Parameters", ip_obj_h_ptr->tb_comp_h);
 }
 
 // "Transparent Bridge Parameters"."Interface Information"
@@ -332,7 +334,7 @@ void rtr_attrs_config_rsrb(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_o
     rtr_attrs_config_legacy_interfaces(sb, row_h);
     rtr_attrs_config_legacy_mac_acl(sb, row_h);
     rtr_attrs_config_legacy_sr_tlb(sb, row_h);
-    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "RSRB Parameters", ip_obj_h_ptr->rsrb_comp_h);
+    rtr_row(rtr_attrs_desc_node_get(rtr_desc_ptr)).table("RSRB Parameters", ip_obj_h_ptr->rsrb_comp_h);
 }
 
 // "DLSw+ Parameters"
@@ -359,5 +361,5 @@ void rtr_attrs_config_dlsw(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_o
     rtr_attrs_config_legacy_mac_acl(sb, row_h);
     rtr_attrs_config_legacy_sr_tlb(sb, row_h);
     rtr_attrs_config_dlsw_timer(group, row_h);
-    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "DLSw+ Parameters", ip_obj_h_ptr->dlsw_comp_h);
+    rtr_row(rtr_attrs_desc_node_get(rtr_desc_ptr)).table("DLSw+ Parameters", ip_obj_h_ptr->dlsw_comp_h);
 }

@@ -44,7 +44,7 @@ void rtr_ipx_intf_primary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle 
 void rtr_ipx_intf_secondary_networks(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
     const int32_t n = Rtr_IPX_Interface_Num_Secondary_Addresses_Get(ipx_intf);
     if (n == 0) {
-        Ets_Obj_Attr_Symbol_Set(row_h, "Secondary Network Configuration", "None");
+        rtr_row(row_h).symbol("Secondary Network Configuration", "None");
         return;
     }
     rtr_attrs_compound t(row_h, "Secondary Network Configuration");
@@ -93,7 +93,7 @@ void rtr_ipx_intf_filters(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) n
             pf.set_back();
         }
     } else {
-        Ets_Obj_Attr_Symbol_Set(t.table(), "Packet Filter", "None");
+        rtr_row(t.table()).symbol("Packet Filter", "None");
     }
     rtr_row(t.table()).text("SAP Neighbor Filter", sap_neighbor).text("Routing Neighbor Filter", routing_neighbor);
     t.set_back();
@@ -137,7 +137,7 @@ void rtr_ipx_intf_row(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexc
     rtr_ipx_intf_filters(ipx_intf, row_h);
     rtr_ipx_intf_metric(ipx_intf, row_h);
     if (Rtr_IPX_Interface_Type_20_Propagation_Get(ipx_intf) == 1)
-        Ets_Obj_Attr_Symbol_Set(row_h, "Type-20 Broadcast Propagation", "Enabled");
+        rtr_row(row_h).symbol("Type-20 Broadcast Propagation", "Enabled");
 }
 
 void rtr_attrs_config_ipx_subinterface(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {

@@ -151,7 +151,7 @@ void rtr_ipx_eigrp_ases(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle r
         if (w < 0) break;
         used += w;
     }
-    Ets_Obj_Attr_Set(row_h, "AS(es)", static_cast<const char *>(text));
+    rtr_row(row_h).text("AS(es)", static_cast<const char *>(text));
 }
 
 void rtr_ipx_eigrp_incremental_sap(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle row_h) noexcept {
@@ -292,7 +292,7 @@ void rtr_attrs_config_ipx_rip(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) 
     rtr_attrs_compound conf(ip_obj_h_ptr->ipx_comp_h, "RIP Configuration");
     if (!conf.ok()) return;
     if (Rtr_IPX_RIP_Status_Get(rip) == 1) {
-        Ets_Obj_Attr_Symbol_Set(conf.table(), "Status", "Enabled");
+        rtr_row(conf.table()).symbol("Status", "Enabled");
         rtr_ipx_protocol_rows<RtrT_IPX_Interface_RIP>(ipx_ptr, conf.table(), "Interface Configuration",
                                                       Rtr_IPX_Interface_RIP_Settings_Access, rtr_attrs_config_ipx_rip_interface,
                                                       true);

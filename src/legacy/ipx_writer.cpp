@@ -183,13 +183,13 @@ void rtr_attrs_config_ipx(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_ob
         rtr_attrs_config_ipx_max_hops(ipx, ip_obj_h_ptr);
         rtr_attrs_config_ipx_type20_broadcast_helped(ipx, ip_obj_h_ptr);
     }
-    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "IPX Parameters", ip_obj_h_ptr->ipx_comp_h);
+    rtr_row(rtr_attrs_desc_node_get(rtr_desc_ptr)).table("IPX Parameters", ip_obj_h_ptr->ipx_comp_h);
 }
 
 // "IPX Parameters"."IPX Routing Status"
 int32_t rtr_attrs_config_ipx_routing_status(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     if (Rtr_IPX_Status_Get(ipx_ptr) != 1) return 0;
-    Ets_Obj_Attr_Symbol_Set(ip_obj_h_ptr->ipx_comp_h, "IPX Routing Status", "Enabled");
+    rtr_row(ip_obj_h_ptr->ipx_comp_h).symbol("IPX Routing Status", "Enabled");
     return 1;
 }
 
@@ -213,7 +213,7 @@ void rtr_attrs_config_ipx_static_rtes(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj
 
 // "IPX Parameters"."Default Route"
 void rtr_attrs_config_ipx_default_route(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
-    if (Rtr_IPX_Default_Route_Get(ipx_ptr) == 0) Ets_Obj_Attr_Symbol_Set(ip_obj_h_ptr->ipx_comp_h, "Default Route", "Disabled");
+    if (Rtr_IPX_Default_Route_Get(ipx_ptr) == 0) rtr_row(ip_obj_h_ptr->ipx_comp_h).symbol("Default Route", "Disabled");
 }
 
 // "IPX Parameters"."Maximum Hop"
@@ -225,7 +225,7 @@ void rtr_attrs_config_ipx_max_hops(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_
 // "IPX Parameters"."Type-20 Broadcast Helped"
 void rtr_attrs_config_ipx_type20_broadcast_helped(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     if (Rtr_IPX_Type20_Broadcast_Helped_Get(ipx_ptr) == 1)
-        Ets_Obj_Attr_Symbol_Set(ip_obj_h_ptr->ipx_comp_h, "Type-20 Broadcast Helped", "Enabled");
+        rtr_row(ip_obj_h_ptr->ipx_comp_h).symbol("Type-20 Broadcast Helped", "Enabled");
 }
 
 // "IPX Parameters"."ACL Configuration"

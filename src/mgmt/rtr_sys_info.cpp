@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_device.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -265,24 +266,17 @@ const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {
 void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys_info_table_h, int32_t catos_flag) noexcept {
     const int32_t n = prg_list_size(sys_info_lptr);
     if (n <= 0) return;
-    Ets_Obj_Attr_Set(sys_info_table_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *info = rtr_list_at<const RtrT_Edm_System_Info>(sys_info_lptr, i);
-        if (!info) continue;
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, sys_info_table_h, ETSC_OBJTYPE_ROW, i);
-        rtr_row(row)
-            .integer_in("DRAM", info->dram_processor_size, 1)
-            .integer_in("Flash RAM", info->flash_size, 1)
-            .integer_in("NVRAM", info->nvram_size, 1);
-        if (info->module_name) Ets_Obj_Attr_Set(row, "Module Name", info->module_name);
-        if (info->serial_number) Ets_Obj_Attr_Set(row, "Serial Number", info->serial_number);
-        if (info->os_type) {
-            const bool shown_as_router = catos_flag != 0 && std::strcmp(info->os_type, "Native IOS") == 0;
-            Ets_Obj_Attr_Set(row, "OS Type", shown_as_router ? "Router IOS" : info->os_type);
-        }
-        if (info->os_version) Ets_Obj_Attr_Set(row, "OS Version", info->os_version);
-    }
+    rtr_attrs_rows_fill<const RtrT_Edm_System_Info>(
+        sys_info_table_h, sys_info_lptr, rtr_bad_row::skip, [catos_flag](const RtrT_Edm_System_Info *info, rtr_row &row) {
+            const bool shown_as_router = catos_flag != 0 && info->os_type && std::strcmp(info->os_type, "Native IOS") == 0;
+            row.integer_in("DRAM", info->dram_processor_size, 1)
+                .integer_in("Flash RAM", info->flash_size, 1)
+                .integer_in("NVRAM", info->nvram_size, 1)
+                .text("Module Name", info->module_name)
+                .text("Serial Number", info->serial_number)
+                .text("OS Type", shown_as_router ? "Router IOS" : info->os_type)
+                .text("OS Version", info->os_version);
+        });
     for (int32_t i = 0; i < n; ++i)
         Rtr_System_Info_Destroy(static_cast<RtrT_Edm_System_Info *>(prg_list_remove(sys_info_lptr, PRGC_LISTPOS_HEAD)));
 }

@@ -12,25 +12,28 @@ namespace {
 
 void rtr_switch_mgmt_intf_row(const RtrT_Edm_Switch_Management_Interface *i, EtsT_Obj_Handle row) noexcept {
     if (!i) return;
-    if (i->name) Ets_Obj_Attr_Set(row, "Name", i->name);
     /* The out-of-band ports: JunOS fxp0 and the CatOS management Ethernet "me1" (also as "mel",
      * the name earlier plugins gave it). */
-    if (i->name && (std::strcmp(i->name, "fxp0") == 0 || std::strcmp(i->name, "me1") == 0 || std::strcmp(i->name, "mel") == 0))
-        Ets_Obj_Attr_Symbol_Set(row, "Interface Type", "Out-band");
-    Ets_Obj_Attr_Symbol_Set(row, "Status", i->status == 1 ? "Up" : "Down");
-    if (i->address) Ets_Obj_Attr_Set(row, "Address", i->address);
-    if (i->subnet_mask) Ets_Obj_Attr_Set(row, "Subnet Mask", i->subnet_mask);
-    if (i->slip_destination) Ets_Obj_Attr_Set(row, "SLIP Destination Address", i->slip_destination);
-    if (i->broadcast_address) Ets_Obj_Attr_Set(row, "Broadcast Address", i->broadcast_address);
-    if (i->vlan != 0) Ets_Obj_Attr_Set(row, "VLAN Membership", rtr_attr_path("VLAN%d", i->vlan).c_str());
+    const bool out_band =
+        i->name && (std::strcmp(i->name, "fxp0") == 0 || std::strcmp(i->name, "me1") == 0 || std::strcmp(i->name, "mel") == 0);
+    rtr_row cells(row);
+    cells.text("Name", i->name)
+        .symbol("Interface Type", out_band ? "Out-band" : nullptr)
+        .symbol("Status", i->status == 1 ? "Up" : "Down")
+        .text("Address", i->address)
+        .text("Subnet Mask", i->subnet_mask)
+        .text("SLIP Destination Address", i->slip_destination)
+        .text("Broadcast Address", i->broadcast_address);
+    if (i->vlan != 0) cells.text("VLAN Membership", rtr_attr_path("VLAN%d", i->vlan).c_str());
 }
 
 void rtr_switch_mgmt_route_row(const RtrT_Edm_Switch_Management_Routing *r, EtsT_Obj_Handle row) noexcept {
-    if (r->destination) Ets_Obj_Attr_Set(row, "Destination Identifier", r->destination);
-    if (r->destination_mask) Ets_Obj_Attr_Set(row, "Destination Mask", r->destination_mask);
-    if (r->gateway) Ets_Obj_Attr_Set(row, "Address", r->gateway);
-    Ets_Obj_Attr_Set(row, "Metric", r->metric);
-    Ets_Obj_Attr_Symbol_Set(row, "Status", r->primary == 1 ? "Primary" : "Secondary");
+    rtr_row(row)
+        .text("Destination Identifier", r->destination)
+        .text("Destination Mask", r->destination_mask)
+        .text("Address", r->gateway)
+        .integer_always("Metric", r->metric)
+        .symbol("Status", r->primary == 1 ? "Primary" : "Secondary");
 }
 
 void rtr_switch_mgmt_write(const RtrT_Edm_Switch_IP_Management *m, EtsT_Obj_Handle row) noexcept {

@@ -8,8 +8,10 @@
 void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const RtrT_RSVP_Auth_Params *auth) noexcept {
     FIN("rtr_attrs_config_rsvp_authentication_params (row, auth)");
     if (!auth) return;
-    if (auth->status != -1) Ets_Obj_Attr_Symbol_Set(row, "Authentication.Status", auth->status == 1 ? "Enabled" : "Disabled");
+    /* Status 1 is enabled, any other set value disabled; unset (-1) leaves the cell. */
+    const char *status = auth->status == -1 ? nullptr : auth->status == 1 ? "Enabled" : "Disabled";
     rtr_row(row)
+        .symbol("Authentication.Status", status)
         .text("Authentication.Key-Source Key-Chain", auth->key_chain)
         .integer("Authentication.Life Time", auth->life_time)
         .integer("Authentication.Window Size", auth->window_size);

@@ -35,7 +35,7 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
     if (Ets_Obj_Attr_Get(params.row(), "Interface Information", info.out()) != 1) return;
     if (!sub) {
         EtsT_Obj_Handle row = rtr_mc_intf_row(info.get(), Rtr_Interface_Name_Get(intf));
-        if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", mc->status != 0 ? "Enabled" : "Disabled");
+        if (step.params) rtr_row(row).symbol("Status", mc->status != 0 ? "Enabled" : "Disabled");
         step.write(mc, row);
     } else {
         const char *parent_name = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf));
@@ -43,12 +43,12 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
         rtr_handle_guard subs;
         if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
             EtsT_Obj_Handle row = rtr_mc_intf_row(subs.get(), Rtr_Interface_Name_Get(intf));
-            if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+            if (step.params) rtr_row(row).symbol("Status", "Enabled");
             step.write(mc, row);
-            Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+            rtr_row(parent_row).table("Subinterface Information", subs.get());
         }
     }
-    Ets_Obj_Attr_Set(params.row(), "Interface Information", info.get());
+    rtr_row(params.row()).table("Interface Information", info.get());
 }
 
 const rtr_mc_intf_step kSteps[] = {
@@ -139,7 +139,7 @@ void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle 
     rtr_row(scoping.row()).text("Group Filter ACL", f->acl_str);
     rtr_attrs_sub_table_fill<const char>(
         scoping.row(), "Groups", f->range_lptr, rtr_bad_row::skip,
-        [](const char *range, EtsT_Obj_Handle row) { Ets_Obj_Attr_Set(row, "Group Address/Prefix", range); });
+        [](const char *range, EtsT_Obj_Handle row) { rtr_row(row).text("Group Address/Prefix", range); });
 }
 
 /* An interface row of "IGMP Parameters". */
@@ -151,7 +151,7 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
         .symbol("Version", igmp->version >= 1 && igmp->version <= 3 ? versions[igmp->version] : nullptr);
     rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Membership Groups", igmp->member_group_lptr, rtr_bad_row::skip,
                                                         rtr_attrs_config_mc_igmp_member_group);
-    if (igmp->fast_switch_all == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Fast-Switch Groups", "All");
+    if (igmp->fast_switch_all == 1) rtr_row(obj_h).symbol("Fast-Switch Groups", "All");
     else
         rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr,
                                                             rtr_bad_row::skip, rtr_attrs_config_mc_igmp_member_group);
@@ -159,7 +159,7 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
         .text("Allowed Groups ACL", igmp->allowed_groups_acl_str)
         .text("Immediate Leave Groups ACL", igmp->immediate_leave_acl_str)
         .enabled_disabled("Explicit Tracking", igmp->explicit_tracking);
-    if (igmp->timers_same_as_router == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Timers", "Same as Router-Wide Setting");
+    if (igmp->timers_same_as_router == 1) rtr_row(obj_h).symbol("Timers", "Same as Router-Wide Setting");
     else rtr_attrs_config_mc_igmp_timers(&igmp->timers, obj_h);
 }
 
@@ -250,7 +250,7 @@ void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Ha
 void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route *r, EtsT_Obj_Handle obj_h) noexcept {
     if (!r) return;
     rtr_row(obj_h).dotted("Address", r->address.value).dotted("Mask", r->address.mask);
-    Ets_Obj_Attr_Set(obj_h, "Metric", r->metric);
+    rtr_row(obj_h).integer_always("Metric", r->metric);
 }
 
 /* A row of "DVMRP Accept Route Filter Configuration". */

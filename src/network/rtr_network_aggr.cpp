@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "ets_topo.h"
 #include "vos.h"
 
@@ -58,7 +59,7 @@ void aggr_fix(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handl
             if (!Ets_Obj_Invalid(router_h) && router_name) {
                 std::string group = std::string(router_name) + "-" + aggr;
                 group = group.substr(0, group.find('.'));
-                Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+                rtr_row(switch_h).text(path, group.c_str());
             }
             return;
         }
@@ -71,19 +72,19 @@ void aggr_fix(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handl
     if (channels && channels->insert(group).second) {
         int32_t c = 0;
         Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration.count", &c);
-        Ets_Obj_Attr_Set(switch_h, "Switch Port Group Configuration.count", c + 1);
+        rtr_row(switch_h).integer_always("Switch Port Group Configuration.count", c + 1);
         std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Name", c);
-        Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+        rtr_row(switch_h).text(path, group.c_str());
         if (!algorithm.empty()) {
             std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Distribution Algorithm", c);
-            Ets_Obj_Attr_Symbol_Set(switch_h, path, algorithm.c_str());
+            rtr_row(switch_h).symbol(path, algorithm.c_str());
         }
     }
     std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name", switch_port_index);
-    Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+    rtr_row(switch_h).text(path, group.c_str());
     std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol",
                   switch_port_index);
-    if (!protocol.empty()) Ets_Obj_Attr_Symbol_Set(switch_h, path, protocol.c_str());
+    if (!protocol.empty()) rtr_row(switch_h).symbol(path, protocol.c_str());
 }
 
 } // namespace

@@ -285,20 +285,21 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
     const int port_a = end_media(src, link_state->intf_a);
     Rtr_Interface_Media_Type_Set(link_state->intf_a, port_a);
     Rtr_Interface_Media_Type_Set(link_state->intf_b, end_media(dest, link_state->intf_b));
-    Ets_Obj_Attr_Set(link, "model", rtr_network_xml_link_model_name_from_intf_media_type(port_a, rate, link_state));
+    rtr_row cells(link);
+    cells.text("model", rtr_network_xml_link_model_name_from_intf_media_type(port_a, rate, link_state));
     Rtr_Interface_Media_Type_Set(link_state->intf_a, media_a);
     Rtr_Interface_Media_Type_Set(link_state->intf_b, media_b);
-    rtr_row(link).real_in("data rate", rate, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity());
-    Ets_Obj_Attr_Set(link, "transmitter a", tx_a);
-    Ets_Obj_Attr_Set(link, "receiver a", rx_a);
-    Ets_Obj_Attr_Set(link, "transmitter b", tx_b);
-    Ets_Obj_Attr_Set(link, "receiver b", rx_b);
-    Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
-    Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
+    cells.real_in("data rate", rate, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity())
+        .text("transmitter a", tx_a)
+        .text("receiver a", rx_a)
+        .text("transmitter b", tx_b)
+        .text("receiver b", rx_b)
+        .text("creation source", "DCI Import")
+        .text("creation data", "DCI.Post Inferred");
     Dci_Gen_Link_Set_Name(link);
     try {
-        Ets_Obj_Attr_Set(link, "Node A Interface Aliases", aliases_text(link_state->intf_a, link_state->intf_b).c_str());
-        Ets_Obj_Attr_Set(link, "Node B Interface Aliases", aliases_text(link_state->intf_b, link_state->intf_a).c_str());
+        cells.text("Node A Interface Aliases", aliases_text(link_state->intf_a, link_state->intf_b).c_str());
+        cells.text("Node B Interface Aliases", aliases_text(link_state->intf_b, link_state->intf_a).c_str());
     } catch (...) {}
     return 1;
 }

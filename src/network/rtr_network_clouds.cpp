@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attrs/attrs_node.h"
+#include "attrs/attrs_row.h"
 #include "core/rtr_pool.h"
 #include "dci_link.h"
 #include "ets_install.h"
@@ -127,11 +128,12 @@ void rtr_core_collapse_clouds(EtsT_Obj_Handle model, RtrT_Post_Op_Vlan_Cloud_Inf
     }
     for (int32_t i = 0, n = Ets_Obj_List_Count_Get(info->clouds); i < n; ++i)
         Ets_Obj_Reinstall(Ets_Obj_List_Object_Get(nullptr, info->clouds, i), cloud_subnet);
-    Ets_Obj_Attr_Set(cloud_subnet, "name", name);
-    Ets_Obj_Attr_Set(cloud_subnet, "icon name", info->icon_name);
-    Ets_Obj_Attr_Set(cloud_subnet, "creation data", "DCI.Inferred.Clouds");
-    Ets_Obj_Attr_Set(cloud_subnet, "creation source", "DCI.Import");
-    Ets_Obj_Attr_Set(cloud_subnet, "outline color", prg_color_from_string("#C0C0C0"));
+    rtr_row(cloud_subnet)
+        .text("name", name)
+        .text("icon name", info->icon_name)
+        .text("creation data", "DCI.Inferred.Clouds")
+        .text("creation source", "DCI.Import")
+        .integer_always("outline color", prg_color_from_string("#C0C0C0"));
     EtsT_Layout_Options options;
     std::memset(&options, 0, sizeof options);
     options.flags = 1 | 2 | 4;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -152,10 +153,10 @@ void rtr_scale_subnet_span(EtsT_Obj_Handle subnet, EtsT_Layout_Options *options)
             Ets_Nt_Model_Visible_Bounds_Get(model, &vw, &vh);
             if (vw > vh && vh > 0) {
                 w = static_cast<double>(vw) / vh * h;
-                Ets_Obj_Attr_Set(subnet, "x span", w);
+                rtr_row(subnet).real_always("x span", w);
             } else if (vw > 0) {
                 h = static_cast<double>(vh) / vw * w;
-                Ets_Obj_Attr_Set(subnet, "y span", h);
+                rtr_row(subnet).real_always("y span", h);
             }
         }
     }
@@ -171,8 +172,7 @@ void rtr_scale_subnet_span(EtsT_Obj_Handle subnet, EtsT_Layout_Options *options)
     }
     Ets_Nt_Subnet_View_Coords_Set(subnet, x - view_w / 2, y + view_h / 2, x + view_w / 2, y - view_h / 2);
     if (!RtrE_Incremental_Import) {
-        Ets_Obj_Attr_Set(subnet, "x span", span_w);
-        Ets_Obj_Attr_Set(subnet, "y span", span_h);
+        rtr_row(subnet).real_always("x span", span_w).real_always("y span", span_h);
     }
 }
 
@@ -221,10 +221,11 @@ void rtr_network_build_model_layout(void *construction_state) noexcept {
         const double s = rtr_network_default_subnet_span_get(count);
         Ets_Nt_Subnet_Grid_Properties_Set(imported, ETSC_GRID_PROPERTY_EXTENT, ETSC_GRID_EXTENT_IMPORT_DEFAULT);
         const double centre = -s + 0.5 * (s - (-s));
-        Ets_Obj_Attr_Set(imported, "x position", centre);
-        Ets_Obj_Attr_Set(imported, "y position", centre);
-        Ets_Obj_Attr_Set(imported, "x span", 2 * s);
-        Ets_Obj_Attr_Set(imported, "y span", 2 * s);
+        rtr_row(imported)
+            .real_always("x position", centre)
+            .real_always("y position", centre)
+            .real_always("x span", 2 * s)
+            .real_always("y span", 2 * s);
         Ets_Nt_Subnet_Grid_Properties_Set(imported, ETSC_GRID_PROPERTY_SPAN, ETSC_GRID_SPAN_SET);
     }
     rtr_resize_subnet_span(imported, construction_state);
@@ -241,7 +242,7 @@ void rtr_network_build_model_layout(void *construction_state) noexcept {
             Ets_Obj_Attr_Get(child, "creation data", data);
             if (std::strstr(data, ".Edge Connectivity")) continue;
         }
-        Ets_Obj_Attr_Set(child, "threshold", grid * ratio);
+        rtr_row(child).real_always("threshold", grid * ratio);
     }
     Ets_Obj_List_Destroy(children);
     rtr_router_clump_layout_lists_destroy(&options);

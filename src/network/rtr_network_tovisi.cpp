@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "attrs/rtr_attrs.h"
 #include "dci_link.h"
 #include "ets_layout.h"
@@ -27,12 +28,12 @@ void rtr_tovisi_mapping_add(EtsT_Obj_Handle row, const char *table, const char *
     std::snprintf(path, sizeof path, "Layer 2 Mappings.%s.count", table);
     int32_t count = 0;
     Ets_Obj_Attr_Get(row, path, &count);
-    Ets_Obj_Attr_Set(row, path, count + 1);
+    rtr_row(row).integer_always(path, count + 1);
     std::snprintf(path, sizeof path, "Layer 2 Mappings.%s[%d].%s", table, count, name_column);
-    Ets_Obj_Attr_Set(row, path, pvc_name);
+    rtr_row(row).text(path, pvc_name);
     if (address && *address) {
         std::snprintf(path, sizeof path, "Layer 2 Mappings.%s[%d].IP Address", table, count);
-        Ets_Obj_Attr_Set(row, path, address);
+        rtr_row(row).text(path, address);
     }
 }
 
@@ -105,10 +106,10 @@ void rtr_network_dci_over_tovisi_half_pvc_attr_set(EtsT_Obj_Handle node_obj_h, c
                                    atm_end && !interworking ? "ATM PVC Name" : "Frame Relay PVC Name", pvc_name, address);
             break;
         }
-        Ets_Obj_Attr_Set(row, "Subinterface Information", subs);
+        rtr_row(row).table("Subinterface Information", subs);
         rtr_attrs_safe_Ets_Obj_Destroy(subs);
     }
-    Ets_Obj_Attr_Set(node_obj_h, "IP Routing Parameters.Interface Information", table);
+    rtr_row(node_obj_h).table("IP Routing Parameters.Interface Information", table);
     rtr_attrs_safe_Ets_Obj_Destroy(table);
 }
 

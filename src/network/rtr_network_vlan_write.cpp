@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_handle_guard.h"
@@ -23,8 +24,8 @@ namespace {
  * first row stays as it was, the rest are the model's default rows. Two writes instead of one
  * per row. */
 void vlan_rows_size(EtsT_Obj_Handle table_h, int32_t n) noexcept {
-    Ets_Obj_Attr_Set(table_h, "count", 1);
-    if (n > 1) Ets_Obj_Attr_Set(table_h, "count", n);
+    rtr_attrs_rows_resize(table_h, 1);
+    if (n > 1) rtr_attrs_rows_resize(table_h, n);
 }
 
 /* Writes row `index` of a supported-VLAN table sized by vlan_rows_size for `id` and returns it. */
@@ -59,21 +60,22 @@ void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *li
                     tag = "Send Tagged";
                 }
             }
-            Ets_Obj_Attr_Symbol_Set(row, "Tagging", tag);
+            rtr_row(row).symbol("Tagging", tag);
         } else {
             ++rows;
             if (link->far_is_router && link->native_vlan != 0 && link->native_vlan == id) untagged = true;
         }
         switch_ids->push_back(id);
     }
+    rtr_row port(port_h);
     if (link->far_is_router || rows != 1) {
-        Ets_Obj_Attr_Symbol_Set(port_h, "VLAN Parameters.Port Type", untagged ? "Hybrid" : "Trunk");
-        Ets_Obj_Attr_Symbol_Set(port_h, "VLAN Parameters.Port VLAN Identifier (PVID)", "Not Configured");
+        port.symbol("VLAN Parameters.Port Type", untagged ? "Hybrid" : "Trunk")
+            .symbol("VLAN Parameters.Port VLAN Identifier (PVID)", "Not Configured");
     } else {
-        Ets_Obj_Attr_Symbol_Set(port_h, "VLAN Parameters.Port Type", "Access");
-        Ets_Obj_Attr_Set(port_h, "VLAN Parameters.Port VLAN Identifier (PVID)", ids.front());
+        port.symbol("VLAN Parameters.Port Type", "Access")
+            .integer_always("VLAN Parameters.Port VLAN Identifier (PVID)", ids.front());
     }
-    if (have_table && !ids.empty()) Ets_Obj_Attr_Set_Compound(port_h, "VLAN Parameters.Supported VLANs", sup.get());
+    if (have_table && !ids.empty()) port.table("VLAN Parameters.Supported VLANs", sup.get());
 }
 
 void vlan_log(const char *text) noexcept { Ets_Msg_Info_Logged(0, text, "", ""); }
@@ -185,17 +187,18 @@ void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_
             if (Ets_Obj_Invalid(port)) continue;
             port_set_supported_vlans(port, &link, &switch_ids);
         }
-        Ets_Obj_Attr_Set_Compound(switch_h, "Switch Port Configuration", ports.get());
+        rtr_row(switch_h).table("Switch Port Configuration", ports.get());
     }
     if (Ets_Obj_Attr_Get(switch_h, "VLAN Parameters", vlan_params.out()) != 1) return;
-    Ets_Obj_Attr_Symbol_Set(vlan_params.get(), "Scheme", "Port-Based VLAN");
+    rtr_row params(vlan_params.get());
+    params.symbol("Scheme", "Port-Based VLAN");
     std::sort(switch_ids.begin(), switch_ids.end());
     switch_ids.erase(std::unique(switch_ids.begin(), switch_ids.end()), switch_ids.end());
     if (Ets_Obj_Attr_Get(vlan_params.get(), "Supported VLANs", sup.out()) == 1 && !switch_ids.empty()) {
         vlan_rows_size(sup.get(), static_cast<int32_t>(switch_ids.size()));
         int32_t rows = 0;
         for (int32_t id : switch_ids) vlan_row_write(sup.get(), rows++, id);
-        Ets_Obj_Attr_Set_Compound(vlan_params.get(), "Supported VLANs", sup.get());
+        params.table("Supported VLANs", sup.get());
     }
-    Ets_Obj_Attr_Set_Compound(switch_h, "VLAN Parameters", vlan_params.get());
+    rtr_row(switch_h).table("VLAN Parameters", vlan_params.get());
 }

@@ -68,9 +68,7 @@ constexpr AtmCategory kAtmCategories[] = {{"CBR", "CBR"}, {"ABR", "ABR"},       
                                           {"UBR", "UBR"}, {"RT_VBR", "RT-VBR"}, {"NRT_VBR", "NRT-VBR"}};
 
 void rtr_fr_defaults_set(EtsT_Obj_Handle pvc_h, const Direction &d) {
-    Ets_Obj_Attr_Set(pvc_h, d.cir_path, kDefaultCir);
-    Ets_Obj_Attr_Set(pvc_h, d.bc_path, kDefaultBc);
-    Ets_Obj_Attr_Set(pvc_h, d.be_path, kDefaultBe);
+    rtr_row(pvc_h).real_always(d.cir_path, kDefaultCir).real_always(d.bc_path, kDefaultBc).real_always(d.be_path, kDefaultBe);
 }
 
 /* The alias attribute as a list of texts (entries separated by ";"). */
@@ -87,7 +85,7 @@ void rtr_alias_list_set(EtsT_Obj_Handle pvc_h, const char *attr, const PrgT_List
         if (i) text += ';';
         if (const char *s = rtr_list_at<const char>(list, i)) text += s;
     }
-    Ets_Obj_Attr_Set(pvc_h, attr, text.c_str());
+    rtr_row(pvc_h).text(attr, text.c_str());
 }
 
 /* One direction of a PVC from the end `intf`; the far address is `far_intf`'s, else (`far_intf`
@@ -148,9 +146,11 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
             return;
         }
         const double cir = map_class->rates[d.cir_index], bc = map_class->rates[d.bc_index], be = map_class->rates[d.be_index];
-        Ets_Obj_Attr_Set(pvc_h, d.cir_path, cir == -1.0 ? kDefaultCir : cir);
-        Ets_Obj_Attr_Set(pvc_h, d.bc_path, bc == -1.0 ? kDefaultBc : bc);
-        Ets_Obj_Attr_Set(pvc_h, d.be_path, be == -1.0 ? kDefaultBe : be);
+        /* A rate the map class leaves unset takes the default. */
+        rtr_row(pvc_h)
+            .real_always(d.cir_path, cir == -1.0 ? kDefaultCir : cir)
+            .real_always(d.bc_path, bc == -1.0 ? kDefaultBc : bc)
+            .real_always(d.be_path, be == -1.0 ? kDefaultBe : be);
     } else if (encapsulation == 2) {
         if (!l2->list_lptr) return;
         const RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *contract = nullptr;
@@ -163,10 +163,10 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
         auto *first = rtr_list_at<RtrT_Interface_Layer2_Mappings_ATM_PVC>(l2->list_lptr, 0);
         if (!contract && first && (first->address == 0 || far_missing)) contract = first->contract_ptr;
         if (!contract) return;
-        if (contract->category >= 0 && contract->category <= 5) {
-            Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Category", kAtmCategories[contract->category].category);
-            Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Requested QoS", kAtmCategories[contract->category].requested_qos);
-        }
+        if (contract->category >= 0 && contract->category <= 5)
+            rtr_row(pvc_h)
+                .symbol("Traffic Contract.Category", kAtmCategories[contract->category].category)
+                .symbol("Traffic Contract.Requested QoS", kAtmCategories[contract->category].requested_qos);
         rtr_row(pvc_h)
             .real(d.pcr_path, contract->pcr)
             .real(d.mcr_path, contract->mcr)
@@ -213,9 +213,10 @@ bool rtr_kept_direction_restore(EtsT_Obj_Handle pvc_h, const Direction &d, const
     if (hit == kept.end()) return false;
     const char *paths[7];
     rtr_direction_paths(d, paths);
+    rtr_row pvc(pvc_h);
     for (int i = 0; i < 7; ++i)
-        if (hit->second.set[i]) Ets_Obj_Attr_Set(pvc_h, paths[i], hit->second.values[i]);
-    Ets_Obj_Attr_Set(pvc_h, d.alias_attr, hit->second.aliases.c_str());
+        if (hit->second.set[i]) pvc.real_always(paths[i], hit->second.values[i]);
+    pvc.text(d.alias_attr, hit->second.aliases.c_str());
     return true;
 }
 
@@ -278,7 +279,7 @@ void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Ha
     const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_b =
         table && pre_b ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, node_b, intf_b) : nullptr;
     if (rtr_entry_has_addresses(entry_a) || rtr_entry_has_addresses(entry_b))
-        Ets_Obj_Attr_Set(pvc_h, "creation data", "DCI.Configuration");
+        rtr_row(pvc_h).text("creation data", "DCI.Configuration");
     if (pre_b) {
         rtr_attrs_config_pvc_outgoing_contract_parameters_set(pvc_h, state_a, pre_a, pre_b);
         rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_b, pre_b, pre_a);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
@@ -184,7 +185,7 @@ void rtr_network_build_assist_apply_for_routers(void *construction_state_ptr, Rt
                     EtsT_Obj_Handle model_link =
                         build_links ? rtr_network_link_info_in_model_find(const_cast<RtrT_Topo_Link_State *>(link), &found)
                                     : Ets_Obj_Invalid_Get(nullptr);
-                    if (found) Ets_Obj_Attr_Set(model_link, "data rate", Rtr_Interface_Data_Rate_Get(si));
+                    if (found) rtr_row(model_link).real_always("data rate", Rtr_Interface_Data_Rate_Get(si));
                 } else {
                     already_connected(si, sv);
                 }

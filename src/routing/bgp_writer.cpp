@@ -425,7 +425,7 @@ void bgp_instances_write(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle instances_h
     }
     const PrgT_List *vrfs = rtr_desc->bgp_ptr->routing_instance_lptr;
     if (!vrfs) return;
-    Ets_Obj_Attr_Set(instances_h, "count", prg_list_size(vrfs) + 1);
+    rtr_attrs_rows_resize(instances_h, prg_list_size(vrfs) + 1);
     int32_t index = 0;
     for (const RtrT_BGP_Routing_Instance *ri : rtr_list_of<const RtrT_BGP_Routing_Instance>(vrfs)) {
         ++index;

@@ -52,7 +52,7 @@ void neighbors_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept 
 void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     if (in->stub_receive_only != 1 && in->stub_connected != 1 && in->stub_static != 1 && in->stub_summary != 1) return;
     if (in->stub_receive_only == 1) {
-        Ets_Obj_Attr_Set(q, "Stub", "Receive-only");
+        rtr_row(q).text("Stub", "Receive-only");
         return;
     }
     std::string text;
@@ -60,7 +60,7 @@ void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     if (in->stub_static == 1) text += "Static, ";
     if (in->stub_summary == 1) text += "Summary, ";
     text.resize(text.size() - 2);
-    Ets_Obj_Attr_Set(q, "Stub", text.c_str());
+    rtr_row(q).text("Stub", text.c_str());
 }
 
 void metric_parameters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
@@ -154,7 +154,7 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
 
 void rtr_attrs_config_eigrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_EIGRP_Process *p) noexcept {
     if (!p) return;
-    Ets_Obj_Attr_Set(row_h, "Process ID", p->process_id);
+    rtr_row(row_h).integer_always("Process ID", p->process_id);
     rtr_attrs_compound params(row_h, "Process Parameters");
     if (!params.ok()) {
         rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS);
@@ -172,7 +172,7 @@ void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) 
     for (const RtrT_EIGRP_Process *p : rtr_list_of<const RtrT_EIGRP_Process>(processes)) {
         ++i;
         if (!p || prg_list_size(p->instances) <= 0) continue;
-        if (!Ets_Obj_Attr_Set(cache->eigrp_process_params_h, "count", i + 1)) {
+        if (!rtr_attrs_rows_resize(cache->eigrp_process_params_h, i + 1)) {
             rtr_attrs_warn_1line(rtr_desc, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
             return;
         }

@@ -49,7 +49,7 @@ void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, co
     else if (ospf->hello_interval >= 1.0) t.real_always("Router Dead Interval", 4.0 * ospf->hello_interval);
     /* An unset delay or interval (-1.0) would read as a real setting: leave the model's value. */
     t.real("Interface Transmission Delay", ospf->transmit_delay).real("Retransmission Interval", ospf->retransmit_interval);
-    Ets_Obj_Attr_Set(row_h, "Timers", timers.get());
+    rtr_row(row_h).table("Timers", timers.get());
 }
 
 } // namespace
@@ -86,15 +86,15 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     if (!ospf) return;
     const EtsT_Obj_Handle row = OSPF_intf_obj_h;
     if (ospf->active == 1) {
-        Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+        rtr_row(row).symbol("Status", "Enabled");
         if (rtr_desc_ptr)
             for (const RtrT_OSPF_Instance *instance : rtr_list_of<const RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr))
                 if (rtr_attrs_str_list_intf_name_present(rtr_ospf_instance_passive_intf_list_get(instance), intf_name)) {
-                    Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+                    rtr_row(row).symbol("Silent Mode", "Enabled");
                     break;
                 }
     }
-    if (ospf->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+    rtr_row(row).enabled_if("Silent Mode", ospf->passive);
     rtr_attrs_ospf_timers(row, rtr_desc_ptr, ospf);
     /* A write to a column the row lacks is refused and changes nothing, so no probe first. */
     rtr_row(row)
@@ -105,21 +105,18 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
         .integer_in("Router Priority", ospf->priority, 0, 255)
         .integer("Cost", ospf->cost)
         .integer("TE Metric", ospf->te_metric);
-    if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type)) Ets_Obj_Attr_Symbol_Set(row, "Type", type);
-    if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
-    if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);
+    rtr_row cells(row);
+    cells.symbol("Type", rtr_attrs_ospf_network_type_symbol(ospf->network_type))
+        .text("Route Filters.Send Filter", ospf->send_filter_str)
+        .text("Route Filters.Receive Filter", ospf->receive_filter_str);
     if (ospf->area_ptr) {
-        if (*ospf->area_ptr != static_cast<RtrT_Address_Value>(-1)) {
-            char dotted[16];
-            Rtr_Address_Value_To_String(*ospf->area_ptr, dotted);
-            Ets_Obj_Attr_Set(row, "Area ID", dotted);
-        }
-    } else if (ospf->area_str) {
-        Ets_Obj_Attr_Set(row, "Area ID", ospf->area_str);
+        if (*ospf->area_ptr != static_cast<RtrT_Address_Value>(-1)) cells.dotted("Area ID", *ospf->area_ptr);
+    } else {
+        cells.text("Area ID", ospf->area_str);
     }
-    if (ospf->neighbor_acl_str) Ets_Obj_Attr_Set(row, "Neighbor Access List", ospf->neighbor_acl_str);
+    cells.text("Neighbor Access List", ospf->neighbor_acl_str);
     rtr_attrs_remove_duplicates_from_ospf_process_id_list(ospf->process_list_str);
-    Ets_Obj_Attr_Set(row, "Process Tag(s)", ospf->process_list_str);
+    cells.text("Process Tag(s)", ospf->process_list_str);
 }
 
 namespace {

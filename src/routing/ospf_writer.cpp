@@ -120,13 +120,13 @@ void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_I
     }
     /* Without ranges the column ends as the symbol; the copy is set back only when the symbol
      * is refused (the cell then keeps the copy, as it would after both writes). */
-    if (ranges == 0 && Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation") == 1)
+    if (ranges == 0 && rtr_row(params_row_h).symbol("Area Summarization", "No Address Aggregation").ok())
         summarization.keep_unset();
 }
 
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
     if (Ets_Obj_Invalid(row_h) || !process_id || std::strcmp(process_id, "0") == 0) return;
-    Ets_Obj_Attr_Set(row_h, "Process Tag", process_id);
+    rtr_row(row_h).text("Process Tag", process_id);
 }
 
 namespace {
@@ -181,7 +181,7 @@ void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance,
         }
     }
     /* Without links the column ends as "None"; the copy is set back only when that is refused. */
-    if (v == 0 && Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None") == 1) links.keep_unset();
+    if (v == 0 && rtr_row(p).symbol("Virtual Links", "None").ok()) links.keep_unset();
 }
 
 void config_default_route(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
@@ -275,7 +275,8 @@ extern "C" void rtr_attrs_config_ospf_process(RtrT_Router_Desc *rtr_desc_ptr, co
     rtr_row row(p);
     if (instance->router_id_set) row.dotted("Router ID", instance->router_id);
     config_spf(p, instance);
-    if (Ets_Obj_Attr_Exists(p, "Reference Bandwidth")) Ets_Obj_Attr_Set(p, "Reference Bandwidth", instance->reference_bandwidth);
+    if (Ets_Obj_Attr_Exists(p, "Reference Bandwidth"))
+        rtr_row(p).real_always("Reference Bandwidth", instance->reference_bandwidth);
     rtr_attrs_config_ospf_administrative_weight(p, instance);
     rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
     if (instance->domain_id_disabled) row.symbol("Domain ID", "Disabled");
@@ -342,7 +343,7 @@ void rtr_attrs_ospf_neighbors_row_write(const RtrT_Router_Desc *rtr_desc_ptr, Et
     }
     if (here.empty()) {
         /* Only a row that gives its "Neighbor List" as a table is written. */
-        if (rtr_attrs_compound_rows(row_h, "Neighbor List.count") != -1) Ets_Obj_Attr_Symbol_Set(row_h, "Neighbor List", "None");
+        if (rtr_attrs_compound_rows(row_h, "Neighbor List.count") != -1) rtr_row(row_h).symbol("Neighbor List", "None");
         return;
     }
     rtr_attrs_compound list(row_h, "Neighbor List");
@@ -386,7 +387,7 @@ void rtr_attrs_config_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) n
     if (!rtr_desc || !cache || !cache->ospf_flag || Ets_Obj_Invalid(cache->ospf_processes_h)) return;
     if (prg_list_size(rtr_desc->ospf_instance_lptr) <= 0) return;
     rtr_attrs_config_ospf_processes(rtr_desc->ospf_instance_lptr, cache->ospf_processes_h, rtr_desc);
-    if (!Ets_Obj_Attr_Set(cache->ospf_row_h, "Processes", cache->ospf_processes_h))
+    if (!rtr_row(cache->ospf_row_h).table("Processes", cache->ospf_processes_h).ok())
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_PROCESSES_NOT_SET);
     rtr_attrs_config_ospf_neighbors(rtr_desc, cache);
 }

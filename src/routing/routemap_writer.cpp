@@ -173,7 +173,7 @@ void rtr_attrs_config_match_destination_or_next_hop(const RtrT_Policy_Match *m, 
     prg_mem_free(prefixes);
     prg_mem_free(acls);
     if (!condition) {
-        Ets_Obj_Attr_Set_Int(match_comp_h, "count", index); /* takes the row back */
+        rtr_attrs_rows_resize(match_comp_h, index); /* takes the row back */
         return;
     }
     row.symbol("Match Condition", condition).text("Match Value", value.c_str());

@@ -13,7 +13,7 @@ void append(EtsT_Obj_Handle table_h, const PrgT_List *names, const char *directi
     if (n <= 0) return;
     int32_t c = 0;
     if (Ets_Obj_Attr_Get_Int(table_h, "count", &c) != 1 || c < 0) c = 0;
-    Ets_Obj_Attr_Set(table_h, "count", c + n);
+    rtr_attrs_rows_resize(table_h, c + n);
     int32_t row = c;
     for (const char *name : rtr_list_of<const char>(names)) {
         if (name) rtr_attrs_config_routemap_routepolicy(table_h, name, direction, row);
@@ -26,8 +26,7 @@ void append(EtsT_Obj_Handle table_h, const PrgT_List *names, const char *directi
 void rtr_attrs_config_routemap_routepolicy(EtsT_Obj_Handle policies_h, const char *policy_name, const char *direction,
                                            int32_t row_index) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(policies_h, row_index);
-    if (policy_name) Ets_Obj_Attr_Set(row_h, "Route Map / Route Policy", policy_name);
-    if (direction) Ets_Obj_Attr_Symbol_Set(row_h, "Applicable Direction", direction);
+    rtr_row(row_h).text("Route Map / Route Policy", policy_name).symbol("Applicable Direction", direction);
 }
 
 void rtr_attrs_config_routing_policies_append(EtsT_Obj_Handle row_h, const PrgT_List *in_lptr,
@@ -37,5 +36,5 @@ void rtr_attrs_config_routing_policies_append(EtsT_Obj_Handle row_h, const PrgT_
     if (prg_list_size(in_lptr) <= 0 && prg_list_size(out_lptr) <= 0) return;
     append(table.get(), in_lptr, "In");
     append(table.get(), out_lptr, "Out");
-    Ets_Obj_Attr_Set(row_h, "Routing Policies", table.get());
+    rtr_row(row_h).table("Routing Policies", table.get());
 }

@@ -6,6 +6,7 @@
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
@@ -48,34 +49,27 @@ void rtr_attrs_config_forwarding_policies(rtr_row &row, const PrgT_List *policy_
 
 /* "Fate Sharing" rows with their address ranges. */
 void rtr_attrs_config_fate_sharing(EtsT_Obj_Handle row_h, const PrgT_List *group_lptr) noexcept {
-    if (!group_lptr) return;
-    Ets_Obj_Attr_Set(row_h, "Fate Sharing.count", prg_list_size(group_lptr));
-    int32_t i = 0;
-    for (const RtrT_Fate_Sharing_Group *group : rtr_list_of<const RtrT_Fate_Sharing_Group>(group_lptr)) {
-        if (group->group_name) Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Group Name", i), group->group_name);
-        if (group->vrf_name) Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].VRF Name", i), group->vrf_name);
-        Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Cost", i), group->cost);
-        if (group->address_lptr) {
-            Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Addresses.count", i), prg_list_size(group->address_lptr));
-            int32_t j = 0;
-            for (const RtrT_Fate_Sharing_Address *range : rtr_list_of<const RtrT_Fate_Sharing_Address>(group->address_lptr)) {
-                if (range->from_str)
-                    Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Addresses [%d]. From", i, j), range->from_str);
-                if (range->to_str)
-                    Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Addresses [%d]. To", i, j), range->to_str);
-                ++j;
-            }
-        }
-        ++i;
-    }
+    /* An empty list (of groups, or of a group's ranges) still writes its table with no row. */
+    rtr_attrs_sub_table_fill<const RtrT_Fate_Sharing_Group>(
+        row_h, "Fate Sharing", group_lptr, rtr_bad_row::skip,
+        [](const RtrT_Fate_Sharing_Group *group, rtr_row &row) {
+            row.text("Group Name", group->group_name).text("VRF Name", group->vrf_name).integer_always("Cost", group->cost);
+            rtr_attrs_sub_table_fill<const RtrT_Fate_Sharing_Address>(
+                row.handle(), "Addresses", group->address_lptr, rtr_bad_row::skip,
+                [](const RtrT_Fate_Sharing_Address *range, rtr_row &cells) {
+                    cells.text(" From", range->from_str).text(" To", range->to_str);
+                },
+                rtr_empty_list::clear);
+        },
+        rtr_empty_list::clear);
 }
 
 /* "IPv4 Configurations": filled on a fetched copy, set back and released. */
 void rtr_attrs_config_ipv4(EtsT_Obj_Handle row_h, const RtrT_Desc_IPv4_Config *ipv4) noexcept {
     if (!ipv4) return;
-    rtr_handle_guard comp;
-    if (Ets_Obj_Attr_Get(row_h, "IPv4 Configurations", comp.out()) != 1) return;
-    rtr_row ipv4_row(comp.get());
+    rtr_attrs_compound comp(row_h, "IPv4 Configurations");
+    if (!comp.ok()) return;
+    rtr_row ipv4_row(comp.table());
     switch (ipv4->conflict_policy) {
     case 3:
         ipv4_row.symbol("Conflict Policy", "Static");
@@ -101,7 +95,6 @@ void rtr_attrs_config_ipv4(EtsT_Obj_Handle row_h, const RtrT_Desc_IPv4_Config *i
     }
     ipv4_row.text("Virtual Address/Mask", ipv4->virtual_address);
     ipv4_row.real_in("Maximum Static Routes", static_cast<double>(ipv4->max_static_routes), 1.0);
-    Ets_Obj_Attr_Set(row_h, "IPv4 Configurations", comp.get());
 }
 
 /* The router-wide attributes, all on the cached "IP Routing Parameters" first row. */
@@ -122,10 +115,9 @@ void rtr_attrs_config_router_wide(RtrT_Router_Desc *rtr_desc, const RtrT_Attrs_I
 /* Sets the cached NetScreen tables back so that the NetScreen writer, which reads them from the
  * node, sees the interface rows written into them. */
 void rtr_attrs_netscreen_set_back(const RtrT_Attrs_IP_H &h) noexcept {
-    Ets_Obj_Attr_Set(h.nscr_global_row_h, "Interface Information", h.nscr_intf_info_h);
-    Ets_Obj_Attr_Set(h.nscr_global_row_h, "Tunnel Interfaces", h.nscr_tunnel_h);
-    Ets_Obj_Attr_Set(h.nscr_row_h, "Global Configurations", h.nscr_global_h);
-    Ets_Obj_Attr_Set(h.node_h, "Netscreen Parameters", h.nscr_comp_h);
+    rtr_row(h.nscr_global_row_h).table("Interface Information", h.nscr_intf_info_h).table("Tunnel Interfaces", h.nscr_tunnel_h);
+    rtr_row(h.nscr_row_h).table("Global Configurations", h.nscr_global_h);
+    rtr_row(h.node_h).table("Netscreen Parameters", h.nscr_comp_h);
 }
 
 /* The feature writers of the other subsystems, in their fixed order. */
@@ -193,8 +185,7 @@ void rtr_run_intf_interfaces_protocols_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr)
     for (int32_t i = 0; i < ip_obj_h_info_ptr->intf_row_count; ++i) {
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, ip_obj_h_info_ptr->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
-        Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
-        Ets_Obj_Attr_Symbol_Set(row, "Status", "Shutdown");
+        rtr_row(row).text("Routing Protocol(s)", "None").symbol("Status", "Shutdown");
     }
 }
 

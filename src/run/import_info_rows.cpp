@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "configlet/rgc_cgt_table.h"
 #include "configlet/rgc_import_info.h"
 #include "dci_import.h"
@@ -81,7 +82,7 @@ int rnb_row_index_find_or_add(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type 
         if (Ets_Obj_Attr_Get(obj_handle, path, &type) != 1) type = 0;
         if (type == info_type && also(i)) return i;
     }
-    Ets_Obj_Attr_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Files.count", count + 1);
+    rtr_row(obj_handle).integer_always(RTRC_IMPORT_INFO_ATTR " [0].Files.count", count + 1);
     return count;
 }
 
@@ -132,24 +133,26 @@ void rnb_import_info_row_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type i
         EtsT_Obj_Extended_Attr_Desc desc;
         Ets_Obj_Extended_Attr_Desc_Public_Load("II_Attr", &desc);
         Ets_Obj_Extended_Attr_Add(obj_handle, RTRC_IMPORT_INFO_ATTR, &desc);
-        Ets_Obj_Attr_Set(obj_handle, RTRC_IMPORT_INFO_ATTR ".count", 1);
-        Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Type", "Full");
-        Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Vendor", rnb_vendor_symbol(vendor));
+        rtr_row(obj_handle)
+            .integer_always(RTRC_IMPORT_INFO_ATTR ".count", 1)
+            .symbol(RTRC_IMPORT_INFO_ATTR " [0].Type", "Full")
+            .symbol(RTRC_IMPORT_INFO_ATTR " [0].Vendor", rnb_vendor_symbol(vendor));
     }
     const int row = row_per_file ? rnb_row_index_for_file_get(obj_handle, info_type, file)
                                  : rnb_row_index_for_info_type_get(obj_handle, info_type);
     const InfoTypeRow *type_row = rnb_info_type_row(info_type);
+    rtr_row cells(obj_handle);
     char path[128];
     if (type_row) {
         rnb_file_path(path, row, "Type");
-        Ets_Obj_Attr_Symbol_Set(obj_handle, path, type_row->symbol);
+        cells.symbol(path, type_row->symbol);
     }
     rnb_file_path(path, row, "File");
-    Ets_Obj_Attr_Set(obj_handle, path, file);
+    cells.text(path, file);
     rnb_file_path(path, row, "Description");
-    Ets_Obj_Attr_Set(obj_handle, path, type_row ? type_row->description : "Configuration file import");
+    cells.text(path, type_row ? type_row->description : "Configuration file import");
     rnb_file_path(path, row, "Timestamp");
-    Ets_Obj_Attr_Set(obj_handle, path, date);
+    cells.text(path, date);
     if (!type_row || type_row->configlet_bookkeeping) {
         /* The full path of a stored file; the lookup fills the buffer only when it finds the
          * file, so it starts as the file field (cut to the buffer). The configlet table is

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attrs/attrs_node.h"
+#include "attrs/attrs_row.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "dci_gen_link.h"
@@ -101,7 +102,8 @@ void rtr_inc_node_link_to_ecw_reinstall(PrgT_List *link_lptr, EtsT_Obj_Handle no
         if (!info) continue;
         if (!Ets_Obj_Invalid(info->peer) && !Ets_Obj_Invalid(info->link)) {
             Ets_Obj_Install_Connect(info->peer, node, info->link);
-            for (int k = 0; k < 4; ++k) Ets_Obj_Attr_Set(info->link, k_link_texts[k], texts_of(info, k));
+            rtr_row link(info->link);
+            for (int k = 0; k < 4; ++k) link.text(k_link_texts[k], texts_of(info, k));
         }
         rtr_inc_link_info_destroy(info);
     }
@@ -193,10 +195,11 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
             continue;
         }
         if (Ets_Obj_Install_Connect(a, b, info->link) != 1) continue;
-        Ets_Obj_Attr_Set(info->link, "transmitter a", tx_a);
-        Ets_Obj_Attr_Set(info->link, "receiver a", rx_a);
-        Ets_Obj_Attr_Set(info->link, "transmitter b", tx_b);
-        Ets_Obj_Attr_Set(info->link, "receiver b", rx_b);
+        rtr_row(info->link)
+            .text("transmitter a", tx_a)
+            .text("receiver a", rx_a)
+            .text("transmitter b", tx_b)
+            .text("receiver b", rx_b);
     }
     prg_list_destroy(items, 0);
     prg_string_hash_table_free_proc(rtr_state_tovisi_link_info_hptr, Dci_Gen_Link_Info_Destroy_Void);

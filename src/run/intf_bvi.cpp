@@ -55,7 +55,7 @@ void rtr_run_intf_config_bvi_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc 
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_bvi_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     rtr_run_intf_config_bvi_interface_layer2_mappings(row, intf_ptr);
     rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
@@ -93,16 +93,15 @@ void rtr_run_intf_config_service_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_D
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_service_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     rtr_run_intf_config_interface_vrf_name(row, intf_ptr);
-    if (intf_ptr->directed_broadcast == 1 || intf_ptr->directed_broadcast == 0)
-        Ets_Obj_Attr_Symbol_Set(row, "Interface Configurations.Directed Broadcast",
-                                intf_ptr->directed_broadcast == 1 ? "Forward" : "Drop");
+    /* Directed broadcast 0 drops, 1 forwards; unset leaves the cell. */
+    static constexpr const char *kDirectedBroadcast[] = {"Drop", "Forward"};
+    rtr_row(row).symbol_of("Interface Configurations.Directed Broadcast", intf_ptr->directed_broadcast, 0, kDirectedBroadcast);
     if (const RtrT_Carrier_Service *svc = intf_ptr->service_ptr) {
         /* value_h is the service identifier, value_a the service type (0 IES, 1 VPRN). */
-        rtr_row(row).integer("Service ID", svc->value_h);
-        if (svc->value_a == 0 || svc->value_a == 1)
-            Ets_Obj_Attr_Symbol_Set(row, "Service Type", svc->value_a == 1 ? "VPRN" : "IES");
+        static constexpr const char *kServiceType[] = {"IES", "VPRN"};
+        rtr_row(row).integer("Service ID", svc->value_h).symbol_of("Service Type", svc->value_a, 0, kServiceType);
     }
 }

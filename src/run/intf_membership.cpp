@@ -60,7 +60,7 @@ void rtr_run_intf_attr_add_protocol(EtsT_Obj_Handle intf_obj_h, const char *word
     if (list_length > 0) put(",", 1);
     put(word, std::strlen(word));
     joined[used] = '\0';
-    Ets_Obj_Attr_Set(intf_obj_h, "Routing Protocol(s)", joined);
+    rtr_row(intf_obj_h).text("Routing Protocol(s)", joined);
 }
 
 RtrT_Interface_EIGRP_AS *rtr_run_intf_EIGRP_intf_as_create(int32_t as_number, RtrT_Interface *intf_ptr) noexcept {

@@ -34,7 +34,7 @@ void rtr_attrs_sub_lookup(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, subs.get(), ETSC_OBJTYPE_ROW, s);
     writer(row, d, intf, running);
-    Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+    rtr_row(parent_row).table("Subinterface Information", subs.get());
 }
 
 /* Append locator: the parent's row (appended, named by `parent_column`, when missing) gets a new
@@ -49,7 +49,7 @@ void rtr_attrs_sub_append(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
     if (p == -1) {
         parent_row = rtr_attrs_row_append(table_h);
         if (Ets_Obj_Invalid(parent_row)) return;
-        if (parent_name) Ets_Obj_Attr_Set(parent_row, parent_column, parent_name);
+        rtr_row(parent_row).text(parent_column, parent_name);
     } else {
         Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
     }
@@ -63,7 +63,7 @@ void rtr_attrs_sub_append(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Int
         if (sub_name) rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
         writer(row, d, intf, 0);
     }
-    Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+    rtr_row(parent_row).table("Subinterface Information", subs.get());
 }
 
 void w_igrp(EtsT_Obj_Handle r, RtrT_Router_Desc *d, RtrT_Interface *i, int32_t) {
@@ -160,7 +160,7 @@ void rtr_run_intf_config_subinterface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *k, RtrT_In
 void rtr_run_intf_config_subinterface_interface_routing_protocols(RtrT_Attrs_IP_H *k, RtrT_Router_Desc *d, EtsT_Obj_Handle row,
                                                                   RtrT_Interface *i) noexcept {
     FIN("rtr_run_intf_config_subinterface_interface_routing_protocols (k, d, row, i)");
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     if (Rtr_Interface_Status_Get(i) != 0) {
         const RtrT_Address_Value address = rtr_run_intf_primary_value(i);
         if (rtr_run_intf_config_interface_running_IGRP_check(row, d, i, address)) rtr_run_intf_config_subinterface_IGRP(d, k, i);
@@ -204,7 +204,7 @@ void rtr_run_intf_config_subinterface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *
     const int32_t mtu = Rtr_Interface_MTU_Get(intf_ptr);
     if (parent && mtu != Rtr_Interface_MTU_Get(parent) && (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET))
         rtr_run_intf_config_interfaces_mtu(row, mtu);
-    else Ets_Obj_Attr_Symbol_Set(row, "MTU", "Same as Parent");
+    else rtr_row(row).symbol("MTU", "Same as Parent");
     rtr_run_intf_config_interface_protocol_mtu(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     /* A row that cannot hold a setting the file gave is reported, never passed over. */

@@ -93,17 +93,18 @@ void rtr_run_intf_config_tunnel_vlan_interface_RSVP(RtrT_Router_Desc *d, EtsT_Ob
 }
 
 void rtr_run_intf_config_vlan_interface_status(EtsT_Obj_Handle row, const RtrT_Interface *intf_ptr) noexcept {
-    Ets_Obj_Attr_Symbol_Set(row, "Status", Rtr_Interface_Is_Shutdown(intf_ptr) == 1 ? "Shutdown" : "Active");
-    const int oper = Rtr_Interface_Operational_Status_Get(intf_ptr);
-    if (oper == 1 || oper == 2) Ets_Obj_Attr_Symbol_Set(row, "Operational Status", oper == 1 ? "Down" : "Up");
+    /* Operational status 1 is down, 2 up; any other leaves the cell. */
+    static constexpr const char *kOperational[] = {"Down", "Up"};
+    rtr_row(row)
+        .symbol("Status", Rtr_Interface_Is_Shutdown(intf_ptr) == 1 ? "Shutdown" : "Active")
+        .symbol_of("Operational Status", Rtr_Interface_Operational_Status_Get(intf_ptr), 1, kOperational);
 }
 
 void rtr_run_intf_config_vlan_identifier(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
     RtrT_Interface_Layer2_Mappings *l2 = rtr_attrs_vlan_mapping(intf_ptr);
     if (!l2) return;
     const int vlan = Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2);
-    rtr_row(row).integer("VLAN Identifier", static_cast<int32_t>(vlan));
-    if (l2->native_vlan == 1) Ets_Obj_Attr_Symbol_Set(row, "Native VLAN", "Enabled");
+    rtr_row(row).integer("VLAN Identifier", static_cast<int32_t>(vlan)).enabled_if("Native VLAN", l2->native_vlan);
 }
 
 void rtr_run_intf_config_vlan_interface_layer2_mappings(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
@@ -167,7 +168,7 @@ void rtr_run_intf_config_vlan_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_vlan_identifier(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
-    Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+    rtr_row(row).text("Routing Protocol(s)", "None");
     if (rtr_run_intf_LB_Client_Vlan_From_VlanIfc_Get(rtr_desc, intf_ptr)) {
         if (rtr_run_intf_config_interface_running_HSRP_check(intf_ptr) == 1)
             rtr_run_intf_config_vlan_interface_HSRP(cache, intf_ptr);

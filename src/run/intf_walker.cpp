@@ -6,6 +6,7 @@
 
 #include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/intf_row_index.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
@@ -24,13 +25,7 @@ using rtr_attrs_append_writer = void (*)(H *, RtrT_Router_Desc *, RtrT_Interface
 void rtr_attrs_append_step(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf, EtsT_Obj_Handle table_h,
                            rtr_attrs_append_writer writer) noexcept {
     if (Ets_Obj_Invalid(table_h)) return;
-    int32_t count = 0;
-    Ets_Obj_Attr_Get(table_h, "count", &count);
-    if (count < 0) count = 0;
-    Ets_Obj_Attr_Set(table_h, "count", count + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, count);
-    writer(h, d, intf, row);
+    writer(h, d, intf, rtr_attrs_row_append(table_h));
 }
 
 void rtr_attrs_config_physical_interface_across_all(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf,
@@ -43,7 +38,7 @@ void rtr_attrs_config_physical_interface_across_all(H *h, RtrT_Router_Desc *d, R
      * interface of any kind but a logical subinterface: only the other rows need it here. */
     const bool has_address = Ets_Obj_Attr_Exists(row, "Address") == 1;
     if (!has_address || Rtr_Interface_Type_Get(intf) == RTRC_INTF_LOGICAL_SUBINTERFACE)
-        Ets_Obj_Attr_Set_From_String(row, "Status", "Active");
+        rtr_row(row).from_text("Status", "Active");
     if (has_address) rtr_run_intf_config_physical_interface_row(h, d, intf, row);
 }
 
@@ -65,7 +60,7 @@ void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_In
             Ets_Topo_Child_Get(&sub_row, subs.get(), ETSC_OBJTYPE_ROW, b);
             rtr_run_intf_config_subinterface(h, d, intf, sub_row);
         }
-        Ets_Obj_Attr_Set(row, "Subinterface Information", subs.get());
+        rtr_row(row).table("Subinterface Information", subs.get());
     } else if (device_type == RTRC_DEVICE_ROUTER_SWITCH && Rtr_Interface_Media_Type_Get(parent) == RTRC_MEDIA_VLAN) {
         rtr_attrs_append_step(h, d, intf, h->ip_vlan_h, rtr_run_intf_config_vlan_interface);
     }
@@ -161,8 +156,7 @@ void rtr_run_intf_config_router_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attr
     for (int32_t i = 0; i < cache->intf_row_count; ++i) {
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, cache->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
-        Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
-        if (!written[static_cast<size_t>(i)]) Ets_Obj_Attr_Symbol_Set(row, "Status", "Shutdown");
+        rtr_row(row).text("Routing Protocol(s)", "None").symbol("Status", written[static_cast<size_t>(i)] ? nullptr : "Shutdown");
     }
     rtr_attrs_config_interface_selfdesc_check(cache, rtr_desc);
     rtr_attrs_walk_interfaces(rtr_desc, cache, device_type, rows);

@@ -3,6 +3,7 @@
  * security-context row), "IP Routing Parameters" last. The release of every handle is
  * rtr_attrs_IP_H_destroy (attrs). */
 #include "run/node_cache_writeback.h"
+#include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
@@ -23,7 +24,7 @@ void rtr_attrs_set_back(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handl
     } else if (Ets_Obj_Invalid(table)) {
         return;
     }
-    Ets_Obj_Attr_Set(parent, name, table);
+    rtr_row(parent).table(name, table);
 }
 
 /* The interface-kind tables of one protocol, set back with the rows rule. */
@@ -52,8 +53,9 @@ void rtr_attrs_ip_tables_reset(const H &h, const RtrT_Router_Desc *rtr_desc_ptr,
         {"Service Interfaces", &H::ip_service_h}, {"Aggregate Interfaces", &H::ip_aggregate_h},
     };
     rtr_attrs_set_back_rows(h, h.ip_row_h, ip_tables);
-    if (!context && rtr_desc_ptr->os_version) Ets_Obj_Attr_Set(h.ip_row_h, "OS Version", rtr_desc_ptr->os_version);
-    if (const char *label = rtr_attrs_local_policy_label_get(rtr_desc_ptr)) Ets_Obj_Attr_Set(h.ip_row_h, "Local Policy", label);
+    rtr_row row(h.ip_row_h);
+    if (!context) row.text("OS Version", rtr_desc_ptr->os_version);
+    row.text("Local Policy", rtr_attrs_local_policy_label_get(rtr_desc_ptr));
 }
 
 /* The routing protocols' tables and compounds: OSPF and RIP onto `routing_target` (the node, or

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "attrs/attrs_row.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "core/rtr_record.h"
@@ -167,7 +168,7 @@ void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle 
     FIN("Rtr_Device_Orig_Hostname_Attr_Set (device_ptr, node)");
     const char *configured = Rtr_Device_Orig_Hostname_Get(device_ptr);
     if (!configured) return;
-    if (!Ets_Obj_Invalid(node)) Ets_Obj_Attr_Set(node, "hostname", configured);
+    if (!Ets_Obj_Invalid(node)) rtr_row(node).text("hostname", configured);
     // The node's name is the formatted host name; the name as the configuration spelled it
     // becomes the first alias, so the node is found under it too.
     const RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
@@ -206,7 +207,7 @@ void Rtr_Device_Icon_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept
     const char *vendor = Rtr_Device_Vendor_Name_Get(device_ptr);
     const char *chassis = Rtr_Device_Chassis_Get(device_ptr);
     const char *icon = rtr_icon_support_get_icon(machine_type, vendor, chassis);
-    if (icon && !Ets_Obj_Invalid(node)) Ets_Obj_Attr_Set(node, "icon name", icon);
+    if (!Ets_Obj_Invalid(node)) rtr_row(node).text("icon name", icon);
 }
 
 int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
@@ -219,8 +220,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
     if (desc) desc->obj_handle = node;
     if (valid) {
-        Ets_Obj_Attr_Set(node, "creation source", "DCI Import");
-        Ets_Obj_Attr_Set(node, "creation data", "DCI.Configuration");
+        rtr_row(node).text("creation source", "DCI Import").text("creation data", "DCI.Configuration");
     }
     switch (device_ptr->device_type) {
     case RTRC_DEVICE_ROUTER:

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "configlet/rgc_import_info.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -290,9 +291,10 @@ void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept {
         char data[ETSC_ATTR_TEXT_MAX + 1] = "";
         Ets_Obj_Attr_Get(obj, "creation data", data);
         if (std::strstr(data, "TOVISI")) continue;
-        Ets_Obj_Attr_Set(obj, "creation source", "DCI Import");
-        Ets_Obj_Attr_Set(obj, "creation data", "DCI.Configuration");
-        Ets_Obj_Attr_Set(obj, "creation timestamp", stamp);
+        rtr_row(obj)
+            .text("creation source", "DCI Import")
+            .text("creation data", "DCI.Configuration")
+            .text("creation timestamp", stamp);
     }
 }
 

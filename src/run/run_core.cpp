@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_record.h"
 #include "dci_import.h"
@@ -113,22 +114,24 @@ void rtr_import_options_write_back(int32_t configlet) noexcept {
     EtsT_Obj_Handle info = rtr_import_info_obj_get(model, true);
     if (Ets_Obj_Invalid(info)) return;
     try {
-        Ets_Obj_Attr_Set(info, rtr_opt("Create External AS Objects").c_str(), rtr_import_options.create_ebgp_node);
-        Ets_Obj_Attr_Set(info, rtr_opt("Create Edge LANs").c_str(), rtr_import_options.create_edge_lans);
-        Ets_Obj_Attr_Set(info, rtr_opt("Create Fully Meshed PVCs").c_str(), rtr_import_options.create_pvc);
-        Ets_Obj_Attr_Set(info, rtr_opt("Generate Import Log").c_str(), rtr_import_options.logging);
+        rtr_row row(info);
+        row.integer_always(rtr_opt("Create External AS Objects").c_str(), rtr_import_options.create_ebgp_node)
+            .integer_always(rtr_opt("Create Edge LANs").c_str(), rtr_import_options.create_edge_lans)
+            .integer_always(rtr_opt("Create Fully Meshed PVCs").c_str(), rtr_import_options.create_pvc)
+            .integer_always(rtr_opt("Generate Import Log").c_str(), rtr_import_options.logging);
         rtr_import_options.create_mcr = 0;
-        Ets_Obj_Attr_Set(info, rtr_opt("Create Tunnel Cloud").c_str(), rtr_import_options.tunnel_cloud_import);
-        Ets_Obj_Attr_Symbol_Set(info, rtr_opt("Create Logical Subnets").c_str(),
-                                rtr_import_options.create_logical_subnets ? "Enabled" : "Disabled");
+        row.integer_always(rtr_opt("Create Tunnel Cloud").c_str(), rtr_import_options.tunnel_cloud_import)
+            .enabled_disabled(rtr_opt("Create Logical Subnets").c_str(), rtr_import_options.create_logical_subnets ? 1 : 0);
+        /* The row count is written for an empty list too, so that no file of an earlier run
+         * stays listed. */
         const int32_t count = prg_list_size(rtr_import_assist_files);
-        Ets_Obj_Attr_Set(info, "Model Assistant Files.count", count);
+        row.integer_always("Model Assistant Files.count", count);
         for (int32_t i = 0; i < count; ++i) {
             char path[128];
             std::snprintf(path, sizeof path, "Model Assistant Files [%d].Filename", i);
-            Ets_Obj_Attr_Set(info, path, rtr_list_at<const char>(rtr_import_assist_files, i));
+            row.text(path, rtr_list_at<const char>(rtr_import_assist_files, i));
         }
-        if (configlet) Ets_Obj_Attr_Symbol_Set(info, "Configlet Import Done", "True");
+        if (configlet) row.symbol("Configlet Import Done", "True");
     } catch (...) {
         // Out of memory while building a path: the remaining values are not written.
     }

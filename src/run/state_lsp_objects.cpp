@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "attrs/attrs_row.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
@@ -62,7 +63,7 @@ void Rtr_State_LSP_Load(RtrT_State *state_ptr, RtrT_Device *device_ptr, EtsT_Obj
         if (!lsp) continue;
         EtsT_Obj_Handle obj;
         if (Ets_Obj_Invalid(Ets_Obj_Create(&obj, rtr_lsp_obj_kind))) return;
-        Ets_Obj_Attr_Set(obj, "model", "MPLS_E-LSP_DYNAMIC");
+        rtr_row(obj).text("model", "MPLS_E-LSP_DYNAMIC");
         Ets_Obj_UI_Status_Set(obj, 1);
         RtrT_State_LSP *record = Rtr_State_LSP_Create();
         if (!record) {

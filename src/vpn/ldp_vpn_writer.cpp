@@ -62,7 +62,7 @@ void rtr_attrs_config_ldp_vpn_l2fec(const RtrT_LDP_VPN_L2FEC *f, EtsT_Obj_Handle
     rtr_handle_guard peer;
     if (Ets_Obj_Attr_Get(row, "Remote Peer Configuration", peer.out()) == 1) {
         rtr_attrs_config_ldp_vpn_peer(f->remote_peer, rtr_attrs_row_at(peer.get(), 0));
-        Ets_Obj_Attr_Set(row, "Remote Peer Configuration", peer.get());
+        rtr_row(row).table("Remote Peer Configuration", peer.get());
     }
     rtr_attrs_text_table_fill(row, "Port List", f->ports, "Name");
 }
@@ -87,7 +87,7 @@ void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *v, EtsT_Obj_Handle node) noexcept {
                                                        rtr_attrs_config_ldp_vpn_l2fec);
     rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Customer_Profile>(row0, "VPLS Profiles", v->customer_profiles, rtr_bad_row::skip,
                                                                   rtr_attrs_config_ldp_vpn_customer_profile);
-    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+    rtr_row(node).table("LDP Based", ldp_based.get());
 }
 
 void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
@@ -99,8 +99,8 @@ void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf, EtsT_Obj_Ha
     const EtsT_Obj_Handle row = rtr_attrs_row_append(info.get());
     vc_type_from_encapsulation(intf);
     rtr_attrs_config_interface_ldp_vpn(intf->ldp_vpn_ptr, row);
-    Ets_Obj_Attr_Set(row0, "Interface Information", info.get());
-    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+    rtr_row(row0).table("Interface Information", info.get());
+    rtr_row(node).table("LDP Based", ldp_based.get());
 }
 
 void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle node) noexcept {
@@ -125,8 +125,8 @@ void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle 
         const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
         vc_type_from_encapsulation(sub);
         rtr_attrs_config_interface_ldp_vpn(sub->ldp_vpn_ptr, row);
-        Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+        rtr_row(parent_row).table("Subinterface Information", subs.get());
     }
-    Ets_Obj_Attr_Set(row0, "Interface Information", info.get());
-    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+    rtr_row(row0).table("Interface Information", info.get());
+    rtr_row(node).table("LDP Based", ldp_based.get());
 }

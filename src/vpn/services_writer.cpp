@@ -140,7 +140,7 @@ void assoc_ifaces(Desc *d, EtsT_Obj_Handle row_h, const PrgT_List *interfaces) n
 /* The head every service row starts with: "Service ID" (always), "Service Name", "Status". */
 void service_head(EtsT_Obj_Handle row_h, int32_t service_id, const char *name, int32_t status) noexcept {
     rtr_row row(row_h);
-    Ets_Obj_Attr_Set(row_h, "Service ID", service_id);
+    row.integer_always("Service ID", service_id);
     row.text("Service Name", name);
     row.enabled_disabled("Status", status);
 }
@@ -197,12 +197,12 @@ void rtr_services_config_service_vpls(Desc *d, EtsT_Obj_Handle row_h, const RtrT
                    [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, p->stp); });
     if (p->split_horizon_groups)
         list_table<char>(row_h, "Service Properties.Split-Horizon Groups", p->split_horizon_groups,
-                         [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Group Name", name); });
+                         [](const char *name, EtsT_Obj_Handle r) { rtr_row(r).text("Group Name", name); });
 }
 
 void rtr_services_config_service_customer(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_Customer *c) noexcept {
     rtr_row row(row_h);
-    Ets_Obj_Attr_Set(row_h, "Customer ID", c->customer_id);
+    row.integer_always("Customer ID", c->customer_id);
     row.text("Customer Information.Customer Name", c->name);
     row.text("Customer Information.Contact", c->contact);
     row.text("Customer Information.Phone", c->phone);
@@ -211,7 +211,7 @@ void rtr_services_config_service_customer(Desc *, EtsT_Obj_Handle row_h, const R
 
 void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row_h, const RtrT_Services_SDP *s) noexcept {
     rtr_row row(row_h);
-    Ets_Obj_Attr_Set(row_h, "Identifier", s->sdp_id);
+    row.integer_always("Identifier", s->sdp_id);
     row.enabled_disabled("Status", s->status);
     static const char *const kTypes[] = {"GRE", "MPLS"};
     row.symbol_of("Type", s->delivery_type, 0, kTypes);
@@ -221,7 +221,7 @@ void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row_h, const RtrT_S
         params.enabled_disabled("Advertised MTU Override", s->adv_mtu_override).enabled_disabled("LDP", s->ldp);
         if (s->lsp_names)
             list_table<char>(p, "LSPs", s->lsp_names,
-                             [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "LSP Name", name); });
+                             [](const char *name, EtsT_Obj_Handle r) { rtr_row(r).text("LSP Name", name); });
         params.integer("Path MTU", s->path_mtu)
             .symbol("Signaling", s->signaling == 1 ? "TLDP" : "Off")
             .text("VLAN VC EtherType", s->vlan_vc_ethertype);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "attrs/attrs_writer.h"
@@ -394,6 +395,7 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         {"symbol_of negative", [](rtr_row &r) { r.symbol_of("Cell", -1, 0, names); }, ""},
         {"dotted", [](rtr_row &r) { r.dotted("Cell", 0xC0A80001u); }, "192.168.0.1"},
         {"number_text", [](rtr_row &r) { r.number_text("Cell", -7); }, "-7"},
+        {"from_text into a text column", [](rtr_row &r) { r.from_text("Cell", "Active"); }, "Active"},
         {"real_or_symbol special", [](rtr_row &r) { r.real_or_symbol("Cell", -2.0, -2.0, "Infinity"); }, "Infinity"},
         {"integer_or_symbol special", [](rtr_row &r) { r.integer_or_symbol("Cell", -1, -1, "<Not Set>"); }, "<Not Set>"},
     };
@@ -419,6 +421,18 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         {"optional_integer_always -1", [](rtr_row &r) { r.optional_integer_always("Int", -1); }, -1},
         {"optional_integer_always 0", [](rtr_row &r) { r.optional_integer_always("Int", 0); }, 0},
     });
+    /* A text read as the declared column's kind: a number or a symbol of an integer column; NULL
+     * leaves the cell as the case before wrote it. */
+    for (const auto &[label, from, expected] : {std::tuple<const char *, const char *, int32_t>{"number", "0", 0},
+                                                {"symbol", "Transparent", 1},
+                                                {"NULL", nullptr, 1}}) {
+        SCOPED_TRACE(label);
+        rtr_row r(row_);
+        r.from_text("Kind", from);
+        EXPECT_TRUE(r.ok());
+        commit();
+        EXPECT_EQ(test_support::cell_integer(node_, "Fill.Kind"), expected);
+    }
     rtr_row flags(row_);
     Ets_Obj_Attr_Set(row_, "C", "left");
     flags.flags({{"A", 0}, {"B", 1}, {"C", 7}}, "On", "Off");
