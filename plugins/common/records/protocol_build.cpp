@@ -825,11 +825,14 @@ private:
             else own[port].push_back(&pi);
         }
         /* The interfaces the networks cover (NX-OS: that name the process; IOS-XR: that the
-         * family names) run the AS; the passive ones among them are listed. */
+         * family names) run the AS; the passive ones among them are listed. An interface that
+         * runs it by name alone is listed with the instance, which no network tells of. */
         for (const Port &port : ports_) {
-            if (covering(proc, port) == nullptr && !named_member(port, IntfProtoKind::eigrp_member, proc.id) &&
-                !own.contains(&port))
-                continue;
+            if (covering(proc, port) == nullptr) {
+                if (!named_member(port, IntfProtoKind::eigrp_member, proc.id) && !own.contains(&port)) continue;
+                if (char *name = prg_string_copy(port.intf->name.c_str()))
+                    prg_list_insert(instance->named_interfaces, name, PRGC_LISTPOS_TAIL);
+            }
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
             if (entry == nullptr) continue;
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
