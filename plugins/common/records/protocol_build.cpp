@@ -1094,8 +1094,8 @@ private:
             prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
         }
         /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
-         * and IOS-XR summarise only when configured. */
-        instance->auto_summary = junos_ || config_.ios_xr || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+         * and IOS-XR summarise only when configured, NX-OS never. */
+        instance->auto_summary = junos_ || config_.ios_xr || config_.nx_os || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
         int32_t version = 0;
         /* JunOS versions and policies of the protocol, a group or a neighbour, by "GROUP\nNEIGHBOUR" */
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
@@ -1153,9 +1153,15 @@ private:
     }
 
     /* What a RIP interface sends and receives unless told: IOS sends version 1 and receives both;
-     * IOS-XR and JunOS send version 2 and receive both. ScreenOS's versions are its own builder's. */
+     * IOS-XR and JunOS send version 2 and receive both; NX-OS runs version 2 alone (it drops
+     * version-1 packets, and no statement changes that). ScreenOS's versions are its own
+     * builder's. */
     void rip_default_versions(RtrT_Interface_RIP *rip) const {
         if (config_.syntax == rtrcfg::Syntax::screenos) return;
+        if (config_.nx_os) {
+            rip->send_version = rip->receive_version = 2;
+            return;
+        }
         rip->send_version = junos_ || config_.ios_xr ? 2 : 1;
         rip->receive_version = 3;
     }
