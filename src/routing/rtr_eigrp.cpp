@@ -102,14 +102,16 @@ RtrT_EIGRP_Instance *Rtr_EIGRP_Instance_Create(void) noexcept {
     in->afi = 1;
     in->safi = 2;
     in->redistribution_limit = {0, 0, 0, 0, 15, 5, 3};
+    in->named_interfaces = prg_list_create();
     return rtr_create_done(in, Rtr_EIGRP_Instance_Destroy, in->networks, in->neighbors, in->passive_interfaces, in->reserved_lptr,
-                           in->offset_lists, in->redistribution, in->prefix_admin_weights);
+                           in->offset_lists, in->redistribution, in->prefix_admin_weights, in->named_interfaces);
 }
 
 void Rtr_EIGRP_Instance_Destroy(RtrT_EIGRP_Instance *instance) noexcept {
     FIN("Rtr_EIGRP_Instance_Destroy (instance)");
     if (!instance) return;
     prg_list_destroy(instance->passive_interfaces, 1);
+    prg_list_destroy(instance->named_interfaces, 1);
     prg_list_destroy(instance->reserved_lptr, 1);
     rtr_list_destroy_with<RtrT_EIGRP_Network>(instance->networks, Rtr_EIGRP_Network_Destroy);
     rtr_list_destroy_with<RtrT_EIGRP_Neighbor>(instance->neighbors, Rtr_EIGRP_Neighbor_Destroy);

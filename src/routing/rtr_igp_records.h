@@ -140,6 +140,10 @@ typedef struct RtrT_EIGRP_Instance {
     int32_t afi;                     /* 1 = IPv4 */
     int32_t safi;                    /* 2 = unicast */
     RtrT_EIGRP_Redistribution_Limit redistribution_limit;
+    /* Names of the interfaces the instance runs on because it names them (an IOS-XR "interface"
+     * block of the family, an NX-OS "ip router eigrp TAG"), not because a network covers them;
+     * owned texts, born empty. */
+    PrgT_List *named_interfaces;
 } RtrT_EIGRP_Instance;
 
 /* One EIGRP process (pooled). */
@@ -484,7 +488,8 @@ static_assert(offsetof(RtrT_IGRP_Instance, variance) == 48 && offsetof(RtrT_IGRP
               "plugin contract: RtrT_IGRP_Instance");
 static_assert(offsetof(RtrT_EIGRP_Instance, default_metric) == 40 && offsetof(RtrT_EIGRP_Instance, networks) == 128 &&
                   offsetof(RtrT_EIGRP_Instance, send_filter) == 192 && offsetof(RtrT_EIGRP_Instance, vrf_name) == 232 &&
-                  offsetof(RtrT_EIGRP_Instance, redistribution_limit) == 248 && sizeof(RtrT_EIGRP_Instance) == 280,
+                  offsetof(RtrT_EIGRP_Instance, redistribution_limit) == 248 &&
+                  offsetof(RtrT_EIGRP_Instance, named_interfaces) == 280 && sizeof(RtrT_EIGRP_Instance) == 288,
               "plugin contract: RtrT_EIGRP_Instance");
 static_assert(sizeof(RtrT_EIGRP_Process) == 16 && sizeof(RtrT_EIGRP_Network) == 24 &&
                   offsetof(RtrT_EIGRP_Network, display_mask_text) == 16 && sizeof(RtrT_EIGRP_Neighbor) == 24 &&

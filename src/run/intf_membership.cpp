@@ -38,6 +38,18 @@ void rtr_attrs_as_list_append(char (&list)[RTRC_INTF_PROTO_LIST_LEN], int32_t as
     std::snprintf(list + used, sizeof list - used, used ? ",%d" : "%d", as_number);
 }
 
+/* Whether an EIGRP instance runs on the interface: one of its networks covers the address, or
+ * it names the interface (the IOS-XR and NX-OS forms, which have no network statements). */
+bool eigrp_instance_claims(const RtrT_EIGRP_Instance *instance, const RtrT_Interface *intf_ptr,
+                           RtrT_Address_Value address) noexcept {
+    for (const RtrT_EIGRP_Network *network : rtr_list_of<const RtrT_EIGRP_Network>(instance->networks)) {
+        const uint32_t mask = network->mask_text && network->mask_text[0] ? Rtr_Address_String_To_Value(network->mask_text)
+                                                                          : Rtr_Address_Mask_Classful_Get(network->address);
+        if ((network->address & mask) == (mask & address)) return true;
+    }
+    return rtr_attrs_str_list_intf_name_present(instance->named_interfaces, intf_ptr->name) != 0;
+}
+
 } // namespace
 
 void rtr_run_intf_attr_add_protocol(EtsT_Obj_Handle intf_obj_h, const char *word) noexcept {
@@ -117,19 +129,13 @@ int32_t rtr_run_intf_config_interface_running_EIGRP_check(EtsT_Obj_Handle intf_o
         for (const RtrT_EIGRP_Instance *instance : rtr_list_of<const RtrT_EIGRP_Instance>(process->instances)) {
             /* An instance claims the interfaces of its own VRF only (the global one those of none). */
             if (!same_vrf(instance->vrf_name, intf_ptr->vrf_name)) continue;
-            for (const RtrT_EIGRP_Network *network : rtr_list_of<const RtrT_EIGRP_Network>(instance->networks)) {
-                const uint32_t mask = network->mask_text && network->mask_text[0]
-                                          ? Rtr_Address_String_To_Value(network->mask_text)
-                                          : Rtr_Address_Mask_Classful_Get(network->address);
-                if ((network->address & mask) != (mask & address)) continue;
-                rtr_run_intf_attr_add_protocol(intf_obj_h, "EIGRP");
-                const int32_t as_number = instance->as_number != 0 ? instance->as_number : process->process_id;
-                rtr_run_intf_EIGRP_intf_as_get(as_number, intf_ptr);
-                rtr_attrs_as_list_append(Rtr_Interface_Settings_EIGRP_Get(intf_ptr)->as_list_str, as_number);
-                rtr_attrs_eigrp_intf_timers_default_set(intf_ptr);
-                accepted = true;
-                break;
-            }
+            if (!eigrp_instance_claims(instance, intf_ptr, address)) continue;
+            rtr_run_intf_attr_add_protocol(intf_obj_h, "EIGRP");
+            const int32_t as_number = instance->as_number != 0 ? instance->as_number : process->process_id;
+            rtr_run_intf_EIGRP_intf_as_get(as_number, intf_ptr);
+            rtr_attrs_as_list_append(Rtr_Interface_Settings_EIGRP_Get(intf_ptr)->as_list_str, as_number);
+            rtr_attrs_eigrp_intf_timers_default_set(intf_ptr);
+            accepted = true;
         }
     }
     return accepted ? 1 : 0;

@@ -111,11 +111,15 @@ TEST(FedIgpE2E, RipSummariesAndIosXrRipInterfaces) {
     EXPECT_EQ(cell(g1, "Silent Mode"), "Enabled");
     EXPECT_EQ(cell(row0(row0(xr, "Process Parameters"), "Process Parameters"), "Auto Summary"), "Disabled")
         << "IOS-XR summarises only when told";
+    const json &nx = row0(attrs_of("fed-igp-nx1"), "RIP Parameters");
+    EXPECT_EQ(cell(row0(row0(nx, "Process Parameters"), "Process Parameters"), "Auto Summary"), "Disabled")
+        << "NX-OS never summarises by itself";
 }
 
 // The versions a RIP interface sends and receives: its own, the process's "version N", or the
-// vendor's when nothing is configured (IOS-XR: send 2, receive both); an IOS-XR interface's route
-// policy is its own filter, not the process's.
+// vendor's when nothing is configured (IOS-XR: send 2, receive both; NX-OS, which runs version 2
+// alone: send and receive 2); an IOS-XR interface's route policy is its own filter, not the
+// process's.
 TEST(FedIgpE2E, RipInterfaceVersionsAndRoutePolicies) {
     const struct {
         const char *host, *intf, *send, *receive, *send_filter;
@@ -123,6 +127,7 @@ TEST(FedIgpE2E, RipInterfaceVersionsAndRoutePolicies) {
         {"fed-igp-xr1", "GigabitEthernet0/0/0/0", "Version1&2", "Version2", "DEFAULT-RP"},
         {"fed-igp-xr1", "GigabitEthernet0/0/0/1", "Version2", "Version1&2", ""},
         {"fed-igp-r1", "GigabitEthernet0/1", "Version2", "Version2", ""},
+        {"fed-igp-nx1", "Ethernet1/2", "Version2", "Version2", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.host) + " " + c.intf);

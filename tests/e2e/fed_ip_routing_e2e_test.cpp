@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/project_cells.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -106,7 +107,7 @@ TEST(FedIpRoutingE2E, IsisLevelLeakKeepsBothLevelsAndItsFilter) {
 TEST(FedIpRoutingE2E, RouterWideSettingsReachTheirRows) {
     const json &ios = attrs_of("fed-ip-routing-r1")["IP Routing Parameters"][0];
     EXPECT_EQ(cell(ios["IPv4 Configurations"][0], "Datagram with Source Route"), "Discard");
-    EXPECT_EQ(cell(ios["IPv4 Configurations"][0], "Maximum Static Routes"), "") << "no file sets a limit";
+    EXPECT_TRUE(test_support::absent(ios["IPv4 Configurations"][0], "Maximum Static Routes")) << "no file sets a limit";
     EXPECT_EQ(cell(ios, "Static Routes Across VRFs"), "Disabled");
 
     const json &junos = attrs_of("fed-ip-routing-j1")["IP Routing Parameters"][0];

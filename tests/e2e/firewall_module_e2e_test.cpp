@@ -28,11 +28,7 @@ json context_row(const json &model, const std::string &host, const std::string &
     return json::object();
 }
 
-void run_ok(const ImportRun &r) {
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
-}
+void run_ok(const ImportRun &r) { ASSERT_TRUE(test_support::ran_cleanly(r)); }
 
 } // namespace
 

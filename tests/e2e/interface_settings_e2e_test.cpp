@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -302,15 +303,28 @@ TEST(InterfaceSettingsE2E, StatementsAreReadOrReported) {
  * range its column declares: a value no file configured, written as if one had. No saved project
  * holds an "AS Number" of -1. The host's own placement of nodes (their positions) is no
  * writer's. */
-TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
-    std::vector<test_support::CorpusImport> imports = test_support::project_corpus(source_root());
-    for (const char *shared : {"samples", "fixtures", "realworld"}) {
-        if (!test_support::shared_data_present(shared)) {
-            if (test_support::ci_run()) ADD_FAILURE() << test_support::shared_data_absent(shared);
-            continue;
-        }
-        for (test_support::CorpusImport &i : test_support::shared_corpus(shared)) imports.push_back(std::move(i));
-    }
+struct CorpusSlice {
+    const char *part;  /* "project", or a part of the shared data */
+    int slice, slices; /* this test takes the part's imports i with i % slices == slice */
+};
+
+void PrintTo(const CorpusSlice &c, std::ostream *os) {
+    *os << c.part;
+    if (c.slices > 1) *os << " " << c.slice + 1 << "/" << c.slices;
+}
+
+class NoNodeModelRefusesAWrite : public ::testing::TestWithParam<CorpusSlice> {};
+
+TEST_P(NoNodeModelRefusesAWrite, OfTheCorpus) {
+    /* One corpus (the real-world files: a slice of them) per test, so that a parallel run
+     * imports them side by side. */
+    const CorpusSlice &c = GetParam();
+    const std::string part = c.part;
+    std::vector<test_support::CorpusImport> all, imports;
+    if (part == "project") all = test_support::project_corpus(source_root());
+    else if (test_support::shared_data_widens(part)) all = test_support::shared_corpus(part);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i % static_cast<std::size_t>(c.slices)) == c.slice) imports.push_back(std::move(all[i]));
     ::setenv("PELLARIN_REFUSED_ATTRS", "1", 1);
     for (const auto &[tag, folder] : imports) {
         SCOPED_TRACE(folder.string());
@@ -333,3 +347,13 @@ TEST(InterfaceSettingsE2E, NoNodeModelRefusesAWrite) {
     }
     ::unsetenv("PELLARIN_REFUSED_ATTRS");
 }
+
+INSTANTIATE_TEST_SUITE_P(InterfaceSettingsE2E, NoNodeModelRefusesAWrite,
+                         ::testing::Values(CorpusSlice{"project", 0, 1}, CorpusSlice{"samples", 0, 1},
+                                           CorpusSlice{"fixtures", 0, 1}, CorpusSlice{"realworld", 0, 4},
+                                           CorpusSlice{"realworld", 1, 4}, CorpusSlice{"realworld", 2, 4},
+                                           CorpusSlice{"realworld", 3, 4}),
+                         [](const ::testing::TestParamInfo<CorpusSlice> &info) {
+                             const CorpusSlice &c = info.param;
+                             return std::string(c.part) + (c.slices > 1 ? "_" + std::to_string(c.slice) : std::string());
+                         });

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/e2e_import.h"
+#include "support/project_cells.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -738,7 +739,7 @@ TEST(MgmtServersE2E, SnmpValuesAndSettingsWithoutACell) {
     EXPECT_EQ(cell(xe, "Timeout"), "60");
     EXPECT_EQ(names(rows(xe, "Enabled Traps"), "Trap"), "LinkDown,LinkUp");
     const json &mx = row0(servers_attrs("mgmt-mx"), "SNMP Parameters");
-    for (const char *column : {"Queue Length", "Packet Size", "Timeout"}) EXPECT_EQ(cell(mx, column), "") << column;
+    for (const char *column : {"Queue Length", "Packet Size", "Timeout"}) EXPECT_TRUE(test_support::absent(mx, column));
 
     const std::string &err = servers_import().err;
     for (const char *said :

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "support/e2e_import.h"
+#include "support/project_cells.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -250,8 +251,8 @@ TEST(MplsE2E, IosL2vpnContextIsNoIosXrFile) {
     const ImportRun r = import_files("l2vpn", {{"cisco/pe-a.cfg", ios}, {"cisco/pe-x.cfg", xr}});
     run_ok(r);
     const json &ios_ldp = row0(attrs_of(r.model, "pe-a"), "LDP Parameters");
-    EXPECT_FALSE(ios_ldp.contains("Maximum Interfaces")) << ios_ldp;
-    EXPECT_FALSE(ios_ldp.contains("Signalling DSCP")) << ios_ldp;
+    EXPECT_TRUE(test_support::absent(ios_ldp, "Maximum Interfaces"));
+    EXPECT_TRUE(test_support::absent(ios_ldp, "Signalling DSCP"));
     const json &xr_ldp = row0(attrs_of(r.model, "pe-x"), "LDP Parameters");
     EXPECT_EQ(xr_ldp.value("Maximum Interfaces", -1), 100) << xr_ldp;
 }

@@ -133,18 +133,36 @@ TEST(ProtocolFormsE2E, IsisInterfaceForms) {
     });
 }
 
-/* EIGRP: the IOS-XR address-family block (its stub, the passive interface of an interface block),
- * NX-OS "stub direct" and "distance INTERNAL EXTERNAL". */
+/* EIGRP: the IOS-XR address-family block (its stub, the passive interface of an interface block,
+ * the interface rows of the interfaces it names with their timers), NX-OS "stub direct",
+ * "distance INTERNAL EXTERNAL" and the row of the interface that names the process. An interface
+ * no block names runs no EIGRP. */
 TEST(ProtocolFormsE2E, EigrpProcessForms) {
     const std::string af = "EIGRP Parameters[0].Process Parameters[0].Process Parameters[0].Address Family Parameters[0].";
+    const auto row = [](const char *intf) { return std::string("EIGRP Parameters[0].Interface Information{") + intf + "}."; };
+    const std::string xr0 = row("GigabitEthernet0/0/0/0"), xr2 = row("GigabitEthernet0/0/0/2"),
+                      xr3 = row("GigabitEthernet0/0/0/3"), nx1 = row("Ethernet1/1"), nx2 = row("Ethernet1/2");
     expect_cases({
         {"pf-xr", "EIGRP Parameters[0].Process Parameters[0].Process ID", "100"},
         {"pf-xr", (af + "Stub").c_str(), "Connected, Summary"},
         {"pf-xr", (af + "Passive Interfaces[0].Interface Name").c_str(), "GigabitEthernet0/0/0/2"},
         {"pf-xr", (af + "Passive Interfaces[1].Interface Name").c_str(), ""},
+        {"pf-xr", (xr2 + "Status").c_str(), "Enabled"},
+        {"pf-xr", (xr2 + "AS(es)").c_str(), "100"},
+        {"pf-xr", (xr2 + "Hello Interval[0].Hello Interval").c_str(), "3.0"},
+        {"pf-xr", (xr2 + "Hold Time[0].Hold Time").c_str(), "9.0"},
+        {"pf-xr", (xr3 + "Hello Interval[0].Hello Interval").c_str(), "5.0"}, /* the default of a fast link */
+        {"pf-xr", (xr3 + "Hold Time[0].AS").c_str(), "100"},
+        {"pf-xr", (xr3 + "Hold Time[0].Hold Time").c_str(), "20.0"},
+        {"pf-xr", (xr0 + "Status").c_str(), ""},
+        {"pf-xr", (xr0 + "AS(es)").c_str(), ""},
         {"pf-nx", (af + "Stub").c_str(), "Connected"},
         {"pf-nx", (af + "Administrative Weight (Internal)").c_str(), "80"},
         {"pf-nx", (af + "Administrative Weight (External)").c_str(), "160"},
+        {"pf-nx", (nx1 + "AS(es)").c_str(), "10"},
+        {"pf-nx", (nx1 + "Hello Interval[0].Hello Interval").c_str(), "5.0"},
+        {"pf-nx", (nx1 + "Hold Time[0].Hold Time").c_str(), "15.0"},
+        {"pf-nx", (nx2 + "AS(es)").c_str(), ""},
     });
 }
 

@@ -216,9 +216,13 @@ TEST_F(PostImport, EdgeLans) {
 }
 
 // At the start of an incremental run, inferred external AS nodes next to the listed objects go,
-// directly or behind an inferred switch (which goes too); other nodes stay.
+// directly or behind an inferred switch (which goes too); other nodes stay, an AS node the user
+// made among them.
 TEST_F(PostImport, InferredExternalAsNodesAreRemoved) {
     EtsT_Obj_Handle r1 = node("r1"), r2 = node("r2"), kept = node("kept");
+    EtsT_Obj_Handle mine;
+    Ets_Topo_Node_Create(&mine, top_, "AS 64999", "external_as");
+    Ets_Obj_Attr_Symbol_Set(mine, "External AS Node", "Enabled");
     auto post = [&](const char *name, const char *model_name, bool as) {
         EtsT_Obj_Handle n;
         Ets_Topo_Node_Create(&n, top_, name, model_name);
@@ -233,6 +237,7 @@ TEST_F(PostImport, InferredExternalAsNodesAreRemoved) {
     Ets_Topo_Link_Create(&l, r2, "Gi0/0", sw, "pt_0", "r2-sw", 1);
     Ets_Topo_Link_Create(&l, sw, "pt_1", as2, "pt_0", "sw-as2", 1);
     Ets_Topo_Link_Create(&l, r2, "Gi0/1", kept, "Gi0/0", "r2-kept", 1);
+    Ets_Topo_Link_Create(&l, r1, "Gi0/1", mine, "pt_0", "r1-mine", 1);
     PrgT_List *objs = prg_list_create();
     for (EtsT_Obj_Handle h : {r1, r2, kept}) {
         auto *copy = static_cast<EtsT_Obj_Handle *>(prg_mem_alloc(sizeof(EtsT_Obj_Handle)));
@@ -246,8 +251,9 @@ TEST_F(PostImport, InferredExternalAsNodesAreRemoved) {
     EXPECT_TRUE(Ets_Obj_Invalid(find("AS 2")));
     EXPECT_TRUE(Ets_Obj_Invalid(find("10_0_0_0/24")));
     EXPECT_FALSE(Ets_Obj_Invalid(find("kept")));
+    EXPECT_FALSE(Ets_Obj_Invalid(find("AS 64999"))) << "an AS node no import inferred is the user's";
     EXPECT_EQ(Dci_Link_Service_Calls_Get("Dci_Ext_AS_Link_Info_Store"), 2);
-    EXPECT_EQ(link_names(), std::vector<std::string>{"r2-kept"});
+    EXPECT_EQ(link_names(), (std::vector<std::string>{"r2-kept", "r1-mine"}));
 }
 
 } // namespace

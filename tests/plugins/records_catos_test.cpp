@@ -367,4 +367,25 @@ TEST_F(RecordsCatosTest, StatementsNoReaderTookArePostedWithTheirLines) {
     EXPECT_EQ(messages().size(), before + cfg.not_taken.size() - 1);
 }
 
+/* Past the first kMaxNotTakenPosted statements no reader took, one entry counts the rest: a
+ * file of many unknown lines posts exactly the cap, then "N more". */
+TEST_F(RecordsCatosTest, StatementsNotReadPastTheCapAreCountedInOneEntry) {
+    std::string text = "hostname capped\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n";
+    for (int i = 1; i <= rtrrec::kMaxNotTakenPosted + 5; ++i) text += "frobnicate widget " + std::to_string(i) + "\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+    const int32_t not_taken = static_cast<int32_t>(cfg.not_taken.size());
+    ASSERT_GT(not_taken, rtrrec::kMaxNotTakenPosted);
+    const size_t before = messages().size();
+    EXPECT_EQ(rtrrec::post_not_taken(cfg, "sw.cfg"), rtrrec::kMaxNotTakenPosted + 1);
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), before + rtrrec::kMaxNotTakenPosted + 1);
+    const std::string one = "Device Configuration Import : A statement not read in file (sw.cfg)|";
+    EXPECT_EQ(std::count_if(m.begin() + static_cast<std::ptrdiff_t>(before), m.end(),
+                            [&](const std::string &e) { return e.rfind(one, 0) == 0; }),
+              rtrrec::kMaxNotTakenPosted);
+    EXPECT_EQ(m.back().substr(0, m.back().find('|')),
+              "Device Configuration Import : " + std::to_string(not_taken - rtrrec::kMaxNotTakenPosted) +
+                  " more statements not read in file (sw.cfg)");
+}
+
 } // namespace

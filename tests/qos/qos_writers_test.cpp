@@ -589,7 +589,9 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
                         {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Type", "Remaining Percentage"},
                         {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Value", "40"},
                     });
-    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [2].Bandwidth Value"), "0") << "the model's own value, not -1";
+    EXPECT_EQ(test_support::cell_text_or_unset(n, "IP QoS Parameters.MDRR Profiles [2].Bandwidth Value"),
+              test_support::kNotWritten)
+        << "the model's own value, not -1";
     EXPECT_EQ(text(n, "IP QoS Parameters.Table Maps [0].Default Mapping"), "7");
     EXPECT_EQ(text(n, "IP QoS Parameters.Forwarding Class Configuration [2].Forwarding Class"), "gold");
     const std::string nhm = "IP QoS Parameters.Next Hop Map Configuration [0]";

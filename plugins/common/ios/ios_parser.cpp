@@ -169,9 +169,6 @@ private:
      * unterminated banners cost a bounded scan in total. */
     std::unordered_map<std::string, std::size_t> clean_until_;
     bool bang_since_block_ = true;
-    /* NX-OS told by its own statements ("feature ...", "switchname ..."), which no other IOS
-     * family writes */
-    bool nx_os_ = false;
 };
 
 /* ---- helpers --------------------------------------------------------------------------------- */
@@ -3950,7 +3947,7 @@ void IosParser::run() {
         }
         if (stack_.size() == 1) bang_since_block_ = false;
         if (stack_.size() == 1 && line.indent == 0 && (iequals(words[0], "feature") || iequals(words[0], "switchname")))
-            nx_os_ = true;
+            cfg_.nx_os = true;
         dispatch(line, words);
     }
     if (cfg_.hostname.empty() && cfg_.interfaces.empty() && cfg_.statements == 0) {
@@ -3975,7 +3972,7 @@ void IosParser::run() {
  * file configures ("speed") still wins. */
 void IosParser::nx_os_ethernet_rates() {
     constexpr double kNxOsEthernetBps = 10e9;
-    if (!nx_os_) return;
+    if (!cfg_.nx_os) return;
     for (Interface &intf : cfg_.interfaces) {
         const std::string_view named = intf.kind == IntfKind::subinterface ? intf.parent : intf.name;
         if (intf.media == Media::ethernet && text::istarts_with(named, "ethernet")) intf.name_speed_bps = kNxOsEthernetBps;

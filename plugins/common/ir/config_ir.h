@@ -311,6 +311,7 @@ struct DeviceConfig {
     Syntax syntax = Syntax::none;
     Vendor vendor = Vendor::unknown;
     bool ios_xr = false; /* an IOS-XR file ("ipv4 address", an "l2vpn" xconnect or bridge group, the "mpls ldp" block) */
+    bool nx_os = false;  /* an NX-OS file, told by its own top-level statements ("feature ...", "switchname ...") */
     DeviceKind kind = DeviceKind::router;
     std::string hostname; /* as the configuration spells it; empty = not found */
     std::string domain_name;

@@ -826,11 +826,14 @@ private:
             else own[port].push_back(&pi);
         }
         /* The interfaces the networks cover (NX-OS: that name the process; IOS-XR: that the
-         * family names) run the AS; the passive ones among them are listed. */
+         * family names) run the AS; the passive ones among them are listed. An interface that
+         * runs it by name alone is listed with the instance, which no network tells of. */
         for (const Port &port : ports_) {
-            if (covering(proc, port) == nullptr && !named_member(port, IntfProtoKind::eigrp_member, proc.id) &&
-                !own.contains(&port))
-                continue;
+            if (covering(proc, port) == nullptr) {
+                if (!named_member(port, IntfProtoKind::eigrp_member, proc.id) && !own.contains(&port)) continue;
+                if (char *name = prg_string_copy(port.intf->name.c_str()))
+                    prg_list_insert(instance->named_interfaces, name, PRGC_LISTPOS_TAIL);
+            }
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
             if (entry == nullptr) continue;
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
@@ -1092,8 +1095,8 @@ private:
             prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
         }
         /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
-         * and IOS-XR summarise only when configured. */
-        instance->auto_summary = junos_ || config_.ios_xr || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+         * and IOS-XR summarise only when configured, NX-OS never. */
+        instance->auto_summary = junos_ || config_.ios_xr || config_.nx_os || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
         int32_t version = 0;
         /* JunOS versions and policies of the protocol, a group or a neighbour, by "GROUP\nNEIGHBOUR" */
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
@@ -1151,9 +1154,15 @@ private:
     }
 
     /* What a RIP interface sends and receives unless told: IOS sends version 1 and receives both;
-     * IOS-XR and JunOS send version 2 and receive both. ScreenOS's versions are its own builder's. */
+     * IOS-XR and JunOS send version 2 and receive both; NX-OS runs version 2 alone (it drops
+     * version-1 packets, and no statement changes that). ScreenOS's versions are its own
+     * builder's. */
     void rip_default_versions(RtrT_Interface_RIP *rip) const {
         if (config_.syntax == rtrcfg::Syntax::screenos) return;
+        if (config_.nx_os) {
+            rip->send_version = rip->receive_version = 2;
+            return;
+        }
         rip->send_version = junos_ || config_.ios_xr ? 2 : 1;
         rip->receive_version = 3;
     }
