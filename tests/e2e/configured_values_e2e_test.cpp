@@ -232,7 +232,9 @@ TEST(ConfiguredValuesE2E, JunosMulticastListsAndGroupSettingsReachTheirRows) {
             EXPECT_EQ(text_of(at(row, {"Local Interface/Address"})), p.local);
             EXPECT_EQ(text_of(at(row, {"Import Policies"})), p.import);
             EXPECT_EQ(text_of(at(row, {"Export Policies"})), p.exported);
-            if (*p.limit) EXPECT_EQ(text_of(at(row, {"Active Source Limit"})), p.limit);
+            if (*p.limit) {
+                EXPECT_EQ(text_of(at(row, {"Active Source Limit"})), p.limit);
+            }
             EXPECT_EQ(text_of(at(row, {"Mesh Group"})), p.mesh);
         }
 

@@ -290,12 +290,13 @@ TEST_P(IncrementalRunsE2E, EveryRunKeepsWhatTheFullImportGave) {
         EXPECT_FALSE(mentions_a_skip(out)) << out;
         /* "!" is a comment of the IOS-style and JunOS files; a Check Point database has no such
          * line, so there the configlet's one line is reported and the run says so. */
-        if (std::string(run.name) == "configlet")
+        if (std::string(run.name) == "configlet") {
             EXPECT_NE(out.find(std::string(network.name) == "checkpoint-perimeter"
                                    ? "The configlet file is not applied to the device: none of its statements was read."
                                    : "The configlet file is applied to the device."),
                       std::string::npos)
                 << out;
+        }
         const json after = test_support::project_json_file(dir / "p.json");
         ASSERT_TRUE(after.contains("nodes"));
         for (const json &node : full["nodes"]) {
@@ -383,7 +384,9 @@ TEST(IncrementalRunsE2E, WithoutStoredCopiesAReimportReadsTheFilesTheImportRead)
               (std::multiset<std::string>{"Configuration: hq-core.cfg", "Forwarding Table: hq-core-status.log",
                                           "Show Listings: hq-core-status.log"}));
     for (const json &f : (*core)["attributes"]["Import Information"][0]["Files"])
-        if (f.value("Type", "") != "Forwarding Table") EXPECT_TRUE(fs::path(f.value("File", "")).is_absolute()) << f.dump();
+        if (f.value("Type", "") != "Forwarding Table") {
+            EXPECT_TRUE(fs::path(f.value("File", "")).is_absolute()) << f.dump();
+        }
 
     // Run from another folder, as a later session may be.
     const fs::path elsewhere = work.path() / "elsewhere";

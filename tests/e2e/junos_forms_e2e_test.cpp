@@ -204,7 +204,9 @@ TEST(JunosFormsE2E, MtusFollowTheMediaMtu) {
         SCOPED_TRACE(std::string(c.node) + " " + c.intf);
         const json *row = interface_row(attrs_of(c.node)["IP Routing Parameters"][0]["Interface Information"], c.intf);
         ASSERT_NE(row, nullptr);
-        if (*c.mtu) EXPECT_EQ(value_at(*row, "MTU"), c.mtu);
+        if (*c.mtu) {
+            EXPECT_EQ(value_at(*row, "MTU"), c.mtu);
+        }
         EXPECT_EQ(value_at(*row, "Protocol MTUs[0].Protocol"), "IP");
         EXPECT_EQ(value_at(*row, "Protocol MTUs[0].MTU"), c.ip_mtu);
     }

@@ -323,7 +323,9 @@ TEST(MplsE2E, HeadEndAloneShowsItsLspInEveryReader) {
         const json &head = attrs_of(r.model, c.node);
         EXPECT_EQ(row0(head, "MPLS Parameters").value("Status", ""), "Enabled");
         EXPECT_EQ(traffic_mapping(head), c.mapping);
-        if (c.report != nullptr) EXPECT_TRUE(reported_unread(r.err, c.report)) << r.err;
+        if (c.report != nullptr) {
+            EXPECT_TRUE(reported_unread(r.err, c.report)) << r.err;
+        }
         /* No LSP object without its tail: the log says so, and why its settings appear nowhere. */
         EXPECT_NE(r.err.find(c.untailed), std::string::npos) << r.err;
         EXPECT_EQ(r.model.value("paths", json::array()).size(), 0u);
@@ -717,7 +719,9 @@ TEST(MplsE2E, JunosLdpAndRsvpStatementsAreReadOrReported) {
         EXPECT_EQ(enabled(rsvp, "RSVP Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << rsvp;
         /* "link-protection": the interface's link is protected by a bypass */
         for (const json &i : rows(rsvp, "Interface Information"))
-            if (i.value("Name", "") == "ge-0/0/0") EXPECT_EQ(row0(i, "Link Protection").value("Status", ""), "Enabled") << i;
+            if (i.value("Name", "") == "ge-0/0/0") {
+                EXPECT_EQ(row0(i, "Link Protection").value("Status", ""), "Enabled") << i;
+            }
         const json &ldp = row0(a, "LDP Parameters");
         EXPECT_EQ(enabled(ldp, "Status"), std::vector<std::string>{"ge-0/0/0"}) << "ge-0/0/1.0 is disabled: " << ldp;
     }

@@ -636,7 +636,9 @@ TEST(ReimportE2E, MergeOfAnyOneRouterKeepsTheLinksOfTheFullImport) {
         Work work("links");
         const fs::path dir = example_copy(work, c.example, c.folder);
         const std::multiset<std::string> links = links_with_models(work.import(dir, c.mesh));
-        if (c.link) EXPECT_EQ(links.count(c.link), 1u) << ::testing::PrintToString(links);
+        if (c.link) {
+            EXPECT_EQ(links.count(c.link), 1u) << ::testing::PrintToString(links);
+        }
         for (const auto &entry : fs::directory_iterator(dir)) {
             const std::string file = entry.path().filename().string();
             SCOPED_TRACE(file);

@@ -208,19 +208,23 @@ struct Case {
     Verdict remaining; /* with the left-out clause taken away (the device's verdict when none is) */
 };
 
-Route route(const char *prefix) { return Route{prefix}; }
+Route route(const char *prefix) {
+    Route r;
+    r.prefix = prefix;
+    return r;
+}
 Route with_level(const char *prefix, int level) {
-    Route r{prefix};
+    Route r = route(prefix);
     r.level = level;
     return r;
 }
 Route with_type(const char *prefix, const char *type) {
-    Route r{prefix};
+    Route r = route(prefix);
     r.type = type;
     return r;
 }
 Route with_hop(const char *prefix, const char *hop) {
-    Route r{prefix};
+    Route r = route(prefix);
     r.next_hop = hop;
     return r;
 }
@@ -258,14 +262,14 @@ const Case kCases[] = {
     {"junos level 2 accepted", "rv-js", "J-LEVEL", kPolicy, with_level("10.1.0.0/16", 2), A, false, A},
     {"junos origin igp", "rv-js", "J-ORIGIN", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.origin = "IGP";
          return r;
      }(),
      A, false, A},
     {"junos origin egp: policy's own reject", "rv-js", "J-ORIGIN", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.origin = "EGP";
          return r;
      }(),
@@ -273,21 +277,21 @@ const Case kCases[] = {
     {"junos family and rib", "rv-js", "J-FAM", kPolicy, route("10.1.0.0/16"), A, false, A},
     {"junos other rib", "rv-js", "J-FAM", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.rib = "inet.3";
          return r;
      }(),
      N, false, N},
     {"junos color", "rv-js", "J-COLOR", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.color = "100";
          return r;
      }(),
      A, false, A},
     {"junos other color", "rv-js", "J-COLOR", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.color = "7";
          return r;
      }(),
@@ -296,14 +300,14 @@ const Case kCases[] = {
     {"junos policy rejects", "rv-js", "J-POL", kPolicy, with_hop("10.1.0.0/16", "9.9.9.9"), R, false, R},
     {"junos as-path length", "rv-js", "J-LEN", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.as_path_length = 3;
          return r;
      }(),
      A, false, A},
     {"junos as-path longer", "rv-js", "J-LEN", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.as_path_length = 4;
          return r;
      }(),
@@ -319,7 +323,7 @@ const Case kCases[] = {
     {"braces external block type 2", "rv-jb", "B-EXT1", kPolicy, with_type("10.1.0.0/16", "External Type 2"), R, false, R},
     {"braces aggregate-contributor left out", "rv-jb", "B-AGG", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.protocol = "aggregate";
          return r;
      }(),
@@ -347,7 +351,7 @@ const Case kCases[] = {
      R, false, R},
     {"braces valueless action left out", "rv-jb", "B-TRACE", kPolicy,
      [] {
-         Route r{"10.1.0.0/16"};
+         Route r = route("10.1.0.0/16");
          r.protocol = "static";
          return r;
      }(),

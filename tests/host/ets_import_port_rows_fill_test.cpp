@@ -268,7 +268,8 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     EXPECT_EQ(obj_printed(other), other_before) << "another node of the model saw the rows";
 
     // A row written in one table leaves the equal rows of the other tables as they were.
-    ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "renamed"), 1);
+    const std::string first_name = std::string(kIpIntf).append("[0].Name");
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, first_name.c_str(), "renamed"), 1);
     EXPECT_EQ(table_names(node, kIpIntf), (std::vector<std::string>{"renamed", "Gi0/1"}));
     EXPECT_EQ(table_names(node, "OSPF Parameters.Interface Information"), expected);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "Gi0/0"), 1);

@@ -40,19 +40,19 @@ TEST(EtsObjPrint, TableRowsStandOnOneLineWithNestedTablesIndented) {
     Ets_Model_New(&model, "print");
     Ets_Topo_Top_Get(&top, model);
     Ets_Topo_Node_Create(&r, top, "R1", "p_router");
-    const char *t = "IP Routing Parameters.Interface Information";
-    ASSERT_EQ(Ets_Obj_Attr_Set(r, (std::string(t) + ".count").c_str(), 3), 1);
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Description").c_str(), "to core");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Name").c_str(), "Gi0/0");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Subnet Mask").c_str(), "255.255.255.0");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Address").c_str(), "10.0.0.1");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Bandwidth").c_str(), 1544.0);
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Secondary.count").c_str(), 1);
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[0].Secondary[0].Address").c_str(), "10.9.9.1");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[1].Name").c_str(), "Gi0/1");
-    Ets_Obj_Attr_Symbol_Set(r, (std::string(t) + "[1].Status").c_str(), "Shutdown");
-    Ets_Obj_Attr_Symbol_Set(r, (std::string(t) + "[1].Address").c_str(), "No IP Address");
-    Ets_Obj_Attr_Set(r, (std::string(t) + "[2].Subnet Mask").c_str(), "255.0.0.0");
+    const std::string t = "IP Routing Parameters.Interface Information";
+    ASSERT_EQ(Ets_Obj_Attr_Set(r, (t + ".count").c_str(), 3), 1);
+    Ets_Obj_Attr_Set(r, (t + "[0].Description").c_str(), "to core");
+    Ets_Obj_Attr_Set(r, (t + "[0].Name").c_str(), "Gi0/0");
+    Ets_Obj_Attr_Set(r, (t + "[0].Subnet Mask").c_str(), "255.255.255.0");
+    Ets_Obj_Attr_Set(r, (t + "[0].Address").c_str(), "10.0.0.1");
+    Ets_Obj_Attr_Set(r, (t + "[0].Bandwidth").c_str(), 1544.0);
+    Ets_Obj_Attr_Set(r, (t + "[0].Secondary.count").c_str(), 1);
+    Ets_Obj_Attr_Set(r, (t + "[0].Secondary[0].Address").c_str(), "10.9.9.1");
+    Ets_Obj_Attr_Set(r, (t + "[1].Name").c_str(), "Gi0/1");
+    Ets_Obj_Attr_Symbol_Set(r, (t + "[1].Status").c_str(), "Shutdown");
+    Ets_Obj_Attr_Symbol_Set(r, (t + "[1].Address").c_str(), "No IP Address");
+    Ets_Obj_Attr_Set(r, (t + "[2].Subnet Mask").c_str(), "255.0.0.0");
     EXPECT_EQ(printed(r), "IP Routing Parameters (1 row)\n"
                           "  [0]\n"
                           "    Interface Information (3 rows)\n"
@@ -139,7 +139,9 @@ TEST(EtsObjPrint, HeldPrintLeavesOutTablesWithoutValues) {
         std::fclose(f);
         EXPECT_EQ(held, c.held);
         // The full print still shows every table, held or not.
-        if (c.full_only) EXPECT_NE(printed(r).find(c.full_only), std::string::npos) << printed(r);
+        if (c.full_only) {
+            EXPECT_NE(printed(r).find(c.full_only), std::string::npos) << printed(r);
+        }
     }
 }
 

@@ -147,7 +147,9 @@ TEST(PrgMemChunks, ChunksGoBackWhateverOrderTheBlocksAreFreedIn) {
     std::stable_partition(slots.begin(), slots.end(), [](prgmem::Header *h) { return h->slot_class % 3 == 0; });
     for (size_t i = 0; i < slots.size(); ++i) {
         chunks.give(slots[i]);
-        if (i == slots.size() / 2) EXPECT_LT(chunks.held_bytes(), held);
+        if (i == slots.size() / 2) {
+            EXPECT_LT(chunks.held_bytes(), held);
+        }
     }
     // At most the one chunk kept per class.
     EXPECT_LE(chunks.held_bytes(), prgmem::kClasses * 17 * 1024);

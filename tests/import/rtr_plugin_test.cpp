@@ -184,7 +184,7 @@ TEST_F(PluginStartup, LoadRefusesNamesWithoutAPluginNameOrTooLongAndMissingModul
     prg_dl_module_dir_set((std::string(PELLARIN_TEST_PLUGIN_DIR) + "/ok").c_str());
     PrgT_List list;
     prg_list_init(&list);
-    const std::string too_long = std::string(245, 'x') + "_rtr_plugin";
+    const std::string too_long = std::string(245, 'x').append("_rtr_plugin");
     for (const char *name : {"_rtr_plugin", "", too_long.c_str(), "absent_rtr_plugin"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rtr_plugin_load(&list, name), nullptr);

@@ -21,7 +21,7 @@ std::vector<std::string> listed_names() {
 TEST(ModuleExports, EveryListedNameIsExported) {
     const std::vector<std::string> names = listed_names();
     ASSERT_GT(names.size(), 2000u) << "the list of names was not read";
-    const std::string path = std::string(PELLARIN_TEST_MODULE_DIR) + "/pellarin.gui64.i0.ets.so";
+    const std::string path = std::string(PELLARIN_TEST_MODULE_DIR).append("/pellarin.gui64.i0.ets.so");
     void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     std::vector<std::string> missing;

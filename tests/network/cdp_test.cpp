@@ -272,7 +272,9 @@ TEST_F(CdpInferTest, LinksByRunKind) {
         RtrT_Ma_File_State *s = infer(("out" + std::to_string(c.incremental) + std::to_string(c.l3_only)).c_str());
         EXPECT_EQ(s ? Rtr_Ma_File_State_Link_Count_Get(s) : 0, c.links) << "a file with nothing to say may not be written";
         if (!s) continue;
-        if (c.links == 1) EXPECT_EQ(link_text(s, 0), "R1 Gi0/0 -> R2 Gi0/1 @1000000000 cdp");
+        if (c.links == 1) {
+            EXPECT_EQ(link_text(s, 0), "R1 Gi0/0 -> R2 Gi0/1 @1000000000 cdp");
+        }
         Rtr_Ma_File_State_Destroy(s);
     }
 }

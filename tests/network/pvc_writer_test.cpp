@@ -74,12 +74,12 @@ TEST_F(PvcWriter, ListPassWritesBothEndsAndDestroysTheMappingTable) {
     Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(t, "r1", "Serial0/0", Rtr_Address_String_To_Value("10.9.0.2"), 1);
     EtsT_Obj_Handle l = pvc("fr_pvc");
     run_list(l);
-    EXPECT_EQ(integer(a_, std::string(kFr) + ".count"), 1);
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].Frame Relay PVC Name"), "r1 : Serial0/0 <-> r2 : Serial1/0");
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].IP Address"), "10.9.0.2");
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].Broadcast"), "Enabled");
-    EXPECT_EQ(text(b_, std::string(kFr) + " [0].IP Address"), "10.9.0.1");
-    EXPECT_EQ(text(b_, std::string(kFr) + " [0].Broadcast"), "Disabled");
+    EXPECT_EQ(integer(a_, std::string(kFr).append(".count")), 1);
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].Frame Relay PVC Name")), "r1 : Serial0/0 <-> r2 : Serial1/0");
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].IP Address")), "10.9.0.2");
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].Broadcast")), "Enabled");
+    EXPECT_EQ(text(b_, std::string(kFr).append(" [0].IP Address")), "10.9.0.1");
+    EXPECT_EQ(text(b_, std::string(kFr).append(" [0].Broadcast")), "Disabled");
     EXPECT_EQ(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access(), nullptr);
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
 }
@@ -98,8 +98,8 @@ TEST_F(PvcWriter, PassesOverWhatIsNoInferredPvc) {
         SCOPED_TRACE(c.name);
         EtsT_Obj_Handle l = pvc(c.model, c.pvc_name, c.data);
         rtr_attrs_config_pvcs(state_, nullptr);
-        EXPECT_EQ(integer(a_, std::string(kFr) + ".count"), 0);
-        EXPECT_EQ(integer(b_, std::string(kFr) + ".count"), 0);
+        EXPECT_EQ(integer(a_, std::string(kFr).append(".count")), 0);
+        EXPECT_EQ(integer(b_, std::string(kFr).append(".count")), 0);
         Ets_Obj_Uninstall(l);
     }
 }
@@ -108,16 +108,16 @@ TEST_F(PvcWriter, AtmFrInterworkingUsesTheAtmTableAtTheAtmEnd) {
     Ets_Obj_Attr_Set(a_, "IP Routing Parameters [0].Interface Information [0].Name", "ATM1/0");
     EtsT_Obj_Handle l = pvc("atm_fr_pvc", "r1 : ATM1/0 <-> r2 : Serial1/0");
     run_list(l);
-    EXPECT_EQ(integer(a_, std::string(kAtm) + ".count"), 1);
-    EXPECT_EQ(text(a_, std::string(kAtm) + " [0].ATM PVC Name"), "r1 : ATM1/0 <-> r2 : Serial1/0");
-    EXPECT_EQ(integer(b_, std::string(kFr) + ".count"), 1);
-    EXPECT_EQ(integer(b_, std::string(kAtm) + ".count"), 0);
+    EXPECT_EQ(integer(a_, std::string(kAtm).append(".count")), 1);
+    EXPECT_EQ(text(a_, std::string(kAtm).append(" [0].ATM PVC Name")), "r1 : ATM1/0 <-> r2 : Serial1/0");
+    EXPECT_EQ(integer(b_, std::string(kFr).append(".count")), 1);
+    EXPECT_EQ(integer(b_, std::string(kAtm).append(".count")), 0);
 }
 
 TEST_F(PvcWriter, UnusableFarAddressGivesAny) {
     Ets_Obj_Attr_Set(b_, "IP Routing Parameters [0].Interface Information [0].Address", "No IP Address");
     run_list(pvc("fr_pvc"));
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].IP Address"), "Any");
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].IP Address")), "Any");
 }
 
 TEST_F(PvcWriter, WholeModelPassFollowsTheMappingTable) {
@@ -128,8 +128,8 @@ TEST_F(PvcWriter, WholeModelPassFollowsTheMappingTable) {
     Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(t, "r2", "Serial1/0", Rtr_Address_String_To_Value("10.7.7.7"), 0);
     pvc("fr_pvc");
     rtr_attrs_config_pvcs(state_, nullptr);
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].IP Address"), "Any");
-    EXPECT_EQ(integer(b_, std::string(kFr) + ".count"), 0); // its mapped address is not the far one
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].IP Address")), "Any");
+    EXPECT_EQ(integer(b_, std::string(kFr).append(".count")), 0); // its mapped address is not the far one
 }
 
 TEST_F(PvcWriter, RemovalEmptiesTheReimportedEndAndDropsTheRowAtTheOther) {
@@ -143,11 +143,11 @@ TEST_F(PvcWriter, RemovalEmptiesTheReimportedEndAndDropsTheRowAtTheOther) {
     Ets_Obj_Attr_Set(other, "creation source", "DCI Import");
     Ets_Obj_Attr_Set(other, "creation data", "DCI.Inferred");
     run_list(other);
-    ASSERT_EQ(integer(a_, std::string(kFr) + ".count"), 2);
+    ASSERT_EQ(integer(a_, std::string(kFr).append(".count")), 2);
     rtr_attrs_config_pvc(state_, l, 1, 0, 1, "r2");
-    EXPECT_EQ(integer(b_, std::string(kFr) + ".count"), 0);
-    EXPECT_EQ(integer(a_, std::string(kFr) + ".count"), 1);
-    EXPECT_EQ(text(a_, std::string(kFr) + " [0].Frame Relay PVC Name"), "r1 : Serial0/0 <-> r3 : Serial2/0");
+    EXPECT_EQ(integer(b_, std::string(kFr).append(".count")), 0);
+    EXPECT_EQ(integer(a_, std::string(kFr).append(".count")), 1);
+    EXPECT_EQ(text(a_, std::string(kFr).append(" [0].Frame Relay PVC Name")), "r1 : Serial0/0 <-> r3 : Serial2/0");
 }
 
 TEST_F(PvcWriter, ReimportUninstallsOnlyPvcs) {
@@ -161,8 +161,8 @@ TEST_F(PvcWriter, ReimportUninstallsOnlyPvcs) {
     rtr_network_incremental_device_connected_pvcs_uninstall(state_, b_);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 1);
     EXPECT_FALSE(Ets_Obj_Invalid(plain));
-    EXPECT_EQ(integer(b_, std::string(kFr) + ".count"), 0);
-    EXPECT_EQ(integer(a_, std::string(kFr) + ".count"), 0);
+    EXPECT_EQ(integer(b_, std::string(kFr).append(".count")), 0);
+    EXPECT_EQ(integer(a_, std::string(kFr).append(".count")), 0);
 }
 
 class PvcContract : public PvcWriter {

@@ -64,13 +64,13 @@ TEST_F(Tovisi, EachEndRecordsTheFarAddressOnItsInterface) {
     pvc(r1, "Serial0/0", r2, "Serial1/0", "ppp_adv", "r1_lab/Serial0/0(1.1.1.1)<->r2_lab/Serial1/0(2.2.2.2)");
 
     rtr_network_dci_over_tovisi_l2_map_configure(nullptr);
-    EXPECT_EQ(integer(r1, std::string(kSub0) + ".Layer 2 Mappings.Frame Relay PVC Mapping.count"), 0);
+    EXPECT_EQ(integer(r1, std::string(kSub0).append(".Layer 2 Mappings.Frame Relay PVC Mapping.count")), 0);
 
     EtsT_Obj_List *nodes = list_of({r1, r2, r3});
     rtr_network_dci_over_tovisi_l2_map_configure(nodes);
     Ets_Obj_List_Destroy(nodes);
 
-    const std::string fr1 = std::string(kSub0) + ".Layer 2 Mappings.Frame Relay PVC Mapping";
+    const std::string fr1 = std::string(kSub0).append(".Layer 2 Mappings.Frame Relay PVC Mapping");
     ASSERT_EQ(integer(r1, fr1 + ".count"), 2);
     EXPECT_EQ(text(r1, fr1 + " [0].Frame Relay PVC Name"), name);
     EXPECT_EQ(text(r1, fr1 + " [0].IP Address"), "10.0.0.1");

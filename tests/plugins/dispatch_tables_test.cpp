@@ -123,7 +123,9 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         else EXPECT_GE(f.tables.size(), f.n);
         for (const text::DispatchTable &t : f.tables) {
             EXPECT_FALSE(t.patterns.empty()) << t.name;
-            if (f.rule) EXPECT_EQ(t.rule, *f.rule) << t.name;
+            if (f.rule) {
+                EXPECT_EQ(t.rule, *f.rule) << t.name;
+            }
             for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
         }
     }

@@ -162,8 +162,9 @@ TEST(FilterNothingWidened, JunosFilterTerms) {
                     l->op == JunosPolicyLine::Op::fw_address)
                     condition = l;
                 if (l->reason != nullptr && std::string_view(l->reason) == kConditionLeftOut) ++conditions_left_out;
-                if (!c.read && l->op == JunosPolicyLine::Op::discard)
+                if (!c.read && l->op == JunosPolicyLine::Op::discard) {
                     EXPECT_STREQ(l->reason, "left out with its term: a condition of the term is not representable");
+                }
             }
             EXPECT_EQ(conditions_left_out, c.read ? 0 : 1);
             if (!c.read) continue;

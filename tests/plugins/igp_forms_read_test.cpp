@@ -134,7 +134,9 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
         EXPECT_DOUBLE_EQ(e.seconds, c.seconds);
         EXPECT_EQ(e.level_1, c.level_1);
         EXPECT_EQ(e.level_2, c.level_2);
-        if (c.text != nullptr) EXPECT_EQ(e.name.empty() ? e.text : e.name, c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(e.name.empty() ? e.text : e.name, c.text);
+        }
     }
     /* the membership's area as the file wrote it; the RIP summary is read, its prefix reported */
     EXPECT_EQ(ios("ip router", "ospf 10 area 0.0.0.1")[0].area, (rtrcfg::AreaId{1, true, true}));
@@ -399,7 +401,9 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
         EXPECT_EQ(e.kind, c.kind);
         for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(e.number[k], c.number[k]) << "number " << k;
         EXPECT_DOUBLE_EQ(e.seconds[0], c.seconds);
-        if (c.name != nullptr) EXPECT_EQ(e.name, c.name);
+        if (c.name != nullptr) {
+            EXPECT_EQ(e.name, c.name);
+        }
         if (c.reason == nullptr) EXPECT_EQ(e.reason, nullptr) << e.reason;
         else EXPECT_STREQ(e.reason, c.reason);
     }

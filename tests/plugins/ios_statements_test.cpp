@@ -214,7 +214,9 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
         const DeviceConfig cfg = parse_ios(c.text);
         EXPECT_TRUE(has_issue(cfg, c.report)) << joined(issue_texts(cfg));
         const std::size_t at = c.report.rfind("line ", 0) == 0 ? static_cast<std::size_t>(std::stoi(c.report.substr(5))) : 0;
-        if (at > 0) EXPECT_EQ(cfg.ledger.state(static_cast<int32_t>(at)), LineState::reported);
+        if (at > 0) {
+            EXPECT_EQ(cfg.ledger.state(static_cast<int32_t>(at)), LineState::reported);
+        }
     }
 }
 

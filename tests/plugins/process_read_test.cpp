@@ -185,7 +185,9 @@ TEST(ProcessRead, IosOspfAndRipFormsReadOrReportedByTheirKeywords) {
             EXPECT_EQ(e.line, 3);
             for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(e.number[i], c.number[i]) << "number " << i;
             EXPECT_EQ(e.flag, c.flag);
-            if (c.key != nullptr) EXPECT_EQ(e.key, c.key);
+            if (c.key != nullptr) {
+                EXPECT_EQ(e.key, c.key);
+            }
             if (c.reason == nullptr) EXPECT_EQ(e.reason, nullptr) << (e.reason != nullptr ? e.reason : "");
             else EXPECT_STREQ(e.reason, c.reason);
             EXPECT_EQ(e.key.find("s3cr3t"), std::string::npos);

@@ -637,7 +637,9 @@ TEST_F(IgpLineAccounting, EveryLineOfTheIgpFamiliesIsReadOrReported) {
         const std::string got = states(text);
         ASSERT_EQ(got.size(), expected.size() + 1) << got; /* and the empty line after the last */
         for (std::size_t i = 0; i < expected.size(); ++i)
-            if (expected[i] != '.') EXPECT_EQ(got[i], expected[i]) << "line " << i + 1 << ": " << c.lines[i].text;
+            if (expected[i] != '.') {
+                EXPECT_EQ(got[i], expected[i]) << "line " << i + 1 << ": " << c.lines[i].text;
+            }
     }
     for (const std::string &m : messages()) EXPECT_EQ(m.find("Sekr1t"), std::string::npos) << m;
 }

@@ -110,7 +110,9 @@ TEST(OspfAreaRecords, JunosNssaDefaultRouteKeepsNoSummaries) {
         EXPECT_EQ(a->summaries, c.summaries);
         EXPECT_EQ(a->nssa_default_originate, 1);
         EXPECT_EQ(a->nssa_default_metric, c.metric);
-        if (c.type != -2) EXPECT_EQ(a->nssa_default_metric_type, c.type); /* -2: the file gives none */
+        if (c.type != -2) { /* -2: the file gives none */
+            EXPECT_EQ(a->nssa_default_metric_type, c.type);
+        }
         rtrrec::release_device(device);
         balance.check();
     }
@@ -146,8 +148,12 @@ TEST(OspfAreaRecords, IosNssaOptions) {
         EXPECT_EQ(a->summaries, c.summaries);
         EXPECT_EQ(a->redistribute_into_nssa, c.redistribute);
         EXPECT_EQ(a->nssa_default_originate, c.originate);
-        if (c.metric != -2) EXPECT_EQ(a->nssa_default_metric, c.metric); /* -2: not originated, not looked at */
-        if (c.type != -2) EXPECT_EQ(a->nssa_default_metric_type, c.type);
+        if (c.metric != -2) { /* -2: not originated, not looked at */
+            EXPECT_EQ(a->nssa_default_metric, c.metric);
+        }
+        if (c.type != -2) {
+            EXPECT_EQ(a->nssa_default_metric_type, c.type);
+        }
         rtrrec::release_device(device);
         balance.check();
     }

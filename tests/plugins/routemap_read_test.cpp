@@ -136,7 +136,9 @@ TEST(RouteMapReader, SetForms) {
         RouteMapSet s;
         EXPECT_EQ(reason_of(route_map_set_read(words(c.statement), s)), c.reason);
         EXPECT_EQ(s.kind, c.kind);
-        if (c.kind != Kind::none && c.kind != Kind::eigrp_metric && c.kind != Kind::damping) EXPECT_EQ(s.value, c.value);
+        if (c.kind != Kind::none && c.kind != Kind::eigrp_metric && c.kind != Kind::damping) {
+            EXPECT_EQ(s.value, c.value);
+        }
         EXPECT_EQ(s.text, c.text);
         /* only the list forms take communities away; "additive" adds */
         EXPECT_EQ(s.remove, std::string_view(c.statement).find("-list") != std::string_view::npos && c.kind != Kind::none);

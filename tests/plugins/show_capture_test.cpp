@@ -381,8 +381,9 @@ TEST(ShowCapture, DegenerateTexts) {
         for (int i = 0; i < 2000; ++i) t += "r1#sh stand\nGi0/0 - Group 1\n  State is\n  Hello time x sec\n";
         return t;
     }();
-    for (const std::string &text : {std::string(), std::string("#"), std::string("r1#"), std::string("r1#sh"),
-                                    std::string("r1#show version"), std::string(100000, 'x') + "#show ip route", binary, many}) {
+    for (const std::string &text :
+         {std::string(), std::string("#"), std::string("r1#"), std::string("r1#sh"), std::string("r1#show version"),
+          std::string(100000, 'x').append("#show ip route"), binary, many}) {
         for (Family family : {Family::ios, Family::junos}) {
             for (Capture &c : rtrcfg::show::captures_find(text, "f.txt", family, false)) {
                 c.command = Command::standby;

@@ -63,7 +63,7 @@ TEST_F(BgpVpnRecordsTest, MissingDistinguishersAreNumberedAnewOnEachCall) {
     prg_mem_free(d_->rd_base);
     d_->rd_base = prg_string_copy(std::string(80, '9').c_str());
     rtr_BGP_VPN_RD_Set(d_);
-    EXPECT_EQ(std::string(f->route_distinguisher), std::string(80, '9') + ":1");
+    EXPECT_EQ(std::string(f->route_distinguisher), std::string(80, '9').append(":1"));
 }
 
 TEST_F(BgpVpnRecordsTest, NameLookupIgnoresCaseAndMovesTheHitToTheTail) {

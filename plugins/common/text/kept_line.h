@@ -26,7 +26,7 @@ struct KeptLine {
     /* JunOS: the statement's words as the parser read them (a quoted string one word, without its
      * quotes and escapes), which `text` writes with such a word in quotes; empty elsewhere, where
      * `text` splits on blanks into the words. */
-    std::vector<std::string> words;
+    std::vector<std::string> words = {};
     /* JunOS: the statement opens a block ("from {", "external {"): its words are the path of
      * the statements inside, not a statement of their own. */
     bool header = false;
