@@ -190,6 +190,47 @@ TEST(TextScan, TableSearchPicksByTheTablesRule) {
     EXPECT_EQ(other, 0);
 }
 
+/* A row with a `fewest` count takes its keyword abbreviated down to that many letters; of two
+ * keywords a word abbreviates both of, the first row's in table order; the handler's words have
+ * the keyword written in full. A row without one, and a word too short, take whole words only. */
+TEST(TextScan, TableSearchTakesAKeywordAbbreviatedByItsRow) {
+    struct AbbrevRow {
+        std::string_view pattern;
+        int id;
+        std::size_t fewest = 0;
+    };
+    static constexpr AbbrevRow kRows[] = {
+        {"rp-address", 1, 4}, {"rp-announce-filter", 2, 4}, {"rpf interval", 3, 3}, {"spt", 4}, {"*", 9},
+    };
+    struct Case {
+        std::vector<std::string_view> words;
+        int id;
+        std::size_t matched;
+        std::string_view spelled; /* the first word as the handler reads it */
+    };
+    const Case cases[] = {
+        {{"rp-a", "10.0.0.1"}, 1, 1, "rp-address"},
+        {{"RP-ADDRESS"}, 1, 1, "rp-address"},
+        {{"rp-an", "5"}, 2, 1, "rp-announce-filter"},
+        {{"rp-"}, 9, 1, "rp-"},
+        {{"rp-addressx"}, 9, 1, "rp-addressx"},
+        {{"rpf", "interval", "5"}, 3, 2, "rpf"},
+        {{"rpf", "backoff"}, 9, 1, "rpf"},
+        {{"sp"}, 9, 1, "sp"},
+        {{"spt"}, 4, 1, "spt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.words[0]));
+        std::size_t matched = 0;
+        const AbbrevRow *row =
+            text::find_row(std::span<const AbbrevRow>(kRows), std::span<const std::string_view>(c.words), matched);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->id, c.id);
+        EXPECT_EQ(matched, c.matched);
+        EXPECT_EQ(text::spelled_out(std::span<const AbbrevRow>(kRows), std::span<const std::string_view>(c.words))[0], c.spelled);
+    }
+}
+
 /* A keyword table gives a row's value for the whole name in any case; a part of a name, an
  * empty word or an unknown one leave the value as it was. */
 TEST(TextScan, KeywordTableTakesWholeNamesOnly) {

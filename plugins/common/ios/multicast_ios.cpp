@@ -44,33 +44,15 @@ using text::word;
  * mark the statement read, and it returns what it did not read (reader_verdict.h). */
 constexpr text::MatchRule kRule = text::MatchRule::longest;
 
-/* A keyword and the fewest letters IOS takes for it. */
-struct Keyword {
-    std::string_view full;
-    std::size_t fewest;
-};
-
-/* `w` with word `at` written in full where it abbreviates one of `keywords`: the tables match
- * whole words. */
-std::vector<std::string_view> spelled_out(Words w, std::size_t at, std::span<const Keyword> keywords) {
-    std::vector<std::string_view> out(w.begin(), w.end());
-    if (at < out.size())
-        for (const Keyword &k : keywords)
-            if (kw(out[at], k.full, k.fewest)) {
-                out[at] = k.full;
-                break;
-            }
-    return out;
-}
-
 /* The handler of the row of `rows` that takes the words from `at` on, its verdict given for the
- * whole statement's words. */
+ * whole statement's words. A row's keyword may be abbreviated down to the row's `fewest` letters
+ * (text::find_row); the handler reads it written in full. */
 template <typename Row, typename Out>
 Verdict dispatch(std::span<const Row> rows, Words w, std::size_t at, Out &out) {
     if (w.size() <= at) return "missing keyword";
-    const Words from = w.subspan(at);
+    const std::vector<std::string_view> from = text::spelled_out(rows, w.subspan(at));
     std::size_t matched = 0;
-    const Row *row = text::find_row(rows, from, matched, kRule);
+    const Row *row = text::find_row(rows, Words(from), matched, kRule);
     return row != nullptr ? row->handler(out, from).shifted(at) : Verdict(text::kNotModelled);
 }
 
@@ -93,6 +75,8 @@ using GlobalHandler = Verdict (*)(McConfig &, Words);
 struct GlobalRow {
     std::string_view pattern;
     GlobalHandler handler;
+    /* The fewest letters IOS takes for the pattern's keyword (0: written in full). */
+    std::size_t fewest = 0;
 };
 
 /* "mroute SRC MASK [PROTOCOL [PROCESS]] [route-map RM] {RPF-ADDRESS | INTERFACE} [DISTANCE]" */
@@ -172,13 +156,12 @@ Verdict ios_multicast_rpf_backoff(McConfig &mc, Words w) {
 
 /* The words after "ip multicast". */
 constexpr GlobalRow kMulticastRows[] = {
-    {"multipath", ios_multicast_multipath},
-    {"route-limit", ios_multicast_route_limit},
-    {"rpf interval", ios_multicast_rpf_interval},
-    {"rpf backoff", ios_multicast_rpf_backoff},
+    {"multipath", ios_multicast_multipath, 5},
+    {"route-limit", ios_multicast_route_limit, 7},
+    {"rpf interval", ios_multicast_rpf_interval, 3},
+    {"rpf backoff", ios_multicast_rpf_backoff, 3},
     {"*", not_modelled<McConfig>}, /* helper maps, cache headers, redundancy and the like */
 };
-constexpr Keyword kMulticastKeywords[] = {{"multipath", 5}, {"route-limit", 7}, {"rpf", 3}};
 
 /* "CANDIDATE-OPTIONS": "[scope N] [group-list ACL] [interval S] [priority N] [bidir]" from word
  * `i` on, as Auto-RP and BSR candidates give them. */
@@ -399,26 +382,20 @@ Verdict ios_pim_bidir_enable(McConfig &mc, Words w) {
 
 /* The words after "ip pim". */
 constexpr GlobalRow kPimRows[] = {
-    {"rp-address", ios_pim_rp_address},
-    {"send-rp-announce", ios_pim_send_rp_announce},
-    {"send-rp-discovery", ios_pim_send_rp_discovery},
-    {"rp-announce-filter", ios_pim_rp_announce_filter},
-    {"bsr-candidate", ios_pim_bsr_candidate},
-    {"rp-candidate", ios_pim_rp_candidate},
-    {"accept-rp", ios_pim_accept_rp},
-    {"spt-threshold", ios_pim_spt_threshold},
-    {"ssm", ios_pim_ssm},
-    {"register-rate-limit", ios_pim_register_rate_limit},
-    {"register-source", ios_pim_register_source},
-    {"accept-register", ios_pim_accept_register},
-    {"bidir-enable", ios_pim_bidir_enable},
+    {"rp-address", ios_pim_rp_address, 4},
+    {"send-rp-announce", ios_pim_send_rp_announce, 11},
+    {"send-rp-discovery", ios_pim_send_rp_discovery, 11},
+    {"rp-announce-filter", ios_pim_rp_announce_filter, 4},
+    {"bsr-candidate", ios_pim_bsr_candidate, 3},
+    {"rp-candidate", ios_pim_rp_candidate, 4},
+    {"accept-rp", ios_pim_accept_rp, 4},
+    {"spt-threshold", ios_pim_spt_threshold, 3},
+    {"ssm", ios_pim_ssm, 3},
+    {"register-rate-limit", ios_pim_register_rate_limit, 10},
+    {"register-source", ios_pim_register_source, 10},
+    {"accept-register", ios_pim_accept_register, 4},
+    {"bidir-enable", ios_pim_bidir_enable, 3},
     {"*", not_modelled<McConfig>}, /* Auto-RP listener, logging, BFD, timers, limits and the like */
-};
-constexpr Keyword kPimKeywords[] = {
-    {"rp-address", 4},    {"send-rp-announce", 11},    {"send-rp-discovery", 11}, {"rp-announce-filter", 4},
-    {"bsr-candidate", 3}, {"rp-candidate", 4},         {"accept-rp", 4},          {"spt-threshold", 3},
-    {"ssm", 3},           {"register-rate-limit", 10}, {"register-source", 10},   {"accept-register", 4},
-    {"bidir-enable", 3},
 };
 
 /* "peer PEER [connect-source INTERFACE] [remote-as AS]" */
@@ -588,27 +565,21 @@ Verdict ios_msdp_border(McConfig &mc, Words w) {
 
 /* The words after "ip msdp". */
 constexpr GlobalRow kMsdpRows[] = {
-    {"peer", ios_msdp_peer},
-    {"sa-filter", ios_msdp_sa_filter},
-    {"sa-request", ios_msdp_sa_request},
-    {"filter-sa-request", ios_msdp_filter_sa_request},
-    {"ttl-threshold", ios_msdp_ttl_threshold},
-    {"mesh-group", ios_msdp_mesh_group},
-    {"description", ios_msdp_description},
-    {"shutdown", ios_msdp_shutdown},
-    {"sa-limit", ios_msdp_sa_limit},
-    {"redistribute", ios_msdp_redistribute},
-    {"default-peer", ios_msdp_default_peer},
-    {"cache-sa-state", ios_msdp_cache_sa_state},
-    {"originator-id", ios_msdp_originator_id},
-    {"border", ios_msdp_border},
+    {"peer", ios_msdp_peer, 4},
+    {"sa-filter", ios_msdp_sa_filter, 4},
+    {"sa-request", ios_msdp_sa_request, 4},
+    {"filter-sa-request", ios_msdp_filter_sa_request, 3},
+    {"ttl-threshold", ios_msdp_ttl_threshold, 3},
+    {"mesh-group", ios_msdp_mesh_group, 3},
+    {"description", ios_msdp_description, 3},
+    {"shutdown", ios_msdp_shutdown, 2},
+    {"sa-limit", ios_msdp_sa_limit, 4},
+    {"redistribute", ios_msdp_redistribute, 3},
+    {"default-peer", ios_msdp_default_peer, 3},
+    {"cache-sa-state", ios_msdp_cache_sa_state, 3},
+    {"originator-id", ios_msdp_originator_id, 3},
+    {"border", ios_msdp_border, 3},
     {"*", not_modelled<McConfig>}, /* timers, keepalives, passwords, logging and the like */
-};
-constexpr Keyword kMsdpKeywords[] = {
-    {"peer", 4},          {"sa-filter", 4},    {"sa-request", 4},   {"filter-sa-request", 3},
-    {"ttl-threshold", 3}, {"mesh-group", 3},   {"description", 3},  {"shutdown", 2},
-    {"sa-limit", 4},      {"redistribute", 3}, {"default-peer", 3}, {"cache-sa-state", 3},
-    {"originator-id", 3}, {"border", 3},
 };
 
 /* "dvmrp route-limit N", "dvmrp routehog-notification N" */
@@ -621,11 +592,10 @@ Verdict ios_dvmrp_global(McConfig &mc, Words w) {
 
 /* The words after "ip dvmrp". */
 constexpr GlobalRow kDvmrpRows[] = {
-    {"route-limit", ios_dvmrp_global<&McConfig::dvmrp_route_limit>},
-    {"routehog-notification", ios_dvmrp_global<&McConfig::dvmrp_routehog>},
+    {"route-limit", ios_dvmrp_global<&McConfig::dvmrp_route_limit>, 7},
+    {"routehog-notification", ios_dvmrp_global<&McConfig::dvmrp_routehog>, 6},
     {"*", not_modelled<McConfig>},
 };
-constexpr Keyword kDvmrpKeywords[] = {{"route-limit", 7}, {"routehog-notification", 6}};
 
 /* The model keeps the groups whose members leave at once as an access list: "immediate-leave"
  * without one (every group, as NX-OS writes it) has no place. */
@@ -643,10 +613,9 @@ Verdict ios_igmp_immediate_leave(McConfig &mc, Words w) {
 
 /* The words after the global "ip igmp". */
 constexpr GlobalRow kIgmpRows[] = {
-    {"immediate-leave", ios_igmp_immediate_leave},
+    {"immediate-leave", ios_igmp_immediate_leave, 2},
     {"*", not_modelled<McConfig>},
 };
-constexpr Keyword kIgmpGlobalKeywords[] = {{"immediate-leave", 2}};
 
 /* ---- IOS interface -------------------------------------------------------------------------- */
 
@@ -655,6 +624,8 @@ using IntfHandler = Verdict (*)(McInterface &, Words);
 struct IntfRow {
     std::string_view pattern;
     IntfHandler handler;
+    /* The fewest letters IOS takes for the pattern's keyword (0: written in full). */
+    std::size_t fewest = 0;
 };
 
 /* "GROUP [source SRC]" at w[i]; the word after them into `next`. */
@@ -742,21 +713,17 @@ Verdict ios_intf_pim_state_refresh(McInterface &m, Words w) {
 /* The words after an interface's "ip pim". "passive" (PIM runs without neighbours) is no mode of
  * the model: it is reported, never read as PIM disabled. */
 constexpr IntfRow kIntfPimRows[] = {
-    {"sparse-mode", ios_intf_pim_mode<1>},
-    {"dense-mode", ios_intf_pim_mode<2>},
-    {"sparse-dense-mode", ios_intf_pim_mode<3>},
-    {"dr-priority", ios_intf_pim_dr_priority},
-    {"query-interval", ios_intf_pim_query_interval},
-    {"neighbor-filter", ios_intf_pim_neighbor_filter},
-    {"bsr-border", ios_intf_pim_flag<&McInterface::pim_bsr_border>},
-    {"nbma-mode", ios_intf_pim_flag<&McInterface::pim_nbma>},
-    {"version", ios_intf_pim_version},
-    {"state-refresh", ios_intf_pim_state_refresh},
+    {"sparse-mode", ios_intf_pim_mode<1>, 6},
+    {"dense-mode", ios_intf_pim_mode<2>, 5},
+    {"sparse-dense-mode", ios_intf_pim_mode<3>, 7},
+    {"dr-priority", ios_intf_pim_dr_priority, 2},
+    {"query-interval", ios_intf_pim_query_interval, 2},
+    {"neighbor-filter", ios_intf_pim_neighbor_filter, 2},
+    {"bsr-border", ios_intf_pim_flag<&McInterface::pim_bsr_border>, 2},
+    {"nbma-mode", ios_intf_pim_flag<&McInterface::pim_nbma>, 2},
+    {"version", ios_intf_pim_version, 2},
+    {"state-refresh", ios_intf_pim_state_refresh, 2},
     {"*", not_modelled<McInterface>}, /* passive, BFD, join-prune interval, logging and the like */
-};
-constexpr Keyword kIntfPimKeywords[] = {
-    {"sparse-mode", 6},     {"dense-mode", 5}, {"sparse-dense-mode", 7}, {"dr-priority", 2}, {"query-interval", 2},
-    {"neighbor-filter", 2}, {"bsr-border", 2}, {"nbma-mode", 2},         {"version", 2},     {"state-refresh", 2},
 };
 
 /* An IGMP timer: "query-interval S", "query-max-response-time S", "querier-timeout S",
@@ -825,35 +792,22 @@ Verdict ios_intf_igmp_immediate_leave(McInterface &m, Words w) {
 
 /* The words after an interface's "ip igmp". */
 constexpr IntfRow kIntfIgmpRows[] = {
-    {"query-interval", ios_intf_igmp_timer<&McInterface::igmp_query_interval, 65535>},
-    {"query-max-response-time", ios_intf_igmp_timer<&McInterface::igmp_query_response, 25>},
-    {"querier-timeout", ios_intf_igmp_timer<&McInterface::igmp_querier_timeout, 65535>},
-    {"last-member-query-interval", ios_intf_igmp_timer<&McInterface::igmp_last_member_interval, 65535>},
-    {"last-member-query-count", ios_intf_igmp_timer<&McInterface::igmp_last_member_count, 7>},
-    {"version", ios_intf_igmp_version},
-    {"join-group", ios_intf_igmp_join_group},
-    {"static-group", ios_intf_igmp_static_group},
-    {"access-group", ios_intf_igmp_access_group},
-    {"explicit-tracking", ios_intf_igmp_explicit_tracking},
-    {"immediate-leave", ios_intf_igmp_immediate_leave},
+    {"query-interval", ios_intf_igmp_timer<&McInterface::igmp_query_interval, 65535>, 7},
+    {"query-max-response-time", ios_intf_igmp_timer<&McInterface::igmp_query_response, 25>, 7},
+    {"querier-timeout", ios_intf_igmp_timer<&McInterface::igmp_querier_timeout, 65535>, 8},
+    {"last-member-query-interval", ios_intf_igmp_timer<&McInterface::igmp_last_member_interval, 65535>, 18},
+    {"last-member-query-count", ios_intf_igmp_timer<&McInterface::igmp_last_member_count, 7>, 18},
+    {"version", ios_intf_igmp_version, 2},
+    {"join-group", ios_intf_igmp_join_group, 2},
+    {"static-group", ios_intf_igmp_static_group, 2},
+    {"access-group", ios_intf_igmp_access_group, 2},
+    {"explicit-tracking", ios_intf_igmp_explicit_tracking, 2},
+    {"immediate-leave", ios_intf_igmp_immediate_leave, 2},
     /* the group membership interval and the startup queries */
     {"membership-interval", not_read_yet<McInterface>},
     {"startup-query-count", not_read_yet<McInterface>},
     {"startup-query-interval", not_read_yet<McInterface>},
     {"*", not_modelled<McInterface>}, /* limits, proxies, helper addresses, snooping and the like */
-};
-constexpr Keyword kIntfIgmpKeywords[] = {
-    {"query-interval", 7},
-    {"query-max-response-time", 7},
-    {"querier-timeout", 8},
-    {"last-member-query-interval", 18},
-    {"last-member-query-count", 18},
-    {"version", 2},
-    {"join-group", 2},
-    {"static-group", 2},
-    {"access-group", 2},
-    {"explicit-tracking", 2},
-    {"immediate-leave", 2},
 };
 
 /* "ttl-threshold N" */
@@ -897,12 +851,11 @@ Verdict ios_intf_multicast_rate_limit(McInterface &m, Words w) {
 
 /* The words after an interface's "ip multicast". */
 constexpr IntfRow kIntfMulticastRows[] = {
-    {"ttl-threshold", ios_intf_multicast_ttl},
-    {"boundary", ios_intf_multicast_boundary},
-    {"rate-limit", ios_intf_multicast_rate_limit},
+    {"ttl-threshold", ios_intf_multicast_ttl, 2},
+    {"boundary", ios_intf_multicast_boundary, 2},
+    {"rate-limit", ios_intf_multicast_rate_limit, 2},
     {"*", not_modelled<McInterface>}, /* helper maps, fast switching, tagswitching and the like */
 };
-constexpr Keyword kIntfMulticastKeywords[] = {{"ttl-threshold", 2}, {"boundary", 2}, {"rate-limit", 2}};
 
 /* "metric-offset [in|out] INCREMENT" */
 Verdict ios_dvmrp_metric_offset(McInterface &m, Words w) {
@@ -989,31 +942,24 @@ Verdict ios_dvmrp_report_delay(McInterface &m, Words w) {
 
 /* The words after an interface's "ip dvmrp". */
 constexpr IntfRow kIntfDvmrpRows[] = {
-    {"metric-offset", ios_dvmrp_metric_offset},
-    {"metric", ios_dvmrp_metric},
-    {"summary-address", ios_dvmrp_summary},
-    {"accept-filter", ios_dvmrp_accept_filter},
-    {"default-information", ios_dvmrp_default_information},
-    {"reject-non-pruners", ios_dvmrp_reject_non_pruners},
-    {"unicast-routing", ios_dvmrp_on<&McInterface::dvmrp_unicast_routing>},
-    {"auto-summary", ios_dvmrp_on<&McInterface::dvmrp_auto_summary>},
-    {"output-report-delay", ios_dvmrp_report_delay},
+    {"metric-offset", ios_dvmrp_metric_offset, 7},
+    {"metric", ios_dvmrp_metric, 3},
+    {"summary-address", ios_dvmrp_summary, 3},
+    {"accept-filter", ios_dvmrp_accept_filter, 3},
+    {"default-information", ios_dvmrp_default_information, 3},
+    {"reject-non-pruners", ios_dvmrp_reject_non_pruners, 3},
+    {"unicast-routing", ios_dvmrp_on<&McInterface::dvmrp_unicast_routing>, 2},
+    {"auto-summary", ios_dvmrp_on<&McInterface::dvmrp_auto_summary>, 2},
+    {"output-report-delay", ios_dvmrp_report_delay, 2},
     {"*", not_modelled<McInterface>},
-};
-constexpr Keyword kIntfDvmrpKeywords[] = {
-    {"metric-offset", 7},       {"metric", 3},
-    {"summary-address", 3},     {"accept-filter", 3},
-    {"default-information", 3}, {"reject-non-pruners", 3},
-    {"unicast-routing", 2},     {"auto-summary", 2},
-    {"output-report-delay", 2},
 };
 
 /* "no ip dvmrp auto-summary|unicast-routing": the two DVMRP switches whose "no" form says
  * something; words from "dvmrp" on. */
 Verdict ios_intf_no_dvmrp(McInterface &m, Words w) {
-    const std::vector<std::string_view> full = spelled_out(w, 1, kIntfDvmrpKeywords);
-    if (iequals(word(full, 1), "auto-summary")) store(m.dvmrp_auto_summary, 0);
-    else if (iequals(word(full, 1), "unicast-routing")) store(m.dvmrp_unicast_routing, 0);
+    const std::vector<std::string_view> full = text::spelled_out(std::span<const IntfRow>(kIntfDvmrpRows), w.subspan(1));
+    if (iequals(word(full, 0), "auto-summary")) store(m.dvmrp_auto_summary, 0);
+    else if (iequals(word(full, 0), "unicast-routing")) store(m.dvmrp_unicast_routing, 0);
     else return text::kNotModelled;
     m.pim_dvmrp = true;
     return w.size() > 2 ? unread_from(2) : Verdict();
@@ -1028,23 +974,17 @@ Verdict ios_intf_cgmp(McInterface &m, Words w) {
 }
 
 /* "pim ..." of an interface: the words from "pim" on. */
-Verdict ios_intf_pim(McInterface &m, Words w) {
-    return dispatch(std::span<const IntfRow>(kIntfPimRows), spelled_out(w, 1, kIntfPimKeywords), 1, m);
-}
+Verdict ios_intf_pim(McInterface &m, Words w) { return dispatch(std::span<const IntfRow>(kIntfPimRows), w, 1, m); }
 
 /* "igmp ..." of an interface. */
-Verdict ios_intf_igmp(McInterface &m, Words w) {
-    return dispatch(std::span<const IntfRow>(kIntfIgmpRows), spelled_out(w, 1, kIntfIgmpKeywords), 1, m);
-}
+Verdict ios_intf_igmp(McInterface &m, Words w) { return dispatch(std::span<const IntfRow>(kIntfIgmpRows), w, 1, m); }
 
 /* "multicast ..." of an interface. */
-Verdict ios_intf_multicast(McInterface &m, Words w) {
-    return dispatch(std::span<const IntfRow>(kIntfMulticastRows), spelled_out(w, 1, kIntfMulticastKeywords), 1, m);
-}
+Verdict ios_intf_multicast(McInterface &m, Words w) { return dispatch(std::span<const IntfRow>(kIntfMulticastRows), w, 1, m); }
 
 /* "dvmrp ..." of an interface: PIM-DVMRP interoperation. */
 Verdict ios_intf_dvmrp(McInterface &m, Words w) {
-    const Verdict v = dispatch(std::span<const IntfRow>(kIntfDvmrpRows), spelled_out(w, 1, kIntfDvmrpKeywords), 1, m);
+    const Verdict v = dispatch(std::span<const IntfRow>(kIntfDvmrpRows), w, 1, m);
     if (v.read() || v.partly()) m.pim_dvmrp = true;
     return v;
 }
@@ -1068,21 +1008,11 @@ constexpr IntfRow kIntfRows[] = {
 };
 
 /* The words of a global statement after "ip". */
-Verdict ios_global_multicast(McConfig &mc, Words w) {
-    return dispatch(std::span<const GlobalRow>(kMulticastRows), spelled_out(w, 1, kMulticastKeywords), 1, mc);
-}
-Verdict ios_global_pim(McConfig &mc, Words w) {
-    return dispatch(std::span<const GlobalRow>(kPimRows), spelled_out(w, 1, kPimKeywords), 1, mc);
-}
-Verdict ios_global_msdp(McConfig &mc, Words w) {
-    return dispatch(std::span<const GlobalRow>(kMsdpRows), spelled_out(w, 1, kMsdpKeywords), 1, mc);
-}
-Verdict ios_global_dvmrp(McConfig &mc, Words w) {
-    return dispatch(std::span<const GlobalRow>(kDvmrpRows), spelled_out(w, 1, kDvmrpKeywords), 1, mc);
-}
-Verdict ios_global_igmp(McConfig &mc, Words w) {
-    return dispatch(std::span<const GlobalRow>(kIgmpRows), spelled_out(w, 1, kIgmpGlobalKeywords), 1, mc);
-}
+Verdict ios_global_multicast(McConfig &mc, Words w) { return dispatch(std::span<const GlobalRow>(kMulticastRows), w, 1, mc); }
+Verdict ios_global_pim(McConfig &mc, Words w) { return dispatch(std::span<const GlobalRow>(kPimRows), w, 1, mc); }
+Verdict ios_global_msdp(McConfig &mc, Words w) { return dispatch(std::span<const GlobalRow>(kMsdpRows), w, 1, mc); }
+Verdict ios_global_dvmrp(McConfig &mc, Words w) { return dispatch(std::span<const GlobalRow>(kDvmrpRows), w, 1, mc); }
+Verdict ios_global_igmp(McConfig &mc, Words w) { return dispatch(std::span<const GlobalRow>(kIgmpRows), w, 1, mc); }
 
 constexpr GlobalRow kGlobalRows[] = {
     {"multicast-routing", ios_multicast_routing},

@@ -3,6 +3,7 @@
  * block reads its lines through a table of statement handlers (the first pattern that matches
  * the statement's leading words takes it). */
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,10 +58,8 @@ struct BlockRow {
 
 class VoiceReader {
 public:
-    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines), stored_(lines.size(), false) {}
+    explicit VoiceReader(const std::vector<KeptLine> &lines) : lines_(lines) {}
     VoiceIr run();
-    /* By voice line: whether a value of it was kept (its line is read). */
-    const std::vector<bool> &stored() const { return stored_; }
 
     static const std::span<const BlockRow> kBlocks;
     static const std::span<const LineRow> kDialPeer, kVoicePort, kGateway, kAccounting, kCodecClass, kH323Class, kService,
@@ -85,10 +84,7 @@ public:
         VoiceStatement &st = ir_.statements.emplace_back();
         st.op = op;
         st.line_index = static_cast<int32_t>(s.src - lines_.data());
-        if (keeps_value(op)) {
-            ledger::stored();
-            stored_[static_cast<std::size_t>(st.line_index)] = true;
-        }
+        if (keeps_value(op)) ledger::stored();
         return st;
     }
     VoiceStatement &add(VoiceOp op, const Statement &s, std::string_view text) {
@@ -269,7 +265,6 @@ public:
 
 private:
     const std::vector<KeptLine> &lines_;
-    std::vector<bool> stored_;
     VoiceIr ir_;
     bool codec_class_ = false;     /* the voice class being read is a codec class */
     bool register_global_ = false; /* the registration block being read is "voice register global" */
@@ -944,7 +939,6 @@ void VoiceReader::pool_dns_resolve() {
         st.text2 = it->second.pattern;
         it->second.used = true;
         ledger::read(it->second.line); /* the DN's number is the rule's pattern */
-        stored_[static_cast<std::size_t>(it->second.line_index)] = true;
     }
     for (const auto &[dn, n] : dn_numbers_) {
         if (n.used) continue;
@@ -1547,10 +1541,9 @@ bool stores_nothing(const VoiceStatement &st) { return st.problems.empty() && !k
 /* Line accounting of the voice lines the reader made nothing of: a statement that stores nothing
  * is reported as a voice setting the model has no place for; a line no statement was made of is
  * reported too (in a block that is not read when it stands under a header the reader did not
- * take), but for a block header whose lines were read: the header names the block its lines'
- * values belong to ("voice service voip", its "h323", "voice register dn 5"), so it is read with
- * them. The lines a reader read were marked where their values were kept. */
-void voice_lines_account(const std::vector<KeptLine> &lines, std::vector<bool> stored, VoiceIr &ir) {
+ * take), but for a block header whose lines were read (ledger::read_headers_over_stored). The
+ * lines a reader read were marked where their values were kept. */
+void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
     std::vector<bool> made(lines.size(), false);
     for (VoiceStatement &st : ir.statements) {
         if (st.line_index < 0 || static_cast<std::size_t>(st.line_index) >= lines.size()) continue;
@@ -1562,20 +1555,9 @@ void voice_lines_account(const std::vector<KeptLine> &lines, std::vector<bool> s
             st.problems.push_back({rtrrec::leading_words(w, 2), text::kNotModelled, src.line});
         }
     }
-    /* headers before the lines under them: walked from the last line up, a header finds the
-     * state of the lines under it already settled */
-    for (std::size_t k = lines.size(); k-- > 0;) {
-        if (made[k] || stored[k] || !ledger::unaccounted(lines[k].line)) continue;
-        if (!lines[k].interface.empty()) continue; /* an interface line: every one makes a statement */
-        std::size_t end = k + 1;
-        bool under_read = false;
-        for (; end < lines.size() && lines[end].interface.empty() && lines[end].indent > lines[k].indent; ++end)
-            if (stored[end]) under_read = true;
-        if (under_read) {
-            ledger::read(lines[k].line);
-            stored[k] = true; /* for a header above it */
-            continue;
-        }
+    ledger::read_headers_over_stored(lines, [&made](std::size_t k) { return made[k]; });
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (made[k] || !lines[k].interface.empty() || !ledger::unaccounted(lines[k].line)) continue;
         std::vector<std::string_view> w;
         text::split_words(lines[k].text, w);
         if (w.empty()) continue;
@@ -1594,9 +1576,13 @@ void voice_lines_account(const std::vector<KeptLine> &lines, std::vector<bool> s
 } // namespace
 
 VoiceIr read_ios_voice(const std::vector<KeptLine> &lines) {
+    /* the reader's marks settle which headers are read: without a ledger in scope, one of its own */
+    LineLedger own;
+    std::optional<ledger::Scope> scope;
+    if (ledger::current() == nullptr) scope.emplace(own);
     VoiceReader reader(lines);
     VoiceIr ir = reader.run();
-    voice_lines_account(lines, reader.stored(), ir);
+    voice_lines_account(lines, ir);
     return ir;
 }
 

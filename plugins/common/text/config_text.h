@@ -249,13 +249,36 @@ const Row *pick_row(std::span<const Row> rows, MatchRule rule, std::size_t &matc
     return best;
 }
 
-/* The row among `rows` (each with a `pattern` member) that takes the statement of `words`
- * under `rule` (pick_row()); `matched` receives the number of its pattern's words. */
+/* The fewest letters a row takes its pattern's keyword (its first word) abbreviated to: the row's
+ * `fewest` member where it has one and it is not 0; 0 (written in full) otherwise. */
 template <typename Row>
-const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched,
-                    MatchRule rule = MatchRule::longest) {
-    matched = 0;
-    if (words.empty()) return nullptr;
+constexpr std::size_t row_fewest(const Row &row) {
+    if constexpr (requires { row.fewest; }) return row.fewest;
+    else return 0;
+}
+
+/* `words` with the first written in full where it abbreviates the keyword of a row of `rows`
+ * (row_fewest()), the first such row in table order. */
+template <typename Row>
+std::vector<std::string_view> spelled_out(std::span<const Row> rows, std::span<const std::string_view> words) {
+    std::vector<std::string_view> out(words.begin(), words.end());
+    if (out.empty()) return out;
+    for (const Row &row : rows) {
+        const std::size_t fewest = row_fewest(row);
+        const std::string_view pattern(row.pattern);
+        const std::string_view keyword = pattern.substr(0, pattern.find(' '));
+        if (fewest > 0 && kw(out[0], keyword, fewest)) {
+            out[0] = keyword;
+            break;
+        }
+    }
+    return out;
+}
+
+/* find_row() of words as written (a row's keyword in full). */
+template <typename Row>
+const Row *find_row_as_written(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched,
+                               MatchRule rule) {
     const PatternTable &table = pattern_table(rows.data(), rows.size(), [](const void *all, std::size_t i) {
         return std::string_view(static_cast<const Row *>(all)[i].pattern);
     });
@@ -265,6 +288,22 @@ const Row *find_row(std::span<const Row> rows, std::span<const std::string_view>
         const char p = rows[r].pattern[0];
         return (p == '*' || ascii_lower(p) == first) && table.match(r, words, n);
     });
+}
+
+/* The row among `rows` (each with a `pattern` member) that takes the statement of `words`
+ * under `rule` (pick_row()); `matched` receives the number of its pattern's words. Rows with a
+ * `fewest` member take their keyword abbreviated (spelled_out()). */
+template <typename Row>
+const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched,
+                    MatchRule rule = MatchRule::longest) {
+    matched = 0;
+    if (words.empty()) return nullptr;
+    if constexpr (requires(const Row &row) { row.fewest; }) {
+        const std::vector<std::string_view> full = spelled_out(rows, words);
+        return find_row_as_written(rows, std::span<const std::string_view>(full), matched, rule);
+    } else {
+        return find_row_as_written(rows, words, matched, rule);
+    }
 }
 
 /* The patterns of one statement table, in table order, and the rule it is searched with, for

@@ -39,6 +39,29 @@ inline KeptLine &keep(std::vector<KeptLine> &lines, std::string text, std::strin
     return lines.emplace_back(KeptLine{std::move(text), std::move(interface), line, indent, {}});
 }
 
+namespace ledger {
+/* A block's header is read when a line under it stored a value: the header names the block its
+ * lines' values belong to (IOS "voice service voip", its "h323"), so it is read with them. Marks
+ * each such header of `lines` (a reader's kept lines in file order, a line under a header when
+ * indented deeper than it) read. An interface's lines are statements of their own, neither a
+ * header nor under one; a line already accounted for, or one `own(k)` says made a statement of
+ * its own (stored or reported by its reader), is left as it is. Walked from the last line up, so
+ * that a nested header read makes the header above it read. */
+template <typename Own>
+void read_headers_over_stored(std::span<const KeptLine> lines, Own &&own) {
+    const LineLedger *l = current();
+    if (l == nullptr) return;
+    for (std::size_t k = lines.size(); k-- > 0;) {
+        if (!lines[k].interface.empty() || l->accounted(lines[k].line) || own(k)) continue;
+        for (std::size_t at = k + 1; at < lines.size() && lines[at].interface.empty() && lines[at].indent > lines[k].indent; ++at)
+            if (l->state(lines[at].line) == LineState::read) {
+                read(lines[k].line);
+                break;
+            }
+    }
+}
+} // namespace ledger
+
 namespace text {
 /* The words of a statement, as the statement readers take them. */
 using Words = std::span<const std::string_view>;

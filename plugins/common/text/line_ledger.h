@@ -194,23 +194,6 @@ int32_t statement_line() noexcept;
  * read; a handler that stores nothing leaves its line to a report or to the statements-not-read
  * fallback. */
 inline void stored() { read(statement_line()); }
-/* Marks a statement read when it goes out of scope: a reader's loop body holds one per statement,
- * so that every branch of an if-chain that takes the statement marks it; the branch that takes
- * nothing calls no() (the line stays unaccounted). A report marks the line reported instead. */
-class Take {
-public:
-    explicit Take(int32_t line) : line_(line) {}
-    ~Take() {
-        if (line_ > 0) read(line_);
-    }
-    Take(const Take &) = delete;
-    Take &operator=(const Take &) = delete;
-    void no() { line_ = 0; }
-
-private:
-    int32_t line_;
-};
-
 /* Names who is to place the values this thread stores for the scope's life (see kHeldByDevice):
  * a parser opens one with the interface's first line around each statement of an interface
  * block, a reader whose values carry their lines one with kPlacedByValue. Scopes nest. */
