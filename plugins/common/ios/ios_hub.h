@@ -152,6 +152,9 @@ private:
     void resolve_bgp_groups();
     void xr_banner_read(std::string_view body);
     void dispatch(const text::Line &line, std::vector<std::string_view> &words);
+    bool line_without_statement(const text::Line &line, bool &after_end);
+    bool block_end_read(const text::Line &line, const std::vector<std::string_view> &words);
+    void unindented_line_keep(Frame closed, const text::Line &line, const std::vector<std::string_view> &words);
     std::span<const Row> table(Ctx ctx) const;
     void guess_kind();
     void nx_os_ethernet_rates();

@@ -3528,6 +3528,88 @@ void IosParser::xr_banner_read(std::string_view body) {
     if (!version.empty() && cfg_.os_version.empty()) cfg_.os_version.assign(version.substr(0, version.find_first_of(" \t")));
 }
 
+/* A line that holds no statement: a comment, a line past the configuration's end, a header of
+ * the saved file or a firewall's comment; false when the line is a statement. */
+bool IosParser::line_without_statement(const Line &line, bool &after_end) {
+    if (line.body[0] == '!' || line.body[0] == '#') {
+        if (line.indent == 0) bang_since_block_ = true;
+        xr_banner_read(line.body);
+        ledger::nothing(line.number, CarriesNothing::comment);
+        /* IOS-XR saves its admin configuration after the end of the main one, as a second
+         * part that "############ MultiConfigPart admin configuration" opens */
+        if (after_end && line.body.find("MultiConfigPart") != std::string_view::npos &&
+            line.body.find("END") == std::string_view::npos)
+            after_end = false;
+        return true;
+    }
+    /* What follows the end is no configuration: comments carry nothing (above), and so do the
+     * device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed after
+     * them); a listing after a prompt is read by the pre-parse, anything else stays for the
+     * statements-not-read report. */
+    if (after_end) {
+        const std::size_t prompt = line.body.find_first_of("#>");
+        if (prompt != std::string_view::npos && prompt > 0 &&
+            line.body.substr(0, prompt).find_first_of(" \t") == std::string_view::npos)
+            ledger::nothing(line.number, CarriesNothing::session_command);
+        return true;
+    }
+    if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
+        ledger::nothing(line.number, CarriesNothing::config_header);
+        return true;
+    }
+    /* a firewall's comment: ": Saved", ": end", ": Written by ..."; never an IPv6 route "::/0 ..." */
+    if (line.body[0] == ':' && !line.body.starts_with("::")) {
+        ledger::nothing(line.number, CarriesNothing::comment);
+        return true;
+    }
+    return false;
+}
+
+/* The "exit..." lines that end a block (the block they end is closed), and the IOS-XR "end-..."
+ * lines (marked, and still dispatched: a reader that keeps its block sees them); true when the
+ * line is taken. */
+bool IosParser::block_end_read(const Line &line, const std::vector<std::string_view> &words) {
+    if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
+        if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
+     * reader that keeps its block sees it too). */
+    if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
+    /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
+     * indentation closes already. */
+    if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
+        !iequals(words[0], "exit-af-topology")) {
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
+    if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
+        if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    return false;
+}
+
+/* Some saved configurations lose the indentation of block contents: a line at the block's own
+ * level that only the block `closed` (an interface or a routing process) knows still belongs to
+ * it, until a "!": the block is opened again. */
+void IosParser::unindented_line_keep(Frame closed, const Line &line, const std::vector<std::string_view> &words) {
+    if (stack_.size() != 1 || bang_since_block_ || (closed.ctx != Ctx::interface && closed.ctx != Ctx::router)) return;
+    std::size_t m1 = 0, m2 = 0;
+    const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
+    const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
+    /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
+     * files only; elsewhere they do not keep a line out of its block. */
+    const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
+    if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
+        closed.indent = line.indent - 1;
+        stack_.push_back(closed);
+    }
+}
+
 void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
@@ -3535,38 +3617,7 @@ void IosParser::run() {
     bool after_end = false; /* past the configuration's "end": only comments are taken */
     while (reader_.next(line)) {
         ++cfg_.lines;
-        if (line.body.empty()) continue;
-        if (line.body[0] == '!' || line.body[0] == '#') {
-            if (line.indent == 0) bang_since_block_ = true;
-            xr_banner_read(line.body);
-            ledger::nothing(line.number, CarriesNothing::comment);
-            /* IOS-XR saves its admin configuration after the end of the main one, as a second
-             * part that "############ MultiConfigPart admin configuration" opens */
-            if (after_end && line.body.find("MultiConfigPart") != std::string_view::npos &&
-                line.body.find("END") == std::string_view::npos)
-                after_end = false;
-            continue;
-        }
-        /* What follows the end is no configuration: comments carry nothing (above), and so do the
-         * device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed after
-         * them); a listing after a prompt is read by the pre-parse, anything else stays for the
-         * statements-not-read report. */
-        if (after_end) {
-            const std::size_t prompt = line.body.find_first_of("#>");
-            if (prompt != std::string_view::npos && prompt > 0 &&
-                line.body.substr(0, prompt).find_first_of(" \t") == std::string_view::npos)
-                ledger::nothing(line.number, CarriesNothing::session_command);
-            continue;
-        }
-        if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
-            ledger::nothing(line.number, CarriesNothing::config_header);
-            continue;
-        }
-        /* a firewall's comment: ": Saved", ": end", ": Written by ..."; never an IPv6 route "::/0 ..." */
-        if (line.body[0] == ':' && !line.body.starts_with("::")) {
-            ledger::nothing(line.number, CarriesNothing::comment);
-            continue;
-        }
+        if (line.body.empty() || line_without_statement(line, after_end)) continue;
         Frame closed;
         bool have_closed = false;
         while (stack_.size() > 1 && line.indent <= stack_.back().indent) {
@@ -3580,42 +3631,8 @@ void IosParser::run() {
             after_end = true;
             continue;
         }
-        if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
-            if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
-         * reader that keeps its block sees it too). */
-        if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
-        /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
-         * indentation closes already. */
-        if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
-            !iequals(words[0], "exit-af-topology")) {
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
-        if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
-            if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* Some saved configurations lose the indentation of block contents: a line at the
-         * block's own level that only the block knows still belongs to it, until a "!". */
-        if (have_closed && stack_.size() == 1 && !bang_since_block_ &&
-            (closed.ctx == Ctx::interface || closed.ctx == Ctx::router)) {
-            std::size_t m1 = 0, m2 = 0;
-            const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
-            const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
-            /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
-             * files only; elsewhere they do not keep a line out of its block. */
-            const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
-            if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
-                closed.indent = line.indent - 1;
-                stack_.push_back(closed);
-            }
-        }
+        if (block_end_read(line, words)) continue;
+        if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
         if (stack_.size() == 1 && line.indent == 0 && (iequals(words[0], "feature") || iequals(words[0], "switchname")))
             nx_os_ = true;
