@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/check-figures on a made-up tree of two folders: a raw attribute set in run counts and
 # one in attrs does not; a typed read by position counts in either; each figure is printed with
-# its count per folder. A tree with one raw set more than the ceiling fails and says which
-# figure rose.
+# its count per folder. A function of 81 lines counts as long, with its name and place, and one
+# of 80 lines, a long aggregate initializer and a long test do not. A tree with one raw set more
+# than the ceiling fails and says which figure rose.
 set -euo pipefail
 src_dir=$1
 . "$(dirname "$0")/fixture_tree.sh"
@@ -21,12 +22,40 @@ void attrs_rows(EtsT_Obj_Handle row, PrgT_List *l) {
     auto *e = static_cast<const char *>(prg_list_access(l, 1));
 }
 CPP
+# Prints a function NAME whose head opens on its first line and whose closing brace is line
+# LINES, with a brace in a string, a commented brace and a lambda on the way.
+function_of() {
+  local name=$1 lines=$2 i
+  echo "static int"
+  echo "$name(int a, int b = 2) {"
+  echo '    const char *s = "{"; // }'
+  echo '    auto f = [&](int x) { return x + a; };'
+  for ((i = 5; i < lines; ++i)); do echo "    a += f(b);"; done
+  echo "}"
+}
+mkdir -p "$tmp/plugins/common/junos" "$tmp/plugins/common/tests"
+{
+  echo "namespace junos {"
+  echo "struct Parser {"
+  function_of "Parser::parse" 81 | sed 's/^static int$/int/'
+  echo "};"
+  function_of short_enough 80
+  echo "const int table[] = {"
+  for ((i = 0; i < 90; ++i)); do echo "    $i,"; done
+  echo "};"
+  echo "} // namespace junos"
+} >"$tmp/plugins/common/junos/parser.cpp"
+function_of long_test 90 >"$tmp/plugins/common/tests/parser_test.cpp"
 fixture_run check-figures "$tmp"
 [ "$status" -eq 0 ] || fail "a tree below the ceilings failed"
 grep -q '^check-figures: raw sets 2 (ceiling ' <<<"$out" || fail "the raw sets are not 2 (attrs left out)"
 grep -qE '^  src/run +2$' <<<"$out" || fail "the raw sets of src/run are not listed"
 grep -q '^check-figures: index reads 2 (ceiling ' <<<"$out" || fail "the index reads are not 2"
 grep -qE '^  src/attrs +1$' <<<"$out" || fail "the index read of src/attrs is not listed"
+grep -q '^check-figures: long functions 1 (ceiling ' <<<"$out" || fail "the long functions are not 1"
+grep -qE '^  plugins/common +1$' <<<"$out" || fail "the long function of plugins/common is not counted"
+grep -qE '^ +81 plugins/common/junos/parser.cpp:3 Parser::parse$' <<<"$out" ||
+  fail "the long function is not listed with its length, place and name"
 
 # One raw set more than the ceiling in all.
 ceiling=$(sed -n 's/^raw_sets_ceiling=//p' "$src_dir/scripts/check-figures")

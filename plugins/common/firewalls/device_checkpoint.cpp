@@ -50,124 +50,154 @@ constexpr std::size_t kMaxDepth = 200;
 
 bool word_char(char c) { return c != '(' && c != ')' && c != '"' && !text::is_blank(c) && c != '\n' && c != '\r'; }
 
+/* A line of parentheses alone opens or closes a list: the list's entries are accounted on their
+ * own lines. */
+void paren_lines_mark(std::string_view s) {
+    text::LineReader lines(s);
+    text::Line l;
+    while (lines.next(l))
+        if (!l.body.empty() && l.body.find_first_not_of("() \t") == std::string_view::npos)
+            ledger::nothing(l.number, CarriesNothing::block_end);
+}
+
+/* The word at `i` (a quoted text or a run of word characters); `i` moves past it. */
+std::string word_read(std::string_view s, std::size_t &i, int32_t line, DeviceConfig &cfg) {
+    std::string word;
+    if (s[i] == '"') {
+        std::size_t e = i + 1;
+        while (e < s.size() && s[e] != '"' && s[e] != '\n') ++e;
+        if (e >= s.size() || s[e] != '"') {
+            text::add_issue(cfg, s.substr(i, std::min<std::size_t>(e - i, 40)), "a quoted text without its closing quote", line);
+            word.assign(s.substr(i + 1, e - i - 1));
+            i = e;
+        } else {
+            word.assign(s.substr(i + 1, e - i - 1));
+            i = e + 1;
+        }
+    } else {
+        std::size_t e = i;
+        while (e < s.size() && word_char(s[e])) ++e;
+        word.assign(s.substr(i, e - i));
+        i = e;
+    }
+    return word;
+}
+
+/* The lists open while the text is read, and the ":name" that waits for its value. */
+class TreeReader {
+public:
+    TreeReader(Node &root, DeviceConfig &cfg) : stack_{&root}, cfg_(cfg) {}
+
+    /* "(": a list, named by the waiting ":name" if any; false past the depth limit. */
+    bool open(int32_t line) {
+        if (stack_.size() > kMaxDepth) {
+            text::add_issue(cfg_, "(", "lists nested deeper than 200 levels; the rest of the file is not read", line);
+            return false;
+        }
+        Node n;
+        n.line = line;
+        if (pending_) {
+            n.key = std::move(pending_key_);
+            n.named = true;
+            pending_ = false;
+        }
+        Node *parent = stack_.back();
+        parent->kids.push_back(std::move(n));
+        stack_.push_back(&parent->kids.back());
+        return true;
+    }
+
+    void close(int32_t line) {
+        flush();
+        if (stack_.size() == 1) text::add_issue(cfg_, ")", "a closing parenthesis without its opening one", line);
+        else stack_.pop_back();
+    }
+
+    void key(std::string_view name, int32_t line) {
+        flush();
+        pending_ = true;
+        pending_key_.assign(name);
+        pending_line_ = line;
+    }
+
+    /* A word: the waiting ":name"'s value, or a word of the open list. */
+    void word(std::string word) {
+        if (pending_) {
+            Node n;
+            n.key = std::move(pending_key_);
+            n.named = true;
+            n.line = pending_line_;
+            n.words.push_back(std::move(word));
+            stack_.back()->kids.push_back(std::move(n));
+            pending_ = false;
+        } else {
+            stack_.back()->words.push_back(std::move(word));
+        }
+    }
+
+    void end(int32_t line) {
+        flush();
+        if (stack_.size() <= 1) return;
+        const Node *open = stack_.back();
+        text::add_issue(cfg_, open->key.empty() ? std::string_view("(") : std::string_view(open->key),
+                        "the file ends inside this list (opened at line " + std::to_string(open->line) +
+                            "); what follows it is missing",
+                        line);
+        cfg_.truncated = true;
+    }
+
+private:
+    /* A ":name" without a value before the next key or list end: an entry of its own. */
+    void flush() {
+        if (!pending_) return;
+        Node n;
+        n.key = std::move(pending_key_);
+        n.named = true;
+        n.line = pending_line_;
+        stack_.back()->kids.push_back(std::move(n));
+        pending_ = false;
+    }
+
+    std::vector<Node *> stack_;
+    DeviceConfig &cfg_;
+    bool pending_ = false; /* a ":name" waits for its value */
+    std::string pending_key_;
+    int32_t pending_line_ = 0;
+};
+
 /* Reads the text into `root` (its kids are the top-level lists). Faults are recorded in
  * `cfg.issues`; what was read before a fault stays. */
 void tree_read(std::string_view s, Node &root, DeviceConfig &cfg) {
-    /* A line of parentheses alone opens or closes a list: the list's entries are accounted on
-     * their own lines. */
-    {
-        text::LineReader lines(s);
-        text::Line l;
-        while (lines.next(l))
-            if (!l.body.empty() && l.body.find_first_not_of("() \t") == std::string_view::npos)
-                ledger::nothing(l.number, CarriesNothing::block_end);
-    }
-    std::vector<Node *> stack{&root};
+    paren_lines_mark(s);
+    TreeReader tree(root, cfg);
     int32_t line = 1;
     std::size_t i = 0;
-    bool pending = false; /* a ":name" waits for its value */
-    std::string pending_key;
-    int32_t pending_line = 0;
-    auto flush = [&] {
-        if (!pending) return;
-        Node n;
-        n.key = std::move(pending_key);
-        n.named = true;
-        n.line = pending_line;
-        stack.back()->kids.push_back(std::move(n));
-        pending = false;
-    };
     while (i < s.size()) {
         const char c = s[i];
         if (c == '\n') {
             ++line;
             ++i;
-            continue;
-        }
-        if (c == '\r') {
+        } else if (c == '\r') {
             if (i + 1 >= s.size() || s[i + 1] != '\n') ++line;
             ++i;
-            continue;
-        }
-        if (text::is_blank(c) || c == '\0') {
+        } else if (text::is_blank(c) || c == '\0') {
             ++i;
-            continue;
-        }
-        if (c == '(') {
-            if (stack.size() > kMaxDepth) {
-                text::add_issue(cfg, "(", "lists nested deeper than 200 levels; the rest of the file is not read", line);
-                return;
-            }
-            Node n;
-            n.line = line;
-            if (pending) {
-                n.key = std::move(pending_key);
-                n.named = true;
-                pending = false;
-            }
-            Node *parent = stack.back();
-            parent->kids.push_back(std::move(n));
-            stack.push_back(&parent->kids.back());
+        } else if (c == '(') {
+            if (!tree.open(line)) return;
             ++i;
-            continue;
-        }
-        if (c == ')') {
-            flush();
-            if (stack.size() == 1) text::add_issue(cfg, ")", "a closing parenthesis without its opening one", line);
-            else stack.pop_back();
+        } else if (c == ')') {
+            tree.close(line);
             ++i;
-            continue;
-        }
-        if (c == ':') {
-            flush();
+        } else if (c == ':') {
             std::size_t e = i + 1;
             while (e < s.size() && word_char(s[e])) ++e;
-            pending = true;
-            pending_key.assign(s.substr(i + 1, e - i - 1));
-            pending_line = line;
+            tree.key(s.substr(i + 1, e - i - 1), line);
             i = e;
-            continue;
-        }
-        std::string word;
-        if (c == '"') {
-            std::size_t e = i + 1;
-            while (e < s.size() && s[e] != '"' && s[e] != '\n') ++e;
-            if (e >= s.size() || s[e] != '"') {
-                text::add_issue(cfg, s.substr(i, std::min<std::size_t>(e - i, 40)), "a quoted text without its closing quote",
-                                line);
-                word.assign(s.substr(i + 1, e - i - 1));
-                i = e;
-            } else {
-                word.assign(s.substr(i + 1, e - i - 1));
-                i = e + 1;
-            }
         } else {
-            std::size_t e = i;
-            while (e < s.size() && word_char(s[e])) ++e;
-            word.assign(s.substr(i, e - i));
-            i = e;
-        }
-        if (pending) {
-            Node n;
-            n.key = std::move(pending_key);
-            n.named = true;
-            n.line = pending_line;
-            n.words.push_back(std::move(word));
-            stack.back()->kids.push_back(std::move(n));
-            pending = false;
-        } else {
-            stack.back()->words.push_back(std::move(word));
+            tree.word(word_read(s, i, line, cfg));
         }
     }
-    flush();
-    if (stack.size() > 1) {
-        const Node *open = stack.back();
-        text::add_issue(cfg, open->key.empty() ? std::string_view("(") : std::string_view(open->key),
-                        "the file ends inside this list (opened at line " + std::to_string(open->line) +
-                            "); what follows it is missing",
-                        line);
-        cfg.truncated = true;
-    }
+    tree.end(line);
 }
 
 /* The entry `key` of `n`; the reader takes the entry it looks up (its line counts as read). */

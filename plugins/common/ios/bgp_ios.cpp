@@ -239,47 +239,12 @@ void rest_not_read(Words w, std::size_t used, std::string &partial) {
     if (w.size() > used && partial.empty()) partial = words_not_read(w, used);
 }
 
-/* A router-wide statement; false when `w` is none. */
-bool global_read(Words w, BgpProcessStatement &st) {
-    const std::string_view w0 = word(w, 0), w1 = word(w, 1), w2 = word(w, 2);
+/* A router-wide "bgp ..." statement into `st`; false when `w` is none. `bad` is set when a value
+ * cannot be read, `used` to the words the form takes. */
+bool global_bgp_read(Words w, BgpProcessStatement &st, bool &bad, std::size_t &used) {
+    const std::string_view w1 = word(w, 1), w2 = word(w, 2);
     int32_t *v = st.values;
-    bool bad = false;
-    std::size_t used = w.size(); /* the words the form takes; those after them are reported */
-    if (w0 == "timers" && w1 == "bgp") {
-        st.kind = K::timers;
-        bad = !parse_int32(w2, 0, 65535, v[0]) || !parse_int32(word(w, 3), 0, 65535, v[1]);
-        used = 4;
-    } else if (w0 == "default-metric") {
-        st.kind = K::default_metric;
-        bad = !parse_int32(w1, 0, INT32_MAX, v[0]);
-        used = 2;
-    } else if (w0 == "distribute-list" && (w2 == "in" || w2 == "out") && w.size() == 3) {
-        /* The router-wide filter of every neighbour's updates; with a source after "out" it
-         * filters what the family redistributes from that source (family_read). */
-        st.kind = K::distribute_list;
-        st.name.assign(w1);
-        v[0] = w2 == "in" ? 1 : 0;
-    } else if (w0 == "vrf" && w.size() == 2) {
-        st.kind = K::vrf_block;
-        st.vrf.assign(w1);
-    } else if (w0 == "no" && w1 == "bgp" && w2 == "fast-external-fallover") {
-        st.kind = K::fast_fallover;
-        used = 3;
-    } else if (w0 == "no" && w1 == "bgp" && w2 == "redistribute-internal") {
-        st.kind = K::redistribute_internal;
-        used = 3;
-    } else if (w0 == "no" && w1 == "bgp" && w2 == "graceful-restart" && w.size() == 3) {
-        st.kind = K::graceful_restart;
-    } else if (w0 == "no" && w1 == "bgp" && w2 == "confederation" && word(w, 3) == "peers") {
-        /* "no bgp confederation peers A...": those peers leave the confederation. */
-        st.kind = K::confederation_peers;
-        st.no = true;
-        bad = w.size() < 5;
-        for (std::size_t i = 4; i < w.size() && !bad; ++i) bad = bgp_as_number_parse(w[i]) <= 0;
-        for (std::size_t i = 4; i < w.size() && !bad; ++i) st.names.emplace_back(w[i]);
-    } else if (w0 != "bgp") {
-        return false;
-    } else if (w1 == "redistribute-internal") {
+    if (w1 == "redistribute-internal") {
         st.kind = K::redistribute_internal;
         v[0] = 1;
         used = 2;
@@ -335,6 +300,50 @@ bool global_read(Words w, BgpProcessStatement &st) {
         bad = !parse_int32(word(w, 3), 0, INT32_MAX, v[0]);
         used = 4;
     } else {
+        return false;
+    }
+    return true;
+}
+
+/* A router-wide statement; false when `w` is none. */
+bool global_read(Words w, BgpProcessStatement &st) {
+    const std::string_view w0 = word(w, 0), w1 = word(w, 1), w2 = word(w, 2);
+    int32_t *v = st.values;
+    bool bad = false;
+    std::size_t used = w.size(); /* the words the form takes; those after them are reported */
+    if (w0 == "timers" && w1 == "bgp") {
+        st.kind = K::timers;
+        bad = !parse_int32(w2, 0, 65535, v[0]) || !parse_int32(word(w, 3), 0, 65535, v[1]);
+        used = 4;
+    } else if (w0 == "default-metric") {
+        st.kind = K::default_metric;
+        bad = !parse_int32(w1, 0, INT32_MAX, v[0]);
+        used = 2;
+    } else if (w0 == "distribute-list" && (w2 == "in" || w2 == "out") && w.size() == 3) {
+        /* The router-wide filter of every neighbour's updates; with a source after "out" it
+         * filters what the family redistributes from that source (family_read). */
+        st.kind = K::distribute_list;
+        st.name.assign(w1);
+        v[0] = w2 == "in" ? 1 : 0;
+    } else if (w0 == "vrf" && w.size() == 2) {
+        st.kind = K::vrf_block;
+        st.vrf.assign(w1);
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "fast-external-fallover") {
+        st.kind = K::fast_fallover;
+        used = 3;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "redistribute-internal") {
+        st.kind = K::redistribute_internal;
+        used = 3;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "graceful-restart" && w.size() == 3) {
+        st.kind = K::graceful_restart;
+    } else if (w0 == "no" && w1 == "bgp" && w2 == "confederation" && word(w, 3) == "peers") {
+        /* "no bgp confederation peers A...": those peers leave the confederation. */
+        st.kind = K::confederation_peers;
+        st.no = true;
+        bad = w.size() < 5;
+        for (std::size_t i = 4; i < w.size() && !bad; ++i) bad = bgp_as_number_parse(w[i]) <= 0;
+        for (std::size_t i = 4; i < w.size() && !bad; ++i) st.names.emplace_back(w[i]);
+    } else if (w0 != "bgp" || !global_bgp_read(w, st, bad, used)) {
         return false;
     }
     if (bad) {

@@ -6,6 +6,7 @@
  * row of the top table keeps the header, and the block's "*" row every line under it; the
  * readers run once the file is through. Statements no row knows are skipped together with the
  * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
+#include "common/ios/ios_hub.h"
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
@@ -20,178 +21,31 @@ namespace rtrcfg {
 
 namespace {
 
+using ios::Ctx;
+using ios::Frame;
+using ios::Handler;
+using ios::intf_name_arg;
+using ios::IosParser;
+using ios::parse_addr_mask;
+using ios::report_unread;
+using ios::Row;
+using ios::Stmt;
+using ios::top_router_hsrp;
+using ios::top_router_static;
+using ios::words_not_read;
+using ios::xr_hsrp_group_rows;
+using ios::xr_hsrp_intf_rows;
+using ios::xr_hsrp_other;
+using ios::xr_hsrp_read;
+using ios::xr_hsrp_rows;
+using ios::xr_static_rows;
 using text::add_issue;
 using text::iequals;
 using text::Line;
 
-enum class Ctx : uint8_t {
-    top,
-    interface,
-    router,
-    vlan,
-    pvc,
-    ignored,
-    acl,
-    qos,
-    crypto,
-    ipx_router,
-    ipx_acl,
-    voice,
-    route_map,
-    mgmt,
-    map_class,
-    pix,
-    explicit_path,
-    vpn,
-    mpls_ldp,
-    mpls_te,
-    rsvp,
-    redundancy,
-    redundancy_ha,
-    xr_hsrp,       /* IOS-XR "router hsrp" */
-    xr_hsrp_intf,  /* its "interface X", and the address family under it */
-    xr_hsrp_group, /* an "hsrp N" group block of that address family */
-    xr_vrrp,       /* IOS-XR "router vrrp" */
-    xr_vrrp_intf,  /* its "interface X", and the address family under it */
-    vrrp_group,    /* a "vrrp N" group block: of that address family, or of an NX-OS interface */
-    xr_multicast,  /* IOS-XR "multicast-routing", "router pim", "router igmp" and the blocks inside */
-    xr_static,     /* IOS-XR "router static", its "vrf V" and "address-family" blocks */
-    unread,        /* the block of a statement reported as not read: each line under it is reported too */
-};
-
-struct Frame {
-    Ctx ctx = Ctx::top;
-    int32_t indent = -1;
-    std::size_t index = 0; /* interface or process index, or the VLAN index */
-    std::string_view vrf;  /* address-family VRF inside a routing process */
-    bool address_family = false;
-    std::size_t pvc = 0;                 /* inside a PVC block: the PVC's index in the interface's list */
-    AreaId area;                         /* inside an IOS-XR "area N" block of a routing process */
-    std::string_view peer;               /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
-    ios::CryptoOpen crypto;              /* inside a crypto block: its kind and record */
-    std::string_view family;             /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
-    std::string_view family_type;        /* and its type ("unicast", "multicast"); empty when not given */
-    std::size_t tmpl = SIZE_MAX;         /* inside a BGP "template peer-session|peer-policy": its index */
-    std::size_t pintf = SIZE_MAX;        /* inside an IOS-XR OSPF "interface X" block: its index in the process */
-    int32_t group = -1;                  /* inside an IOS-XR HSRP "hsrp N" block: the group */
-    std::string_view block;              /* an IOS-XR multicast block: its header line */
-    bool eigrp_block = false;            /* a named-mode EIGRP "af-interface" or "topology" block */
-    const char *unread_reason = nullptr; /* Ctx::unread: why its lines are not read (none: its header's report says) */
-};
-
-/* A statement as the handlers see it: the line, its words, and where the arguments start. */
-struct Stmt {
-    const Line &line;
-    const std::vector<std::string_view> &words;
-    std::size_t first_arg;
-
-    std::size_t nargs() const { return words.size() - first_arg; }
-    std::string_view arg(std::size_t i) const { return first_arg + i < words.size() ? words[first_arg + i] : std::string_view{}; }
-    std::string_view rest(std::size_t i) const { return text::rest_from(line.body, words, first_arg + i); }
-};
-
-class IosParser;
-/* A handler returns nullptr when the statement was taken, or the reason it is malformed. */
-using Handler = const char *(*)(IosParser &, const Stmt &);
-
-struct Row {
-    std::string_view pattern;
-    Handler handler;
-};
-
-class IosParser {
-public:
-    explicit IosParser(std::string_view text, DeviceConfig &cfg) : reader_(text), cfg_(cfg) {}
-    void run();
-
-    DeviceConfig &cfg() { return cfg_; }
-    Frame &frame() { return stack_.back(); }
-    void push(Ctx ctx, int32_t indent, std::size_t index = 0, std::string_view vrf = {}, bool af = false) {
-        Frame frame;
-        frame.ctx = ctx;
-        frame.indent = indent;
-        frame.index = index;
-        frame.vrf = vrf;
-        frame.address_family = af;
-        stack_.push_back(frame);
-    }
-    Interface &intf() { return cfg_.interfaces[frame().index]; }
-    /* The first line of the interface whose block the current line stands in (ledger::Holder);
-     * the device's holder outside any. */
-    int32_t interface_holder() const {
-        for (auto f = stack_.rbegin(); f != stack_.rend(); ++f)
-            if (f->ctx == Ctx::interface)
-                return f->index < cfg_.interfaces.size() ? cfg_.interfaces[f->index].line : kHeldByDevice;
-        return kHeldByDevice;
-    }
-    RoutingProcess &process() { return cfg_.processes[frame().index]; }
-
-    std::size_t interface_index(std::string_view name, int32_t line);
-    /* The index of the interface the file configures by that name; SIZE_MAX when it has none. */
-    std::size_t interface_find(std::string_view name) const;
-    /* The header lines of the open blocks of kind `ctx` around the current line, outermost first. */
-    std::vector<std::string_view> block_headers(Ctx ctx) const;
-    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
-    Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
-
-    /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`), marking
-     * them as carrying nothing for `why`. When the end is not found within a bounded look-ahead,
-     * nothing is skipped and false is returned. With `text`, the lines skipped are appended to it,
-     * each after a newline, the last up to the delimiter, and they are marked read instead. */
-    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
-                    std::string *text = nullptr);
-
-    /* Whether a reader of the current block takes statements of the form `words` (a row other
-     * than those of statements the model has no place for). */
-    bool form_read(std::span<const std::string_view> words);
-
-    bool ip_routing = false;
-    bool no_ip_routing = false;
-    bool firewall = false;
-    /* Names a frame refers to that no line holds as such (the keys of IOS-XR BGP groups). */
-    std::deque<std::string> held_names;
-
-private:
-    void resolve_bgp_groups();
-    void xr_banner_read(std::string_view body);
-    void dispatch(const Line &line, std::vector<std::string_view> &words);
-    std::span<const Row> table(Ctx ctx) const;
-    void guess_kind();
-    void nx_os_ethernet_rates();
-
-    text::LineReader reader_;
-    DeviceConfig &cfg_;
-    std::vector<Frame> stack_;
-    std::unordered_map<std::string, std::size_t> intf_by_name_;
-    std::unordered_map<std::string, std::size_t> proc_by_key_;
-    std::unordered_map<std::string, std::size_t> neighbor_by_key_;
-    /* Per delimiter, the position up to which a look-ahead found no end, so repeated
-     * unterminated banners cost a bounded scan in total. */
-    std::unordered_map<std::string, std::size_t> clean_until_;
-    bool bang_since_block_ = true;
-};
-
 /* ---- helpers --------------------------------------------------------------------------------- */
 
 using rtrcfg::text::lower;
-
-/* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
-const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used) {
-    std::string_view a = st.arg(i);
-    if (a.find('/') != std::string_view::npos) {
-        if (!text::parse_prefix(a, out)) return "bad address";
-        used = 1;
-        return nullptr;
-    }
-    uint32_t value = 0, mask = 0;
-    if (!parse_ipv4(a, value)) return "bad address";
-    if (st.arg(i + 1).empty()) return "missing mask";
-    if (!text::parse_mask(st.arg(i + 1), mask) || !text::mask_is_contiguous(mask)) return "bad mask";
-    out.value = value;
-    out.mask = mask;
-    used = 2;
-    return nullptr;
-}
 
 /* A shared routing-module configuration gives both modules' values on one line: "KEYWORDS A
  * alt KEYWORDS B". The argument index of "alt", or npos. */
@@ -210,23 +64,6 @@ bool alt_half(const Stmt &st, std::size_t alt, std::size_t keywords, std::size_t
     return true;
 }
 
-/* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
-std::string intf_name_arg(const Stmt &st, std::size_t i) {
-    std::string name(st.arg(i));
-    std::string_view next = st.arg(i + 1);
-    if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
-        name.append(next);
-    return canonical_intf_name(name, Vendor::cisco);
-}
-
-/* Reports the statement's words from argument `i` on as not read (nothing when there are none). */
-void words_not_read(IosParser &p, const Stmt &st, std::size_t i) {
-    text::add_words_not_read(p.cfg(), Words(st.words), st.first_arg + i, st.line.number);
-}
-
-/* Reports a statement of a kind the model has no place for, named by its first `n` words (never
- * its values: add_issue() masks a secret among them), with `reason`; what is indented under it is
- * reported with it. */
 /* The words that name a statement's form, for an issue that reports statements of many forms
  * under one reason: the first `n`, and when they are all keywords (words of lower-case letters
  * and '-') the keywords after them, up to five words in all, so that "no ip icmp redirect" and
@@ -244,12 +81,6 @@ std::string form_words(Words words, std::size_t n) {
         return rtrrec::leading_words(words, k);
     while (k < words.size() && k < kFormMax && keyword(words[k])) ++k;
     return rtrrec::leading_words(words, k);
-}
-
-const char *report_unread(IosParser &p, const Stmt &st, std::size_t n, const char *reason) {
-    add_issue(p.cfg(), rtrrec::leading_words(Words(st.words), n), reason, st.line.number);
-    p.push(Ctx::unread, st.line.indent);
-    return nullptr;
 }
 
 Setting make_setting(const Stmt &st, std::size_t key_words) {
@@ -488,114 +319,6 @@ const char *ip_route_read(IosParser &p, const Stmt &st, std::string_view vrf) {
 }
 
 const char *top_ip_route(IosParser &p, const Stmt &st) { return ip_route_read(p, st, {}); }
-
-/* ---- IOS-XR "router static" --------------------------------------------------------------- */
-
-/* "router static": the routes follow in "address-family ipv4 unicast" blocks, of the global table
- * or of a "vrf V" block. */
-const char *top_router_static(IosParser &p, const Stmt &st) {
-    if (st.words.size() != 2) return "unexpected words after router static";
-    store(p.cfg().ios_xr, true); /* only IOS-XR writes its static routes as a block */
-    p.push(Ctx::xr_static, st.line.indent);
-    return nullptr;
-}
-
-/* "vrf V" of "router static": the address families under it hold the VRF's routes. */
-const char *xr_static_vrf(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty() || !p.frame().vrf.empty() || p.frame().address_family) return "VRF block not read here";
-    words_not_read(p, st, 1);
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_static, st.line.indent, 0, st.arg(0));
-    return nullptr;
-}
-
-/* "address-family ipv4 unicast": the routes of the table follow. IPv6 and multicast families
- * have no place in the model; their routes are reported with them. */
-const char *xr_static_family(IosParser &p, const Stmt &st) {
-    if (p.frame().address_family) return "address family not read here";
-    if (!iequals(st.arg(0), "ipv4") || (!st.arg(1).empty() && !iequals(st.arg(1), "unicast")) || st.nargs() > 2)
-        return report_unread(p, st, 3, "address family not read: the model has no place for it");
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_static, st.line.indent, 0, p.frame().vrf, true);
-    return nullptr;
-}
-
-/* "P/L [vrf V] [IF] [NH] [bfd fast-detect ...] [DISTANCE] [description D] [tag T] [permanent]
- * [track T] [metric M]": a static route of the family's table. */
-const char *xr_static_route(IosParser &p, const Stmt &st) {
-    if (!p.frame().address_family)
-        return report_unread(p, st, 2, "statement of router static not read: the model has no place for it");
-    /* The route's words start at its prefix: the row's "*" took one word. */
-    const Stmt route_st{st.line, st.words, 0};
-    StaticRoute route;
-    route.line = st.line.number;
-    route.vrf.assign(p.frame().vrf);
-    std::size_t used = 0;
-    if (const char *err = parse_addr_mask(route_st, 0, route.destination, used)) return err;
-    std::size_t i = used;
-    const auto report = [&](std::size_t at, std::size_t n, const char *why) {
-        add_issue(p.cfg(), "router static " + rtrrec::leading_words(Words(st.words).subspan(at), n), why, st.line.number);
-    };
-    if (iequals(route_st.arg(i), "vrf") && !route_st.arg(i + 1).empty()) {
-        report(i, 1, "next hop in another VRF not read: the model has no place for it");
-        i += 2;
-    }
-    uint32_t hop = 0;
-    int32_t n = 0;
-    const std::string_view first = route_st.arg(i);
-    if (parse_ipv4(first, hop)) {
-        route.next_hop = hop;
-        ++i;
-    } else if (!first.empty() && !text::number(first, 0, 255, n) && !iequals(first, "bfd") && !iequals(first, "description") &&
-               !iequals(first, "tag") && !iequals(first, "permanent") && !iequals(first, "track") && !iequals(first, "metric")) {
-        route.interface = canonical_intf_name(first, Vendor::cisco);
-        route.discard = text::istarts_with(route.interface, "null");
-        ++i;
-        if (parse_ipv4(route_st.arg(i), hop)) {
-            route.next_hop = hop;
-            ++i;
-        }
-    }
-    if (route.next_hop == 0 && route.interface.empty()) return "missing next hop";
-    for (; i < route_st.nargs(); ++i) {
-        const std::string_view w = route_st.arg(i);
-        if (route.distance < 0 && text::number(w, 1, 254, n)) {
-            route.distance = n;
-        } else if (iequals(w, "tag") && text::number(route_st.arg(i + 1), 0, INT32_MAX, n)) {
-            route.tag = n;
-            ++i;
-        } else if (iequals(w, "metric") && text::number(route_st.arg(i + 1), 1, 16777214, n)) {
-            route.metric = n;
-            ++i;
-        } else if (iequals(w, "permanent")) {
-            route.permanent = true;
-        } else if (iequals(w, "track") && !route_st.arg(i + 1).empty()) {
-            report(i, 1, "route tracking not read: the model has no place for it");
-            ++i;
-        } else if (iequals(w, "description") && !route_st.arg(i + 1).empty()) {
-            report(i, 1, "route description not read: the model has no place for it");
-            /* a quoted description runs to the word that closes its quotes */
-            std::size_t last = i + 1;
-            if (route_st.arg(last).starts_with('"')) {
-                const auto closes = [&](std::size_t k) {
-                    const std::string_view q = route_st.arg(k);
-                    return q.ends_with('"') && (k > i + 1 || q.size() > 1);
-                };
-                while (last + 1 < route_st.nargs() && !closes(last)) ++last;
-            }
-            i = last;
-        } else if (iequals(w, "bfd") && iequals(route_st.arg(i + 1), "fast-detect")) {
-            report(i, 2, "BFD of a static route not read: the model has no place for it");
-            ++i;
-            while (iequals(route_st.arg(i + 1), "minimum-interval") || iequals(route_st.arg(i + 1), "multiplier")) i += 2;
-        } else {
-            words_not_read(p, route_st, i);
-            break;
-        }
-    }
-    store_back(p.cfg().static_routes, std::move(route));
-    return nullptr;
-}
 
 /* "ip prefix-list NAME ...": kept whole for the record builders, which read its entries. */
 const char *top_prefix_list(IosParser &p, const Stmt &st) {
@@ -1037,91 +760,6 @@ const char *xr_multicast_line(IosParser &p, const Stmt &st) {
 
 constexpr Row kXrMulticastRows[] = {
     {"*", xr_multicast_line},
-};
-
-/* ---- IOS-XR "router hsrp" ------------------------------------------------------------------- */
-
-/* "router hsrp": the HSRP settings of the interfaces follow in the block, each read as the IOS
- * "standby" statement that says the same. */
-const char *top_router_hsrp(IosParser &p, const Stmt &st) {
-    if (st.words.size() != 2) return "unexpected words after router hsrp";
-    store(p.cfg().ios_xr, true); /* only IOS-XR writes HSRP as a block of its own */
-    p.push(Ctx::xr_hsrp, st.line.indent);
-    return nullptr;
-}
-
-/* "interface X" of "router hsrp": one of the interfaces the file configures. The header only
- * names the interface the statements under it configure. */
-const char *xr_hsrp_interface(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing interface";
-    const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
-    if (idx == SIZE_MAX) return "HSRP of an interface the file does not configure not read";
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_hsrp_intf, st.line.indent, idx);
-    return nullptr;
-}
-
-/* "address-family ipv4" of an HSRP interface: its group blocks follow. IPv6 groups have no place. */
-const char *xr_hsrp_family(IosParser &p, const Stmt &st) {
-    if (!iequals(st.arg(0), "ipv4")) return "address family not read";
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_hsrp_intf, st.line.indent, p.frame().index, {}, true);
-    return nullptr;
-}
-
-/* Runs an HSRP reader on the interface's protocol entries: the statement is read when the reader
- * made an entry of it (an entry that carries a report is posted by the builder). */
-template <typename Read>
-void xr_hsrp_read(IosParser &p, Read &&read) {
-    const std::size_t before = p.intf().protocol.size();
-    read(p.intf().protocol);
-    if (p.intf().protocol.size() > before) ledger::stored();
-}
-
-/* "hsrp ..." of an HSRP interface: an interface-wide setting, or a group statement of the older
- * form; in the interface's address family, "hsrp N [version V]" opens the group's block. */
-const char *xr_hsrp_line(IosParser &p, const Stmt &st) {
-    const std::span<const std::string_view> words(st.words);
-    if (!p.frame().address_family) {
-        xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) { protocol_xr_hsrp(out, -1, words, st.line.number); });
-        return nullptr;
-    }
-    int32_t group = -1;
-    bool read = false;
-    xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) { read = protocol_xr_hsrp_group(out, words, st.line.number, group); });
-    if (!read) return "bad HSRP group";
-    const std::size_t idx = p.frame().index;
-    p.push(Ctx::xr_hsrp_group, st.line.indent, idx);
-    p.frame().group = group;
-    return nullptr;
-}
-
-/* A statement of an HSRP group block. */
-const char *xr_hsrp_group_line(IosParser &p, const Stmt &st) {
-    xr_hsrp_read(p, [&](std::vector<IntfProtocol> &out) {
-        protocol_xr_hsrp(out, p.frame().group, std::span<const std::string_view>(st.words), st.line.number);
-    });
-    return nullptr;
-}
-
-/* The other statements of "router hsrp" ("message state disable" ...) have no place in the model. */
-const char *xr_hsrp_other(IosParser &p, const Stmt &st) {
-    return report_unread(p, st, 3, "HSRP setting not read: the model has no place for it");
-}
-
-constexpr Row kXrHsrpRows[] = {
-    {"interface", xr_hsrp_interface},
-    {"*", xr_hsrp_other},
-};
-
-constexpr Row kXrHsrpIntfRows[] = {
-    {"address-family", xr_hsrp_family},
-    {"hsrp", xr_hsrp_line},
-    {"*", xr_hsrp_other},
-};
-
-constexpr Row kXrHsrpGroupRows[] = {
-    {"*", xr_hsrp_group_line},
 };
 
 /* ---- IOS-XR "router vrrp" ------------------------------------------------------------------- */
@@ -3516,12 +3154,6 @@ constexpr Row kRouterRows[] = {
     {"*", router_generic},
 };
 
-constexpr Row kXrStaticRows[] = {
-    {"address-family", xr_static_family},
-    {"vrf", xr_static_vrf},
-    {"*", xr_static_route},
-};
-
 constexpr Row kMplsLdpRows[] = {
     {"*", mpls_ldp_child},
 };
@@ -3598,7 +3230,63 @@ constexpr Row kVlanRows[] = {
     {"*", vlan_other},
 };
 
+/* The statements whose handlers read the second routing module's half of a shared
+ * configuration ("KEYWORDS A alt KEYWORDS B") themselves, or report it. */
+bool reads_alt_half(const Row &row, std::span<const std::string_view> words) {
+    if (row.handler == top_hostname || row.handler == top_default_gateway || row.handler == intf_ip_address ||
+        row.handler == router_router_id)
+        return true;
+    return iequals(words[0], "standby") || (iequals(words[0], "ipx") && words.size() > 1 && text::kw(words[1], "network", 3));
+}
+
+/* Where the second routing module's half of a shared configuration's statement starts: an "alt"
+ * after the matched keywords followed by the statement's first word again; npos without one. */
+std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t matched) {
+    for (std::size_t i = std::max<std::size_t>(matched, 1); i + 1 < words.size(); ++i)
+        if (iequals(words[i], "alt") && iequals(words[i + 1], words[0])) return i;
+    return std::string_view::npos;
+}
+
 /* ---- the parser --------------------------------------------------------------------------------- */
+
+} // namespace
+
+namespace ios {
+
+const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used) {
+    std::string_view a = st.arg(i);
+    if (a.find('/') != std::string_view::npos) {
+        if (!text::parse_prefix(a, out)) return "bad address";
+        used = 1;
+        return nullptr;
+    }
+    uint32_t value = 0, mask = 0;
+    if (!parse_ipv4(a, value)) return "bad address";
+    if (st.arg(i + 1).empty()) return "missing mask";
+    if (!text::parse_mask(st.arg(i + 1), mask) || !text::mask_is_contiguous(mask)) return "bad mask";
+    out.value = value;
+    out.mask = mask;
+    used = 2;
+    return nullptr;
+}
+
+std::string intf_name_arg(const Stmt &st, std::size_t i) {
+    std::string name(st.arg(i));
+    std::string_view next = st.arg(i + 1);
+    if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
+        name.append(next);
+    return canonical_intf_name(name, Vendor::cisco);
+}
+
+void words_not_read(IosParser &p, const Stmt &st, std::size_t i) {
+    text::add_words_not_read(p.cfg(), Words(st.words), st.first_arg + i, st.line.number);
+}
+
+const char *report_unread(IosParser &p, const Stmt &st, std::size_t n, const char *reason) {
+    text::add_issue(p.cfg(), rtrrec::leading_words(Words(st.words), n), reason, st.line.number);
+    p.push(Ctx::unread, st.line.indent);
+    return nullptr;
+}
 
 bool IosParser::form_read(std::span<const std::string_view> words) {
     std::size_t matched = 0;
@@ -3653,11 +3341,11 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
     case Ctx::redundancy_ha:
         return kRedundancyHaRows;
     case Ctx::xr_hsrp:
-        return kXrHsrpRows;
+        return xr_hsrp_rows();
     case Ctx::xr_hsrp_intf:
-        return kXrHsrpIntfRows;
+        return xr_hsrp_intf_rows();
     case Ctx::xr_hsrp_group:
-        return kXrHsrpGroupRows;
+        return xr_hsrp_group_rows();
     case Ctx::xr_vrrp:
         return kXrVrrpRows;
     case Ctx::xr_vrrp_intf:
@@ -3667,7 +3355,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
     case Ctx::xr_multicast:
         return kXrMulticastRows;
     case Ctx::xr_static:
-        return kXrStaticRows;
+        return xr_static_rows();
     case Ctx::ignored:
     case Ctx::unread:
         return {};
@@ -3781,23 +3469,6 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
  * fewest letters the device takes for it. */
 constexpr std::pair<std::string_view, std::size_t> kInterfaceAbbreviations[] = {{"encapsulation", 4}};
 
-/* The statements whose handlers read the second routing module's half of a shared
- * configuration ("KEYWORDS A alt KEYWORDS B") themselves, or report it. */
-bool reads_alt_half(const Row &row, std::span<const std::string_view> words) {
-    if (row.handler == top_hostname || row.handler == top_default_gateway || row.handler == intf_ip_address ||
-        row.handler == router_router_id)
-        return true;
-    return iequals(words[0], "standby") || (iequals(words[0], "ipx") && words.size() > 1 && text::kw(words[1], "network", 3));
-}
-
-/* Where the second routing module's half of a shared configuration's statement starts: an "alt"
- * after the matched keywords followed by the statement's first word again; npos without one. */
-std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t matched) {
-    for (std::size_t i = std::max<std::size_t>(matched, 1); i + 1 < words.size(); ++i)
-        if (iequals(words[i], "alt") && iequals(words[i + 1], words[0])) return i;
-    return std::string_view::npos;
-}
-
 void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words) {
     if (frame().ctx == Ctx::unread) {
         /* Each statement of a block that is not read is reported on its own line. */
@@ -3857,6 +3528,88 @@ void IosParser::xr_banner_read(std::string_view body) {
     if (!version.empty() && cfg_.os_version.empty()) cfg_.os_version.assign(version.substr(0, version.find_first_of(" \t")));
 }
 
+/* A line that holds no statement: a comment, a line past the configuration's end, a header of
+ * the saved file or a firewall's comment; false when the line is a statement. */
+bool IosParser::line_without_statement(const Line &line, bool &after_end) {
+    if (line.body[0] == '!' || line.body[0] == '#') {
+        if (line.indent == 0) bang_since_block_ = true;
+        xr_banner_read(line.body);
+        ledger::nothing(line.number, CarriesNothing::comment);
+        /* IOS-XR saves its admin configuration after the end of the main one, as a second
+         * part that "############ MultiConfigPart admin configuration" opens */
+        if (after_end && line.body.find("MultiConfigPart") != std::string_view::npos &&
+            line.body.find("END") == std::string_view::npos)
+            after_end = false;
+        return true;
+    }
+    /* What follows the end is no configuration: comments carry nothing (above), and so do the
+     * device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed after
+     * them); a listing after a prompt is read by the pre-parse, anything else stays for the
+     * statements-not-read report. */
+    if (after_end) {
+        const std::size_t prompt = line.body.find_first_of("#>");
+        if (prompt != std::string_view::npos && prompt > 0 &&
+            line.body.substr(0, prompt).find_first_of(" \t") == std::string_view::npos)
+            ledger::nothing(line.number, CarriesNothing::session_command);
+        return true;
+    }
+    if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
+        ledger::nothing(line.number, CarriesNothing::config_header);
+        return true;
+    }
+    /* a firewall's comment: ": Saved", ": end", ": Written by ..."; never an IPv6 route "::/0 ..." */
+    if (line.body[0] == ':' && !line.body.starts_with("::")) {
+        ledger::nothing(line.number, CarriesNothing::comment);
+        return true;
+    }
+    return false;
+}
+
+/* The "exit..." lines that end a block (the block they end is closed), and the IOS-XR "end-..."
+ * lines (marked, and still dispatched: a reader that keeps its block sees them); true when the
+ * line is taken. */
+bool IosParser::block_end_read(const Line &line, const std::vector<std::string_view> &words) {
+    if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
+        if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
+     * reader that keeps its block sees it too). */
+    if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
+    /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
+     * indentation closes already. */
+    if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
+        !iequals(words[0], "exit-af-topology")) {
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
+    if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
+        if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
+        ledger::nothing(line.number, CarriesNothing::block_end);
+        return true;
+    }
+    return false;
+}
+
+/* Some saved configurations lose the indentation of block contents: a line at the block's own
+ * level that only the block `closed` (an interface or a routing process) knows still belongs to
+ * it, until a "!": the block is opened again. */
+void IosParser::unindented_line_keep(Frame closed, const Line &line, const std::vector<std::string_view> &words) {
+    if (stack_.size() != 1 || bang_since_block_ || (closed.ctx != Ctx::interface && closed.ctx != Ctx::router)) return;
+    std::size_t m1 = 0, m2 = 0;
+    const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
+    const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
+    /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
+     * files only; elsewhere they do not keep a line out of its block. */
+    const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
+    if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
+        closed.indent = line.indent - 1;
+        stack_.push_back(closed);
+    }
+}
+
 void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
@@ -3864,38 +3617,7 @@ void IosParser::run() {
     bool after_end = false; /* past the configuration's "end": only comments are taken */
     while (reader_.next(line)) {
         ++cfg_.lines;
-        if (line.body.empty()) continue;
-        if (line.body[0] == '!' || line.body[0] == '#') {
-            if (line.indent == 0) bang_since_block_ = true;
-            xr_banner_read(line.body);
-            ledger::nothing(line.number, CarriesNothing::comment);
-            /* IOS-XR saves its admin configuration after the end of the main one, as a second
-             * part that "############ MultiConfigPart admin configuration" opens */
-            if (after_end && line.body.find("MultiConfigPart") != std::string_view::npos &&
-                line.body.find("END") == std::string_view::npos)
-                after_end = false;
-            continue;
-        }
-        /* What follows the end is no configuration: comments carry nothing (above), and so do the
-         * device's prompts of a saved session ("r1#", "r1>", "r1(config)#" and what was typed after
-         * them); a listing after a prompt is read by the pre-parse, anything else stays for the
-         * statements-not-read report. */
-        if (after_end) {
-            const std::size_t prompt = line.body.find_first_of("#>");
-            if (prompt != std::string_view::npos && prompt > 0 &&
-                line.body.substr(0, prompt).find_first_of(" \t") == std::string_view::npos)
-                ledger::nothing(line.number, CarriesNothing::session_command);
-            continue;
-        }
-        if (text::ios_margin_line(line.body)) { /* "Building configuration...", "Current configuration : N bytes" */
-            ledger::nothing(line.number, CarriesNothing::config_header);
-            continue;
-        }
-        /* a firewall's comment: ": Saved", ": end", ": Written by ..."; never an IPv6 route "::/0 ..." */
-        if (line.body[0] == ':' && !line.body.starts_with("::")) {
-            ledger::nothing(line.number, CarriesNothing::comment);
-            continue;
-        }
+        if (line.body.empty() || line_without_statement(line, after_end)) continue;
         Frame closed;
         bool have_closed = false;
         while (stack_.size() > 1 && line.indent <= stack_.back().indent) {
@@ -3909,42 +3631,8 @@ void IosParser::run() {
             after_end = true;
             continue;
         }
-        if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
-            if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* "end-policy", "end-set", "end-class-map", "end-policy-map": an IOS-XR block's end (a
-         * reader that keeps its block sees it too). */
-        if (words.size() == 1 && text::istarts_with(words[0], "end-")) ledger::nothing(line.number, CarriesNothing::block_end);
-        /* "exit-peer-policy", "exit-peer-session", "exit-vrf" and the like: the end of a block its
-         * indentation closes already. */
-        if (words.size() == 1 && text::istarts_with(words[0], "exit-") && !iequals(words[0], "exit-af-interface") &&
-            !iequals(words[0], "exit-af-topology")) {
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* The ends of the named-mode EIGRP blocks; an indented file has closed them already. */
-        if (iequals(words[0], "exit-af-interface") || iequals(words[0], "exit-af-topology")) {
-            if (stack_.size() > 1 && stack_.back().eigrp_block) stack_.pop_back();
-            ledger::nothing(line.number, CarriesNothing::block_end);
-            continue;
-        }
-        /* Some saved configurations lose the indentation of block contents: a line at the
-         * block's own level that only the block knows still belongs to it, until a "!". */
-        if (have_closed && stack_.size() == 1 && !bang_since_block_ &&
-            (closed.ctx == Ctx::interface || closed.ctx == Ctx::router)) {
-            std::size_t m1 = 0, m2 = 0;
-            const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
-            const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
-            /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
-             * files only; elsewhere they do not keep a line out of its block. */
-            const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
-            if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
-                closed.indent = line.indent - 1;
-                stack_.push_back(closed);
-            }
-        }
+        if (block_end_read(line, words)) continue;
+        if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
         if (stack_.size() == 1 && line.indent == 0 && (iequals(words[0], "feature") || iequals(words[0], "switchname")))
             cfg_.nx_os = true;
@@ -4084,7 +3772,7 @@ void IosParser::guess_kind() {
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 
-} // namespace
+} // namespace ios
 
 DeviceConfig parse_ios(std::string_view text) noexcept {
     if (detect_syntax(text) != Syntax::ios) return DeviceConfig{};
@@ -4137,14 +3825,14 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         dispatch_table("rsvp", kRsvpRows),
         dispatch_table("redundancy", kRedundancyRows),
         dispatch_table("redundancy-ha", kRedundancyHaRows),
-        dispatch_table("xr-hsrp", kXrHsrpRows),
-        dispatch_table("xr-hsrp-interface", kXrHsrpIntfRows),
-        dispatch_table("xr-hsrp-group", kXrHsrpGroupRows),
+        dispatch_table("xr-hsrp", xr_hsrp_rows()),
+        dispatch_table("xr-hsrp-interface", xr_hsrp_intf_rows()),
+        dispatch_table("xr-hsrp-group", xr_hsrp_group_rows()),
         dispatch_table("xr-vrrp", kXrVrrpRows),
         dispatch_table("xr-vrrp-interface", kXrVrrpIntfRows),
         dispatch_table("vrrp-group", kVrrpGroupRows),
         dispatch_table("xr-multicast", kXrMulticastRows),
-        dispatch_table("xr-static", kXrStaticRows),
+        dispatch_table("xr-static", xr_static_rows()),
     };
 }
 

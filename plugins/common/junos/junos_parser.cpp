@@ -136,6 +136,7 @@ public:
     void ranges_expand();
 
 private:
+    class BraceReader;
     void statement(Path path, int32_t line);
     void dispatch(Path path, int32_t line, std::string_view vrf);
     void collect(Path path, int32_t line);
@@ -2043,132 +2044,157 @@ void JunosParser::groups_expand() {
     children_.clear();
 }
 
-void JunosParser::parse_braces(std::string_view text) {
-    constexpr std::size_t kMaxDepth = 64;
-    Tokenizer tok(text, unescaped_);
-    std::vector<std::string_view> path; /* words of the open blocks */
-    std::vector<std::size_t> frames;    /* path size before each open block */
-    std::vector<bool> inactive;         /* per open block: left out */
-    std::vector<std::string_view> cur;  /* words of the statement being read */
-    std::size_t skip_depth = 0;         /* blocks opened beyond the depth limit */
-    std::size_t brackets = 0;           /* open "[" of the statement being read */
-    int32_t cur_line = 0;
-    int32_t cur_end_line = 0; /* line where the statement's last word ended */
+/* Reads the braces form: one statement per ';' under the path of its open blocks, each block
+ * header read as a statement of its own, with the line accounting of the blocks' own lines. */
+class JunosParser::BraceReader {
+public:
+    BraceReader(JunosParser &p, std::string_view text) : p_(p), tok_(text, p.unescaped_) {}
+
+    void run() {
+        while (tok_.next(t_, quoted_)) {
+            /* A word on a new line while a statement is open: that statement lacked its ';'. It
+             * ends at its line, and the rest of the block is read as usual. */
+            if (!cur_.empty() && skip_depth_ == 0 && brackets_ == 0 && tok_.start_line() > cur_end_line_ &&
+                (quoted_ || (t_ != ";" && t_ != "{" && t_ != "]"))) {
+                add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+                emit(drop_annotations());
+            }
+            if (cur_.empty()) {
+                cur_line_ = tok_.start_line();
+                brackets_ = 0;
+            }
+            cur_end_line_ = tok_.line();
+            if (!quoted_ && t_ == "[") ++brackets_;
+            else if (!quoted_ && t_ == "]" && brackets_ > 0) --brackets_;
+            if (!quoted_ && t_ == ";") {
+                if (skip_depth_ == 0) emit(drop_annotations());
+                cur_.clear();
+            } else if (!quoted_ && t_ == "{") {
+                open_block();
+            } else if (!quoted_ && t_ == "}") {
+                close_block();
+            } else {
+                if (skip_depth_ == 0 && cur_.size() < 4096) cur_.push_back(t_);
+            }
+        }
+        if (!cur_.empty() || !frames_.empty() || skip_depth_ > 0 || tok_.unterminated) {
+            p_.cfg_.truncated = true;
+            add_issue(p_.cfg_, path_.empty() ? std::string_view("configuration") : path_[0],
+                      "configuration ends inside a statement", tok_.line());
+            if (!cur_.empty() && skip_depth_ == 0) emit(drop_annotations());
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxDepth = 64;
+
     /* Line accounting: a block's opening line carries nothing of its own once a statement on
      * another line follows it (one on the same line decides the line's state); a closing brace
      * carries nothing on a line where no statement starts. */
-    int32_t header_line = 0;    /* the opening line of the last block, while nothing followed it */
-    int32_t statement_line = 0; /* where the last statement or block header started */
-    auto started = [&](int32_t line) {
-        if (header_line != 0 && header_line != line) ledger::nothing(header_line, CarriesNothing::block_open);
-        header_line = 0;
-        statement_line = line;
-    };
-    std::string_view t;
-    bool quoted = false;
-    auto drop_annotations = [&]() -> bool {
-        /* "inactive: X ..." is left out; "protect:" and "replace:" only annotate. */
+    void started(int32_t line) {
+        if (header_line_ != 0 && header_line_ != line) ledger::nothing(header_line_, CarriesNothing::block_open);
+        header_line_ = 0;
+        statement_line_ = line;
+    }
+
+    /* "inactive: X ..." is left out; "protect:" and "replace:" only annotate. */
+    bool drop_annotations() {
         bool is_inactive = false;
-        while (!cur.empty() && (cur[0] == "inactive:" || cur[0] == "protect:" || cur[0] == "replace:")) {
-            is_inactive = is_inactive || cur[0] == "inactive:";
-            cur.erase(cur.begin());
+        while (!cur_.empty() && (cur_[0] == "inactive:" || cur_[0] == "protect:" || cur_[0] == "replace:")) {
+            is_inactive = is_inactive || cur_[0] == "inactive:";
+            cur_.erase(cur_.begin());
         }
-        return is_inactive || (!inactive.empty() && inactive.back());
-    };
-    auto emit = [&](bool skip) {
-        if (!cur.empty()) started(cur_line);
-        if (!skip && !cur.empty()) {
-            std::size_t base = path.size();
-            path.insert(path.end(), cur.begin(), cur.end());
-            statement(Path(path), cur_line);
-            path.resize(base);
-            ledger::follow(cur_line, cur_end_line); /* a statement over several lines */
-        } else if (!cur.empty()) {
-            ledger::nothing_span(cur_line, cur_end_line, CarriesNothing::inactive);
+        return is_inactive || (!inactive_.empty() && inactive_.back());
+    }
+
+    void emit(bool skip) {
+        if (!cur_.empty()) started(cur_line_);
+        if (!skip && !cur_.empty()) {
+            std::size_t base = path_.size();
+            path_.insert(path_.end(), cur_.begin(), cur_.end());
+            p_.statement(Path(path_), cur_line_);
+            path_.resize(base);
+            ledger::follow(cur_line_, cur_end_line_); /* a statement over several lines */
+        } else if (!cur_.empty()) {
+            ledger::nothing_span(cur_line_, cur_end_line_, CarriesNothing::inactive);
         }
-        cur.clear();
-    };
-    while (tok.next(t, quoted)) {
-        /* A word on a new line while a statement is open: that statement lacked its ';'. It
-         * ends at its line, and the rest of the block is read as usual. */
-        if (!cur.empty() && skip_depth == 0 && brackets == 0 && tok.start_line() > cur_end_line &&
-            (quoted || (t != ";" && t != "{" && t != "]"))) {
-            add_issue(cfg_, cur[0], "statement without ';'", cur_line);
+        cur_.clear();
+    }
+
+    /* "{": the words read so far name the block; its header is read as a statement. */
+    void open_block() {
+        if (skip_depth_ > 0 || frames_.size() >= kMaxDepth) {
+            if (skip_depth_ == 0) add_issue(p_.cfg_, "{", "blocks nested too deep", tok_.line());
+            ++skip_depth_;
+            cur_.clear();
+            return;
+        }
+        bool skip = drop_annotations();
+        if (cur_.empty()) add_issue(p_.cfg_, "{", "block without name", tok_.line());
+        if (!cur_.empty()) started(cur_line_);
+        if (!skip && !cur_.empty()) {
+            path_.insert(path_.end(), cur_.begin(), cur_.end());
+            p_.header_ = true;
+            p_.statement(Path(path_), cur_line_);
+            p_.header_ = false;
+            path_.resize(path_.size() - cur_.size());
+            header_line_ = cur_line_;
+        } else if (skip) {
+            ledger::nothing_span(cur_line_, tok_.line(), CarriesNothing::inactive);
+        }
+        frames_.push_back(path_.size());
+        path_.insert(path_.end(), cur_.begin(), cur_.end());
+        inactive_.push_back(skip);
+        cur_.clear();
+    }
+
+    void close_block() {
+        if (skip_depth_ > 0) {
+            --skip_depth_;
+            cur_.clear();
+            return;
+        }
+        if (!cur_.empty()) {
+            add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
             emit(drop_annotations());
         }
-        if (cur.empty()) {
-            cur_line = tok.start_line();
-            brackets = 0;
+        if (frames_.empty()) {
+            add_issue(p_.cfg_, "}", "unbalanced '}'", tok_.line());
+            return;
         }
-        cur_end_line = tok.line();
-        if (!quoted && t == "[") ++brackets;
-        else if (!quoted && t == "]" && brackets > 0) --brackets;
-        if (!quoted && t == ";") {
-            if (skip_depth == 0) emit(drop_annotations());
-            cur.clear();
-        } else if (!quoted && t == "{") {
-            if (skip_depth > 0 || frames.size() >= kMaxDepth) {
-                if (skip_depth == 0) add_issue(cfg_, "{", "blocks nested too deep", tok.line());
-                ++skip_depth;
-                cur.clear();
-                continue;
-            }
-            bool skip = drop_annotations();
-            if (cur.empty()) add_issue(cfg_, "{", "block without name", tok.line());
-            if (!cur.empty()) started(cur_line);
-            if (!skip && !cur.empty()) {
-                path.insert(path.end(), cur.begin(), cur.end());
-                header_ = true;
-                statement(Path(path), cur_line);
-                header_ = false;
-                path.resize(path.size() - cur.size());
-                header_line = cur_line;
-            } else if (skip) {
-                ledger::nothing_span(cur_line, tok.line(), CarriesNothing::inactive);
-            }
-            frames.push_back(path.size());
-            path.insert(path.end(), cur.begin(), cur.end());
-            inactive.push_back(skip);
-            cur.clear();
-        } else if (!quoted && t == "}") {
-            if (skip_depth > 0) {
-                --skip_depth;
-                cur.clear();
-                continue;
-            }
-            if (!cur.empty()) {
-                add_issue(cfg_, cur[0], "statement without ';'", cur_line);
-                emit(drop_annotations());
-            }
-            if (frames.empty()) {
-                add_issue(cfg_, "}", "unbalanced '}'", tok.line());
-                continue;
-            }
-            /* An empty block ("root-authentication { }", one whose statements were cut out of
-             * the file) is the statement its path names, as JunOS shows "family inet;": when its
-             * header's handler stored nothing, the path is read as that statement. */
-            if (header_line != 0 && !inactive.back() && ledger::unaccounted(header_line)) {
-                const ledger::Statement reading(header_line);
-                statement(Path(path), header_line);
-            }
-            /* A block left out: its closing line too. */
-            header_line = 0;
-            if (tok.line() != statement_line)
-                ledger::nothing(tok.line(), inactive.back() ? CarriesNothing::inactive : CarriesNothing::block_end);
-            path.resize(frames.back());
-            frames.pop_back();
-            inactive.pop_back();
-        } else {
-            if (skip_depth == 0 && cur.size() < 4096) cur.push_back(t);
+        /* An empty block ("root-authentication { }", one whose statements were cut out of
+         * the file) is the statement its path names, as JunOS shows "family inet;": when its
+         * header's handler stored nothing, the path is read as that statement. */
+        if (header_line_ != 0 && !inactive_.back() && ledger::unaccounted(header_line_)) {
+            const ledger::Statement reading(header_line_);
+            p_.statement(Path(path_), header_line_);
         }
+        /* A block left out: its closing line too. */
+        header_line_ = 0;
+        if (tok_.line() != statement_line_)
+            ledger::nothing(tok_.line(), inactive_.back() ? CarriesNothing::inactive : CarriesNothing::block_end);
+        path_.resize(frames_.back());
+        frames_.pop_back();
+        inactive_.pop_back();
     }
-    if (!cur.empty() || !frames.empty() || skip_depth > 0 || tok.unterminated) {
-        cfg_.truncated = true;
-        add_issue(cfg_, path.empty() ? std::string_view("configuration") : path[0], "configuration ends inside a statement",
-                  tok.line());
-        if (!cur.empty() && skip_depth == 0) emit(drop_annotations());
-    }
-}
+
+    JunosParser &p_;
+    Tokenizer tok_;
+    std::vector<std::string_view> path_; /* words of the open blocks */
+    std::vector<std::size_t> frames_;    /* path size before each open block */
+    std::vector<bool> inactive_;         /* per open block: left out */
+    std::vector<std::string_view> cur_;  /* words of the statement being read */
+    std::size_t skip_depth_ = 0;         /* blocks opened beyond the depth limit */
+    std::size_t brackets_ = 0;           /* open "[" of the statement being read */
+    int32_t cur_line_ = 0;
+    int32_t cur_end_line_ = 0;   /* line where the statement's last word ended */
+    int32_t header_line_ = 0;    /* the opening line of the last block, while nothing followed it */
+    int32_t statement_line_ = 0; /* where the last statement or block header started */
+    std::string_view t_;
+    bool quoted_ = false;
+};
+
+void JunosParser::parse_braces(std::string_view text) { BraceReader(*this, text).run(); }
 
 void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;

@@ -143,6 +143,35 @@ const char *maximum_prefixes(VpnInstance &instance, std::span<const std::string_
     return log_interval ? "maximum-prefixes log-interval not read: the model has no place for it" : nullptr;
 }
 
+/* "protocols vpls|l2vpn KEY ..." of a routing instance (`path` the whole statement): the
+ * instance's site range, MAC table size, encapsulation, VPLS id, neighbours and sites. */
+const char *vpls_protocol(VpnInstance &ri, std::span<const std::string_view> path) {
+    auto arg = [&](std::size_t i) { return 3 + i < path.size() ? path[3 + i] : std::string_view{}; };
+    const std::string_view key = arg(1);
+    if (key == "site-range" && !number(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
+    if (key == "mac-table-size" && !number(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
+    if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
+    if (key == "vpls-id" && !number(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
+    if (key == "neighbor") {
+        uint32_t addr = 0;
+        if (!parse_ipv4(arg(2), addr)) return "unreadable VPLS neighbor";
+        add_name(ri.vpls_neighbors, arg(2));
+    }
+    if (key == "site" && !arg(2).empty()) {
+        VpnInstance::Site *site = nullptr;
+        for (VpnInstance::Site &s : ri.sites)
+            if (s.name == arg(2)) site = &s;
+        if (!site) {
+            ri.sites.push_back(VpnInstance::Site{std::string(arg(2)), -1, {}});
+            site = &ri.sites.back();
+        }
+        return vpls_site(*site, path.subspan(std::min<std::size_t>(path.size(), 6)));
+    }
+    static constexpr std::string_view kRead[] = {"site-range", "mac-table-size", "encapsulation-type",
+                                                 "vpls-id",    "neighbor",       "site"};
+    return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? kept() : text::kNotTaken;
+}
+
 } // namespace
 
 const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
@@ -207,32 +236,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
         return kept();
     }
-    if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) {
-        VpnInstance &ri = *cfg.vpn.instance(name, line);
-        const std::string_view key = arg(1);
-        if (key == "site-range" && !number(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
-        if (key == "mac-table-size" && !number(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
-        if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
-        if (key == "vpls-id" && !number(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
-        if (key == "neighbor") {
-            uint32_t addr = 0;
-            if (!parse_ipv4(arg(2), addr)) return "unreadable VPLS neighbor";
-            add_name(ri.vpls_neighbors, arg(2));
-        }
-        if (key == "site" && !arg(2).empty()) {
-            VpnInstance::Site *site = nullptr;
-            for (VpnInstance::Site &s : ri.sites)
-                if (s.name == arg(2)) site = &s;
-            if (!site) {
-                ri.sites.push_back(VpnInstance::Site{std::string(arg(2)), -1, {}});
-                site = &ri.sites.back();
-            }
-            return vpls_site(*site, path.subspan(std::min<std::size_t>(path.size(), 6)));
-        }
-        static constexpr std::string_view kRead[] = {"site-range", "mac-table-size", "encapsulation-type",
-                                                     "vpls-id",    "neighbor",       "site"};
-        return std::find(std::begin(kRead), std::end(kRead), key) != std::end(kRead) ? kept() : text::kNotTaken;
-    }
+    if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) return vpls_protocol(*cfg.vpn.instance(name, line), path);
     if (what == "forwarding-options" && arg(0) == "family" && arg(1) == "vpls" && arg(2) == "filter") {
         /* "forwarding-options family vpls filter input|output F": the instance's packet filters;
          * its other forwarding options have no place in the model */

@@ -391,6 +391,84 @@ bool router_read(const std::vector<std::string_view> &w, std::size_t k, StandbyR
     return true;
 }
 
+/* A line of a group's block of "show standby": the value it gives the group, or why it cannot be
+ * read. `last_router` is the router a "MAC address is" line belongs to; `has_state` is set when
+ * the line gives the group's state. */
+const char *standby_group_line(std::string_view body, const std::vector<std::string_view> &w, StandbyGroup *group,
+                               StandbyRouter *&last_router, bool &has_state) {
+    const char *reason = nullptr;
+    if (istarts_with(body, "State is ") && w.size() >= 3) {
+        group->state.assign(w[2]);
+        has_state = true;
+    } else if (istarts_with(body, "Local state is ") && w.size() >= 4) {
+        group->state.assign(w[3]);
+        has_state = true;
+        for (std::size_t i = 4; i + 1 < w.size(); ++i)
+            if (iequals(w[i], "priority")) int_of(w[i + 1], group->current_priority);
+        if (body.find("may preempt") != std::string_view::npos) group->preempt = 1;
+    } else if (istarts_with(body, "Virtual IP address is ")) {
+        uint32_t a = 0;
+        if (w.size() >= 5 && ipv4(w[4], a)) group->virtual_addresses.push_back(a);
+        else return "the virtual address cannot be read";
+    } else if (istarts_with(body, "Secondary virtual IP address ")) {
+        uint32_t a = 0;
+        if (w.size() >= 5 && ipv4(w[4], a)) group->secondary_addresses.push_back(a);
+        else return "the secondary virtual address cannot be read";
+    } else if (istarts_with(body, "Active virtual MAC address is ") && w.size() >= 6) {
+        group->active_mac.assign(w[5]);
+    } else if (istarts_with(body, "Virtual mac address is ") && w.size() >= 5) {
+        group->active_mac.assign(w[4]);
+    } else if (istarts_with(body, "Local virtual MAC address is ") && w.size() >= 6) {
+        group->local_mac.assign(w[5]);
+    } else if (istarts_with(body, "Hello time ") || istarts_with(body, "Hellotime ")) {
+        /* "Hello time 3 sec, hold time 10 sec" / "Hellotime 3 sec, holdtime 10 sec" */
+        double hello = -1.0, hold = -1.0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (iequals(w[i], "Hellotime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "Hello")))
+                seconds(w, i + 1, hello);
+            if (iequals(w[i], "holdtime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "hold")))
+                seconds(w, i + 1, hold);
+        }
+        if (hello < 0.0 || hold < 0.0) return "the timers cannot be read";
+        group->hello = hello;
+        group->hold = hold;
+    } else if (istarts_with(body, "Preemption ")) {
+        group->preempt = istarts_with(body, "Preemption enabled") ? 1 : 0;
+        for (std::size_t i = 2; i < w.size(); ++i) {
+            if (iequals(w[i], "min")) seconds(w, i + 1, group->preempt_delay);
+            if (iequals(w[i], "sync")) seconds(w, i + 1, group->preempt_sync);
+        }
+    } else if (istarts_with(body, "Active router is ")) {
+        last_router = &group->active;
+        if (!router_read(w, 3, group->active)) return "the active router cannot be read";
+    } else if (istarts_with(body, "Standby router is ")) {
+        last_router = &group->standby;
+        if (!router_read(w, 3, group->standby)) return "the standby router cannot be read";
+    } else if (istarts_with(body, "MAC address is ") && w.size() >= 4 && last_router != nullptr) {
+        last_router->mac.assign(w[3]);
+    } else if (istarts_with(body, "Priority ") && w.size() >= 2) {
+        if (!int_of(w[1], group->current_priority)) reason = "the priority cannot be read";
+        for (std::size_t i = 2; i + 1 < w.size(); ++i)
+            if (iequals(w[i], "(configured") || iequals(w[i], "(default")) int_of(w[i + 1], group->configured_priority);
+    } else if (istarts_with(body, "Track interface ") && w.size() >= 3) {
+        StandbyTrack t;
+        t.interface.assign(w[2]);
+        for (std::size_t i = 3; i + 1 < w.size(); ++i) {
+            if (iequals(w[i], "state")) t.state = iequals(w[i + 1], "Up") ? 1 : iequals(w[i + 1], "Down") ? 0 : -1;
+            if (iequals(w[i], "decrement")) int_of(w[i + 1], t.decrement);
+        }
+        group->tracks.push_back(std::move(t));
+    } else if (istarts_with(body, "Track object ")) {
+        return "tracked objects are not read";
+    } else if ((istarts_with(body, "Group name is ") && w.size() >= 4) ||
+               (istarts_with(body, "IP redundancy name is ") && w.size() >= 5)) {
+        std::string_view name = w[istarts_with(body, "Group") ? 3 : 4];
+        name = text::unquote(name);
+        group->name.assign(name);
+    }
+    return reason;
+}
+
 } // namespace
 
 StandbyListing standby_read(const Capture &capture) {
@@ -424,79 +502,7 @@ StandbyListing standby_read(const Capture &capture) {
             continue;
         }
         if (group == nullptr) continue;
-        const std::string_view body = line.body;
-        if (istarts_with(body, "State is ") && w.size() >= 3) {
-            group->state.assign(w[2]);
-            group_has_state = true;
-        } else if (istarts_with(body, "Local state is ") && w.size() >= 4) {
-            group->state.assign(w[3]);
-            group_has_state = true;
-            for (std::size_t i = 4; i + 1 < w.size(); ++i)
-                if (iequals(w[i], "priority")) int_of(w[i + 1], group->current_priority);
-            if (body.find("may preempt") != std::string_view::npos) group->preempt = 1;
-        } else if (istarts_with(body, "Virtual IP address is ")) {
-            uint32_t a = 0;
-            if (w.size() >= 5 && ipv4(w[4], a)) group->virtual_addresses.push_back(a);
-            else issue(line, "the virtual address cannot be read");
-        } else if (istarts_with(body, "Secondary virtual IP address ")) {
-            uint32_t a = 0;
-            if (w.size() >= 5 && ipv4(w[4], a)) group->secondary_addresses.push_back(a);
-            else issue(line, "the secondary virtual address cannot be read");
-        } else if (istarts_with(body, "Active virtual MAC address is ") && w.size() >= 6) {
-            group->active_mac.assign(w[5]);
-        } else if (istarts_with(body, "Virtual mac address is ") && w.size() >= 5) {
-            group->active_mac.assign(w[4]);
-        } else if (istarts_with(body, "Local virtual MAC address is ") && w.size() >= 6) {
-            group->local_mac.assign(w[5]);
-        } else if (istarts_with(body, "Hello time ") || istarts_with(body, "Hellotime ")) {
-            /* "Hello time 3 sec, hold time 10 sec" / "Hellotime 3 sec, holdtime 10 sec" */
-            double hello = -1.0, hold = -1.0;
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                if (iequals(w[i], "Hellotime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "Hello")))
-                    seconds(w, i + 1, hello);
-                if (iequals(w[i], "holdtime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "hold")))
-                    seconds(w, i + 1, hold);
-            }
-            if (hello < 0.0 || hold < 0.0) {
-                issue(line, "the timers cannot be read");
-            } else {
-                group->hello = hello;
-                group->hold = hold;
-            }
-        } else if (istarts_with(body, "Preemption ")) {
-            group->preempt = istarts_with(body, "Preemption enabled") ? 1 : 0;
-            for (std::size_t i = 2; i < w.size(); ++i) {
-                if (iequals(w[i], "min")) seconds(w, i + 1, group->preempt_delay);
-                if (iequals(w[i], "sync")) seconds(w, i + 1, group->preempt_sync);
-            }
-        } else if (istarts_with(body, "Active router is ")) {
-            last_router = &group->active;
-            if (!router_read(w, 3, group->active)) issue(line, "the active router cannot be read");
-        } else if (istarts_with(body, "Standby router is ")) {
-            last_router = &group->standby;
-            if (!router_read(w, 3, group->standby)) issue(line, "the standby router cannot be read");
-        } else if (istarts_with(body, "MAC address is ") && w.size() >= 4 && last_router != nullptr) {
-            last_router->mac.assign(w[3]);
-        } else if (istarts_with(body, "Priority ") && w.size() >= 2) {
-            if (!int_of(w[1], group->current_priority)) issue(line, "the priority cannot be read");
-            for (std::size_t i = 2; i + 1 < w.size(); ++i)
-                if (iequals(w[i], "(configured") || iequals(w[i], "(default")) int_of(w[i + 1], group->configured_priority);
-        } else if (istarts_with(body, "Track interface ") && w.size() >= 3) {
-            StandbyTrack t;
-            t.interface.assign(w[2]);
-            for (std::size_t i = 3; i + 1 < w.size(); ++i) {
-                if (iequals(w[i], "state")) t.state = iequals(w[i + 1], "Up") ? 1 : iequals(w[i + 1], "Down") ? 0 : -1;
-                if (iequals(w[i], "decrement")) int_of(w[i + 1], t.decrement);
-            }
-            group->tracks.push_back(std::move(t));
-        } else if (istarts_with(body, "Track object ")) {
-            issue(line, "tracked objects are not read");
-        } else if ((istarts_with(body, "Group name is ") && w.size() >= 4) ||
-                   (istarts_with(body, "IP redundancy name is ") && w.size() >= 5)) {
-            std::string_view name = w[istarts_with(body, "Group") ? 3 : 4];
-            name = text::unquote(name);
-            group->name.assign(name);
-        }
+        if (const char *reason = standby_group_line(line.body, w, group, last_router, group_has_state)) issue(line, reason);
     }
     out.truncated = capture.more_prompt || (!out.groups.empty() && !group_has_state);
     return out;

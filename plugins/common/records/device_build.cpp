@@ -462,6 +462,59 @@ std::string device_hostname(const DeviceConfig &config, const char *file_name) {
     return base.empty() ? std::string("unnamed") : std::string(base);
 }
 
+namespace {
+
+/* The device's operating system and vendor, by the syntax of its file (a Check Point gateway's
+ * by its platform). */
+void device_os_set(RtrT_Device *device, const DeviceConfig &whole_config) {
+    const bool junos = whole_config.junos();
+    device->device_os = ios_os_code(device->device_type, whole_config.ios_xr);
+    if (junos) device->device_os = kOsJunos;
+    const bool screenos = whole_config.syntax == Syntax::screenos;
+    if (screenos) device->device_os = kOsScreenos;
+    if (whole_config.syntax == Syntax::catos) device->device_os = kOsCatos;
+    device->vendor = junos || screenos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
+    Rtr_Device_Vendor_Name_Set(device, junos || screenos ? kJuniperVendorName : kCiscoVendorName);
+    if (whole_config.syntax == Syntax::sros) {
+        device->device_os = kOsServiceRouter;
+        device->vendor = kServiceRouterVendor;
+        Rtr_Device_Vendor_Name_Set(device, kServiceRouterVendorName);
+    }
+    if (whole_config.syntax == Syntax::checkpoint) {
+        /* Read by the Cisco plugin as a PIX-class firewall; its operating system is the
+         * gateway's platform as the database names it (Unix-like unless it says Windows). */
+        const rtrcfg::CpNetObject *gw = whole_config.checkpoint.object_named(whole_config.checkpoint.gateway);
+        const bool windows = gw != nullptr && gw->windows;
+        device->device_os = windows ? kOsCheckpointWindows : kOsCheckpointUnix;
+        Rtr_Device_Vendor_Name_Set(device, kCheckpointVendorName);
+    }
+}
+
+/* The names and dates the device and its description take: the host name in the system
+ * information, the source file and its date. */
+void device_source_set(RtrT_Device *device, RtrT_Router_Desc *desc, const DeviceConfig &config, const std::string &hostname,
+                       const char *file_name, const FileDate *file_date, bool switching) {
+    /* The device's own system-information entry (entry 0): its name, OS name and version.
+     * A switch combined with its routing module keeps its own as the first row and the
+     * module's as the second. */
+    Rtr_Edm_System_Info_Module_Name_Set(device, hostname.c_str());
+    Rtr_Edm_System_Info_OS_Type_Set(device, Rtr_Get_OS_Type(device));
+    if (!config.os_version.empty()) Rtr_Edm_System_Info_OS_Version_Set(device, config.os_version.c_str());
+    /* A switch's host name goes to its model; the description is named too, for its
+     * messages and, on a router-switch, for its routing half. */
+    if (switching) Rtr_Description_Hostname_Set(desc, hostname.c_str());
+    if (file_name != nullptr) {
+        Rtr_Device_Source_File_Set(device, file_name);
+        if (switching) Rtr_Description_Import_Source_Filename_Set(desc, file_name);
+        VosT_Date date = 0;
+        const bool dated = file_date != nullptr ? file_date->found : Vos_File_Mod_Date_Get(file_name, &date);
+        if (file_date != nullptr) date = file_date->date;
+        if (dated) Rtr_Description_File_Date_Set(desc, date);
+    }
+}
+
+} // namespace
+
 RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept {
     return build_device(config, file_name, nullptr);
 }
@@ -478,55 +531,18 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             release_device(device);
             return nullptr;
         }
-        const bool junos = whole_config.junos();
         device->device_type = switch_device_type(whole_config);
         const bool switching = device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
         /* A switch's ports live in its switch model; its router description holds the rest. */
         std::optional<DeviceConfig> routed_part;
         if (switching) routed_part.emplace(switch_routed_part(whole_config));
         const DeviceConfig &config = switching ? *routed_part : whole_config;
-        device->device_os = ios_os_code(device->device_type, whole_config.ios_xr);
-        if (junos) device->device_os = kOsJunos;
-        const bool screenos = whole_config.syntax == Syntax::screenos;
-        if (screenos) device->device_os = kOsScreenos;
-        if (whole_config.syntax == Syntax::catos) device->device_os = kOsCatos;
-        device->vendor = junos || screenos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
-        Rtr_Device_Vendor_Name_Set(device, junos || screenos ? kJuniperVendorName : kCiscoVendorName);
-        if (whole_config.syntax == Syntax::sros) {
-            device->device_os = kOsServiceRouter;
-            device->vendor = kServiceRouterVendor;
-            Rtr_Device_Vendor_Name_Set(device, kServiceRouterVendorName);
-        }
-        if (whole_config.syntax == Syntax::checkpoint) {
-            /* Read by the Cisco plugin as a PIX-class firewall; its operating system is the
-             * gateway's platform as the database names it (Unix-like unless it says Windows). */
-            const rtrcfg::CpNetObject *gw = whole_config.checkpoint.object_named(whole_config.checkpoint.gateway);
-            const bool windows = gw != nullptr && gw->windows;
-            device->device_os = windows ? kOsCheckpointWindows : kOsCheckpointUnix;
-            Rtr_Device_Vendor_Name_Set(device, kCheckpointVendorName);
-        }
-
+        device_os_set(device, whole_config);
         const std::string hostname = device_hostname(config, file_name);
         switch_model_apply(device, whole_config, hostname, file_name);
         Rtr_Device_Orig_Hostname_Set(device, hostname.c_str());
         Rtr_Device_Hostname_Set(device, hostname.c_str());
-        /* The device's own system-information entry (entry 0): its name, OS name and version.
-         * A switch combined with its routing module keeps its own as the first row and the
-         * module's as the second. */
-        Rtr_Edm_System_Info_Module_Name_Set(device, hostname.c_str());
-        Rtr_Edm_System_Info_OS_Type_Set(device, Rtr_Get_OS_Type(device));
-        if (!config.os_version.empty()) Rtr_Edm_System_Info_OS_Version_Set(device, config.os_version.c_str());
-        /* A switch's host name goes to its model; the description is named too, for its
-         * messages and, on a router-switch, for its routing half. */
-        if (switching) Rtr_Description_Hostname_Set(desc, hostname.c_str());
-        if (file_name != nullptr) {
-            Rtr_Device_Source_File_Set(device, file_name);
-            if (switching) Rtr_Description_Import_Source_Filename_Set(desc, file_name);
-            VosT_Date date = 0;
-            const bool dated = file_date != nullptr ? file_date->found : Vos_File_Mod_Date_Get(file_name, &date);
-            if (file_date != nullptr) date = file_date->date;
-            if (dated) Rtr_Description_File_Date_Set(desc, date);
-        }
+        device_source_set(device, desc, config, hostname, file_name, file_date, switching);
         if (!config.os_version.empty()) Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
         if (config.router_id) desc->router_id = *config.router_id;
         if (config.as_value > 0) Rtr_Description_AS_Number_Set(desc, config.as_value);

@@ -495,6 +495,108 @@ RtrT_Interface_RSVP_Link_Protection *link_protection(const rtrcfg::MplsLinkProte
     return rec;
 }
 
+/* An interface's traffic-engineering settings: link cost, admin groups, backup paths, flooding
+ * thresholds and shared-risk groups (numbers, and JunOS names through their numbers). */
+void te_interface(RtrT_Router_Desc *desc, const MplsConfig &mpls, const rtrcfg::MplsTeInterface &t) {
+    RtrT_Interface *intf = interface_named(desc, t.name);
+    if (!intf) return;
+    if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
+    RtrT_Interface_MPLS *te = intf->mpls_ptr;
+    if (!te) return;
+    if (t.te_link_cost != -1) te->te_link_cost = t.te_link_cost;
+    for (const std::string &g : t.admin_groups) text_append(&te->resource_class_lptr, g);
+    for (const std::string &b : t.backup_paths) text_append(&te->bypass_tunnel_lptr, b);
+    if (!t.flooding_up.empty() && !te->flooding_threshold_up_str)
+        te->flooding_threshold_up_str = prg_string_copy(t.flooding_up.c_str());
+    if (!t.flooding_down.empty() && !te->flooding_threshold_down_str)
+        te->flooding_threshold_down_str = prg_string_copy(t.flooding_down.c_str());
+    std::vector<int32_t> groups = t.srlg;
+    for (const std::string &n : t.srlg_names)
+        if (int32_t v = srlg_number(mpls, n); v != -1) groups.push_back(v);
+    for (int32_t g : groups) {
+        auto *cell = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+        if (!cell) continue;
+        *cell = g;
+        if (!append(&te->srlg_lptr, cell)) prg_mem_free(cell);
+    }
+}
+
+/* An interface's RSVP record with its authentication, signalling, rate limit, link protection,
+ * refresh and (JunOS) subscription settings; nullptr when the interface or its record is not
+ * there. */
+RtrT_Interface_RSVP *rsvp_interface(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvpInterface &r, bool junos, int32_t vendor_os) {
+    RtrT_Interface *intf = interface_named(desc, r.name);
+    if (!intf) return nullptr;
+    if (!intf->rsvp_ptr) {
+        intf->rsvp_ptr = Rtr_Interface_RSVP_Create();
+        if (!intf->rsvp_ptr) return nullptr;
+        if (junos) Rtr_Interface_RSVP_Juniper_Defaults_Set(intf->rsvp_ptr);
+        else Rtr_Interface_RSVP_Cisco_Defaults_Set(intf->rsvp_ptr);
+    }
+    if (r.authentication && !intf->rsvp_ptr->auth_ptr &&
+        (intf->rsvp_ptr->auth_ptr = Rtr_RSVP_Auth_Params_Create(vendor_os)) != nullptr) {
+        intf->rsvp_ptr->auth_ptr->status = 1;
+        intf->rsvp_ptr->auth_ptr->key_chain = copy_or_null(r.key_chain);
+        if (r.auth_lifetime != -1) intf->rsvp_ptr->auth_ptr->life_time = r.auth_lifetime;
+        if (r.auth_window != -1) intf->rsvp_ptr->auth_ptr->window_size = r.auth_window;
+    }
+    RtrT_Interface_RSVP *rsvp = intf->rsvp_ptr;
+    if (r.signalling_dscp != -1) rsvp->signalling_dscp = r.signalling_dscp;
+    /* The interface's own rate limit (the device's is written below where it has none). */
+    if (r.rate_limit != -1 || r.rate_limit_interval != -1) {
+        rsvp->rate_limit = r.rate_limit;
+        rsvp->rate_limit_interval = r.rate_limit_interval;
+    }
+    if (r.link_protection.status != -1 && !rsvp->link_protection_ptr)
+        rsvp->link_protection_ptr = link_protection(r.link_protection);
+    if (r.refresh_given() && !rsvp->refresh_ptr) {
+        /* every value the interface did not give stays unset (-1) */
+        auto *refresh = static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
+        if (refresh) {
+            *refresh = RtrT_RSVP_Refresh_Message_Config{r.refresh_interval, r.refresh_missed,  r.refresh_reduction,
+                                                        r.bundle_max_size,  r.ack_max_size,    r.ack_hold_time,
+                                                        r.retransmit_time,  r.summary_refresh, r.summary_max_size};
+            rsvp->refresh_ptr = refresh;
+        }
+    }
+    if (junos) {
+        /* JunOS reserves its subscription's percentage (100 unless given) of the interface's
+         * bandwidth, or of the bandwidth the statement gives RSVP */
+        if (r.base >= 0.0) rsvp->base_bandwidth = r.base;
+        if (r.subscription >= 0.0) rsvp->max_reservable_bw = r.subscription;
+    }
+    return rsvp;
+}
+
+/* An interface's RSVP bandwidth: the bandwidth table with its pools and, on IOS, the reservable
+ * bandwidth, its percentage and the per-flow and sub-pool values. */
+void rsvp_bandwidth(RtrT_Interface_RSVP *rsvp, const rtrcfg::MplsRsvpInterface &r, bool junos) {
+    /* The bandwidth as configured goes to the bandwidth table (with the DiffServ-TE model of
+     * its constraints); IOS totals (kbps) also set the reservable bandwidth. */
+    if (RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create()) {
+        bw->value_str = prg_string_copy(r.bandwidth.c_str());
+        bw->pool_type = 0;
+        bw->mode = r.model;
+        if (!append(&rsvp->bw_constraint_lptr, bw)) Rtr_RSVP_Bandwidth_Params_Destroy(bw);
+    }
+    for (const auto &[pool, value] : r.pools) {
+        RtrT_RSVP_Bandwidth_Params *c = Rtr_RSVP_Bandwidth_Params_Create();
+        if (!c) continue;
+        c->value_str = prg_string_copy(value.c_str());
+        c->pool_type = pool;
+        c->mode = r.model;
+        if (!append(&rsvp->bw_constraint_lptr, c)) Rtr_RSVP_Bandwidth_Params_Destroy(c);
+    }
+    if (!junos) {
+        rsvp->percent = r.percent ? 1 : 0;
+        rsvp->max_reservable_bw = r.total;
+        /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
+         * percentage of the defaults would otherwise read as kbps). */
+        rsvp->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
+        if (r.sub_pool >= 0.0) rsvp->sub_pool_bw = r.sub_pool;
+    }
+}
+
 void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int32_t vendor_os) {
     for (const std::string &name : mpls.mpls_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
@@ -503,29 +605,7 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
         if (!intf->mpls_ptr) continue;
         intf->mpls_ptr->status = 1;
     }
-    for (const rtrcfg::MplsTeInterface &t : mpls.te_interfaces) {
-        RtrT_Interface *intf = interface_named(desc, t.name);
-        if (!intf) continue;
-        if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
-        RtrT_Interface_MPLS *te = intf->mpls_ptr;
-        if (!te) continue;
-        if (t.te_link_cost != -1) te->te_link_cost = t.te_link_cost;
-        for (const std::string &g : t.admin_groups) text_append(&te->resource_class_lptr, g);
-        for (const std::string &b : t.backup_paths) text_append(&te->bypass_tunnel_lptr, b);
-        if (!t.flooding_up.empty() && !te->flooding_threshold_up_str)
-            te->flooding_threshold_up_str = prg_string_copy(t.flooding_up.c_str());
-        if (!t.flooding_down.empty() && !te->flooding_threshold_down_str)
-            te->flooding_threshold_down_str = prg_string_copy(t.flooding_down.c_str());
-        std::vector<int32_t> groups = t.srlg;
-        for (const std::string &n : t.srlg_names)
-            if (int32_t v = srlg_number(mpls, n); v != -1) groups.push_back(v);
-        for (int32_t g : groups) {
-            auto *cell = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
-            if (!cell) continue;
-            *cell = g;
-            if (!append(&te->srlg_lptr, cell)) prg_mem_free(cell);
-        }
-    }
+    for (const rtrcfg::MplsTeInterface &t : mpls.te_interfaces) te_interface(desc, mpls, t);
     for (const std::string &name : mpls.ldp_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
         if (!intf) continue;
@@ -544,72 +624,8 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int3
             intf->ldp_ptr->transport_address_str = prg_string_copy(l.transport_address.c_str());
     }
     for (const rtrcfg::MplsRsvpInterface &r : mpls.rsvp_interfaces) {
-        RtrT_Interface *intf = interface_named(desc, r.name);
-        if (!intf) continue;
-        if (!intf->rsvp_ptr) {
-            intf->rsvp_ptr = Rtr_Interface_RSVP_Create();
-            if (!intf->rsvp_ptr) continue;
-            if (junos) Rtr_Interface_RSVP_Juniper_Defaults_Set(intf->rsvp_ptr);
-            else Rtr_Interface_RSVP_Cisco_Defaults_Set(intf->rsvp_ptr);
-        }
-        if (r.authentication && !intf->rsvp_ptr->auth_ptr &&
-            (intf->rsvp_ptr->auth_ptr = Rtr_RSVP_Auth_Params_Create(vendor_os)) != nullptr) {
-            intf->rsvp_ptr->auth_ptr->status = 1;
-            intf->rsvp_ptr->auth_ptr->key_chain = copy_or_null(r.key_chain);
-            if (r.auth_lifetime != -1) intf->rsvp_ptr->auth_ptr->life_time = r.auth_lifetime;
-            if (r.auth_window != -1) intf->rsvp_ptr->auth_ptr->window_size = r.auth_window;
-        }
-        RtrT_Interface_RSVP *rsvp = intf->rsvp_ptr;
-        if (r.signalling_dscp != -1) rsvp->signalling_dscp = r.signalling_dscp;
-        /* The interface's own rate limit (the device's is written below where it has none). */
-        if (r.rate_limit != -1 || r.rate_limit_interval != -1) {
-            rsvp->rate_limit = r.rate_limit;
-            rsvp->rate_limit_interval = r.rate_limit_interval;
-        }
-        if (r.link_protection.status != -1 && !rsvp->link_protection_ptr)
-            rsvp->link_protection_ptr = link_protection(r.link_protection);
-        if (r.refresh_given() && !rsvp->refresh_ptr) {
-            /* every value the interface did not give stays unset (-1) */
-            auto *refresh =
-                static_cast<RtrT_RSVP_Refresh_Message_Config *>(prg_mem_alloc(sizeof(RtrT_RSVP_Refresh_Message_Config)));
-            if (refresh) {
-                *refresh = RtrT_RSVP_Refresh_Message_Config{r.refresh_interval, r.refresh_missed,  r.refresh_reduction,
-                                                            r.bundle_max_size,  r.ack_max_size,    r.ack_hold_time,
-                                                            r.retransmit_time,  r.summary_refresh, r.summary_max_size};
-                rsvp->refresh_ptr = refresh;
-            }
-        }
-        if (junos) {
-            /* JunOS reserves its subscription's percentage (100 unless given) of the interface's
-             * bandwidth, or of the bandwidth the statement gives RSVP */
-            if (r.base >= 0.0) rsvp->base_bandwidth = r.base;
-            if (r.subscription >= 0.0) rsvp->max_reservable_bw = r.subscription;
-        }
-        if (r.bandwidth.empty()) continue;
-        /* The bandwidth as configured goes to the bandwidth table (with the DiffServ-TE model of
-         * its constraints); IOS totals (kbps) also set the reservable bandwidth. */
-        if (RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create()) {
-            bw->value_str = prg_string_copy(r.bandwidth.c_str());
-            bw->pool_type = 0;
-            bw->mode = r.model;
-            if (!append(&rsvp->bw_constraint_lptr, bw)) Rtr_RSVP_Bandwidth_Params_Destroy(bw);
-        }
-        for (const auto &[pool, value] : r.pools) {
-            RtrT_RSVP_Bandwidth_Params *c = Rtr_RSVP_Bandwidth_Params_Create();
-            if (!c) continue;
-            c->value_str = prg_string_copy(value.c_str());
-            c->pool_type = pool;
-            c->mode = r.model;
-            if (!append(&rsvp->bw_constraint_lptr, c)) Rtr_RSVP_Bandwidth_Params_Destroy(c);
-        }
-        if (!junos) {
-            rsvp->percent = r.percent ? 1 : 0;
-            rsvp->max_reservable_bw = r.total;
-            /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
-             * percentage of the defaults would otherwise read as kbps). */
-            rsvp->max_bw_per_flow = r.flow >= 0.0 ? r.flow : r.total;
-            if (r.sub_pool >= 0.0) rsvp->sub_pool_bw = r.sub_pool;
-        }
+        RtrT_Interface_RSVP *rsvp = rsvp_interface(desc, r, junos, vendor_os);
+        if (rsvp != nullptr && !r.bandwidth.empty()) rsvp_bandwidth(rsvp, r, junos);
     }
     /* The device's rate limit holds on every RSVP interface, those named by no statement of their
      * own included. */

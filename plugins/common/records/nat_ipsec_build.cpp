@@ -134,51 +134,38 @@ RtrT_NAT_Interface *nat_settings(RtrT_Interface *intf) {
     return intf->nat_ptr;
 }
 
-void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
-    const rtrcfg::NatConfig &cfg = config.nat_ipsec.nat;
-    if (!cfg.any()) return;
-    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
-    if (nat == nullptr) return;
-    desc->nat_ptr = nat;
-    for (const rtrcfg::NatPool &p : cfg.pools) {
-        RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create(), Rtr_NAT_Pool_Destroy);
-        if (pool == nullptr) continue;
-        pool->name = copy(p.name);
-        /* PIX globals: one entry each, the interface's own address or a range */
-        for (const rtrcfg::NatPool::Entry &e : p.entries) {
-            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
-            if (entry == nullptr) continue;
-            if (e.range.empty()) entry->intf_name = copy(e.interface);
-            else entry->addr_pool = copy(e.range);
-            entry->mask = copy(e.mask);
-        }
-        if (!p.entries.empty()) continue;
-        /* the range of the pool's line, or one entry per "address" line under it */
-        std::vector<std::string> ranges;
-        for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
-        if (ranges.empty()) ranges.push_back(p.last.empty() ? p.first : p.first + "-" + p.last);
-        for (const std::string &range : ranges) {
-            RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
-            if (entry == nullptr) continue;
-            entry->pool_type = p.type;
-            entry->addr_pool = copy(range);
-            entry->mask = copy(p.mask);
-            entry->port = copy(p.port);
-            entry->address_shift = p.shift ? 1 : 0;
-        }
+/* A pool: a PIX global's entries (the interface's own address or a range), or the range of an
+ * IOS pool's line or of each "address" line under it. */
+void nat_pool(RtrT_NAT_Instance *nat, const rtrcfg::NatPool &p) {
+    RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create(), Rtr_NAT_Pool_Destroy);
+    if (pool == nullptr) return;
+    pool->name = copy(p.name);
+    /* PIX globals: one entry each, the interface's own address or a range */
+    for (const rtrcfg::NatPool::Entry &e : p.entries) {
+        RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
+        if (entry == nullptr) continue;
+        if (e.range.empty()) entry->intf_name = copy(e.interface);
+        else entry->addr_pool = copy(e.range);
+        entry->mask = copy(e.mask);
     }
-    std::vector<RtrT_NAT_Xlate *> xlates;
-    for (const rtrcfg::NatRule &rule : cfg.rules)
-        xlates.push_back(append(nat->xlate_list, xlate_of(rule), Rtr_NAT_Xlate_Destroy));
-    for (const rtrcfg::NatDualRule &d : cfg.dual_rules) {
-        RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
-        if (dual == nullptr) continue;
-        if (append(nat->dual_xlate_list, dual, Rtr_NAT_Dual_Xlate_Destroy) == nullptr) continue;
-        dual->xlate_id = copy(d.id);
-        dual->dnat_ip_addr = d.dnat;
-        dual->foreign_ip_addr = d.foreign;
-        dual->netmask = d.mask;
+    if (!p.entries.empty()) return;
+    /* the range of the pool's line, or one entry per "address" line under it */
+    std::vector<std::string> ranges;
+    for (const auto &[first, last] : p.ranges) ranges.push_back(first + "-" + last);
+    if (ranges.empty()) ranges.push_back(p.last.empty() ? p.first : p.first + "-" + p.last);
+    for (const std::string &range : ranges) {
+        RtrT_NAT_Pool_Entry *entry = append(pool->entry_list, Rtr_NAT_Pool_Entry_Create(), Rtr_NAT_Pool_Entry_Destroy);
+        if (entry == nullptr) continue;
+        entry->pool_type = p.type;
+        entry->addr_pool = copy(range);
+        entry->mask = copy(p.mask);
+        entry->port = copy(p.port);
+        entry->address_shift = p.shift ? 1 : 0;
     }
+}
+
+/* The translation timeouts and the limits of the translation table, when the file gives any. */
+void nat_timeouts_limits(RtrT_NAT_Instance *nat, const rtrcfg::NatConfig &cfg) {
     bool timeouts = !cfg.port_timeouts.empty();
     for (int32_t t : cfg.timeouts) timeouts = timeouts || t != -1;
     if (timeouts && (nat->timeouts = Rtr_NAT_Timeouts_Create()) != nullptr) {
@@ -205,6 +192,28 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
             rec->limit = l.limit;
         }
     }
+}
+
+void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+    const rtrcfg::NatConfig &cfg = config.nat_ipsec.nat;
+    if (!cfg.any()) return;
+    RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
+    if (nat == nullptr) return;
+    desc->nat_ptr = nat;
+    for (const rtrcfg::NatPool &p : cfg.pools) nat_pool(nat, p);
+    std::vector<RtrT_NAT_Xlate *> xlates;
+    for (const rtrcfg::NatRule &rule : cfg.rules)
+        xlates.push_back(append(nat->xlate_list, xlate_of(rule), Rtr_NAT_Xlate_Destroy));
+    for (const rtrcfg::NatDualRule &d : cfg.dual_rules) {
+        RtrT_NAT_Dual_Xlate *dual = Rtr_NAT_Dual_Xlate_Create();
+        if (dual == nullptr) continue;
+        if (append(nat->dual_xlate_list, dual, Rtr_NAT_Dual_Xlate_Destroy) == nullptr) continue;
+        dual->xlate_id = copy(d.id);
+        dual->dnat_ip_addr = d.dnat;
+        dual->foreign_ip_addr = d.foreign;
+        dual->netmask = d.mask;
+    }
+    nat_timeouts_limits(nat, cfg);
 
     /* IOS: every "ip nat inside|outside" interface takes part in the translations; its side is
      * its alias, which the NAT row shows. */
