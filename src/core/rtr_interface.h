@@ -11,7 +11,6 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_export.h"
-#include "core/rtr_interface_codes.h"
 #include "core/rtr_interface_subrecords.h"
 #include "dci_vendor.h"
 #include "prg.h"
@@ -78,7 +77,7 @@ struct RtrT_Interface {
     int32_t shutdown;                                      /* 10 1 administratively down */
     int32_t oper_status;                                   /* 11 0 not determined, 1 down, 2 up */
     int32_t media_type;                                    /* 12 RTRC_MEDIA_*; 0 = none */
-    int32_t scope;                                         /* 13 RTRC_SCOPE_* (core/rtr_interface_codes.h) */
+    int32_t scope;                                         /* 13 0 not stated, 1 point-to-point, 2 multipoint */
     RtrT_Interface_EtherChannel *ethch_ptr;                /* 14 owned */
     double speed;                                          /* 15 bits per second; 0 = unset */
     char *backup_intf_name;                                /* 16 */

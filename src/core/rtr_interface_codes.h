@@ -6,9 +6,9 @@
 
 #include <stdint.h>
 
-/* An interface's scope (RtrT_Interface.scope): as the file states it for a subinterface or a
- * unit ("point-to-point", "multipoint"); it decides the EIGRP timers and the OSPF network type
- * where the file sets none. */
+/* An interface's scope (RtrT_Interface.scope, Rtr_Interface_Scope_Set), as the file states it
+ * for a subinterface or a unit ("point-to-point", "multipoint"); it decides the EIGRP timers and
+ * the OSPF network type where the file sets none. */
 enum : int32_t { RTRC_SCOPE_NOT_STATED = 0, RTRC_SCOPE_POINT_TO_POINT = 1, RTRC_SCOPE_MULTIPOINT = 2 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_intf_ospf_defaults.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"

@@ -8,6 +8,7 @@
 
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "run/intf_protocol_writers.h"

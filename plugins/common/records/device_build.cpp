@@ -41,6 +41,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_interface_codes.h"
 #include "dci_vendor.h"
 #include "import/rtr_msfc.h"
 #include "mgmt/rtr_edm_common.h"
