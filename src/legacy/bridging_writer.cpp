@@ -12,6 +12,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
 #include "legacy/legacy_writers.h"
+#include "legacy/rtr_legacy_codes.h"
 #include "vos.h"
 
 namespace {
@@ -30,11 +31,11 @@ void rtr_legacy_rows_or_none(EtsT_Obj_Handle parent, const char *name, const Prg
 
 const char *rtr_legacy_encap_symbol(int32_t code) noexcept {
     switch (code) {
-    case 0:
+    case RTR_PEER_ENCAP_DIRECT:
         return "Direct";
-    case 1:
+    case RTR_PEER_ENCAP_FRAME_RELAY:
         return "Frame Relay";
-    case 2:
+    case RTR_PEER_ENCAP_FST:
         return "FST";
     default:
         return "TCP";
@@ -150,8 +151,8 @@ void rtr_legacy_rsrb_peer_row(const RtrT_RSRB_Peer *p, EtsT_Obj_Handle row_h) no
         .symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
     if (p->interface_name) r.text("Interface Name", p->interface_name);
     else r.symbol("Interface Name", "None");
-    if (p->encapsulation == 1) r.integer_always("DLCI", Rtr_RSRB_Peer_DLCI_Number_Get(p));
-    if (p->encapsulation == 3) {
+    if (p->encapsulation == RTR_PEER_ENCAP_FRAME_RELAY) r.integer_always("DLCI", Rtr_RSRB_Peer_DLCI_Number_Get(p));
+    if (p->encapsulation == RTR_PEER_ENCAP_TCP) {
         r.enabled_disabled("Local Acknowledgement", p->local_ack);
         if (p->tcp_receive_window >= 0) r.integer_always("TCP Receive Window Size", p->tcp_receive_window);
     }
@@ -168,20 +169,20 @@ void rtr_legacy_dlsw_backup_row(const RtrT_DLSW_Remote_Peer_Backup *b, EtsT_Obj_
 
 void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Handle row_h) noexcept {
     rtr_row r(row_h);
-    const bool ip = p->encapsulation == 2 || p->encapsulation == 3;
+    const bool ip = p->encapsulation == RTR_PEER_ENCAP_FST || p->encapsulation == RTR_PEER_ENCAP_TCP;
     r.symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
     r.text(ip ? "Peer Address" : "Interface Name", ip ? p->ip_address : p->interface_name);
     r.integer_or_symbol("Ring List", p->ring_list, 0, "None");
     r.integer_or_symbol("Bridge List", p->bridge_list, 0, "None");
     r.integer_or_symbol("Port List", p->port_list, 0, "None");
     rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer_Backup>(row_h, "Backup Peer", p->backup_lptr, rtr_legacy_dlsw_backup_row);
-    if (p->encapsulation == 3) r.integer_or_symbol("Cluster", p->cluster_id, 0, "None");
+    if (p->encapsulation == RTR_PEER_ENCAP_TCP) r.integer_or_symbol("Cluster", p->cluster_id, 0, "None");
     r.integer_always("Cost", p->cost);
     if (p->dest_mac) r.text("Destination MAC", p->dest_mac);
     else r.symbol("Destination MAC", "None");
     if (p->dest_mac_filter) r.text("Destination MAC Filter", p->dest_mac_filter);
     else r.symbol("Destination MAC Filter", "None");
-    if (p->encapsulation == 1) r.integer_always("DLCI", p->dlci);
+    if (p->encapsulation == RTR_PEER_ENCAP_FRAME_RELAY) r.integer_always("DLCI", p->dlci);
     r.enabled_disabled("Passive Mode", p->passive).enabled_disabled("RIF Passthrough", p->rif_passthru);
 }
 
@@ -227,9 +228,9 @@ void rtr_attrs_config_transparent_bridge(RtrT_Router_Desc *rtr_desc_ptr, RtrT_At
     RtrT_Legacy_TB_Instance *tb = rtr_desc_ptr->legacy_tb_ptr;
     if (!tb) return;
     const EtsT_Obj_Handle row_h = ip_obj_h_ptr->tb_row_h;
-    /* Mode 1 is CRB, 2 IRB; any other leaves the cell. */
+    /* CRB, then IRB; any other mode leaves the cell. */
     static constexpr const char *kModes[] = {"CRB", "IRB"};
-    rtr_row(row_h).symbol_of("Mode", tb->mode, 1, kModes);
+    rtr_row(row_h).symbol_of("Mode", tb->mode, RTR_BRIDGE_MODE_CRB, kModes);
     rtr_attrs_config_legacy_TB_interfaces(tb, row_h);
     rtr_attrs_config_legacy_TB_groups(tb, row_h);
     rtr_row(rtr_attrs_desc_node_get(rtr_desc_ptr)).table("Transparent Bridge Parameters", ip_obj_h_ptr->tb_comp_h);

@@ -4,20 +4,21 @@
 #include "attrs/attrs_writer.h"
 #include "import/rtr_options.h"
 #include "legacy/legacy_writers.h"
+#include "legacy/rtr_legacy_codes.h"
 
 namespace {
 
 const char *rtr_ipx_encap_symbol(int32_t code) noexcept {
     switch (code) {
-    case 1:
+    case RTR_IPX_ENCAP_ARPA:
         return "ARPA";
-    case 2:
+    case RTR_IPX_ENCAP_HDLC:
         return "HDLC";
-    case 3:
+    case RTR_IPX_ENCAP_NOVELL_ETHER:
         return "Novell-ether";
-    case 5:
+    case RTR_IPX_ENCAP_SAP:
         return "Sap";
-    case 6:
+    case RTR_IPX_ENCAP_SNAP:
         return "Snap";
     default:
         return nullptr;

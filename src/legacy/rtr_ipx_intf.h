@@ -33,7 +33,7 @@ typedef struct RtrT_IPX_Interface_SAP RtrT_IPX_Interface_SAP;
 typedef struct RtrT_IPX_Interface_Network {
     int32_t status;        /* 1 at creation; 0 = shut down (written directly, after the address) */
     char *address;         /* owned; as the plugin passed it */
-    int32_t encapsulation; /* 0 unset, 1 ARPA, 2 HDLC, 3 Novell-ether, 4 (no symbol), 5 SAP, 6 SNAP */
+    int32_t encapsulation; /* RTR_IPX_ENCAP_* (legacy/rtr_legacy_codes.h) */
 } RtrT_IPX_Interface_Network;
 
 /* The IPX settings of one device interface. */

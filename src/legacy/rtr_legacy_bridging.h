@@ -27,7 +27,7 @@ typedef struct RtrT_Interface RtrT_Interface;
 /* ---- transparent bridging -------------------------------------------------------------------- */
 
 typedef struct RtrT_Legacy_TB_Instance {
-    int32_t mode;                 /* 0 none, 1 CRB, 2 IRB; written directly by plugins */
+    int32_t mode;                 /* RTR_BRIDGE_MODE_* (legacy/rtr_legacy_codes.h); written directly by plugins */
     PrgT_List *tb_intf_lptr;      /* RtrT_Legacy_TB_Intf */
     PrgT_List *bridge_group_lptr; /* RtrT_Legacy_TB_Bridge_Group */
 } RtrT_Legacy_TB_Instance;
@@ -115,7 +115,7 @@ typedef struct RtrT_RSRB_Peer {
     char *virtual_mac;          /* owned; not written */
     int32_t status;             /* 1 at creation = remote; other values local; written directly */
     char *ip_address;           /* owned */
-    int32_t encapsulation;      /* 0 direct (at creation), 1 frame relay, 2 FST, 3 TCP */
+    int32_t encapsulation;      /* RTR_PEER_ENCAP_* (legacy/rtr_legacy_codes.h); direct at creation */
     char *interface_name;       /* owned */
     int32_t dlci;               /* 0 at creation */
     int32_t local_ack;          /* 0 at creation; 1 = local acknowledgement */

@@ -14,6 +14,7 @@
 #include "ets_obj.h"
 #include "import/rtr_plugin.h"
 #include "mpls/mpls_writer_parts.h"
+#include "mpls/rtr_mpls_codes.h"
 #include "network/rtr_ip_topo.h"
 
 namespace {
@@ -116,7 +117,7 @@ void te_params_row(rtr_row &row, RtrT_MPLS_TE_Params *te) noexcept {
     if (te->forwarding_adj)
         rtr_attrs_compound_row(row_h, "Forwarding Adjacency", [&](rtr_row &r) { forwarding_adj_row(r, te->forwarding_adj); });
     if (Ets_Obj_Attr_Exists(row_h, "CSPF Optimization Metric") == 1)
-        row.symbol_of("CSPF Optimization Metric", te->cspf_metric, 1, k_cspf_metrics);
+        row.symbol_of("CSPF Optimization Metric", te->cspf_metric, RTR_MPLS_CSPF_METRIC_TE, k_cspf_metrics);
     if (te->setup_priority != -1 && te->holding_priority != -1)
         rtr_attrs_compound_row(row_h, "Priorities", [&](rtr_row &r) { priorities_row(r, te); });
     if (te->cspf_disabled) row.symbol("CSPF Computation", "Disabled");
@@ -261,7 +262,9 @@ void rtr_attrs_set_path_attrs(EtsT_Obj_Handle obj, RtrT_MPLS_LSP *lsp, RtrT_Rout
     const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
     if (lsp->announce_igp_shortcuts == 1 || (lsp->announce_igp_shortcuts == 2 && mpls && mpls->traffic_assignment_mode != 0))
         row.symbol("Announce IGP Shortcuts", "Enabled");
-    const char *selection = lsp->cspf_path_selection == 1 ? "Least Fill" : lsp->cspf_path_selection == 2 ? "Most Fill" : "Random";
+    const char *selection = lsp->cspf_path_selection == RTR_MPLS_PATH_LEAST_FILL  ? "Least Fill"
+                            : lsp->cspf_path_selection == RTR_MPLS_PATH_MOST_FILL ? "Most Fill"
+                                                                                  : "Random";
     const char *metric_type = lsp->metric_type == 2 ? "Absolute" : lsp->metric_type == 1 ? "Relative" : "None";
     row.symbol("CSPF Equal Cost Path Selection", selection)
         .integer_always("LSP Metric.Value", lsp->metric_value)

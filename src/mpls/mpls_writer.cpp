@@ -12,6 +12,7 @@
 #include "core/rtr_list.h"
 #include "mpls/mpls_writer_parts.h"
 #include "mpls/mpls_writers.h"
+#include "mpls/rtr_mpls_codes.h"
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
@@ -220,7 +221,7 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
     if (mpls->cspf_params)
         rtr_attrs_compound_row(row, "CSPF Parameters", [&](rtr_row &cspf) {
             static const char *const metrics[] = {"TE Link Cost", "IGP Cost"};
-            cspf.symbol_of("Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
+            cspf.symbol_of("Optimization Metric", mpls->cspf_params->optimization_metric, RTR_MPLS_CSPF_METRIC_TE, metrics);
         });
     mpls_compound_fill(row, "TE Flooding", mpls->te_flooding, rtr_attrs_config_mpls_te_flooding);
     mpls_compound_fill(row, "Auto-Bandwidth", mpls->te_auto_bw, rtr_attrs_config_mpls_te_auto_bw);

@@ -8,6 +8,7 @@
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "mpls/rtr_ldp_instance.h"
+#include "mpls/rtr_mpls_codes.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "vos.h"
@@ -79,7 +80,7 @@ void Rtr_MPLS_Resource_Class_Destroy(RtrT_MPLS_Resource_Class *resource_class_pt
 
 RtrT_MPLS_CSPF_Parameters *Rtr_MPLS_CSPF_Parameters_Create(void) noexcept { return rtr_plain_alloc<RtrT_MPLS_CSPF_Parameters>(); }
 void Rtr_MPLS_CSPF_Parameters_Cisco_Defaults_Set(RtrT_MPLS_CSPF_Parameters *cspf_parameters) noexcept {
-    if (cspf_parameters) cspf_parameters->optimization_metric = 1;
+    if (cspf_parameters) cspf_parameters->optimization_metric = RTR_MPLS_CSPF_METRIC_TE;
 }
 void Rtr_MPLS_CSPF_Parameters_Destroy(RtrT_MPLS_CSPF_Parameters *cspf_parameters) noexcept { prg_mem_free(cspf_parameters); }
 

@@ -33,7 +33,7 @@ typedef struct RtrT_MPLS_Resource_Class {
 } RtrT_MPLS_Resource_Class;
 
 typedef struct RtrT_MPLS_CSPF_Parameters {
-    int32_t optimization_metric; /* 1 TE link cost, 2 IGP cost, 0 not configured */
+    int32_t optimization_metric; /* RTR_MPLS_CSPF_METRIC_* (mpls/rtr_mpls_codes.h), 0 not configured */
 } RtrT_MPLS_CSPF_Parameters;
 
 typedef struct RtrT_MPLS_TE_Auto_BW {
@@ -142,7 +142,7 @@ typedef struct RtrT_MPLS_LSP {
     int32_t announce_igp_shortcuts;  /* 1 announce, 2 as the instance's assignment mode */
     int32_t metric_value;
     int32_t metric_type;            /* 1 relative, 2 absolute */
-    int32_t cspf_path_selection;    /* 1 least fill, 2 most fill, else random */
+    int32_t cspf_path_selection;    /* RTR_MPLS_PATH_* (mpls/rtr_mpls_codes.h) */
     RtrT_MPLS_TE_Params *te_params; /* owned */
     double retry_timer;             /* -1.0 not configured */
     int32_t retry_attempts;         /* -1 not configured */

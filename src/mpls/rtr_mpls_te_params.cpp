@@ -5,6 +5,7 @@
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "mpls/rtr_mpls_codes.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_MPLS_TE_Params, 16);
@@ -80,7 +81,7 @@ void Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(RtrT_MPLS_TE_Params *p) noexcept 
     p->class_of_service = -1;
     p->class_based_bw = nullptr;
     p->exp_values = nullptr;
-    p->cspf_metric = 1;
+    p->cspf_metric = RTR_MPLS_CSPF_METRIC_TE;
 }
 
 void Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(RtrT_MPLS_TE_Params *p) noexcept {

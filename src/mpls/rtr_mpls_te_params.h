@@ -51,7 +51,7 @@ typedef struct RtrT_MPLS_TE_Params {
     char *exp_values;                             /* released by the LSP writer once written */
     RtrT_MPLS_LSP_Forwarding_Adj *forwarding_adj; /* owned */
     RtrT_MPLS_LSP_TE_Auto_BW *auto_bw;            /* owned */
-    int32_t cspf_metric;                          /* 1 TE link cost, 2 IGP link cost */
+    int32_t cspf_metric;                          /* RTR_MPLS_CSPF_METRIC_* (mpls/rtr_mpls_codes.h) */
 } RtrT_MPLS_TE_Params;
 
 RTR_API RtrT_MPLS_TE_Params *Rtr_MPLS_TE_Parameters_Create(void) noexcept;

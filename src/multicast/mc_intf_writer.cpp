@@ -4,6 +4,7 @@
 #include "attrs/attrs_writer.h"
 #include "core/rtr_interface.h"
 #include "multicast/multicast_writers.h"
+#include "multicast/rtr_mc_codes.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle
     const char *protocol = nullptr;
     if (mc->pim_ptr) {
         static const char *const modes[] = {nullptr, "PIM-SM", "PIM-DM", "PIM-SDM"};
-        if (mc->pim_ptr->mode >= 1 && mc->pim_ptr->mode <= 3) protocol = modes[mc->pim_ptr->mode];
+        static_assert(sizeof modes / sizeof *modes == RTR_MC_PIM_MODE_LAST + 1);
+        const int32_t mode = mc->pim_ptr->mode;
+        if (mode >= RTR_MC_PIM_SPARSE && mode <= RTR_MC_PIM_MODE_LAST) protocol = modes[mode];
     } else if (mc->dvmrp_ptr && mc->dvmrp_ptr->status == 1) {
         protocol = "DVMRP";
     }
@@ -177,15 +180,16 @@ void rtr_attrs_config_interface_mc_dvmrp(RtrT_Interface_MC_DVMRP *d, EtsT_Obj_Ha
         .enabled_disabled("Status", d->status)
         .integer_always("Hold Time", d->hold_time)
         .integer_always("Metric", d->metric)
-        .symbol("Mode", d->mode == 1 ? "Unicast Routing" : "Forwarding");
+        .symbol("Mode", d->mode == RTR_MC_DVMRP_UNICAST_ROUTING ? "Unicast Routing" : "Forwarding");
 }
 
 /* An interface row of "PIM Parameters". */
 void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle obj_h) noexcept {
     if (!p) return;
     static const char *const modes[] = {"Disabled", "Sparse", "Dense", "Sparse-Dense"};
+    static_assert(sizeof modes / sizeof *modes == RTR_MC_PIM_MODE_LAST + 1);
     rtr_row(obj_h)
-        .symbol("Mode", p->mode >= 0 && p->mode <= 3 ? modes[p->mode] : nullptr)
+        .symbol("Mode", p->mode >= RTR_MC_PIM_DISABLED && p->mode <= RTR_MC_PIM_MODE_LAST ? modes[p->mode] : nullptr)
         .symbol("Version", p->version == 0   ? "1"
                            : p->version == 1 ? "2"
                                              : nullptr)

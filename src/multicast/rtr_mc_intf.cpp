@@ -4,6 +4,7 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
+#include "multicast/rtr_mc_codes.h"
 #include "multicast/rtr_mc_internal.h"
 #include "vos.h"
 
@@ -112,7 +113,7 @@ RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Create(DciT_Vendor vendor) noexcept 
     if (!p) return nullptr;
     if (rtr_mc_vendor_known(vendor)) {
         const bool juniper = vendor == RTRC_FIXED_DEFAULTS_JUNOS;
-        p->mode = juniper ? 1 : 0;
+        p->mode = juniper ? RTR_MC_PIM_SPARSE : RTR_MC_PIM_DISABLED;
         p->version = 1;
         p->priority = juniper ? 1 : 0;
         p->hello_interval = 30000;

@@ -39,11 +39,11 @@ typedef struct RtrT_Interface_MC_DVMRP {
     int32_t status; /* flag */
     int32_t hold_time;
     int32_t metric;
-    int32_t mode; /* 1 = unicast routing, else forwarding */
+    int32_t mode; /* RTR_MC_DVMRP_* (multicast/rtr_mc_codes.h) */
 } RtrT_Interface_MC_DVMRP;
 
 typedef struct RtrT_Interface_MC_PIM {
-    int32_t mode;           /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
+    int32_t mode;           /* RTR_MC_PIM_* (multicast/rtr_mc_codes.h) */
     int32_t version;        /* 0 = version 1, 1 = version 2 */
     int32_t priority;       /* DR priority */
     int32_t hello_interval; /* ms */

@@ -8,6 +8,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_intf_ospf_defaults.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
@@ -237,12 +238,12 @@ void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noex
     if (rtr_intf_eigrp_slow_link(intf_ptr)) {
         const int kind = intf_ptr->kind;
         switch (intf_ptr->scope) {
-        case 0:
+        case RTRC_SCOPE_NOT_STATED:
             if (kind == RTRC_INTF_PHYSICAL || kind == RTRC_INTF_LOGICAL_SUBINTERFACE) hello = 60.0, hold = 180.0;
             break;
-        case 1:
+        case RTRC_SCOPE_POINT_TO_POINT:
             break;
-        case 2:
+        case RTRC_SCOPE_MULTIPOINT:
             hello = 60.0, hold = 180.0;
             break;
         default:
@@ -315,9 +316,9 @@ void Rtr_Interface_OSPF_Default_Network_Type_Set(RtrT_Interface *intf_ptr) noexc
     RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf_ptr);
     if (!ospf) return;
     int type = -1;
-    if (intf_ptr->scope == 1) {
+    if (intf_ptr->scope == RTRC_SCOPE_POINT_TO_POINT) {
         type = 0;
-    } else if (intf_ptr->scope == 2) {
+    } else if (intf_ptr->scope == RTRC_SCOPE_MULTIPOINT) {
         type = 3;
     } else {
         switch (intf_ptr->media_type) {

@@ -8,6 +8,7 @@
 
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "run/intf_protocol_writers.h"
@@ -38,7 +39,8 @@ bool rtr_attrs_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
     if (Rtr_Interface_Default_Data_Rate_For_Link_Get(intf) <= 1544000.0 && Rtr_Interface_Default_Data_Rate_Get(intf) != 0.0)
         return true;
     const int media = Rtr_Interface_Media_Type_Get(intf);
-    return (media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM) && Rtr_Interface_Scope_Get(intf) != 1;
+    return (media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM) &&
+           Rtr_Interface_Scope_Get(intf) != RTRC_SCOPE_POINT_TO_POINT;
 }
 
 /* The "Authentication" mode symbol of an AS record; NULL leaves the model's. */

@@ -154,7 +154,7 @@ bool rtr_fwsm_context_write(RtrT_PIX_FWSM_Instance *fwsm, const RtrT_PIX_FWSM_Co
         if (desc->pix_ptr) rtr_attrs_config_pix_acls(desc, h.firewall_comp_h);
     }
     if (!*mode_decided && desc->pix_ptr) {
-        fwsm->mode = desc->pix_ptr->transparent ? 1 : 0;
+        fwsm->mode = desc->pix_ptr->transparent ? RTRC_FWSM_MODE_TRANSPARENT : RTRC_FWSM_MODE_ROUTED;
         *mode_decided = true;
     }
     if (h.nat_flag) rtr_attrs_config_nat(desc, &h);
@@ -194,7 +194,8 @@ void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *
     RtrT_PIX_FWSM_Instance *fwsm = rtr_desc_ptr->pix_fwsm_ptr;
     if (prg_list_size(fwsm->resource_classes) > 0) rtr_attrs_config_pix_fwsm_resource_classes(fwsm, cache->pix_row_h);
     const bool read = prg_list_size(fwsm->contexts) > 0 && rtr_attrs_config_pix_fwsm_contexts(fwsm, cache->pix_row_h);
-    rtr_row(cache->pix_row_h).symbol("Mode", fwsm->mode == 1 ? "Transparent Firewall" : "Routed Firewall");
+    rtr_row(cache->pix_row_h)
+        .symbol("Mode", fwsm->mode == RTRC_FWSM_MODE_TRANSPARENT ? "Transparent Firewall" : "Routed Firewall");
     /* A reimport that read none of the contexts again keeps what they gave the module. */
     if (!read) rtr_fwsm_unread_module_rows_restore(cache->pix_row_h);
 }

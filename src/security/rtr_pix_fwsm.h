@@ -47,14 +47,19 @@ typedef struct RtrT_PIX_FWSM_Context {
     char *description;
 } RtrT_PIX_FWSM_Context;
 
+/* The module's firewall mode (RtrT_PIX_FWSM_Instance.mode): the writer reads any value but
+ * transparent as routed. */
+#define RTRC_FWSM_MODE_ROUTED 0
+#define RTRC_FWSM_MODE_TRANSPARENT 1
+
 typedef struct RtrT_PIX_FWSM_Instance {
-    int32_t mode;                /* 1 transparent, any other value routed */
+    int32_t mode;                /* RTRC_FWSM_MODE_* */
     PrgT_List *resource_classes; /* RtrT_PIX_FWSM_Resource_Class */
     PrgT_List *contexts;         /* RtrT_PIX_FWSM_Context, in the order added */
     PrgT_List *config_info;      /* texts "<type>;<file name>" */
 } RtrT_PIX_FWSM_Instance;
 
-/* A new module: mode 0 and three empty lists. */
+/* A new module: routed, and three empty lists. */
 RTR_API RtrT_PIX_FWSM_Instance *Rtr_PIX_FWSM_Instance_Create(void) noexcept;
 /* Frees the resource classes, the contexts, the configuration information and the record. NULL is ignored. */
 RTR_API void Rtr_PIX_FWSM_Instance_Destroy(RtrT_PIX_FWSM_Instance *pix_ptr) noexcept;

@@ -95,41 +95,42 @@ TEST(RouteMapReader, SetForms) {
         int32_t value;
         const char *text;
         const char *reason;
+        bool remove; /* the communities of the list are taken away ("additive" adds) */
     } cases[] = {
-        {"metric 50", Kind::metric, 50, "", ""},
-        {"metric 10000 100 255 1 1500", Kind::eigrp_metric, 0, "", ""},
-        {"metric abc", Kind::none, 0, "", "expected a number"},
-        {"metric 99999999999", Kind::none, 0, "", "number out of range (0..2147483647)"},
-        {"local-preference 350", Kind::local_preference, 350, "", ""},
-        {"weight 200", Kind::weight, 200, "", ""},
-        {"tag 77", Kind::tag, 77, "", ""},
-        {"tag +5", Kind::none, 0, "", "expected a number"},
-        {"as-path prepend 65000 65000", Kind::as_path_prepend, 0, "65000 65000", ""},
-        {"as-path tag", Kind::none, 0, "", "expected as-path prepend AS..."},
-        {"community 1:2 additive", Kind::community, 0, "1:2", ""},
-        {"extcommunity rt 65000:1", Kind::ext_community, 0, "65000:1", ""},
+        {"metric 50", Kind::metric, 50, "", "", false},
+        {"metric 10000 100 255 1 1500", Kind::eigrp_metric, 0, "", "", false},
+        {"metric abc", Kind::none, 0, "", "expected a number", false},
+        {"metric 99999999999", Kind::none, 0, "", "number out of range (0..2147483647)", false},
+        {"local-preference 350", Kind::local_preference, 350, "", "", false},
+        {"weight 200", Kind::weight, 200, "", "", false},
+        {"tag 77", Kind::tag, 77, "", "", false},
+        {"tag +5", Kind::none, 0, "", "expected a number", false},
+        {"as-path prepend 65000 65000", Kind::as_path_prepend, 0, "65000 65000", "", false},
+        {"as-path tag", Kind::none, 0, "", "expected as-path prepend AS...", false},
+        {"community 1:2 additive", Kind::community, 0, "1:2", "", false},
+        {"extcommunity rt 65000:1", Kind::ext_community, 0, "65000:1", "", false},
         /* the communities of a list taken away */
-        {"comm-list CE delete", Kind::community, 0, "CE", ""},
-        {"extcomm-list XE delete", Kind::ext_community, 0, "XE", ""},
-        {"comm-list CE", Kind::none, 0, "", "expected comm-list LIST delete"},
-        {"comm-list CE delete now", Kind::none, 0, "", "expected comm-list LIST delete"},
-        {"origin egp 65001", Kind::origin, 65001, "", ""},
-        {"origin egp", Kind::origin, -1, "", ""},
-        {"origin incomplete", Kind::origin, -1, "", ""},
-        {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..2147483647)"},
-        {"origin egp 65001.5", Kind::none, 0, "", "expected an AS number"},
-        {"origin bgp", Kind::none, 0, "", "expected igp, egp or incomplete"},
-        {"metric-type internal", Kind::metric_type, 0, "", ""},
-        {"metric-type type-3", Kind::none, 0, "", "expected type-1, type-2, internal or external"},
-        {"interface Null0", Kind::interface, 0, "Null0", ""},
-        {"ip next-hop 10.0.0.1 10.0.0.2", Kind::next_hop, 0, "10.0.0.1 10.0.0.2", ""},
-        {"ip default next-hop 10.0.0.3", Kind::default_next_hop, 0, "10.0.0.3", ""},
-        {"ip next-hop", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS"},
-        {"ip precedence 5", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS"},
-        {"dampening 15 750 2000 60", Kind::damping, 0, "", ""},
-        {"dampening 15 750", Kind::none, 0, "", "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS"},
-        {"bogus 1", Kind::none, 0, "", "unsupported set"},
-        {"weight", Kind::none, 0, "", "missing set value"},
+        {"comm-list CE delete", Kind::community, 0, "CE", "", true},
+        {"extcomm-list XE delete", Kind::ext_community, 0, "XE", "", true},
+        {"comm-list CE", Kind::none, 0, "", "expected comm-list LIST delete", false},
+        {"comm-list CE delete now", Kind::none, 0, "", "expected comm-list LIST delete", false},
+        {"origin egp 65001", Kind::origin, 65001, "", "", false},
+        {"origin egp", Kind::origin, -1, "", "", false},
+        {"origin incomplete", Kind::origin, -1, "", "", false},
+        {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..2147483647)", false},
+        {"origin egp 65001.5", Kind::none, 0, "", "expected an AS number", false},
+        {"origin bgp", Kind::none, 0, "", "expected igp, egp or incomplete", false},
+        {"metric-type internal", Kind::metric_type, 0, "", "", false},
+        {"metric-type type-3", Kind::none, 0, "", "expected type-1, type-2, internal or external", false},
+        {"interface Null0", Kind::interface, 0, "Null0", "", false},
+        {"ip next-hop 10.0.0.1 10.0.0.2", Kind::next_hop, 0, "10.0.0.1 10.0.0.2", "", false},
+        {"ip default next-hop 10.0.0.3", Kind::default_next_hop, 0, "10.0.0.3", "", false},
+        {"ip next-hop", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS", false},
+        {"ip precedence 5", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS", false},
+        {"dampening 15 750 2000 60", Kind::damping, 0, "", "", false},
+        {"dampening 15 750", Kind::none, 0, "", "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS", false},
+        {"bogus 1", Kind::none, 0, "", "unsupported set", false},
+        {"weight", Kind::none, 0, "", "missing set value", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -140,8 +141,7 @@ TEST(RouteMapReader, SetForms) {
             EXPECT_EQ(s.value, c.value);
         }
         EXPECT_EQ(s.text, c.text);
-        /* only the list forms take communities away; "additive" adds */
-        EXPECT_EQ(s.remove, std::string_view(c.statement).find("-list") != std::string_view::npos && c.kind != Kind::none);
+        EXPECT_EQ(s.remove, c.remove);
     }
 }
 
@@ -150,12 +150,13 @@ TEST(RouteMapReader, SetOperatorsAndCodes) {
     const struct {
         const char *statement;
         NumberOp op;
-    } ops[] = {{"metric +50", NumberOp::add}, {"metric -50", NumberOp::subtract}, {"weight 5", NumberOp::set}};
+        int32_t value;
+    } ops[] = {{"metric +50", NumberOp::add, 50}, {"metric -50", NumberOp::subtract, 50}, {"weight 5", NumberOp::set, 5}};
     for (const auto &c : ops) {
         RouteMapSet s;
         EXPECT_EQ(route_map_set_read(words(c.statement), s), nullptr) << c.statement;
         EXPECT_EQ(s.op, c.op) << c.statement;
-        EXPECT_EQ(s.value, 50 * (c.op != NumberOp::set) + 5 * (c.op == NumberOp::set)) << c.statement;
+        EXPECT_EQ(s.value, c.value) << c.statement;
     }
     const struct {
         const char *statement;
@@ -178,9 +179,19 @@ TEST(RouteMapReader, SetOperatorsAndCodes) {
         route_map_set_read(words(c.statement), s);
         EXPECT_EQ(s.metric_type, c.type) << c.statement;
     }
-    RouteMapSet no_export;
-    route_map_set_read(words("community no-export"), no_export);
-    EXPECT_EQ(no_export.community, 0);
+    const struct {
+        const char *statement;
+        int32_t community;
+    } communities[] = {{"community no-export", RouteMapSet::kCommunityNoExport},
+                       {"community no-advertise", RouteMapSet::kCommunityNoAdvertise},
+                       {"community local-as", RouteMapSet::kCommunityLocalAs},
+                       {"community internet", RouteMapSet::kCommunityInternet}};
+    for (const auto &c : communities) {
+        RouteMapSet s;
+        route_map_set_read(words(c.statement), s);
+        EXPECT_EQ(s.community, c.community) << c.statement;
+        EXPECT_EQ(s.text, "") << c.statement;
+    }
     RouteMapSet additive;
     route_map_set_read(words("community 1:2 additive"), additive);
     EXPECT_TRUE(additive.additive);

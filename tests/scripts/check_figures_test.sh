@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/check-figures on a made-up tree of two folders: a raw attribute set in run counts and
-# one in attrs does not; a typed read by position counts in either; each figure is printed with
-# its count per folder. A function of 81 lines counts as long, with its name and place, and one
-# of 80 lines, a long aggregate initializer and a long test do not. A tree with one raw set more
-# than the ceiling fails and says which figure rose.
+# one in attrs does not; a typed read by position counts in either; codes compared or stored as
+# bare numbers count in src/ and plugins/; each figure is printed with its count per folder. A
+# function of 81 lines counts as long, with its name and place, and one of 80 lines, a long
+# aggregate initializer and a long test do not. A tree with one raw set more than the ceiling
+# fails and says which figure rose.
 set -euo pipefail
 src_dir=$1
 . "$(dirname "$0")/fixture_tree.sh"
@@ -56,6 +57,42 @@ grep -q '^check-figures: long functions 1 (ceiling ' <<<"$out" || fail "the long
 grep -qE '^  plugins/common +1$' <<<"$out" || fail "the long function of plugins/common is not counted"
 grep -qE '^ +81 plugins/common/junos/parser.cpp:3 Parser::parse$' <<<"$out" ||
   fail "the long function is not listed with its length, place and name"
+
+# Codes as bare numbers: in src/ a comparison and a store count, the unset value -1 and the
+# definition of a named constant do not; in plugins/ comparisons, stores and the case labels of a
+# switch on a code name count, per folder of plugins/common and per plugin.
+cat >"$tmp/src/run/run_codes.cpp" <<'CPP'
+constexpr int32_t rtr_lsp_obj_kind = 18;
+void run_codes(RtrT_Pim *pim, int32_t mode) {
+    if (pim->mode == 2 || pim->mode != -1) pim->status = 1;
+    pim->mode = -1;
+    if (mode <= 3) pim->bsr_mode = 0;
+}
+CPP
+mkdir -p "$tmp/plugins/common/ios" "$tmp/plugins/cisco"
+cat >"$tmp/plugins/common/ios/pim_ios.cpp" <<'CPP'
+static const int kSparseMode = 2;
+void pim_read(PimIntf &p, int kind) {
+    if (p.mode != 1) p.mode = 3;
+    switch (kind) {
+    case 1: p.vendor = 2; break;
+    case kSparseMode: break;
+    }
+    p.type = -1;
+}
+CPP
+echo 'int cisco_kind(int t) { return t == 2 ? 1 : 0; }' >"$tmp/plugins/cisco/cisco_codes.cpp"
+echo 'bool cisco_sparse(const Pim &p) { return p.mode == 2; }' >>"$tmp/plugins/cisco/cisco_codes.cpp"
+fixture_run check-figures "$tmp" >/dev/null
+[ "$status" -eq 0 ] || fail "a tree with few codes failed"
+grep -q '^check-figures: bare codes 1 (ceiling ' <<<"$out" || fail "the bare code comparisons are not 1"
+grep -q '^check-figures: bare stores 2 (ceiling ' <<<"$out" || fail "the bare code stores are not 2"
+sed -n '/^check-figures: bare stores/,/^check-figures/p' <<<"$out" | grep -qE '^  src/run +2$' ||
+  fail "the bare code stores of src/run are not listed"
+grep -q '^check-figures: plugin codes 5 (ceiling ' <<<"$out" || fail "the plugin codes are not 5"
+grep -qE '^  plugins/common/ios +4$' <<<"$out" || fail "the plugin codes of plugins/common/ios are not listed"
+grep -qE '^  plugins/cisco +1$' <<<"$out" || fail "the plugin codes of plugins/cisco are not listed"
+rm -r "$tmp/src/run/run_codes.cpp" "$tmp/plugins"
 
 # One raw set more than the ceiling in all.
 ceiling=$(sed -n 's/^raw_sets_ceiling=//p' "$src_dir/scripts/check-figures")

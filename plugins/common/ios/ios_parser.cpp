@@ -10,6 +10,7 @@
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "core/rtr_interface_codes.h"
 
 #include <algorithm>
 #include <deque>
@@ -155,8 +156,8 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     /* "interface Serial0/0.1 point-to-point|multipoint": the subinterface's scope, which decides
      * its EIGRP timers and OSPF network type where the file sets none. */
     Interface &intf = p.cfg().interfaces[idx];
-    if (iequals(st.arg(next), "point-to-point")) store(intf.scope, 1);
-    else if (iequals(st.arg(next), "multipoint")) store(intf.scope, 2);
+    if (iequals(st.arg(next), "point-to-point")) store(intf.scope, RTRC_SCOPE_POINT_TO_POINT);
+    else if (iequals(st.arg(next), "multipoint")) store(intf.scope, RTRC_SCOPE_MULTIPOINT);
     else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
     else --next;
     words_not_read(p, st, next + 1);

@@ -9,6 +9,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "legacy/rtr_legacy_codes.h"
 
 namespace rtrcfg {
 
@@ -48,14 +49,14 @@ std::string any_or(std::string_view s) { return (s == "-1" || iequals(s, "any"))
 
 int32_t encapsulation_code(std::string_view w, bool &known) {
     known = true;
-    if (kw(w, "arpa", kAbbrev)) return 1;
-    if (kw(w, "hdlc", kAbbrev)) return 2;
-    if (kw(w, "novell-ether", 7)) return 3;
-    if (kw(w, "novell-fddi", 7)) return 0;
-    if (kw(w, "sap", kAbbrev)) return 5;
-    if (kw(w, "snap", kAbbrev)) return 6;
+    if (kw(w, "arpa", kAbbrev)) return RTR_IPX_ENCAP_ARPA;
+    if (kw(w, "hdlc", kAbbrev)) return RTR_IPX_ENCAP_HDLC;
+    if (kw(w, "novell-ether", 7)) return RTR_IPX_ENCAP_NOVELL_ETHER;
+    if (kw(w, "novell-fddi", 7)) return RTR_IPX_ENCAP_UNSET; /* the model has no symbol for it */
+    if (kw(w, "sap", kAbbrev)) return RTR_IPX_ENCAP_SAP;
+    if (kw(w, "snap", kAbbrev)) return RTR_IPX_ENCAP_SNAP;
     known = false;
-    return 0;
+    return RTR_IPX_ENCAP_UNSET;
 }
 
 int32_t ipx_protocol_code(std::string_view w, bool &known) {
@@ -216,8 +217,10 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
 const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
     /* w[0] is "bridge" */
     if (w.size() < 2) return "missing bridge group";
-    if (kw(w[1], "irb", kAbbrev)) return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = 2, kept());
-    if (kw(w[1], "crb", kAbbrev)) return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = 1, kept());
+    if (kw(w[1], "irb", kAbbrev))
+        return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = RTR_BRIDGE_MODE_IRB, kept());
+    if (kw(w[1], "crb", kAbbrev))
+        return w.size() > 2 ? "words after the statement not read" : (cfg.bridge_mode = RTR_BRIDGE_MODE_CRB, kept());
     int32_t id = 0;
     if (!number(w[1], 1, 255, id)) return "bridging setting not read: the model has no place for it";
     BridgeGroupConfig *g = nullptr;
@@ -311,18 +314,18 @@ const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
     ++i;
     if (i + 1 >= w.size()) return "missing transport";
     std::string_view t = w[i];
-    if (kw(t, "tcp", kAbbrev)) p.encapsulation = 3;
-    else if (kw(t, "fst", kAbbrev)) p.encapsulation = 2;
-    else if (kw(t, "interface", kAbbrev)) p.encapsulation = 0;
+    if (kw(t, "tcp", kAbbrev)) p.encapsulation = RTR_PEER_ENCAP_TCP;
+    else if (kw(t, "fst", kAbbrev)) p.encapsulation = RTR_PEER_ENCAP_FST;
+    else if (kw(t, "interface", kAbbrev)) p.encapsulation = RTR_PEER_ENCAP_DIRECT;
     else if (kw(t, "frame-relay", 5)) {
-        p.encapsulation = 1;
+        p.encapsulation = RTR_PEER_ENCAP_FRAME_RELAY;
         if (i + 3 >= w.size() || !kw(w[i + 1], "interface", kAbbrev) || !number(w[i + 3], 16, 1007, p.dlci))
             return "bad frame-relay peer";
         p.interface.assign(w[i + 2]);
         return peer_options(p, w, i + 4);
     } else return "unknown transport";
     uint32_t addr = 0;
-    if (p.encapsulation == 0) {
+    if (p.encapsulation == RTR_PEER_ENCAP_DIRECT) {
         p.interface.assign(w[i + 1]);
         if (i + 2 < w.size() && dots(w[i + 2]) == 2) ++i; /* a MAC address of the peer */
     } else {
@@ -489,7 +492,7 @@ bool LegacyConfig::empty() const {
     return !ipx_routing && ipx_routes.empty() && sap_routes.empty() && sap_timer[0] < 0 && sap_timer[1] < 0 && sap_timer[2] < 0 &&
            sap_timer[3] < 0 && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() && bridge_groups.empty() &&
            ring_groups.empty() && rsrb_peers.empty() && tlbs.empty() && mac_acl.empty() && !dlsw_local.present &&
-           dlsw_peers.empty() && bridge_mode == 0;
+           dlsw_peers.empty() && bridge_mode == RTR_BRIDGE_MODE_NONE;
 }
 
 LegacyIntf &LegacyConfig::intf(std::size_t index) {

@@ -13,6 +13,7 @@
 #include "common/ir/mpls_ir.h"
 #include "common/ir/mpls_read.h"
 #include "common/text/config_text.h"
+#include "mpls/rtr_mpls_codes.h"
 
 namespace rtrcfg {
 namespace {
@@ -480,8 +481,8 @@ Verdict ios_tunnel_te(MplsLsp &lsp, text::Words w) {
         return rest_unread(w, 3);
     }
     if (iequals(what, "path-selection") && iequals(word(w, 2), "metric")) {
-        if (iequals(word(w, 3), "te")) store(lsp.cspf_metric, 1);
-        else if (iequals(word(w, 3), "igp")) store(lsp.cspf_metric, 2);
+        if (iequals(word(w, 3), "te")) store(lsp.cspf_metric, RTR_MPLS_CSPF_METRIC_TE);
+        else if (iequals(word(w, 3), "igp")) store(lsp.cspf_metric, RTR_MPLS_CSPF_METRIC_IGP);
         else return "path-selection metric is neither te nor igp";
         return rest_unread(w, 4);
     }
@@ -778,8 +779,8 @@ Verdict ios_te_global(MplsConfig &mpls, text::Words w) {
         return rest_unread(w, 5);
     }
     if (iequals(key, "path-selection") && iequals(word(w, 1), "metric")) {
-        if (iequals(word(w, 2), "te")) store(mpls.cspf_metric, 1);
-        else if (iequals(word(w, 2), "igp")) store(mpls.cspf_metric, 2);
+        if (iequals(word(w, 2), "te")) store(mpls.cspf_metric, RTR_MPLS_CSPF_METRIC_TE);
+        else if (iequals(word(w, 2), "igp")) store(mpls.cspf_metric, RTR_MPLS_CSPF_METRIC_IGP);
         else return "path-selection metric is neither te nor igp";
         return rest_unread(w, 3);
     }

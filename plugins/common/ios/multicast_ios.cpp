@@ -8,6 +8,7 @@
 #include "common/ir/config_ir.h"
 #include "common/ir/multicast_read.h"
 #include "common/text/config_text.h"
+#include "multicast/rtr_mc_codes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -646,7 +647,7 @@ template <int32_t Mode>
 Verdict ios_intf_pim_mode(McInterface &m, Words w) {
     store(m.pim_mode, Mode);
     m.pim = true;
-    if (Mode == 2 && w.size() == 4 && kw(w[1], "proxy-register", 2)) {
+    if (Mode == RTR_MC_PIM_DENSE && w.size() == 4 && kw(w[1], "proxy-register", 2)) {
         /* one filter per interface: a later statement replaces the earlier one */
         if (kw(w[2], "list", 2) || kw(w[2], "route-map", 3)) {
             const bool list = kw(w[2], "list", 2);
@@ -713,9 +714,9 @@ Verdict ios_intf_pim_state_refresh(McInterface &m, Words w) {
 /* The words after an interface's "ip pim". "passive" (PIM runs without neighbours) is no mode of
  * the model: it is reported, never read as PIM disabled. */
 constexpr IntfRow kIntfPimRows[] = {
-    {"sparse-mode", ios_intf_pim_mode<1>, 6},
-    {"dense-mode", ios_intf_pim_mode<2>, 5},
-    {"sparse-dense-mode", ios_intf_pim_mode<3>, 7},
+    {"sparse-mode", ios_intf_pim_mode<RTR_MC_PIM_SPARSE>, 6},
+    {"dense-mode", ios_intf_pim_mode<RTR_MC_PIM_DENSE>, 5},
+    {"sparse-dense-mode", ios_intf_pim_mode<RTR_MC_PIM_SPARSE_DENSE>, 7},
     {"dr-priority", ios_intf_pim_dr_priority, 2},
     {"query-interval", ios_intf_pim_query_interval, 2},
     {"neighbor-filter", ios_intf_pim_neighbor_filter, 2},
@@ -990,7 +991,7 @@ Verdict ios_intf_dvmrp(McInterface &m, Words w) {
 }
 
 /* "pim-sparse": PIM sparse mode, as other makers' IOS-like systems write it. */
-Verdict ios_intf_pim_sparse(McInterface &m, Words w) { return ios_intf_pim_mode<1>(m, w); }
+Verdict ios_intf_pim_sparse(McInterface &m, Words w) { return ios_intf_pim_mode<RTR_MC_PIM_SPARSE>(m, w); }
 
 /* "multicast-boundary ACL", as other makers' IOS-like systems write "ip multicast boundary". */
 Verdict ios_intf_multicast_boundary_word(McInterface &m, Words w) { return ios_intf_multicast_boundary(m, w); }
@@ -1071,14 +1072,14 @@ Verdict xr_interface_ios(McConfig &mc, const XrLine &l, const std::vector<std::s
 Verdict xr_enable(McConfig &mc, const XrLine &l) {
     McInterface &m = mc.interface(l.interface);
     m.pim = true;
-    store(m.pim_mode, 1);
+    store(m.pim_mode, RTR_MC_PIM_SPARSE);
     return l.w.size() > 1 ? unread_from(1) : Verdict();
 }
 
 Verdict xr_disable(McConfig &mc, const XrLine &l) {
     McInterface &m = mc.interface(l.interface);
     m.pim = true;
-    store(m.pim_mode, 0);
+    store(m.pim_mode, RTR_MC_PIM_DISABLED);
     return l.w.size() > 1 ? unread_from(1) : Verdict();
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -269,10 +270,13 @@ const char *set_community(Words w, RouteMapSet &s) {
     for (std::string_view x : w) s.additive = s.additive || iequals(x, "additive");
     const std::size_t from = Extended ? 2 : 1;
     std::string value = joined(w, std::min(from, w.size()), true);
-    static constexpr std::string_view kWellKnown[] = {"no-export", "no-advertise", "local-as", "internet"};
+    static constexpr std::pair<std::string_view, int32_t> kWellKnown[] = {{"no-export", RouteMapSet::kCommunityNoExport},
+                                                                          {"no-advertise", RouteMapSet::kCommunityNoAdvertise},
+                                                                          {"local-as", RouteMapSet::kCommunityLocalAs},
+                                                                          {"internet", RouteMapSet::kCommunityInternet}};
     s.community = RouteMapSet::kCommunityWritten;
-    for (int32_t i = 0; i < 4; ++i)
-        if (iequals(value, kWellKnown[i])) s.community = i;
+    for (const auto &[name, code] : kWellKnown)
+        if (iequals(value, name)) s.community = code;
     if (s.community == RouteMapSet::kCommunityWritten) s.text = std::move(value);
     return nullptr;
 }

@@ -148,7 +148,7 @@ struct Interface {
     int32_t minimum_links = -1;         /* aggregates: minimum links up; -1 = not set */
     int32_t service_id = -1;            /* service interfaces: the IES or VPRN number; -1 = none */
     int32_t service_type = -1;          /* service interfaces: 0 IES, 1 VPRN; -1 = none */
-    int32_t scope = 0;                  /* 1 "point-to-point", 2 "multipoint" (IOS subinterface, JunOS unit); 0 = not stated */
+    int32_t scope = 0;                  /* RTRC_SCOPE_* (core/rtr_interface_codes.h): IOS subinterface, JunOS unit */
     int32_t vlan_tags = 0;              /* JunOS: the 802.1Q tags its units carry (1 "vlan-tagging", 2 stacked); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     int32_t address_line = 0;           /* line of the primary address; 0 = not recorded */

@@ -61,7 +61,7 @@ struct IpxProcess {
 
 struct IpxNetwork {
     std::string network;
-    int32_t encapsulation = 0; /* module codes; 0 = not given */
+    int32_t encapsulation = 0; /* RTR_IPX_ENCAP_*; 0 = not given */
     bool secondary = false;
     bool alt = false; /* the second routing module's network ("... alt ipx network M") */
 };
@@ -101,8 +101,8 @@ struct BridgeGroupConfig {
     std::vector<std::string> routed, not_bridged;
 };
 
-/* "source-bridge remote-peer" and "dlsw remote-peer": encapsulation 0 interface, 1 frame relay,
- * 2 FST, 3 TCP. */
+/* "source-bridge remote-peer" and "dlsw remote-peer": encapsulation RTR_PEER_ENCAP_*
+ * (legacy/rtr_legacy_codes.h), TCP unless given. */
 struct LegacyPeer {
     int32_t ring_or_list = 0;
     int32_t encapsulation = 3;
@@ -133,7 +133,7 @@ struct LegacyConfig {
     std::vector<IpxAclEntry> ipx_acl;
     std::vector<IpxProcess> ipx_processes;
     std::vector<LegacyIntf> intfs;
-    int32_t bridge_mode = 0; /* 1 CRB, 2 IRB */
+    int32_t bridge_mode = 0; /* RTR_BRIDGE_MODE_* (legacy/rtr_legacy_codes.h) */
     std::vector<BridgeGroupConfig> bridge_groups;
     std::vector<std::pair<int32_t, std::string>> ring_groups; /* number, virtual MAC */
     std::vector<LegacyPeer> rsrb_peers;

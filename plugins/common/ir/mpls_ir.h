@@ -70,7 +70,7 @@ struct MplsLsp {
     bool adaptive = false;
     bool no_cspf = false;
     bool standby = false;          /* JunOS LSP "standby": its secondary paths are hot standbys */
-    int32_t path_selection = -1;   /* CSPF choice among equal-cost paths: 0 random, 1 least fill, 2 most fill */
+    int32_t path_selection = -1;   /* CSPF choice among equal-cost paths: RTR_MPLS_PATH_* */
     int32_t class_of_service = -1; /* JunOS "class-of-service N" */
     int32_t hop_limit = -1;
     double retry_timer = -1.0; /* seconds */
@@ -82,7 +82,7 @@ struct MplsLsp {
     /* IOS "backup-bw": the bandwidth (kbps) a backup tunnel protects, of any pool, of the sub-pool
      * and of the global pool; -1 not given, -2 unlimited. */
     int32_t backup_bw = -1, backup_bw_subpool = -1, backup_bw_global = -1;
-    int32_t cspf_metric = 0; /* IOS path-selection metric: 1 te, 2 igp */
+    int32_t cspf_metric = 0; /* IOS path-selection metric: RTR_MPLS_CSPF_METRIC_* */
     bool forwarding_adjacency = false;
     int32_t fa_holdtime = -1;
     bool auto_bw = false;
@@ -289,7 +289,7 @@ struct MplsConfig {
     /* JunOS "auto-policing class all|ctN drop|loss-priority-low|-high": class type (0..3, 5 all)
      * and action (0 drop, 1 PLP low, 2 PLP high). */
     std::vector<std::pair<int32_t, int32_t>> auto_policing;
-    int32_t cspf_metric = 0;   /* IOS device-wide path-selection metric: 1 te, 2 igp */
+    int32_t cspf_metric = 0;   /* IOS device-wide path-selection metric: RTR_MPLS_CSPF_METRIC_* */
     int32_t srlg_exclude = -1; /* IOS auto-tunnel backups: 0 "srlg exclude force", 1 "preferred" */
     bool auto_bw = false;      /* IOS "mpls traffic-eng auto-bw timers" */
     int32_t auto_bw_frequency = -1;

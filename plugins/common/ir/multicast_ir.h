@@ -119,7 +119,7 @@ struct McInterface {
     std::string pim_neighbor_filter;
     /* IOS "dense-mode proxy-register list ACL | route-map RM" */
     std::string pim_proxy_acl, pim_proxy_route_map;
-    int32_t pim_mode = -1; /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
+    int32_t pim_mode = -1; /* RTR_MC_PIM_* (multicast/rtr_mc_codes.h) */
     int32_t pim_priority = -1;
     int32_t pim_hello_ms = -1;
     int32_t pim_version = -1; /* 1 or 2 as written */
@@ -148,7 +148,7 @@ struct McInterface {
     bool rate_in_set = false, rate_out_set = false;
     bool cgmp = false, cgmp_proxy = false;
     /* DVMRP (JunOS "protocols dvmrp interface") */
-    int32_t dvmrp_metric = -1, dvmrp_hold_time = -1, dvmrp_mode = -1;
+    int32_t dvmrp_metric = -1, dvmrp_hold_time = -1, dvmrp_mode = -1; /* mode: RTR_MC_DVMRP_* */
     bool dvmrp = false;
     bool dvmrp_disabled = false;
     /* PIM-DVMRP interoperability (IOS "ip dvmrp ...") */

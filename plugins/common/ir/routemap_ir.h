@@ -69,7 +69,7 @@ struct RouteMapSet {
         weight,           /* `op`, `value` */
         tag,              /* `value` */
         as_path_prepend,  /* `text` the AS numbers */
-        community,        /* `community` (0..3 well known, 4 `text` written), `additive`; `remove`: "comm-list C
+        community,        /* `community` (a kCommunity* code, `text` when written), `additive`; `remove`: "comm-list C
                            * delete" takes the communities of list C (`text`) away */
         ext_community,    /* as `community` ("extcomm-list C delete" with `remove`) */
         origin,           /* `origin`, and `value` the EGP AS or -1 */
@@ -79,7 +79,11 @@ struct RouteMapSet {
         default_next_hop, /* `text` */
         damping,          /* "dampening H R S M": `reals` half-life, reuse, suppress, maximum suppress time */
     };
-    /* The community code of a value written out (the well-known ones are 0..3). */
+    /* The community codes: a well-known community, or a value written out in `text`. */
+    static constexpr int32_t kCommunityNoExport = 0;
+    static constexpr int32_t kCommunityNoAdvertise = 1;
+    static constexpr int32_t kCommunityLocalAs = 2;
+    static constexpr int32_t kCommunityInternet = 3;
     static constexpr int32_t kCommunityWritten = 4;
 
     Kind kind = Kind::none;

@@ -9,6 +9,7 @@
 #include "common/junos/junos_read.h"
 #include "common/junos/nat_ipsec_junos.h"
 #include "common/text/config_text.h"
+#include "core/rtr_interface_codes.h"
 
 #include <algorithm>
 #include <deque>
@@ -609,7 +610,7 @@ const char *unit_disable(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* A unit's "point-to-point" (1) or "multipoint" (2): its scope, which decides its OSPF network
+/* A unit's "point-to-point" or "multipoint" (RTRC_SCOPE_*): its scope, which decides its OSPF network
  * type where the file sets none. */
 template <int32_t Scope>
 const char *unit_scope(JunosParser &p, const Stmt &st) {
@@ -1578,8 +1579,8 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * vlan-tags", unit_vlan_tags},
     {"interfaces * unit * encapsulation", unit_encapsulation},
     {"interfaces * unit * bandwidth", unit_bandwidth},
-    {"interfaces * unit * point-to-point", unit_scope<1>},
-    {"interfaces * unit * multipoint", unit_scope<2>},
+    {"interfaces * unit * point-to-point", unit_scope<RTRC_SCOPE_POINT_TO_POINT>},
+    {"interfaces * unit * multipoint", unit_scope<RTRC_SCOPE_MULTIPOINT>},
     {"interfaces * unit * family", unit_family},
     {"interfaces * unit * family inet", unit_inet},
     {"interfaces * unit * family inet6", unit_inet6},

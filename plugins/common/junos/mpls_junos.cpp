@@ -11,6 +11,7 @@
 #include "common/ir/mpls_ir.h"
 #include "common/ir/mpls_read.h"
 #include "common/text/config_text.h"
+#include "mpls/rtr_mpls_codes.h"
 
 namespace rtrcfg {
 namespace {
@@ -238,7 +239,9 @@ Verdict junos_lsp_setting(MplsLsp &lsp, text::Words w) {
     else if (iequals(what, "link-protection") || iequals(what, "node-link-protection"))
         store(lsp.protection, iequals(what, "link-protection") ? 0 : 1);
     else if (iequals(what, "random") || iequals(what, "least-fill") || iequals(what, "most-fill"))
-        store(lsp.path_selection, iequals(what, "least-fill") ? 1 : iequals(what, "most-fill") ? 2 : 0);
+        store(lsp.path_selection, iequals(what, "least-fill")  ? RTR_MPLS_PATH_LEAST_FILL
+                                  : iequals(what, "most-fill") ? RTR_MPLS_PATH_MOST_FILL
+                                                               : RTR_MPLS_PATH_RANDOM);
     else return text::kNotModelled; /* record, optimize timers, BFD and the like */
     return rest_unread(w, 2);
 }

@@ -6,6 +6,7 @@
 #include "common/ir/config_ir.h"
 #include "common/ir/multicast_read.h"
 #include "common/text/config_text.h"
+#include "multicast/rtr_mc_codes.h"
 
 namespace rtrcfg {
 namespace {
@@ -48,9 +49,9 @@ Verdict junos_pim_interface(McConfig &mc, Words p) {
         end = 4;
     } else if (what == "mode") {
         const std::string_view mode = word(p, 5);
-        if (mode == "sparse" || mode == "bidirectional-sparse") store(m.pim_mode, 1);
-        else if (mode == "dense") store(m.pim_mode, 2);
-        else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") store(m.pim_mode, 3);
+        if (mode == "sparse" || mode == "bidirectional-sparse") store(m.pim_mode, RTR_MC_PIM_SPARSE);
+        else if (mode == "dense") store(m.pim_mode, RTR_MC_PIM_DENSE);
+        else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") store(m.pim_mode, RTR_MC_PIM_SPARSE_DENSE);
         else return "bad mode";
     } else if (what == "priority") {
         if (!store_number(word(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
@@ -65,7 +66,7 @@ Verdict junos_pim_interface(McConfig &mc, Words p) {
         store(m.pim_neighbor_filter, list_items_joined(p, 5));
         end = p.size();
     } else if (what == "disable") {
-        store(m.pim_mode, 0);
+        store(m.pim_mode, RTR_MC_PIM_DISABLED);
         end = 5;
     } else {
         return text::kNotModelled; /* BFD, join-prune timers, family settings and the like */
@@ -430,7 +431,7 @@ Verdict junos_dvmrp(McConfig &mc, Words p) {
             if (!store_number(word(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
         } else if (item == "mode") {
             if (word(p, 5) != "unicast-routing" && word(p, 5) != "forwarding") return "bad mode";
-            store(m.dvmrp_mode, word(p, 5) == "unicast-routing" ? 1 : 0);
+            store(m.dvmrp_mode, word(p, 5) == "unicast-routing" ? RTR_MC_DVMRP_UNICAST_ROUTING : RTR_MC_DVMRP_FORWARDING);
         } else if (item == "disable") {
             store(m.dvmrp_disabled, true);
             end = 5;

@@ -41,6 +41,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_interface_codes.h"
 #include "dci_vendor.h"
 #include "import/rtr_msfc.h"
 #include "mgmt/rtr_edm_common.h"
@@ -98,7 +99,7 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
     if (!intf.description.empty() && Rtr_Interface_Description_Get(rec) == nullptr)
         Rtr_Interface_Description_Set(rec, intf.description.c_str());
     if (intf.shutdown) Rtr_Interface_Shutdown(rec);
-    if (intf.scope > 0) Rtr_Interface_Scope_Set(rec, intf.scope);
+    if (intf.scope > RTRC_SCOPE_NOT_STATED) Rtr_Interface_Scope_Set(rec, intf.scope);
     if (intf.bandwidth_bps >= 0.0) Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
     if (intf.delay >= 0.0) Rtr_Interface_Delay_Set(rec, intf.delay);
     if (!intf.vrf_sitemap.empty()) Rtr_Interface_Vrf_Sitemap_Set(rec, intf.vrf_sitemap.c_str());

@@ -14,6 +14,7 @@
 #include "core/rtr_interface.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
+#include "legacy/rtr_legacy_codes.h"
 #include "prg.h"
 #include "run/rtr_description_lists.h"
 
@@ -43,15 +44,15 @@ bool same_ipx_network(const std::string &a, const std::string &b) {
 int32_t default_encapsulation(rtrcfg::Media media) {
     switch (media) {
     case rtrcfg::Media::ethernet:
-        return 3;
+        return RTR_IPX_ENCAP_NOVELL_ETHER;
     case rtrcfg::Media::serial:
-        return 2;
+        return RTR_IPX_ENCAP_HDLC;
     case rtrcfg::Media::token_ring:
-        return 5;
+        return RTR_IPX_ENCAP_SAP;
     case rtrcfg::Media::fddi:
-        return 6;
+        return RTR_IPX_ENCAP_SNAP;
     default:
-        return 0;
+        return RTR_IPX_ENCAP_UNSET;
     }
 }
 
@@ -285,7 +286,8 @@ private:
             RtrT_IPX_Interface_Network *net = Rtr_IPX_Interface_Network_Create();
             if (net == nullptr) continue;
             Rtr_IPX_Interface_Network_Address_Set(net, n.network.c_str());
-            Rtr_IPX_Interface_Network_Encap_Type_Set(net, n.encapsulation != 0 ? n.encapsulation : default_encap);
+            Rtr_IPX_Interface_Network_Encap_Type_Set(net,
+                                                     n.encapsulation != RTR_IPX_ENCAP_UNSET ? n.encapsulation : default_encap);
             for (const std::string &down : li.down_networks)
                 if (same_ipx_network(down, n.network)) net->status = 0;
             if (n.alt && n.secondary) Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(x, net);
@@ -416,7 +418,7 @@ private:
     // ---- transparent bridging -----------------------------------------------------------------
 
     void bridging() {
-        bool any = lc_.bridge_mode != 0 || !lc_.bridge_groups.empty();
+        bool any = lc_.bridge_mode != RTR_BRIDGE_MODE_NONE || !lc_.bridge_groups.empty();
         for (const LegacyIntf &li : lc_.intfs) any = any || li.bridge_group > 0;
         if (!any) return;
         RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(desc_);

@@ -15,6 +15,7 @@
 #include "core/rtr_fixed_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "multicast/rtr_mc_codes.h"
 #include "multicast/rtr_mc_intf.h"
 #include "multicast/rtr_mc_msdp.h"
 #include "multicast/rtr_mc_pim.h"
@@ -414,7 +415,8 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;
     }
     /* IOS runs IGMP on every PIM interface. */
-    if (RtrT_Interface_MC_IGMP *g = m.igmp || (ios && m.pim && m.pim_mode > 0) ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
+    if (RtrT_Interface_MC_IGMP *g =
+            m.igmp || (ios && m.pim && m.pim_mode > RTR_MC_PIM_DISABLED) ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
         if (m.igmp_disabled) g->status = 0;
         if (m.igmp_version > 0) g->version = m.igmp_version;
         else if (igmp_version > 0) g->version = igmp_version;

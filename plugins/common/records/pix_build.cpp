@@ -415,7 +415,7 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
     if (desc->pix_fwsm_ptr == nullptr) desc->pix_fwsm_ptr = Rtr_PIX_FWSM_Instance_Create();
     RtrT_PIX_FWSM_Instance *fwsm = desc->pix_fwsm_ptr;
     if (fwsm == nullptr) return;
-    fwsm->mode = cfg.transparent ? 1 : 0;
+    fwsm->mode = cfg.transparent ? RTRC_FWSM_MODE_TRANSPARENT : RTRC_FWSM_MODE_ROUTED;
     for (const rtrcfg::PixResourceClass &rc : cfg.resource_classes) {
         RtrT_PIX_FWSM_Resource_Class *rec = append_new(fwsm->resource_classes, Rtr_PIX_FWSM_Resource_Class_Create);
         if (rec == nullptr) continue;
