@@ -54,7 +54,7 @@ grep -qE '^  src/run +2$' <<<"$out" || fail "the raw sets of src/run are not lis
 grep -q '^check-figures: index reads 2 (ceiling ' <<<"$out" || fail "the index reads are not 2"
 grep -qE '^  src/attrs +1$' <<<"$out" || fail "the index read of src/attrs is not listed"
 grep -q '^check-figures: long functions 1 (ceiling ' <<<"$out" || fail "the long functions are not 1"
-grep -qE '^  plugins/common +1$' <<<"$out" || fail "the long function of plugins/common is not counted"
+grep -qE '^  plugins/common/junos +1$' <<<"$out" || fail "the long function of plugins/common is not counted"
 grep -qE '^ +81 plugins/common/junos/parser.cpp:3 Parser::parse$' <<<"$out" ||
   fail "the long function is not listed with its length, place and name"
 
