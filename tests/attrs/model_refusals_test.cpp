@@ -14,6 +14,7 @@
  * compares these with the columns imports of the shipped configurations fill. */
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -6128,10 +6129,26 @@ const struct {
     const char *writer;
 } kConsumedRecords[] = {
     {"RtrT_Edm_System_Info", "the System Information writer releases each entry it writes"},
+    {"RtrT_Route_Policy", "the route-policy writer releases the description's route policies"},
 };
 
 /* The records the interfaces' own builders note, with no family's builder. */
 const family kInterfaceRecords{"interfaces", nullptr};
+
+/* The families whose records are made fresh one by one: the interfaces' own records first. */
+std::vector<const family *> fresh_record_families() {
+    std::vector<const family *> out{&kInterfaceRecords};
+    for (const family &f : kFamilies) out.push_back(&f);
+    return out;
+}
+
+/* fresh-record-cells.txt: the entries for records made fresh inside full parents. */
+std::map<written_default_key, written_default> fresh_record_cells_load() {
+    return written_defaults_load("fresh-record-cells.txt", {"derived", "Check Point", "PIX"});
+}
+
+/* One family's records made fresh, a test each so that the families spread over the cores. */
+class FreshRecordInFullParentsTest : public ModelRefusalsTest, public ::testing::WithParamInterface<size_t> {};
 
 /* Every record a family's builder fills (and every record of the interfaces but the interfaces
  * themselves), made fresh from its Create in a device whose other records are all full: each
@@ -6143,54 +6160,49 @@ const family kInterfaceRecords{"interfaces", nullptr};
  * No write of it is refused, none is a -1 or out of its column's range. A cell counts the
  * column's values over all rows, so a fresh value that another row of the column holds in the
  * full device goes unseen. */
-TEST_F(ModelRefusalsTest, EveryNotedRecordFreshInFullParentsWritesNothingUnconfigured) {
+TEST_P(FreshRecordInFullParentsTest, WritesNothingUnconfigured) {
+    const family &f = *fresh_record_families().at(GetParam());
     std::set<std::pair<std::string, std::string>> reviewed; /* column and value */
     for (const auto &[key, entry] : written_defaults_load()) reviewed.insert({std::get<1>(key), std::get<2>(key)});
     for (const auto &w : kFreshNumbers) reviewed.insert({w.column, w.value});
-    auto listed = written_defaults_load("fresh-record-cells.txt", {"derived", "Check Point", "PIX"});
+    std::map<written_default_key, written_default> listed;
+    for (const auto &[key, entry] : fresh_record_cells_load())
+        if (std::get<0>(key) == f.name) listed.emplace(key, entry);
     std::map<written_default_key, std::string> unlisted; /* with the first record that writes it */
-    const node_kind &router_switch = kNodeKinds[2], &firewall = kNodeKinds[3];
-    ASSERT_TRUE(router_switch.dual_msfc);
-    ASSERT_TRUE(firewall.firewall());
-    std::vector<const family *> families{&kInterfaceRecords};
-    for (const family &f : kFamilies) families.push_back(&f);
-    int serial = 0;
-    for (const family *f : families) {
-        const node_kind &kind = f->firewall_only ? firewall : router_switch;
-        const std::vector<const family *> built = f->build ? std::vector<const family *>{f} : std::vector<const family *>{};
-        noted_records full_notes;
-        const std::string full_host = "full-" + std::to_string(++serial);
-        const device_parts full = build_device(kind, built, full_host, &full_notes);
-        (void)write_built(full, f->name, full_host, false);
-        const auto full_cells = written_;
-        rtr_state_device_release(full.device);
-        for (size_t i = 0; i < full_notes.entries.size(); ++i) {
-            noted_records notes;
-            const std::string host = "fresh-" + std::to_string(++serial);
-            const device_parts parts = build_device(kind, built, host, &notes);
-            ASSERT_EQ(notes.entries.size(), full_notes.entries.size()) << f->name << ": the builders note other records now";
-            const std::string record = notes.entries[i].type();
-            const std::string where = std::string(f->name) + " / " + record + " #" + std::to_string(i);
-            bool consumed = false;
-            for (const auto &c : kConsumedRecords) consumed = consumed || record == c.record;
-            const std::function<void(bool)> undo = notes.entries[i].make_fresh();
-            for (const std::string &line : write_built(parts, f->name, host, false))
-                if (line.rfind("message: ", 0) != 0 && !host_limit(line)) ADD_FAILURE() << where << ": " << line;
-            EXPECT_EQ(doubtful_, 0) << where << ": a -1 or a value outside its column's range was written "
-                                    << "(PELLARIN_REFUSED_ATTRS=1 lists them)";
-            if (undo) undo(consumed);
-            rtr_state_device_release(parts.device);
-            for (const auto &[written, value] : written_) {
-                /* The host names differ from write to write. */
-                if (full_cells.count({written, value}) || value == host || value == '"' + host + '"') continue;
-                std::string shown = value;
-                while (!shown.empty() && shown.back() == ' ') shown.pop_back(); /* as the list holds it */
-                const std::string column = interface_row_column(written);
-                if (reviewed.count({column, value})) continue;
-                const auto it = listed.find({f->name, column, shown});
-                if (it != listed.end()) it->second.seen = true;
-                else unlisted.emplace(written_default_key{f->name, column, shown}, where);
-            }
+    const node_kind &kind = f.firewall_only ? kNodeKinds[3] : kNodeKinds[2];
+    ASSERT_TRUE(f.firewall_only ? kind.firewall() : kind.dual_msfc) << kind.name;
+    const std::vector<const family *> built = f.build ? std::vector<const family *>{&f} : std::vector<const family *>{};
+    noted_records full_notes;
+    const device_parts full = build_device(kind, built, "full", &full_notes);
+    (void)write_built(full, f.name, "full", false);
+    const auto full_cells = written_;
+    rtr_state_device_release(full.device);
+    for (size_t i = 0; i < full_notes.entries.size(); ++i) {
+        noted_records notes;
+        const std::string host = "fresh-" + std::to_string(i);
+        const device_parts parts = build_device(kind, built, host, &notes);
+        ASSERT_EQ(notes.entries.size(), full_notes.entries.size()) << f.name << ": the builders note other records now";
+        const std::string record = notes.entries[i].type();
+        const std::string where = std::string(f.name) + " / " + record + " #" + std::to_string(i);
+        bool consumed = false;
+        for (const auto &c : kConsumedRecords) consumed = consumed || record == c.record;
+        const std::function<void(bool)> undo = notes.entries[i].make_fresh();
+        for (const std::string &line : write_built(parts, f.name, host, false))
+            if (line.rfind("message: ", 0) != 0 && !host_limit(line)) ADD_FAILURE() << where << ": " << line;
+        EXPECT_EQ(doubtful_, 0) << where << ": a -1 or a value outside its column's range was written "
+                                << "(PELLARIN_REFUSED_ATTRS=1 lists them)";
+        if (undo) undo(consumed);
+        rtr_state_device_release(parts.device);
+        for (const auto &[written, value] : written_) {
+            /* The host names differ from write to write. */
+            if (full_cells.count({written, value}) || value == host || value == '"' + host + '"') continue;
+            std::string shown = value;
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back(); /* as the list holds it */
+            const std::string column = interface_row_column(written);
+            if (reviewed.count({column, value})) continue;
+            const auto it = listed.find({f.name, column, shown});
+            if (it != listed.end()) it->second.seen = true;
+            else unlisted.emplace(written_default_key{f.name, column, shown}, where);
         }
     }
     for (const auto &[key, where] : unlisted) {
@@ -6201,6 +6213,31 @@ TEST_F(ModelRefusalsTest, EveryNotedRecordFreshInFullParentsWritesNothingUnconfi
                       << family << " | " << column << " = " << value;
     }
     check_listed("fresh-record-cells.txt", listed, "placeholder value of a fresh record");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FreshRecordInFullParentsTest, ::testing::Range<size_t>(0, fresh_record_families().size()),
+                         [](const ::testing::TestParamInfo<size_t> &info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char *c = fresh_record_families().at(info.param)->name; *c; ++c) {
+                                 if (!std::isalnum(static_cast<unsigned char>(*c))) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
+
+/* Every entry of fresh-record-cells.txt names a family whose records are made fresh (an entry
+ * of another family would never be checked). */
+TEST(FreshRecordCellsTest, EveryEntryNamesAFamily) {
+    std::set<std::string> names;
+    for (const family *f : fresh_record_families()) names.insert(f->name);
+    for (const auto &[key, entry] : fresh_record_cells_load())
+        EXPECT_EQ(names.count(std::get<0>(key)), 1u)
+            << "fresh-record-cells.txt:" << entry.line << ": no family " << std::get<0>(key);
 }
 
 /* A field dump shows an integer array by its first element, and an array of records or reals
