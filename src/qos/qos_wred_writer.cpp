@@ -25,12 +25,13 @@ void wred_params(const RtrT_QoS_WRED_Profile *p, EtsT_Obj_Handle profile_row) no
         });
 }
 
-/* "Flow Based" row 0 of a WRED profile row. */
+/* "Flow Based" row 0 of a WRED profile row. The depth factor and the flow count are written
+ * when set (1 or more): a record made with neither holds 0, which no statement gives. */
 void wred_flow_based(const RtrT_QoS_WRED_Flow_Based_Params *f, EtsT_Obj_Handle profile_row) noexcept {
     rtr_attrs_compound_row(profile_row, "Flow Based", [f](rtr_row &row) {
         row.symbol("Status", "Enabled")
-            .integer_always("Average Depth", f->average_depth)
-            .integer_always("Maximum Flows", f->max_flows);
+            .integer_in("Average Depth", f->average_depth, 1)
+            .integer_in("Maximum Flows", f->max_flows, 1);
     });
 }
 

@@ -198,7 +198,8 @@ void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_O
         rtr_attrs_sub_table_fill<const RtrT_NAT_Port_Timeout>(
             row.handle(), "Ports", t->port_timeout_list, rtr_bad_row::skip,
             [](const RtrT_NAT_Port_Timeout *p, rtr_row &port) {
-                port.integer_always("Port Number", p->port_num);
+                /* A port no statement gave (-1) is left unwritten. */
+                port.integer("Port Number", p->port_num);
                 if (p->tcp == 0) port.symbol("Protocol", "UDP");
                 port.integer_or_symbol("Timeout", p->timeout, -2, "Never");
             },

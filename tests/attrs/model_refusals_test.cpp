@@ -14,15 +14,19 @@
  * compares these with the columns imports of the shipped configurations fill. */
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/rtr_address.h"
@@ -164,6 +168,59 @@ private:
 
 full_records *g_full_records = nullptr; /* the check the builders note into, when installed */
 
+/* The records a device's builders noted, each with how to make it fresh in place: its contents
+ * swapped with those of a record fresh from its Create, so that the record keeps its address in
+ * every list and parent that holds it. `make_fresh` returns the undo, which swaps the full
+ * contents back and destroys the fresh ones; it must run before the device is released. Given
+ * `consumed` (the writer released the record), it destroys the full contents alone. The
+ * interfaces themselves are left out: their lists, names and parent links are what the device's
+ * other records hang from. */
+struct noted_records {
+    struct entry {
+        std::function<std::string()> type;
+        std::function<std::function<void(bool consumed)>()> make_fresh;
+    };
+    std::vector<entry> entries;
+    std::set<const void *> seen; /* a record noted twice is made fresh once */
+};
+
+noted_records *g_noted_records = nullptr; /* where noted() keeps its records, when installed */
+
+/* A record type's name as declared ("RtrT_QoS_Policer"). */
+std::string type_name(const std::type_info &type) {
+    int status = 0;
+    char *name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+/* Swaps the contents of two records of one type. */
+template <typename T>
+void swap_contents(T *a, T *b) {
+    unsigned char keep[sizeof(T)];
+    std::memcpy(keep, static_cast<void *>(a), sizeof(T));
+    std::memcpy(static_cast<void *>(a), static_cast<const void *>(b), sizeof(T));
+    std::memcpy(static_cast<void *>(b), keep, sizeof(T));
+}
+
+template <typename T, typename Create, typename Destroy, typename... Args>
+void keep_noted_record(T *record, Create create, Destroy destroy, Args... args) {
+    if constexpr (!std::is_same_v<T, RtrT_Interface>) {
+        if (!g_noted_records->seen.insert(record).second) return;
+        g_noted_records->entries.push_back({[] { return type_name(typeid(T)); },
+                                            [=]() -> std::function<void(bool)> {
+                                                T *fresh = create(args...);
+                                                if (!fresh) return {};
+                                                swap_contents(record, fresh);
+                                                return [=](bool consumed) {
+                                                    if (!consumed) swap_contents(record, fresh);
+                                                    destroy(fresh);
+                                                };
+                                            }});
+    }
+}
+
 /* Notes `record`, filled by a builder, with `create(args...)` for its fresh twin; returns it. */
 template <typename T, typename Create, typename Destroy, typename... Args>
 T *noted(T *record, Create create, Destroy destroy, Args... args) {
@@ -172,6 +229,7 @@ T *noted(T *record, Create create, Destroy destroy, Args... args) {
         if (fresh) g_full_records->note(record, test_support::record_fields(static_cast<const T *>(fresh)));
         destroy(fresh);
     }
+    if (g_noted_records && record) keep_noted_record(record, create, destroy, args...);
     return record;
 }
 
@@ -5131,9 +5189,11 @@ protected:
         RtrE_Enable_VoIP_Conf_Import = saved_voice_;
     }
 
-    /* A device of `kind` with every interface kind and the families' records. */
-    static device_parts build_device(const node_kind &kind, const std::vector<const family *> &families,
-                                     const std::string &host) {
+    /* A device of `kind` with every interface kind and the families' records. With `notes`, the
+     * records the families' builders note are kept there (with no family, those the interfaces'
+     * builders note). */
+    static device_parts build_device(const node_kind &kind, const std::vector<const family *> &families, const std::string &host,
+                                     noted_records *notes = nullptr) {
         RtrT_Device *device = Rtr_Device_Create();
         device->device_type = kind.device_type;
         RtrT_Router_Desc *d = Rtr_Description_Create();
@@ -5147,8 +5207,11 @@ protected:
             sw->set_name(MtsString(host.c_str()));
             device->edm_device_ptr = sw;
         }
+        g_noted_records = families.empty() ? notes : nullptr;
         const device_parts parts{device, d, build_interfaces(d)};
+        g_noted_records = notes;
         for (const family *f : families) f->build(parts);
+        g_noted_records = nullptr;
         return parts;
     }
 
@@ -5157,6 +5220,15 @@ protected:
     std::vector<std::string> write_device(const node_kind &kind, const std::vector<const family *> &families,
                                           const std::string &host) {
         const device_parts parts = build_device(kind, families, host);
+        std::vector<std::string> found =
+            write_built(parts, families.size() == 1 ? families[0]->name : "every family together", host);
+        rtr_state_device_release(parts.device);
+        return found;
+    }
+
+    /* write_device of a device built already, left for the caller to release. */
+    std::vector<std::string> write_built(const device_parts &parts, const std::string &families, const std::string &host,
+                                         bool dump_columns = true) {
         RtrT_Device *device = parts.device;
         RtrT_Router_Desc *d = parts.desc;
 
@@ -5177,8 +5249,7 @@ protected:
                 static_cast<std::set<std::pair<std::string, std::string>> *>(context)->insert({column, value});
             },
             &written_);
-        dump_written_columns(node, families.size() == 1 ? families[0]->name : "every family together");
-        rtr_state_device_release(device);
+        if (dump_columns) dump_written_columns(node, families);
 
         /* Each refusal once, though every interface of a kind repeats it. */
         std::set<std::string> found(log.lines.begin(), log.lines.end());
@@ -5204,6 +5275,13 @@ const struct {
 } kHostLimits[] = {
     {"Server-Only Mode.Caching", "NHRP caching below the \"Server-Only Mode\" symbol"},
 };
+
+/* Whether a refusal `line` of write_device is of a write kHostLimits names. */
+bool host_limit(const std::string &line) {
+    for (const auto &limit : kHostLimits)
+        if (line.find(std::string("'") + limit.attribute + "'") != std::string::npos) return true;
+    return false;
+}
 
 TEST_F(ModelRefusalsTest, NoShippedNodeModelRefusesAWriteOfAnyFamily) {
     int serial = 0;
@@ -5648,10 +5726,12 @@ bool placeholder_value(const std::string &value) {
     return false;
 }
 
-/* written-defaults.txt by (family, column, value); a malformed line fails the test. */
-std::map<written_default_key, written_default> written_defaults_load() {
+/* written-defaults.txt (or another list of its form, naming rules of `rules` besides those)
+ * by (family, column, value); a malformed line fails the test. */
+std::map<written_default_key, written_default> written_defaults_load(const char *file = "written-defaults.txt",
+                                                                     std::initializer_list<const char *> rules = {}) {
     std::map<written_default_key, written_default> out;
-    const std::string path = std::string(PELLARIN_TEST_SOURCE_DIR) + "/written-defaults.txt";
+    const std::string path = std::string(PELLARIN_TEST_SOURCE_DIR) + "/" + file;
     FILE *in = std::fopen(path.c_str(), "r");
     EXPECT_NE(in, nullptr) << path;
     if (in == nullptr) return out;
@@ -5665,10 +5745,13 @@ std::map<written_default_key, written_default> written_defaults_load() {
         if (text.rfind("rule: ", 0) == 0) {
             const size_t colon = text.find(':', 6);
             rule = colon == std::string::npos ? std::string() : text.substr(6, colon - 6);
-            EXPECT_TRUE(vendor_rule(rule) || rule == "key" || rule == "unset" || rule == "placeholder")
+            bool other = false;
+            for (const char *r : rules) other = other || rule == r;
+            EXPECT_TRUE(vendor_rule(rule) || rule == "key" || rule == "unset" || rule == "placeholder" || other)
                 << path << ":" << line << ": a rule names a vendor, \"key\", \"unset\" or \"placeholder\": " << text;
             continue;
         }
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, " =") == 0) text += ' '; /* an empty value */
         const size_t bar = text.find(" | "), eq = text.rfind(" = ");
         if (first != 2 || rule.empty() || bar == std::string::npos || eq == std::string::npos || eq < bar) {
             ADD_FAILURE() << path << ":" << line << ": not \"  FAMILY | COLUMN = VALUE\" under a rule: " << text;
@@ -5680,6 +5763,21 @@ std::map<written_default_key, written_default> written_defaults_load() {
     }
     std::fclose(in);
     return out;
+}
+
+/* Fails on each entry of `file` (loaded as `listed`) that no write reached, and on a value that
+ * says nothing was set listed under a vendor's rule; prints each placeholder after `printed`. */
+void check_listed(const char *file, const std::map<written_default_key, written_default> &listed, const char *printed) {
+    for (const auto &[key, entry] : listed) {
+        const auto &[family, column, value] = key;
+        EXPECT_TRUE(entry.seen) << file << ":" << entry.line << ": " << family << " no longer writes " << column << " = " << value
+                                << " fresh: drop it";
+        EXPECT_FALSE(vendor_rule(entry.rule) && placeholder_value(value))
+            << file << ":" << entry.line << ": " << column << " = " << value
+            << " says nothing was set, which is no vendor's default";
+        if (entry.rule == "placeholder")
+            std::printf("%s: %s | %s = %s\n", printed, family.c_str(), column.c_str(), value.c_str());
+    }
 }
 
 /* Every symbol or text a fresh record of a family writes (beyond what the device alone writes) is
@@ -5710,16 +5808,7 @@ TEST_F(ModelRefusalsTest, FreshRecordsWriteTheVendorsDefaults) {
                       << " though nothing configured it, and written-defaults.txt does not list it under the rule that "
                          "gives it:\n  "
                       << family << " | " << column << " = " << value;
-    for (const auto &[key, entry] : listed) {
-        const auto &[family, column, value] = key;
-        EXPECT_TRUE(entry.seen) << "written-defaults.txt:" << entry.line << ": " << family << " no longer writes " << column
-                                << " = " << value << " fresh: drop it";
-        EXPECT_FALSE(vendor_rule(entry.rule) && placeholder_value(value))
-            << "written-defaults.txt:" << entry.line << ": " << column << " = " << value
-            << " says nothing was set, which is no vendor's default";
-        if (entry.rule == "placeholder")
-            std::printf("placeholder default: %s | %s = %s\n", family.c_str(), column.c_str(), value.c_str());
-    }
+    check_listed("written-defaults.txt", listed, "placeholder default");
 }
 
 /* Fields of a noted record a full record leaves at their creation value, each with why. */
@@ -5732,6 +5821,8 @@ const struct {
      "1 (IKE on) at creation: the full record keeps IKE on so that its IKE columns are written"},
     {"RtrT_IPSec_Security", "reserved", "padding: nothing sets or reads it"},
     {"RtrT_ISIS_Instance", "hello_padding", "0 (off) at creation, the one value the writer shows"},
+    {"RtrT_ISIS_Instance", "is_type",
+     "level-1-2 at creation: the full record keeps both levels so that each level's columns are written"},
     {"RtrT_ISIS_Instance", "hello_padding_type", "no writer reads it"},
     {"RtrT_ISIS_Instance", "level_1.reserved_slot", "padding: nothing sets or reads it"},
     {"RtrT_ISIS_Instance", "level_2.reserved_slot", "padding: nothing sets or reads it"},
@@ -6030,6 +6121,123 @@ TEST_F(ModelRefusalsTest, FullRecordsSetEveryField) {
     g_full_records = nullptr;
     for (const std::string &failure : check.failures()) ADD_FAILURE() << failure;
     rtr_state_device_release(parts.device);
+}
+
+/* Record types the device writer releases as it writes them, each with the writer. */
+const struct {
+    const char *record;
+    const char *writer;
+} kConsumedRecords[] = {
+    {"RtrT_Edm_System_Info", "the System Information writer releases each entry it writes"},
+    {"RtrT_Route_Policy", "the route-policy writer releases the description's route policies"},
+};
+
+/* The records the interfaces' own builders note, with no family's builder. */
+const family kInterfaceRecords{"interfaces", nullptr};
+
+/* The families whose records are made fresh one by one: the interfaces' own records first. */
+std::vector<const family *> fresh_record_families() {
+    std::vector<const family *> out{&kInterfaceRecords};
+    for (const family &f : kFamilies) out.push_back(&f);
+    return out;
+}
+
+/* fresh-record-cells.txt: the entries for records made fresh inside full parents. */
+std::map<written_default_key, written_default> fresh_record_cells_load() {
+    return written_defaults_load("fresh-record-cells.txt", {"derived", "Check Point", "PIX"});
+}
+
+/* One family's records made fresh, a test each so that the families spread over the cores. */
+class FreshRecordInFullParentsTest : public ModelRefusalsTest, public ::testing::WithParamInterface<size_t> {};
+
+/* Every record a family's builder fills (and every record of the interfaces but the interfaces
+ * themselves), made fresh from its Create in a device whose other records are all full: each
+ * cell (a column with one of its values) it writes that the full device does not write is a
+ * value of a record nothing configured. Each must be reviewed: a column and value the lists of
+ * the top records give (written-defaults.txt and kFreshNumbers, whichever family names it), or
+ * an entry of fresh-record-cells.txt (of written-defaults.txt's form, with a rule "derived": a
+ * value another, configured record gives, which reaches the column because this one is fresh).
+ * No write of it is refused, none is a -1 or out of its column's range. A cell counts the
+ * column's values over all rows, so a fresh value that another row of the column holds in the
+ * full device goes unseen. */
+TEST_P(FreshRecordInFullParentsTest, WritesNothingUnconfigured) {
+    const family &f = *fresh_record_families().at(GetParam());
+    std::set<std::pair<std::string, std::string>> reviewed; /* column and value */
+    for (const auto &[key, entry] : written_defaults_load()) reviewed.insert({std::get<1>(key), std::get<2>(key)});
+    for (const auto &w : kFreshNumbers) reviewed.insert({w.column, w.value});
+    std::map<written_default_key, written_default> listed;
+    for (const auto &[key, entry] : fresh_record_cells_load())
+        if (std::get<0>(key) == f.name) listed.emplace(key, entry);
+    std::map<written_default_key, std::string> unlisted; /* with the first record that writes it */
+    const node_kind &kind = f.firewall_only ? kNodeKinds[3] : kNodeKinds[2];
+    ASSERT_TRUE(f.firewall_only ? kind.firewall() : kind.dual_msfc) << kind.name;
+    const std::vector<const family *> built = f.build ? std::vector<const family *>{&f} : std::vector<const family *>{};
+    noted_records full_notes;
+    const device_parts full = build_device(kind, built, "full", &full_notes);
+    (void)write_built(full, f.name, "full", false);
+    const auto full_cells = written_;
+    rtr_state_device_release(full.device);
+    for (size_t i = 0; i < full_notes.entries.size(); ++i) {
+        noted_records notes;
+        const std::string host = "fresh-" + std::to_string(i);
+        const device_parts parts = build_device(kind, built, host, &notes);
+        ASSERT_EQ(notes.entries.size(), full_notes.entries.size()) << f.name << ": the builders note other records now";
+        const std::string record = notes.entries[i].type();
+        const std::string where = std::string(f.name) + " / " + record + " #" + std::to_string(i);
+        bool consumed = false;
+        for (const auto &c : kConsumedRecords) consumed = consumed || record == c.record;
+        const std::function<void(bool)> undo = notes.entries[i].make_fresh();
+        for (const std::string &line : write_built(parts, f.name, host, false))
+            if (line.rfind("message: ", 0) != 0 && !host_limit(line)) ADD_FAILURE() << where << ": " << line;
+        EXPECT_EQ(doubtful_, 0) << where << ": a -1 or a value outside its column's range was written "
+                                << "(PELLARIN_REFUSED_ATTRS=1 lists them)";
+        if (undo) undo(consumed);
+        rtr_state_device_release(parts.device);
+        for (const auto &[written, value] : written_) {
+            /* The host names differ from write to write. */
+            if (full_cells.count({written, value}) || value == host || value == '"' + host + '"') continue;
+            std::string shown = value;
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back(); /* as the list holds it */
+            const std::string column = interface_row_column(written);
+            if (reviewed.count({column, value})) continue;
+            const auto it = listed.find({f.name, column, shown});
+            if (it != listed.end()) it->second.seen = true;
+            else unlisted.emplace(written_default_key{f.name, column, shown}, where);
+        }
+    }
+    for (const auto &[key, where] : unlisted) {
+        const auto &[family, column, value] = key;
+        ADD_FAILURE() << where << " writes " << column << " = " << value
+                      << " made fresh, though nothing configured it, and fresh-record-cells.txt does not list it under "
+                         "the rule that gives it:\n  "
+                      << family << " | " << column << " = " << value;
+    }
+    check_listed("fresh-record-cells.txt", listed, "placeholder value of a fresh record");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FreshRecordInFullParentsTest, ::testing::Range<size_t>(0, fresh_record_families().size()),
+                         [](const ::testing::TestParamInfo<size_t> &info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char *c = fresh_record_families().at(info.param)->name; *c; ++c) {
+                                 if (!std::isalnum(static_cast<unsigned char>(*c))) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
+
+/* Every entry of fresh-record-cells.txt names a family whose records are made fresh (an entry
+ * of another family would never be checked). */
+TEST(FreshRecordCellsTest, EveryEntryNamesAFamily) {
+    std::set<std::string> names;
+    for (const family *f : fresh_record_families()) names.insert(f->name);
+    for (const auto &[key, entry] : fresh_record_cells_load())
+        EXPECT_EQ(names.count(std::get<0>(key)), 1u)
+            << "fresh-record-cells.txt:" << entry.line << ": no family " << std::get<0>(key);
 }
 
 /* A field dump shows an integer array by its first element, and an array of records or reals

@@ -89,53 +89,69 @@ TEST(MulticastMplsReaders, UnknownSubKeywordsAreReportedByTheirWordsAndStoreNoth
 }
 
 /* A statement the reader reads up to a word it does not take: what it read is kept, the words
- * from there on are named in the report. */
+ * from there on are named in the report. `kept` checks each value read. */
 TEST(MulticastMplsReaders, WordsAfterAFormReadAreReportedAndTheFormKept) {
     const struct Case {
         const char *statement;
         const char *interface;
         const char *reason;
-        std::function<bool(const DeviceConfig &)> kept;
+        std::function<void(const DeviceConfig &)> kept;
     } cases[] = {
         {"ip multicast multipath s-g-hash basic", nullptr, "words not read: s-g-hash basic",
-         [](const DeviceConfig &c) { return c.multicast.multipath; }},
+         [](const DeviceConfig &c) { EXPECT_TRUE(c.multicast.multipath); }},
         {"ip pim rp-address 10.9.9.9 20 override sometimes", nullptr, "words not read: sometimes",
          [](const DeviceConfig &c) {
-             return c.multicast.static_rps.size() == 1 && c.multicast.static_rps[0].groups.acl == "20" &&
-                    c.multicast.static_rps[0].override_rp;
+             ASSERT_EQ(c.multicast.static_rps.size(), 1u);
+             EXPECT_EQ(c.multicast.static_rps[0].groups.acl, "20");
+             EXPECT_TRUE(c.multicast.static_rps[0].override_rp);
          }},
         {"ip pim spt-threshold infinity group-list 5 later", nullptr, "words not read: later",
          [](const DeviceConfig &c) {
-             return c.multicast.spt_thresholds.size() == 1 && c.multicast.spt_thresholds[0].acl == "5";
+             ASSERT_EQ(c.multicast.spt_thresholds.size(), 1u);
+             EXPECT_EQ(c.multicast.spt_thresholds[0].acl, "5");
          }},
         {"ip msdp peer 10.9.0.1 connect-source Loopback0 remote-as 65001 password", nullptr,
          "words not read: password <secret not shown>",
          [](const DeviceConfig &c) {
-             return c.multicast.msdp_peers.size() == 1 && c.multicast.msdp_peers[0].local == "Loopback0" &&
-                    c.multicast.msdp_peers[0].remote_as == 65001;
+             ASSERT_EQ(c.multicast.msdp_peers.size(), 1u);
+             EXPECT_EQ(c.multicast.msdp_peers[0].local, "Loopback0");
+             EXPECT_EQ(c.multicast.msdp_peers[0].remote_as, 65001);
          }},
         {"ip pim sparse-mode proxy-register list 5", "GigabitEthernet0/0", "words not read: proxy-register list 5",
          [](const DeviceConfig &c) {
              const McInterface *m = c.multicast.find_interface("GigabitEthernet0/0");
-             return m != nullptr && m->pim_mode == 1;
+             ASSERT_NE(m, nullptr);
+             EXPECT_EQ(m->pim_mode, 1);
          }},
         {"ip igmp join-group 239.1.1.1 source 10.1.1.1 always", "GigabitEthernet0/0.10", "words not read: always",
          [](const DeviceConfig &c) {
              const McInterface *m = c.multicast.find_interface("GigabitEthernet0/0.10");
-             return m != nullptr && m->join_groups.size() == 1 && m->join_groups[0].sources.size() == 1;
+             ASSERT_NE(m, nullptr);
+             ASSERT_EQ(m->join_groups.size(), 1u);
+             EXPECT_EQ(m->join_groups[0].sources.size(), 1u);
          }},
         {"ip multicast boundary 30 filter-autorp", "GigabitEthernet0/0", "words not read: filter-autorp",
          [](const DeviceConfig &c) {
              const McInterface *m = c.multicast.find_interface("GigabitEthernet0/0");
-             return m != nullptr && m->boundary.acl == "30";
+             ASSERT_NE(m, nullptr);
+             EXPECT_EQ(m->boundary.acl, "30");
          }},
         {"ip rsvp bandwidth 1000 100 sub-pool 200 extra", "GigabitEthernet0/0", "words not read: extra",
-         [](const DeviceConfig &c) { return c.mpls.rsvp_interfaces.size() == 1 && c.mpls.rsvp_interfaces[0].sub_pool == 200.0; }},
+         [](const DeviceConfig &c) {
+             ASSERT_EQ(c.mpls.rsvp_interfaces.size(), 1u);
+             EXPECT_EQ(c.mpls.rsvp_interfaces[0].sub_pool, 200.0);
+         }},
         {"ip rsvp authentication key 7 0822455D0A16", "GigabitEthernet0/0", "words not read: key <secret not shown>",
-         [](const DeviceConfig &c) { return c.mpls.rsvp_interfaces.size() == 1 && c.mpls.rsvp_interfaces[0].authentication; }},
+         [](const DeviceConfig &c) {
+             ASSERT_EQ(c.mpls.rsvp_interfaces.size(), 1u);
+             EXPECT_TRUE(c.mpls.rsvp_interfaces[0].authentication);
+         }},
         {"ip rsvp signalling rate-limit burst 9 maxsize 2100 period 30", nullptr,
          "the message limit and queue size of a rate limit have no place in the model; not read",
-         [](const DeviceConfig &c) { return c.mpls.rsvp.rate_limit == 9 && c.mpls.rsvp.rate_limit_interval == 30; }},
+         [](const DeviceConfig &c) {
+             EXPECT_EQ(c.mpls.rsvp.rate_limit, 9);
+             EXPECT_EQ(c.mpls.rsvp.rate_limit_interval, 30);
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -144,7 +160,7 @@ TEST(MulticastMplsReaders, WordsAfterAFormReadAreReportedAndTheFormKept) {
         EXPECT_EQ(cfg.issues[0].reason, c.reason);
         EXPECT_EQ(cfg.issues[0].reason.find("0822455D0A16"), std::string::npos);
         EXPECT_EQ(cfg.issues[0].statement.find("0822455D0A16"), std::string::npos);
-        EXPECT_TRUE(c.kept(cfg));
+        c.kept(cfg);
     }
 }
 
