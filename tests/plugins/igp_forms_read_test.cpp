@@ -12,6 +12,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "proc_detail_text.h"
 
 namespace {
 
@@ -249,148 +250,77 @@ std::vector<ProcStatement> process_statements(const std::string &header, const s
 }
 
 TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
-    const int32_t n = -1;
     struct Case {
         const char *header, *statement;
         ProcKind kind;
-        int32_t number[3];
-        double seconds;
-        const char *name; /* `name` kept, or NULL */
+        const char *detail; /* what the form sets, as proc_detail_text::text() shows it */
+        const char *name;   /* `name` kept, or NULL */
         const char *reason;
     };
     const char *const waits = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
     const Case cases[] = {
         /* OSPF default route: the policy of IOS and IOS-XR, the removal, words not taken */
-        {"router ospf 1",
-         "default-information originate always metric 5 metric-type 1 route-map DEF",
-         ProcKind::default_originate,
-         {5, 1, 0},
-         -1.0,
-         "DEF",
+        {"router ospf 1", "default-information originate always metric 5 metric-type 1 route-map DEF",
+         ProcKind::default_originate, "always metric=5 metric_type=1", "DEF", nullptr},
+        {"router ospf 1", "default-information originate route-policy RP", ProcKind::default_originate, "route_policy", "RP",
          nullptr},
-        {"router ospf 1",
-         "default-information originate route-policy RP",
-         ProcKind::default_originate,
-         {n, n, 1},
-         -1.0,
-         "RP",
-         nullptr},
-        {"router ospf 1",
-         "default-information originate always bogus",
-         ProcKind::default_originate,
-         {n, n, n},
-         -1.0,
-         nullptr,
+        {"router ospf 1", "default-information originate always bogus", ProcKind::default_originate, "always", nullptr,
          kTrailing},
-        {"router ospf 1", "no default-information originate", ProcKind::no_default_originate, {n, n, n}, -1.0, nullptr, nullptr},
+        {"router ospf 1", "no default-information originate", ProcKind::no_default_originate, "", nullptr, nullptr},
         /* redistribution: a tag has no place, NX-OS "direct" is the connected routes, a source no
          * record holds is reported alone */
-        {"router ospf 1",
-         "redistribute static subnets tag 50",
-         ProcKind::redistribute,
-         {n, n, n},
-         -1.0,
-         nullptr,
+        {"router ospf 1", "redistribute static subnets tag 50", ProcKind::redistribute, "", nullptr,
          "the route tag of a redistribution has no place in the model; not read"},
-        {"router ospf 1", "redistribute direct route-map DC", ProcKind::redistribute, {n, n, n}, -1.0, nullptr, nullptr},
-        {"router ospf 1",
-         "redistribute lisp",
-         ProcKind::problem,
-         {n, n, n},
-         -1.0,
-         nullptr,
+        {"router ospf 1", "redistribute direct route-map DC", ProcKind::redistribute, "", nullptr, nullptr},
+        {"router ospf 1", "redistribute lisp", ProcKind::problem, "", nullptr,
          "redistribution from this source not read: the model has no place for it"},
-        {"router eigrp 10",
-         "redistribute static tag 9 metric 1 2 3 4 5",
-         ProcKind::redistribute_grp,
-         {n, n, n},
-         -1.0,
-         nullptr,
+        {"router eigrp 10", "redistribute static tag 9 metric 1 2 3 4 5", ProcKind::redistribute_grp, "", nullptr,
          "the route tag of a redistribution has no place in the model; not read"},
         /* IOS-XR and NX-OS process forms */
-        {"router ospf 1", "maximum paths 16", ProcKind::maximum_paths, {16, n, n}, -1.0, nullptr, nullptr},
-        {"router ospf 1",
-         "maximum redistributed-prefixes 50",
-         ProcKind::redistribution_limit,
-         {50, n, n},
-         -1.0,
-         nullptr,
-         nullptr},
-        {"router ospf 1",
-         "auto-cost reference-bandwidth 40 Gbps",
-         ProcKind::ospf_reference_bandwidth,
-         {40, n, n},
-         4e10,
-         nullptr,
-         nullptr},
-        {"router ospf 1",
-         "summary-address 10.0.0.0 255.0.0.0 not-advertise",
-         ProcKind::problem,
-         {n, n, n},
-         -1.0,
-         nullptr,
-         "a summary that is not advertised has no place in the model; not read"},
+        {"router ospf 1", "maximum paths 16", ProcKind::maximum_paths, "value=16", nullptr, nullptr},
+        {"router ospf 1", "maximum redistributed-prefixes 50", ProcKind::redistribution_limit, "maximum=50", nullptr, nullptr},
+        {"router ospf 1", "auto-cost reference-bandwidth 40 Gbps", ProcKind::ospf_reference_bandwidth, "bits_per_second=4e+10",
+         nullptr, nullptr},
+        {"router ospf 1", "summary-address 10.0.0.0 255.0.0.0 not-advertise", ProcKind::problem, "prefix=10.0.0.0/255.0.0.0",
+         nullptr, "a summary that is not advertised has no place in the model; not read"},
         /* EIGRP hop limit (IOS and named mode), stub options without a place */
-        {"router eigrp 10", "metric maximum-hops 50", ProcKind::igrp_maximum_hops, {50, n, n}, -1.0, nullptr, nullptr},
-        {"router eigrp CORE\n address-family ipv4 unicast autonomous-system 10",
-         "  metric maximum-hops 60",
-         ProcKind::igrp_maximum_hops,
-         {60, n, n},
-         -1.0,
-         nullptr,
-         nullptr},
-        {"router eigrp 10",
-         "eigrp stub connected redistributed",
-         ProcKind::eigrp_stub,
-         {2, n, n},
-         -1.0,
-         nullptr,
+        {"router eigrp 10", "metric maximum-hops 50", ProcKind::igrp_maximum_hops, "value=50", nullptr, nullptr},
+        {"router eigrp CORE\n address-family ipv4 unicast autonomous-system 10", "  metric maximum-hops 60",
+         ProcKind::igrp_maximum_hops, "value=60", nullptr, nullptr},
+        {"router eigrp 10", "eigrp stub connected redistributed", ProcKind::eigrp_stub, "connected", nullptr,
          "EIGRP stub option not read: the model has no place for it"},
         /* IS-IS LSP generation and passwords, IOS and IOS-XR */
-        {"router isis", "lsp-gen-interval 5 50 200", ProcKind::isis_lsp_gen_interval, {n, n, n}, 5.0, nullptr, waits},
-        {"router isis", "lsp-gen-interval level-2 10", ProcKind::isis_lsp_gen_interval, {1, n, n}, 10.0, nullptr, nullptr},
-        {"router isis CORE",
-         "lsp-gen-interval maximum-wait 5000 initial-wait 50 secondary-wait 200",
-         ProcKind::isis_lsp_gen_interval,
-         {n, n, n},
-         5.0,
-         nullptr,
-         waits},
-        {"router isis CORE",
-         "lsp-gen-interval maximum-wait 8000 level 2",
-         ProcKind::isis_lsp_gen_interval,
-         {1, n, n},
-         8.0,
-         nullptr,
+        {"router isis", "lsp-gen-interval 5 50 200", ProcKind::isis_lsp_gen_interval, "seconds=5", nullptr, waits},
+        {"router isis", "lsp-gen-interval level-2 10", ProcKind::isis_lsp_gen_interval, "level=1 seconds=10", nullptr, nullptr},
+        {"router isis CORE", "lsp-gen-interval maximum-wait 5000 initial-wait 50 secondary-wait 200",
+         ProcKind::isis_lsp_gen_interval, "seconds=5", nullptr, waits},
+        {"router isis CORE", "lsp-gen-interval maximum-wait 8000 level 2", ProcKind::isis_lsp_gen_interval, "level=1 seconds=8",
+         nullptr, nullptr},
+        {"router isis CORE", "lsp-gen-interval initial-wait 50", ProcKind::problem, "", nullptr, waits},
+        {"router isis CORE", "lsp-password hmac-md5 clear K3yL2 level 2", ProcKind::isis_lsp_password, "level=1", "K3yL2",
          nullptr},
-        {"router isis CORE", "lsp-gen-interval initial-wait 50", ProcKind::problem, {n, n, n}, -1.0, nullptr, waits},
-        {"router isis CORE",
-         "lsp-password hmac-md5 clear K3yL2 level 2",
-         ProcKind::isis_lsp_password,
-         {1, n, n},
-         -1.0,
-         "K3yL2",
-         nullptr},
-        {"router isis CORE", "lsp-password text clear K3yAll", ProcKind::isis_lsp_password, {n, n, n}, -1.0, "K3yAll", nullptr},
-        {"router isis CORE",
-         "lsp-password keychain KC",
-         ProcKind::problem,
-         {n, n, n},
-         -1.0,
-         nullptr,
+        {"router isis CORE", "lsp-password text clear K3yAll", ProcKind::isis_lsp_password, "", "K3yAll", nullptr},
+        {"router isis CORE", "lsp-password keychain KC", ProcKind::problem, "", nullptr,
          "an IS-IS LSP key chain has no place in the model; not read"},
-        {"router isis CORE", "metric-style wide level 2", ProcKind::isis_metric_style, {1, 1, n}, -1.0, nullptr, nullptr},
-        {"router isis", "is-type level-2-only", ProcKind::isis_type, {1, n, n}, -1.0, nullptr, nullptr},
-        {"router isis", "is-type everything", ProcKind::problem, {n, n, n}, -1.0, nullptr, "unreadable IS-IS process value"},
-        {"router isis", "no hostname dynamic", ProcKind::isis_hostname, {n, n, n}, -1.0, nullptr, nullptr},
+        {"router isis CORE", "metric-style wide level 2", ProcKind::isis_metric_style, "style=1 level=1", nullptr, nullptr},
+        {"router isis", "is-type level-2-only", ProcKind::isis_type, "value=1", nullptr, nullptr},
+        {"router isis", "is-type everything", ProcKind::problem, "", nullptr, "unreadable IS-IS process value"},
+        {"router isis", "no hostname dynamic", ProcKind::isis_hostname, "", nullptr, nullptr},
+        /* the overload bit: the last startup form written wins; a suppression naming neither kind */
+        {"router isis", "set-overload-bit on-startup 60 on-startup wait-for-bgp", ProcKind::isis_overload, "wait_for_bgp",
+         nullptr, nullptr},
+        {"router isis", "set-overload-bit on-startup wait-for-bgp on-startup 60", ProcKind::isis_overload, "startup_seconds=60",
+         nullptr, nullptr},
+        {"router isis", "set-overload-bit suppress external", ProcKind::isis_overload, "suppress=1", nullptr, nullptr},
+        {"router isis", "set-overload-bit suppress", ProcKind::isis_overload, "suppress=-1", nullptr, nullptr},
         /* graceful restart: the kind and the IETF restart's timers; the other settings have no place */
-        {"router isis", "nsf ietf", ProcKind::isis_nsf, {1, n, n}, -1.0, nullptr, nullptr},
-        {"router isis", "nsf interface timer 10", ProcKind::isis_nsf_timer, {0, 10, n}, -1.0, nullptr, nullptr},
-        {"router isis CORE", "nsf interface-expires 4", ProcKind::isis_nsf_timer, {1, 4, n}, -1.0, nullptr, nullptr},
-        {"router isis CORE", "nsf lifetime 120", ProcKind::isis_nsf_timer, {2, 120, n}, -1.0, nullptr, nullptr},
-        {"router isis", "nsf interval 5", ProcKind::problem, {n, n, n}, -1.0, nullptr, kNoPlace},
-        {"router isis", "no bogus", ProcKind::problem, {n, n, n}, -1.0, nullptr, kNoPlace},
-        {"router isis", "hostname foo", ProcKind::problem, {n, n, n}, -1.0, nullptr, "unreadable IS-IS process value"},
+        {"router isis", "nsf ietf", ProcKind::isis_nsf, "type=ietf", nullptr, nullptr},
+        {"router isis", "nsf interface timer 10", ProcKind::isis_nsf_timer, "interface_timer=10", nullptr, nullptr},
+        {"router isis CORE", "nsf interface-expires 4", ProcKind::isis_nsf_timer, "interface_expires=4", nullptr, nullptr},
+        {"router isis CORE", "nsf lifetime 120", ProcKind::isis_nsf_timer, "lifetime=120", nullptr, nullptr},
+        {"router isis", "nsf interval 5", ProcKind::problem, "", nullptr, kNoPlace},
+        {"router isis", "no bogus", ProcKind::problem, "", nullptr, kNoPlace},
+        {"router isis", "hostname foo", ProcKind::problem, "", nullptr, "unreadable IS-IS process value"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.header) + " / " + c.statement);
@@ -399,8 +329,7 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
         ASSERT_FALSE(list.empty());
         const ProcStatement &e = list.back();
         EXPECT_EQ(e.kind, c.kind);
-        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(e.number[k], c.number[k]) << "number " << k;
-        EXPECT_DOUBLE_EQ(e.seconds[0], c.seconds);
+        EXPECT_EQ(proc_detail_text::text(e), c.detail);
         if (c.name != nullptr) {
             EXPECT_EQ(e.name, c.name);
         }

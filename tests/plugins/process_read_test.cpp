@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ir/config_ir.h"
+#include "proc_detail_text.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ const rtrcfg::RoutingProcess *process(const rtrcfg::DeviceConfig &cfg, const cha
 struct Expect {
     ProcKind kind;
     int32_t line;
-    int32_t number0, number1;
-    bool reason; /* a problem is carried */
+    const char *detail; /* what the form sets, as proc_detail_text::text() shows it */
+    bool reason;        /* a problem is carried */
 };
 
 void expect_statements(const std::vector<ProcStatement> &got, const std::vector<Expect> &want) {
@@ -34,8 +35,7 @@ void expect_statements(const std::vector<ProcStatement> &got, const std::vector<
         SCOPED_TRACE("statement " + std::to_string(i) + " at line " + std::to_string(got[i].line));
         EXPECT_EQ(got[i].kind, want[i].kind);
         EXPECT_EQ(got[i].line, want[i].line);
-        EXPECT_EQ(got[i].number[0], want[i].number0);
-        EXPECT_EQ(got[i].number[1], want[i].number1);
+        EXPECT_EQ(proc_detail_text::text(got[i]), want[i].detail);
         EXPECT_EQ(got[i].reason != nullptr, want[i].reason);
     }
 }
@@ -60,21 +60,20 @@ TEST(ProcessRead, IosOspfStatementsInFileOrderWithTheirProblems) {
      * (the key as written) is no statement the reader knows: each is kept with its problem;
      * "area x" names no area, which the parser reports itself */
     expect_statements(ospf->statements.list, {
-                                                 {ProcKind::ospf_reference_bandwidth, 3, 1000, -1, false},
-                                                 {ProcKind::problem, 4, -1, -1, true},
-                                                 {ProcKind::problem, 5, -1, -1, true},
+                                                 {ProcKind::ospf_reference_bandwidth, 3, "bits_per_second=1e+09", false},
+                                                 {ProcKind::problem, 4, "", true},
+                                                 {ProcKind::problem, 5, "", true},
                                                  /* originated, the metric unread, "always" after it not reached */
-                                                 {ProcKind::default_originate, 6, -1, -1, true},
-                                                 {ProcKind::ospf_distance, 7, 80, -1, true},
-                                                 {ProcKind::area_range, 8, 30, -1, false},
-                                                 {ProcKind::area_sham_link, 9, -1, -1, true},
-                                                 {ProcKind::area, 11, -1, -1, true},
-                                                 {ProcKind::problem, 12, -1, -1, true},
-                                                 {ProcKind::no_passive, 13, -1, -1, false},
+                                                 {ProcKind::default_originate, 6, "", true},
+                                                 {ProcKind::ospf_distance, 7, "intra_area=80", true},
+                                                 {ProcKind::area_range, 8, "cost=30", false},
+                                                 {ProcKind::area_sham_link, 9, "", true},
+                                                 {ProcKind::area, 11, "", true},
+                                                 {ProcKind::problem, 12, "", true},
+                                                 {ProcKind::no_passive, 13, "", false},
                                              });
     const std::vector<ProcStatement> &list = ospf->statements.list;
     EXPECT_EQ(list[2].key, "timers lsa");
-    EXPECT_FALSE(list[3].flag);
     EXPECT_EQ(list[5].area, 1u);
     EXPECT_STREQ(list[6].reason, "unreadable OSPF sham-link cost");
     EXPECT_EQ(list[6].key, "area 2 sham-link");
@@ -95,76 +94,51 @@ TEST(ProcessRead, IosOspfAndRipFormsReadOrReportedByTheirKeywords) {
     const char *const link = "OSPF virtual link setting not read: the model has no place for it";
     struct Case {
         const char *statement;
-        ProcKind kind; /* ignored: nothing is kept */
-        int32_t number[5];
-        bool flag;
-        const char *key; /* NULL: the statement's own key */
+        ProcKind kind;      /* ignored: nothing is kept */
+        const char *detail; /* what the form sets, as proc_detail_text::text() shows it */
+        const char *key;    /* NULL: the statement's own key */
         const char *reason;
     };
-    const int32_t n = -1;
     const Case ospf[] = {
-        {"capability opaque", ProcKind::ospf_opaque, {n, n, n, n, n}, true, nullptr, nullptr},
-        {"no capability opaque", ProcKind::ospf_opaque, {n, n, n, n, n}, false, nullptr, nullptr},
-        {"capability vrf-lite", ProcKind::ospf_down_bit_check, {n, n, n, n, n}, false, nullptr, nullptr},
-        {"capability transit", ProcKind::problem, {n, n, n, n, n}, false, "capability", no_place},
-        {"mpls ldp sync", ProcKind::ospf_ldp_sync, {n, n, n, n, n}, true, nullptr, nullptr},
-        {"mpls ldp autoconfig area 0", ProcKind::problem, {n, n, n, n, n}, false, "mpls ldp autoconfig", no_place},
-        {"mpls traffic-eng area 0", ProcKind::ignored, {n, n, n, n, n}, false, nullptr, nullptr},
-        {"redistribute maximum-prefix 1000 80 warning-only",
-         ProcKind::redistribution_limit,
-         {1000, 80, n, n, n},
-         true,
-         nullptr,
+        {"capability opaque", ProcKind::ospf_opaque, "on", nullptr, nullptr},
+        {"no capability opaque", ProcKind::ospf_opaque, "", nullptr, nullptr},
+        {"capability vrf-lite", ProcKind::ospf_down_bit_check, "", nullptr, nullptr},
+        {"capability transit", ProcKind::problem, "", "capability", no_place},
+        {"mpls ldp sync", ProcKind::ospf_ldp_sync, "on", nullptr, nullptr},
+        {"mpls ldp autoconfig area 0", ProcKind::problem, "", "mpls ldp autoconfig", no_place},
+        {"mpls traffic-eng area 0", ProcKind::ignored, "", nullptr, nullptr},
+        {"redistribute maximum-prefix 1000 80 warning-only", ProcKind::redistribution_limit,
+         "maximum=1000 threshold=80 warning_only", nullptr, nullptr},
+        {"redistribute maximum-prefix 500", ProcKind::redistribution_limit, "maximum=500", nullptr, nullptr},
+        {"redistribute maximum-prefix lots", ProcKind::problem, "", nullptr, "unreadable OSPF process value"},
+        {"timers throttle lsa all 0 1 1", ProcKind::problem, "", "timers throttle lsa", no_place},
+        {"timers pacing flood 50", ProcKind::problem, "", "timers pacing", no_place},
+        {"area 3 nssa no-redistribution default-information-originate metric 20 metric-type 1", ProcKind::area_stub,
+         "nssa default_originate default_metric=20 default_metric_type=1 redistribute=0", nullptr, nullptr},
+        {"area 3 nssa default-information-originate", ProcKind::area_stub, "nssa default_originate redistribute=1", nullptr,
          nullptr},
-        {"redistribute maximum-prefix 500", ProcKind::redistribution_limit, {500, n, n, n, n}, false, nullptr, nullptr},
-        {"redistribute maximum-prefix lots", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "unreadable OSPF process value"},
-        {"timers throttle lsa all 0 1 1", ProcKind::problem, {n, n, n, n, n}, false, "timers throttle lsa", no_place},
-        {"timers pacing flood 50", ProcKind::problem, {n, n, n, n, n}, false, "timers pacing", no_place},
-        {"area 3 nssa no-redistribution default-information-originate metric 20 metric-type 1",
-         ProcKind::area_stub,
-         {20, 1, n, 1, 0},
-         true,
-         nullptr,
-         nullptr},
-        {"area 3 nssa default-information-originate", ProcKind::area_stub, {n, n, n, 1, 1}, true, nullptr, nullptr},
-        {"area 3 nssa translate type7 always",
-         ProcKind::area_stub,
-         {n, n, 0, n, n},
-         true,
-         "area 3 nssa translate",
+        {"area 3 nssa translate type7 always", ProcKind::area_stub, "nssa summaries_unsaid", "area 3 nssa translate",
          "OSPF NSSA translation not read: the model has no place for it"},
-        {"area 3 stub no-ext-capability", ProcKind::area_stub, {n, n, n, n, n}, false, "area 3 stub", area_setting},
-        {"area 5 virtual-link 10.0.0.9 hello-interval 5 dead-interval 20",
-         ProcKind::area_virtual_link,
-         {5, 20, n, n, n},
-         false,
-         nullptr,
-         nullptr},
-        {"area 5 virtual-link 10.0.0.9 transmit-delay 2 authentication-key s3cr3t",
-         ProcKind::area_virtual_link,
-         {n, n, n, 2, n},
-         false,
-         "area 5 virtual-link",
-         link},
-        {"area 5 virtual-link 10.0.0.9 hello-interval fast",
-         ProcKind::area_virtual_link,
-         {n, n, n, n, n},
-         false,
-         "area 5 virtual-link",
+        {"area 3 stub no-ext-capability", ProcKind::area_stub, "", "area 3 stub", area_setting},
+        {"area 5 virtual-link 10.0.0.9 hello-interval 5 dead-interval 20", ProcKind::area_virtual_link,
+         "hello_interval=5 dead_interval=20", nullptr, nullptr},
+        {"area 5 virtual-link 10.0.0.9 transmit-delay 2 authentication-key s3cr3t", ProcKind::area_virtual_link,
+         "transmit_delay=2", "area 5 virtual-link", link},
+        {"area 5 virtual-link 10.0.0.9 hello-interval fast", ProcKind::area_virtual_link, "", "area 5 virtual-link",
          "unreadable OSPF virtual link timer"},
-        {"area 4 default-cost 30", ProcKind::area, {n, n, n, n, n}, false, "area 4 default-cost", area},
-        {"area 7 filter-list prefix AREA7-IN in", ProcKind::area, {n, n, n, n, n}, false, "area 7 filter-list", area},
-        {"ispf", ProcKind::problem, {n, n, n, n, n}, false, nullptr, no_place},
-        {"prefix-suppression", ProcKind::problem, {n, n, n, n, n}, false, nullptr, no_place},
-        {"no log-adjacency-changes", ProcKind::problem, {n, n, n, n, n}, false, "no log-adjacency-changes", no_place},
-        {"segment-routing mpls", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "OSPF process statement not read"},
-        {"exit-address-family", ProcKind::ignored, {n, n, n, n, n}, false, nullptr, nullptr},
+        {"area 4 default-cost 30", ProcKind::area, "", "area 4 default-cost", area},
+        {"area 7 filter-list prefix AREA7-IN in", ProcKind::area, "", "area 7 filter-list", area},
+        {"ispf", ProcKind::problem, "", nullptr, no_place},
+        {"prefix-suppression", ProcKind::problem, "", nullptr, no_place},
+        {"no log-adjacency-changes", ProcKind::problem, "", "no log-adjacency-changes", no_place},
+        {"segment-routing mpls", ProcKind::problem, "", nullptr, "OSPF process statement not read"},
+        {"exit-address-family", ProcKind::ignored, "", nullptr, nullptr},
     };
     const Case rip[] = {
-        {"no validate-update-source", ProcKind::rip_source_validation, {n, n, n, n, n}, false, nullptr, nullptr},
-        {"validate-update-source", ProcKind::rip_source_validation, {n, n, n, n, n}, true, nullptr, nullptr},
-        {"output-delay 8", ProcKind::problem, {n, n, n, n, n}, false, nullptr, "RIP process statement not read"},
-        {"no default-information originate", ProcKind::problem, {n, n, n, n, n}, false, "no default-information", no_place},
+        {"no validate-update-source", ProcKind::rip_source_validation, "", nullptr, nullptr},
+        {"validate-update-source", ProcKind::rip_source_validation, "on", nullptr, nullptr},
+        {"output-delay 8", ProcKind::problem, "", nullptr, "RIP process statement not read"},
+        {"no default-information originate", ProcKind::problem, "", "no default-information", no_place},
     };
     for (const auto &[protocol, cases] :
          {std::pair{"ospf", std::span<const Case>(ospf)}, std::pair{"rip", std::span<const Case>(rip)}}) {
@@ -183,8 +157,7 @@ TEST(ProcessRead, IosOspfAndRipFormsReadOrReportedByTheirKeywords) {
             const ProcStatement &e = list[0];
             EXPECT_EQ(e.kind, c.kind);
             EXPECT_EQ(e.line, 3);
-            for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(e.number[i], c.number[i]) << "number " << i;
-            EXPECT_EQ(e.flag, c.flag);
+            EXPECT_EQ(proc_detail_text::text(e), c.detail);
             if (c.key != nullptr) {
                 EXPECT_EQ(e.key, c.key);
             }
@@ -222,9 +195,7 @@ TEST(ProcessRead, GrpRedistributeAndEigrpFamilyAs) {
     EXPECT_STREQ(list[2].redistribute.issue, "bad metric");
     EXPECT_STREQ(list[2].reason, "unreadable EIGRP process value");
     EXPECT_EQ(list[3].kind, ProcKind::redistribution_limit);
-    EXPECT_EQ(list[3].number[0], 100);
-    EXPECT_EQ(list[3].number[3], 60);
-    EXPECT_TRUE(list[3].flag_2);
+    EXPECT_EQ(proc_detail_text::text(list[3]), "maximum=100 threshold=75 withdraw restart_count=3 reset_time=60");
 
     /* a static neighbour's interface, written in one word or two */
     const rtrcfg::DeviceConfig classic = rtrcfg::parse_ios("hostname r1\n"
@@ -253,9 +224,7 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
     ASSERT_EQ(list.size(), 3u);
     /* the local end given after the remote one */
     EXPECT_EQ(list[0].kind, ProcKind::area_sham_link);
-    EXPECT_EQ(list[0].text, "10.0.0.1");
-    EXPECT_EQ(list[0].text_2, "10.0.0.7");
-    EXPECT_EQ(list[0].number[0], 5);
+    EXPECT_EQ(proc_detail_text::text(list[0]), "source=10.0.0.1 destination=10.0.0.7 cost=5");
     /* the area named first, then the link in its transit area */
     EXPECT_EQ(list[1].kind, ProcKind::area);
     EXPECT_EQ(list[1].area, 0u);
@@ -264,7 +233,7 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
     const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
     ASSERT_NE(rip, nullptr);
     /* a group's unreadable preference leaves the protocol's own in place */
-    expect_statements(rip->statements.list, {{ProcKind::rip_preference, 5, 50, -1, false}, {ProcKind::problem, 6, -1, -1, true}});
+    expect_statements(rip->statements.list, {{ProcKind::rip_preference, 5, "value=50", false}, {ProcKind::problem, 6, "", true}});
     const rtrcfg::RoutingProcess *isis = process(cfg, "isis");
     ASSERT_NE(isis, nullptr);
     ASSERT_EQ(isis->statements.list.size(), 1u);
@@ -290,29 +259,27 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
     ASSERT_NE(ospf, nullptr);
     /* preferences: intra- and inter-area, then external; SPF waits in whole seconds, rounded up */
     expect_statements(ospf->statements.list, {
-                                                 {ProcKind::ospf_reference_bandwidth, 2, -1, -1, false},
-                                                 {ProcKind::problem, 3, -1, -1, true},
-                                                 {ProcKind::ospf_distance, 4, 12, 12, false},
-                                                 {ProcKind::ospf_distance, 5, -1, -1, false},
-                                                 {ProcKind::ospf_spf_timers, 6, 2, -1, false},
-                                                 {ProcKind::ospf_spf_timers, 7, -1, 20, false},
-                                                 {ProcKind::problem, 8, -1, -1, true},
-                                                 {ProcKind::ignored, 9, -1, -1, true},
+                                                 {ProcKind::ospf_reference_bandwidth, 2, "bits_per_second=4e+10", false},
+                                                 {ProcKind::problem, 3, "", true},
+                                                 {ProcKind::ospf_distance, 4, "intra_area=12 inter_area=12", false},
+                                                 {ProcKind::ospf_distance, 5, "external=170", false},
+                                                 {ProcKind::ospf_spf_timers, 6, "delay=2", false},
+                                                 {ProcKind::ospf_spf_timers, 7, "hold=20", false},
+                                                 {ProcKind::problem, 8, "", true},
+                                                 {ProcKind::ignored, 9, "", true},
                                              });
-    EXPECT_EQ(ospf->statements.list[0].seconds[0], 40e9);
-    EXPECT_EQ(ospf->statements.list[3].number[2], 170);
     const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
     ASSERT_NE(rip, nullptr);
     /* a neighbour's import policy and versions are its interface's; a holddown above JunOS's 180 s and the
      * statements the model has no place for are reported */
-    expect_statements(rip->statements.list, {
-                                                {ProcKind::rip_interface_policy, 10, -1, -1, false},
-                                                {ProcKind::rip_interface_version, 11, 0, -1, false},
-                                                {ProcKind::problem, 12, -1, -1, true},
-                                                {ProcKind::ignored, 13, -1, -1, true},
-                                            });
+    expect_statements(rip->statements.list,
+                      {
+                          {ProcKind::rip_interface_policy, 10, "group=G neighbor=ge-0/0/0.0", false},
+                          {ProcKind::rip_interface_version, 11, "outbound version=0 group=G neighbor=ge-0/0/0.0", false},
+                          {ProcKind::problem, 12, "", true},
+                          {ProcKind::ignored, 13, "", true},
+                      });
     EXPECT_EQ(rip->statements.list[0].names, std::vector<std::string>{"NI"});
-    EXPECT_FALSE(rip->statements.list[0].flag);
 }
 
 } // namespace
@@ -397,18 +364,16 @@ TEST(ProcessRead, JunosIsisProcessStatements) {
     const rtrcfg::RoutingProcess *isis = process(braces, "isis");
     ASSERT_NE(isis, nullptr);
     expect_statements(isis->statements.list, {
-                                                 {ProcKind::isis_lsp_lifetime, 4, -1, -1, false},
-                                                 {ProcKind::isis_overload, 5, -1, -1, false},
-                                                 {ProcKind::isis_spf_interval, 6, -1, -1, false},
-                                                 {ProcKind::isis_password, 8, 2, -1, false},
-                                                 {ProcKind::isis_wide_metrics, 9, 2, -1, false},
-                                                 {ProcKind::isis_preference, 10, 20, -1, false},
-                                                 {ProcKind::isis_level_disable, 12, 1, -1, false},
+                                                 {ProcKind::isis_lsp_lifetime, 4, "seconds=3600", false},
+                                                 {ProcKind::isis_overload, 5, "startup_seconds=300", false},
+                                                 /* the delay is the initial wait */
+                                                 {ProcKind::isis_spf_interval, 6, "initial_wait=100", false},
+                                                 /* a level-2 key is the domain's */
+                                                 {ProcKind::isis_password, 8, "domain junos_level=2", false},
+                                                 {ProcKind::isis_wide_metrics, 9, "level=2", false},
+                                                 {ProcKind::isis_preference, 10, "value=20", false},
+                                                 {ProcKind::isis_level_disable, 12, "level=1", false},
                                              });
-    EXPECT_EQ(isis->statements.list[0].seconds[0], 3600.0);
-    EXPECT_EQ(isis->statements.list[1].seconds[0], 300.0);
-    EXPECT_EQ(isis->statements.list[2].number[2], 100) << "the delay is the initial wait";
-    EXPECT_TRUE(isis->statements.list[3].flag) << "a level-2 key is the domain's";
     EXPECT_EQ(isis->statements.list[3].name, "$9$k2");
 
     /* an LSP lifetime JunOS refuses, and a level that is no level */
@@ -417,5 +382,5 @@ TEST(ProcessRead, JunosIsisProcessStatements) {
                                                          "set protocols isis level 3 wide-metrics-only\n");
     isis = process(set, "isis");
     ASSERT_NE(isis, nullptr);
-    expect_statements(isis->statements.list, {{ProcKind::problem, 2, -1, -1, true}, {ProcKind::problem, 3, -1, -1, true}});
+    expect_statements(isis->statements.list, {{ProcKind::problem, 2, "", true}, {ProcKind::problem, 3, "", true}});
 }

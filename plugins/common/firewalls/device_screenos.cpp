@@ -934,13 +934,13 @@ private:
      * advertisement, from word `at`; false on an unreadable value or another word. */
     static bool default_route_options(const std::vector<std::string> &w, std::size_t at, bool ospf, ProcStatement &e) {
         e.kind = ProcKind::default_originate;
+        ProcDefaultOriginate &d = e.set<ProcDefaultOriginate>();
         for (std::size_t j = at; j < w.size(); ++j) {
             int32_t v = 0;
-            if (iequals(w[j], "always")) e.flag = true;
-            else if (iequals(w[j], "metric") && number_at(w, j + 1, 1, ospf ? 16777214 : 16, v)) e.number[0] = v, ++j;
-            else if (ospf && iequals(w[j], "metric-type") && number_at(w, j + 1, 1, 2, v)) e.number[1] = v, ++j;
-            else if (iequals(w[j], "preserve-metric") && ospf) e.flag_2 = true;
-            else if (iequals(w[j], "preserve-metric")) e.number[1] = 1;
+            if (iequals(w[j], "always")) d.always = true;
+            else if (iequals(w[j], "metric") && number_at(w, j + 1, 1, ospf ? 16777214 : 16, v)) d.metric = v, ++j;
+            else if (ospf && iequals(w[j], "metric-type") && number_at(w, j + 1, 1, 2, v)) d.metric_type = v, ++j;
+            else if (iequals(w[j], "preserve-metric")) d.preserve_metric = true;
             else return false;
         }
         return true;
@@ -953,12 +953,13 @@ private:
         }
         if (what == "lsa-threshold") {
             e.kind = ProcKind::ospf_lsa_threshold;
-            return number_at(w, at, 1, INT32_MAX, e.number[0]) && number_at(w, at + 1, 1, INT32_MAX, e.number[1]) &&
+            ProcLsaThreshold &d = e.set<ProcLsaThreshold>();
+            return number_at(w, at, 1, INT32_MAX, d.interval) && number_at(w, at + 1, 1, INT32_MAX, d.maximum) &&
                    at + 2 == w.size();
         }
         if (what == "hello-threshold") {
             e.kind = ProcKind::ospf_hello_threshold;
-            return number_at(w, at, 1, INT32_MAX, e.number[0]) && at + 1 == w.size();
+            return number_at(w, at, 1, INT32_MAX, e.set<ProcValue>().value) && at + 1 == w.size();
         }
         if (what == "advertise-default-route") return default_route_options(w, at, true, e);
         return true;
@@ -971,25 +972,29 @@ private:
         }
         if (what == "no-source-validation") { /* neighbours on other subnets are heard */
             e.kind = ProcKind::rip_source_validation;
-            e.flag = false;
+            e.set<ProcSwitch>().on = false;
             return at == w.size();
         }
         if (what == "version") {
             e.kind = ProcKind::rip_version;
-            return number_at(w, at, 1, 2, e.number[0]) && at + 1 == w.size();
+            return number_at(w, at, 1, 2, e.set<ProcValue>().value) && at + 1 == w.size();
         }
         if (what == "default-metric") {
             e.kind = ProcKind::default_metric;
-            return number_at(w, at, 1, 15, e.number[0]) && at + 1 == w.size();
+            return number_at(w, at, 1, 15, e.set<ProcValue>().value) && at + 1 == w.size();
         }
         if (what == "advertise-def-route") return default_route_options(w, at, false, e);
         if (what == "summary-ip") {
             Address prefix;
             e.kind = ProcKind::rip_summary;
             if (at >= w.size() || !text::parse_prefix(w[at], prefix)) return false;
-            e.text = w[at];
+            ProcSummary &d = e.set<ProcSummary>();
+            d.prefix = w[at];
             if (at + 1 == w.size()) return true;
-            return iequals(w[at + 1], "metric") && number_at(w, at + 2, 1, 16, e.number[0]) && at + 3 == w.size();
+            int32_t metric = 0;
+            if (!iequals(w[at + 1], "metric") || !number_at(w, at + 2, 1, 16, metric)) return false;
+            d.metric = metric;
+            return at + 3 == w.size();
         }
         return true;
     }

@@ -36,9 +36,9 @@ bool trailing(Words w, std::size_t at, ProcStatement &e) {
 }
 
 /* An interface a statement names, as written and with its full name. */
-void interface_named(std::string_view intf, ProcStatement &e) {
-    e.text.assign(intf);
-    if (!intf.empty()) e.text_2 = canonical_intf_name(intf, Vendor::cisco);
+void interface_named(std::string_view intf, ProcFilterList &d) {
+    d.interface.assign(intf);
+    if (!intf.empty()) d.interface_full = canonical_intf_name(intf, Vendor::cisco);
 }
 
 /* ---- shared statements ---- */
@@ -55,21 +55,23 @@ bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e)
     const std::size_t i =
         iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
     const std::string_view name = word(w, i), direction = word(w, i + 1);
-    e.flag = iequals(direction, "out");
-    if (name.empty() || (!e.flag && !iequals(direction, "in"))) return false;
+    const bool out = iequals(direction, "out");
+    if (name.empty() || (!out && !iequals(direction, "in"))) return false;
     e.name.assign(name);
     if (w.size() > i + 2) {
         Redistribute source = read_redistribute(w.subspan(i + 2));
         if (source.source != RedistSource::other) {
             /* only an outbound list names a source, by its process when it has several */
-            if (!e.flag || source.source == RedistSource::none || w.size() > i + 4) return false;
+            if (!out || source.source == RedistSource::none || w.size() > i + 4) return false;
             e.kind = ProcKind::distribute_source;
             e.redistribute = std::move(source);
             return true;
         }
     }
     e.kind = ProcKind::distribute_list;
-    interface_named(word(w, i + 2), e);
+    ProcFilterList &d = e.set<ProcFilterList>();
+    d.out = out;
+    interface_named(word(w, i + 2), d);
     return w.size() <= i + 3;
 }
 
@@ -77,12 +79,15 @@ bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e)
 template <int32_t Max>
 bool offset_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view direction = word(w, 1);
-    e.flag = iequals(direction, "out");
-    if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || !parse_int32(word(w, 2), 0, Max, e.number[0]))
-        return false;
+    const bool out = iequals(direction, "out");
+    int32_t offset = 0;
+    if (word(w, 0).empty() || (!out && !iequals(direction, "in")) || !parse_int32(word(w, 2), 0, Max, offset)) return false;
     e.kind = ProcKind::offset_list;
     e.name.assign(word(w, 0));
-    interface_named(word(w, 3), e);
+    ProcFilterList &d = e.set<ProcFilterList>();
+    d.out = out;
+    d.offset = offset;
+    interface_named(word(w, 3), d);
     return true;
 }
 
@@ -91,11 +96,9 @@ bool offset_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
 bool prefix_distance(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const PrefixDistance d = read_prefix_distance(w, 0);
     if (d.distance == 0) return false; /* no distance read */
-    e.number[0] = d.distance;
-    if (d.issue != nullptr) return false;
-    if (!d.has_source) return true;
+    if (d.issue != nullptr || !d.has_source) return d.issue == nullptr;
     e.kind = ProcKind::prefix_distance;
-    e.flag = true;
+    e.set<ProcValue>().value = d.distance;
     e.address = d.address;
     e.mask = d.wildcard;
     e.name = d.access_list;
@@ -105,8 +108,10 @@ bool prefix_distance(const Reader &, const Setting &, Words w, ProcStatement &e)
 /* A value of one number from word `At` within Min..Max. */
 template <ProcKind Kind, std::size_t At, int32_t Min, int32_t Max>
 bool number_value(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    if (!parse_int32(word(w, At), Min, Max, e.number[0])) return false;
+    int32_t v = 0;
+    if (!parse_int32(word(w, At), Min, Max, v)) return false;
     e.kind = Kind;
+    e.set<ProcValue>().value = v;
     trailing(w, At + 1, e);
     return true;
 }
@@ -114,21 +119,32 @@ bool number_value(const Reader &, const Setting &, Words w, ProcStatement &e) {
 template <bool On>
 bool auto_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::auto_summary;
-    e.flag = On;
+    e.set<ProcSwitch>().on = On;
     trailing(w, On ? 0 : 1, e);
     return true;
+}
+
+/* "redistribute maximum-prefix N [PERCENT] ...": the limit and its threshold; NULL when no limit
+ * is read. */
+ProcRedistLimit *redistribution_limit(Words w, ProcStatement &e) {
+    int32_t v = 0;
+    if (!parse_int32(word(w, 1), 1, INT32_MAX, v)) return nullptr;
+    e.kind = ProcKind::redistribution_limit;
+    ProcRedistLimit &d = e.set<ProcRedistLimit>();
+    d.maximum = v;
+    if (parse_int32(word(w, 2), 1, 100, v)) d.threshold = v;
+    return &d;
 }
 
 /* OSPF "redistribute maximum-prefix N [PERCENT] [warning-only]": the limit of the routes
  * redistributed into the process. */
 bool ospf_redistribution_limit(Words w, ProcStatement &e) {
-    if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
-    e.kind = ProcKind::redistribution_limit;
-    std::size_t i = 2;
-    if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
+    ProcRedistLimit *d = redistribution_limit(w, e);
+    if (d == nullptr) return false;
+    std::size_t i = d->threshold ? 3 : 2;
     for (; i < w.size(); ++i) {
         if (!iequals(w[i], "warning-only")) return false;
-        e.flag = true;
+        d->warning_only = true;
     }
     return true;
 }
@@ -184,17 +200,16 @@ bool redistribute(const Reader &r, const Setting &, Words w, ProcStatement &e) {
  * maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
 bool redistribute_grp(const Reader &r, const Setting &, Words w, ProcStatement &e) {
     if (r.proc.protocol == "eigrp" && iequals(word(w, 0), "maximum-prefix")) {
-        if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
-        e.kind = ProcKind::redistribution_limit;
-        std::size_t i = 2;
-        if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
+        ProcRedistLimit *d = redistribution_limit(w, e);
+        if (d == nullptr) return false;
+        std::size_t i = d->threshold ? 3 : 2;
         for (int32_t n = 0; i < w.size(); ++i) {
-            if (iequals(w[i], "warning-only")) e.flag = true;
+            if (iequals(w[i], "warning-only")) d->warning_only = true;
             else if (iequals(w[i], "withdraw")) {
-                e.flag_2 = true;
-                if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[2] = n, ++i;
-                if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[3] = n, ++i;
-            } else if (iequals(w[i], "dampened")) e.flag_2 = true;
+                d->withdraw = true;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) d->restart_count = n, ++i;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) d->reset_time = n, ++i;
+            } else if (iequals(w[i], "dampened")) d->withdraw = true;
             else {
                 trailing(w, i, e);
                 break;
@@ -211,17 +226,21 @@ bool redistribute_grp(const Reader &r, const Setting &, Words w, ProcStatement &
 /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
 bool grp_default_metric(const Reader &, const Setting &, Words w, ProcStatement &e) {
     static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
+    int32_t v[5] = {};
     for (std::size_t i = 0; i < 5; ++i)
-        if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], e.number[i])) return false;
+        if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], v[i])) return false;
     e.kind = ProcKind::grp_default_metric;
+    e.set<ProcGrpMetric>() = ProcGrpMetric{v[0], v[1], v[2], v[3], v[4]};
     return true;
 }
 
 /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP: all six or none. */
 bool metric_weights(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    int32_t v[6] = {};
     for (std::size_t i = 0; i < 6; ++i)
-        if (!parse_int32(word(w, i + 1), 0, 255, e.number[i])) return false;
+        if (!parse_int32(word(w, i + 1), 0, 255, v[i])) return false;
     e.kind = ProcKind::metric_weights;
+    e.set<ProcMetricWeights>() = ProcMetricWeights{v[0], v[1], v[2], v[3], v[4], v[5]};
     return true;
 }
 
@@ -243,13 +262,12 @@ bool ospf_timers(const Reader &, const Setting &s, Words w, ProcStatement &e) {
         if (!w.empty()) e.key = s.key + " " + text::join(w.first(std::min<std::size_t>(w.size(), at + 1)), 0);
         return true;
     }
-    if (!parse_int32(word(w, at + 1), 0, 600000, e.number[0]) || !parse_int32(word(w, at + 2), 0, 600000, e.number[1]))
-        return false;
-    if (throttle) {
-        e.number[0] = ms_to_seconds(e.number[0]);
-        e.number[1] = ms_to_seconds(e.number[1]);
-    }
+    int32_t delay = 0, hold = 0;
+    if (!parse_int32(word(w, at + 1), 0, 600000, delay) || !parse_int32(word(w, at + 2), 0, 600000, hold)) return false;
     e.kind = ProcKind::ospf_spf_timers;
+    ProcSpfTimers &d = e.set<ProcSpfTimers>();
+    d.delay = throttle ? ms_to_seconds(delay) : delay;
+    d.hold = throttle ? ms_to_seconds(hold) : hold;
     return true;
 }
 
@@ -260,9 +278,10 @@ bool ospf_auto_cost(const Reader &, const Setting &, Words w, ProcStatement &e) 
     std::size_t next = 2;
     if (iequals(word(w, 2), "Gbps")) unit = 1000000000.0, next = 3;
     else if (iequals(word(w, 2), "Mbps")) next = 3;
-    if (!parse_int32(word(w, 1), 1, 4294967, e.number[0])) return false;
+    int32_t rate = 0;
+    if (!parse_int32(word(w, 1), 1, 4294967, rate)) return false;
     e.kind = ProcKind::ospf_reference_bandwidth;
-    e.seconds[0] = static_cast<double>(e.number[0]) * unit;
+    e.set<ProcBandwidth>().bits_per_second = static_cast<double>(rate) * unit;
     trailing(w, next, e);
     return true;
 }
@@ -272,17 +291,18 @@ bool ospf_auto_cost(const Reader &, const Setting &, Words w, ProcStatement &e) 
  * comes before an unreadable value is kept. */
 bool ospf_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::default_originate;
+    ProcDefaultOriginate &d = e.set<ProcDefaultOriginate>();
     for (std::size_t i = 1; !word(w, i).empty(); ++i) {
         int32_t v = 0;
-        if (iequals(word(w, i), "always")) e.flag = true;
+        if (iequals(word(w, i), "always")) d.always = true;
         else if (iequals(word(w, i), "metric")) {
             if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
-            e.number[0] = v, ++i;
+            d.metric = v, ++i;
         } else if (iequals(word(w, i), "metric-type")) {
             if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
-            e.number[1] = v, ++i;
+            d.metric_type = v, ++i;
         } else if ((iequals(word(w, i), "route-map") || iequals(word(w, i), "route-policy")) && !word(w, i + 1).empty()) {
-            e.number[2] = iequals(word(w, i), "route-policy") ? 1 : 0;
+            d.route_policy = iequals(word(w, i), "route-policy");
             e.name.assign(word(w, ++i));
         } else {
             trailing(w, i, e);
@@ -305,18 +325,19 @@ bool ospf_no_default_originate(const Reader &, const Setting &, Words w, ProcSta
  * are kept. */
 bool ospf_distance(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::ospf_distance;
+    ProcOspfDistance &d = e.set<ProcOspfDistance>();
     for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
         int32_t v = 0;
         if (!parse_int32(word(w, i + 1), 1, 255, v)) return false;
-        if (iequals(word(w, i), "intra-area")) e.number[0] = v;
-        else if (iequals(word(w, i), "inter-area")) e.number[1] = v;
-        else if (iequals(word(w, i), "external")) e.number[2] = v;
+        if (iequals(word(w, i), "intra-area")) d.intra_area = v;
+        else if (iequals(word(w, i), "inter-area")) d.inter_area = v;
+        else if (iequals(word(w, i), "external")) d.external = v;
         else {
             trailing(w, i, e);
             break;
         }
     }
-    return e.number[0] >= 0 || e.number[1] >= 0 || e.number[2] >= 0;
+    return d.intra_area || d.inter_area || d.external;
 }
 
 /* "summary-address A M [tag T] [not-advertise]". */
@@ -324,11 +345,12 @@ bool ospf_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     uint32_t a = 0, m = 0;
     if (!parse_ipv4(word(w, 0), a) || !parse_ipv4(word(w, 1), m)) return false;
     e.kind = ProcKind::ospf_summary;
-    e.text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
+    ProcSummary &d = e.set<ProcSummary>();
+    d.prefix = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
     for (std::size_t i = 2; !word(w, i).empty(); ++i) {
         if (iequals(word(w, i), "tag") && !word(w, i + 1).empty()) {
             e.name.assign(word(w, ++i));
-            e.flag_2 = true;
+            d.tagged = true;
         } else if (iequals(word(w, i), "not-advertise")) {
             /* a summary that suppresses its routes is no summary the model can show */
             e.kind = ProcKind::problem;
@@ -352,22 +374,32 @@ void ospf_sham_link(Words w, ProcStatement &e) {
         e.reason = "unreadable OSPF sham link";
         return;
     }
-    if (!word(w, cost_at).empty() && !parse_int32(word(w, cost_at + 1), 0, 65535, e.number[0])) {
-        e.reason = "unreadable OSPF sham-link cost";
-        return;
+    ProcShamLink &d = e.set<ProcShamLink>();
+    int32_t cost = 0;
+    if (!word(w, cost_at).empty()) {
+        if (!parse_int32(word(w, cost_at + 1), 0, 65535, cost)) {
+            e.reason = "unreadable OSPF sham-link cost";
+            return;
+        }
+        d.cost = cost;
     }
-    e.text.assign(source);
-    e.text_2.assign(destination);
+    d.source.assign(source);
+    d.destination.assign(destination);
 }
 
+/* The virtual link's timers, in the order of their keywords. */
+constexpr std::optional<int32_t> ProcVirtualLink::*kVirtualLinkTimers[] = {
+    &ProcVirtualLink::hello_interval, &ProcVirtualLink::dead_interval, &ProcVirtualLink::retransmit_interval,
+    &ProcVirtualLink::transmit_delay};
+
 /* IOS "area X virtual-link RID [hello-interval S] [dead-interval S] [retransmit-interval S]
- * [transmit-delay S] ...": the link's timers, in the order the link record keeps them
- * (`number[0..3]`). Its authentication and the like have no place in the model: reported, and
+ * [transmit-delay S] ...": the link's timers. Its authentication and the like have no place in the model: reported, and
  * what follows a key is not looked at. */
 void ios_virtual_link(Words w, ProcStatement &e) {
     if (!parse_ipv4(word(w, 2), e.address)) return;
     e.kind = ProcKind::area_virtual_link;
     static constexpr std::string_view kTimers[] = {"hello-interval", "dead-interval", "retransmit-interval", "transmit-delay"};
+    ProcVirtualLink &d = e.set<ProcVirtualLink>();
     for (std::size_t i = 3; i < w.size(); ++i) {
         const auto *timer =
             std::find_if(std::begin(kTimers), std::end(kTimers), [&](std::string_view t) { return iequals(t, w[i]); });
@@ -381,7 +413,7 @@ void ios_virtual_link(Words w, ProcStatement &e) {
             e.reason = "unreadable OSPF virtual link timer";
             return;
         }
-        e.number[timer - std::begin(kTimers)] = seconds;
+        d.*kVirtualLinkTimers[timer - std::begin(kTimers)] = seconds;
         ++i;
     }
 }
@@ -400,11 +432,12 @@ void ospf_range(Words w, ProcStatement &e) {
         return;
     }
     e.kind = ProcKind::area_range;
+    ProcAreaRange &d = e.set<ProcAreaRange>();
     int32_t cost = 0;
     for (std::size_t i = next; !word(w, i).empty(); ++i) {
-        if (iequals(word(w, i), "not-advertise")) e.flag = true;
+        if (iequals(word(w, i), "not-advertise")) d.not_advertised = true;
         else if (iequals(word(w, i), "advertise")) continue;
-        else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) e.number[0] = cost, ++i;
+        else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) d.cost = cost, ++i;
         else {
             e.reason = "the words after the OSPF area range not read";
             break;
@@ -416,26 +449,26 @@ void ospf_range(Words w, ProcStatement &e) {
  * [default-information-originate [metric M] [metric-type 1|2]]"; "area X nssa translate ..." is
  * a line of its own that says nothing of the rest. What has no place in the model ("translate",
  * "nssa-only", "no-ext-capability") is reported, and the rest of the statement is read. */
-bool ios_area_stub(Words w, ProcStatement &e) {
+bool ios_area_stub(Words w, ProcStatement &e, ProcAreaStub &d) {
     if (iequals(word(w, 2), "translate")) {
-        e.number[2] = 0; /* says nothing of summaries */
+        d.summaries_unsaid = true;
         e.reason = "OSPF NSSA translation not read: the model has no place for it";
         return true;
     }
     for (std::size_t i = 2; i < w.size(); ++i) {
         int32_t v = 0;
-        if (iequals(w[i], "no-summary")) e.flag_2 = true;
-        else if (e.flag && iequals(w[i], "no-redistribution")) e.number[4] = 0;
-        else if (e.flag && iequals(w[i], "default-information-originate")) e.number[3] = 1;
-        else if (e.flag && e.number[3] == 1 && iequals(w[i], "metric")) {
+        if (iequals(w[i], "no-summary")) d.no_summaries = true;
+        else if (d.nssa && iequals(w[i], "no-redistribution")) d.redistribute = false;
+        else if (d.nssa && iequals(w[i], "default-information-originate")) d.default_originate = true;
+        else if (d.nssa && d.default_originate && iequals(w[i], "metric")) {
             if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
-            e.number[0] = v, ++i;
-        } else if (e.flag && e.number[3] == 1 && iequals(w[i], "metric-type")) {
+            d.default_metric = v, ++i;
+        } else if (d.nssa && d.default_originate && iequals(w[i], "metric-type")) {
             if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
-            e.number[1] = v, ++i;
+            d.default_metric_type = v, ++i;
         } else e.reason = "OSPF area setting not read: the model has no place for it";
     }
-    if (e.flag && e.number[4] < 0) e.number[4] = 1; /* redistributed into the NSSA unless it says otherwise */
+    if (d.nssa && !d.redistribute) d.redistribute = true; /* redistributed into the NSSA unless it says otherwise */
     return true;
 }
 
@@ -445,7 +478,7 @@ void area_mpls(Words w, ProcStatement &e) {
     if (iequals(word(w, 2), "traffic-eng")) return;
     if (iequals(word(w, 2), "ldp") && iequals(word(w, 3), "sync") && w.size() <= 5) {
         e.kind = ProcKind::area_ldp_sync;
-        e.flag = !iequals(word(w, 4), "disable");
+        e.set<ProcSwitch>().on = !iequals(word(w, 4), "disable");
         return;
     }
     e.reason = "OSPF area setting not read: the model has no place for it";
@@ -466,8 +499,9 @@ bool ospf_area(const Reader &, const Setting &, Words w, ProcStatement &e) {
         ospf_sham_link(w, e);
     } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
         e.kind = ProcKind::area_stub;
-        e.flag = iequals(kind, "nssa");
-        if (!ios_area_stub(w, e)) return false;
+        ProcAreaStub &d = e.set<ProcAreaStub>();
+        d.nssa = iequals(kind, "nssa");
+        if (!ios_area_stub(w, e, d)) return false;
     } else if (iequals(kind, "mpls")) {
         area_mpls(w, e);
     } else if (!kind.empty() && kind != "interface") {
@@ -486,23 +520,24 @@ bool ospf_area(const Reader &, const Setting &, Words w, ProcStatement &e) {
 bool ospf_domain_id(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (iequals(word(w, 0), "null")) return true;
     e.kind = ProcKind::ospf_domain_id;
+    ProcDomainId &d = e.set<ProcDomainId>();
     if (iequals(word(w, 0), "disable")) {
-        e.flag_2 = true;
+        d.disabled = true;
         return true;
     }
     std::size_t next = 1;
     uint32_t address = 0;
     if (iequals(word(w, 0), "type") && iequals(word(w, 2), "value") && !word(w, 3).empty()) {
-        e.text.assign(word(w, 1));
-        e.text_2.assign(word(w, 3));
+        d.type.assign(word(w, 1));
+        d.value.assign(word(w, 3));
         next = 4;
     } else if (parse_ipv4(word(w, 0), address)) {
-        e.text_2.assign(word(w, 0));
+        d.value.assign(word(w, 0));
     } else {
         e.kind = ProcKind::ignored;
         return false;
     }
-    e.flag = iequals(word(w, next), "secondary");
+    d.secondary = iequals(word(w, next), "secondary");
     return true;
 }
 
@@ -511,16 +546,18 @@ bool ospf_domain_id(const Reader &, const Setting &, Words w, ProcStatement &e) 
  * are kept after one, in seconds. */
 bool ospf_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
     static constexpr std::string_view kTimers[] = {"interval", "lifetime", "flush-delay-time"};
-    for (int32_t t = 0; t < 3; ++t) {
+    static constexpr NsfTimer kTimerOf[] = {NsfTimer::interval, NsfTimer::lifetime, NsfTimer::flush_delay};
+    for (std::size_t t = 0; t < 3; ++t) {
         if (!iequals(word(w, 0), kTimers[t])) continue;
-        if (w.size() != 2 || !parse_int32(word(w, 1), 0, 3600, e.number[1])) return false;
+        int32_t v = 0;
+        if (w.size() != 2 || !parse_int32(word(w, 1), 0, 3600, v)) return false;
         e.kind = ProcKind::ospf_nsf_timer;
-        e.number[0] = t;
+        e.set<ProcNsfTimer>() = ProcNsfTimer{kTimerOf[t], v};
         return true;
     }
     if (!word(w, 0).empty() && !iequals(word(w, 0), "cisco") && !iequals(word(w, 0), "ietf")) return false;
     e.kind = ProcKind::ospf_nsf;
-    e.number[0] = iequals(word(w, 0), "ietf") ? 1 : 0;
+    e.set<ProcNsf>().type = iequals(word(w, 0), "ietf") ? nsf_ietf : nsf_cisco;
     return true;
 }
 
@@ -530,7 +567,7 @@ bool ospf_domain_tag(const Reader &, const Setting &, Words w, ProcStatement &e)
     int64_t tag = 0;
     if (w.size() != 1 || !text::parse_int(w[0], 0, 4294967295LL, tag)) return false;
     e.kind = ProcKind::ospf_domain_tag;
-    e.seconds[0] = static_cast<double>(tag);
+    e.set<ProcDomainTag>().tag = static_cast<double>(tag);
     return true;
 }
 
@@ -553,10 +590,10 @@ bool ospf_capability(const Reader &r, const Setting &s, Words w, ProcStatement &
     const std::size_t at = no ? 1 : 0;
     if (iequals(word(w, at), "opaque") && w.size() == at + 1) {
         e.kind = ProcKind::ospf_opaque;
-        e.flag = !no;
+        e.set<ProcSwitch>().on = !no;
     } else if (iequals(word(w, at), "vrf-lite") && w.size() == at + 1) {
         e.kind = ProcKind::ospf_down_bit_check;
-        e.flag = no;
+        e.set<ProcSwitch>().on = no;
     } else {
         not_modelled(r, s, w, e);
         e.key = no ? "no capability" : "capability";
@@ -571,7 +608,7 @@ bool ospf_mpls(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (iequals(word(w, 0), "traffic-eng")) return true;
     if (iequals(word(w, 0), "ldp") && iequals(word(w, 1), "sync") && w.size() == 2) {
         e.kind = ProcKind::ospf_ldp_sync;
-        e.flag = true;
+        e.set<ProcSwitch>().on = true;
         return true;
     }
     not_modelled(r, s, w, e);
@@ -627,26 +664,30 @@ constexpr Row kOspfRows[] = {
 template <std::size_t From>
 bool eigrp_stub(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::eigrp_stub;
-    e.number[0] = 0;
+    ProcEigrpStub &d = e.set<ProcEigrpStub>();
     for (std::size_t i = From; i < w.size(); ++i) {
-        if (iequals(w[i], "receive-only")) e.number[0] |= 1;
-        else if (iequals(w[i], "connected") || iequals(w[i], "direct")) e.number[0] |= 2;
-        else if (iequals(w[i], "static")) e.number[0] |= 4;
-        else if (iequals(w[i], "summary")) e.number[0] |= 8;
+        if (iequals(w[i], "receive-only")) d.receive_only = true;
+        else if (iequals(w[i], "connected") || iequals(w[i], "direct")) d.connected = true;
+        else if (iequals(w[i], "static")) d.static_routes = true;
+        else if (iequals(w[i], "summary")) d.summary = true;
         else if (iequals(w[i], "redistributed") || iequals(w[i], "leak-map")) {
             e.reason = "EIGRP stub option not read: the model has no place for it";
             if (iequals(w[i], "leak-map")) ++i; /* its map's name */
         } else e.reason = kUnexpectedWords;
     }
-    if (w.size() == From) e.number[0] = 2 | 8;
+    if (w.size() == From) d.connected = d.summary = true;
     return true;
 }
 
 /* "timers active-time N|disabled". */
 bool eigrp_active_time(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::eigrp_active_time;
+    ProcActiveTime &d = e.set<ProcActiveTime>();
     if (iequals(word(w, 1), "disabled")) return true;
-    if (parse_int32(word(w, 1), 1, 65535, e.number[0])) return true;
+    if (int32_t minutes = 0; parse_int32(word(w, 1), 1, 65535, minutes)) {
+        d.minutes = minutes;
+        return true;
+    }
     e.kind = ProcKind::ignored;
     return false;
 }
@@ -654,11 +695,13 @@ bool eigrp_active_time(const Reader &, const Setting &, Words w, ProcStatement &
 /* "distance eigrp INTERNAL EXTERNAL" (NX-OS: "distance INTERNAL EXTERNAL"), or a weight for the
  * routes from some sources ("distance N A W [ACL]"). */
 bool eigrp_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
-    const bool two_numbers = w.size() == 2 && parse_int32(w[1], 1, 255, e.number[1]);
+    int32_t internal = 0, external = 0;
+    const bool two_numbers = w.size() == 2 && parse_int32(w[1], 1, 255, external);
     if (!iequals(word(w, 0), "eigrp") && !two_numbers) return prefix_distance(r, s, w, e);
     const std::size_t at = two_numbers ? 0 : 1;
-    if (!parse_int32(word(w, at), 1, 255, e.number[0]) || !parse_int32(word(w, at + 1), 1, 255, e.number[1])) return false;
+    if (!parse_int32(word(w, at), 1, 255, internal) || !parse_int32(word(w, at + 1), 1, 255, external)) return false;
     e.kind = ProcKind::eigrp_distance;
+    e.set<ProcEigrpDistance>() = ProcEigrpDistance{internal, external};
     trailing(w, at + 2, e);
     return true;
 }
@@ -706,11 +749,12 @@ int32_t eigrp_family_as(const RoutingProcess &proc) {
 /* "default-information originate [always] [route-map NAME]". */
 bool rip_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::default_originate;
+    ProcDefaultOriginate &d = e.set<ProcDefaultOriginate>();
     for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-        if (iequals(word(w, i), "always")) e.flag = true;
+        if (iequals(word(w, i), "always")) d.always = true;
         else if (iequals(word(w, i), "route-map") && !word(w, i + 1).empty()) {
             e.name.assign(word(w, ++i));
-            e.flag_2 = true;
+            d.route_map_given = true;
         } else {
             trailing(w, i, e);
             break;
@@ -721,9 +765,11 @@ bool rip_default_originate(const Reader &, const Setting &, Words w, ProcStateme
 
 /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
 bool rip_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    double t[4] = {};
     for (std::size_t i = 0; i < 4; ++i)
-        if (!parse_whole_seconds(word(w, i + 1), e.seconds[i])) return false;
+        if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
     e.kind = ProcKind::rip_timers;
+    e.set<ProcTimers>() = ProcTimers{t[0], t[1], t[2], t[3], std::nullopt};
     /* a sleep time between updates has no place in the model */
     if (!word(w, 5).empty()) e.reason = "RIP sleep time not read: the model has no place for it";
     trailing(w, 6, e);
@@ -734,8 +780,10 @@ bool rip_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
 template <ProcKind Single>
 bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
-    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
+    int32_t v = 0;
+    if (!parse_int32(word(w, 0), 1, 255, v)) return false;
     e.kind = Single;
+    e.set<ProcValue>().value = v;
     return true;
 }
 
@@ -743,9 +791,10 @@ bool single_or_prefix_distance(const Reader &r, const Setting &s, Words w, ProcS
  * interfaces (one under "interface X" is that interface's own). */
 bool xr_route_policy(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view direction = word(w, 1);
-    e.flag = iequals(direction, "out");
-    if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || w.size() > 2) return false;
+    const bool out = iequals(direction, "out");
+    if (word(w, 0).empty() || (!out && !iequals(direction, "in")) || w.size() > 2) return false;
     e.kind = ProcKind::route_policies;
+    e.set<ProcSwitch>().on = out;
     e.names.emplace_back(w[0]);
     return true;
 }
@@ -755,7 +804,7 @@ bool xr_route_policy(const Reader &, const Setting &, Words w, ProcStatement &e)
 bool rip_source_validation(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     if (!w.empty() && !iequals(s.key, "no")) return false;
     e.kind = ProcKind::rip_source_validation;
-    e.flag = !iequals(s.key, "no");
+    e.set<ProcSwitch>().on = !iequals(s.key, "no");
     return true;
 }
 
@@ -788,8 +837,9 @@ bool igrp_timers(const Reader &, const Setting &, Words w, ProcStatement &e) {
         if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
     if (!word(w, 5).empty() && !parse_whole_seconds(word(w, 5), t[4])) return false;
     e.kind = ProcKind::igrp_timers;
-    for (std::size_t i = 0; i < 5; ++i) e.seconds[i] = t[i];
-    e.flag = !word(w, 5).empty();
+    ProcTimers &d = e.set<ProcTimers>();
+    d = ProcTimers{t[0], t[1], t[2], t[3], std::nullopt};
+    if (!word(w, 5).empty()) d.sleep = t[4];
     return true;
 }
 
@@ -800,7 +850,7 @@ bool igrp_metric_holddown(const Reader &, const Setting &, Words, ProcStatement 
 
 bool igrp_traffic_share(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::igrp_traffic_share;
-    e.number[0] = iequals(word(w, 0), "min") ? 2 : 1;
+    e.set<ProcValue>().value = iequals(word(w, 0), "min") ? 2 : 1;
     return true;
 }
 
@@ -822,18 +872,20 @@ constexpr Row kIgrpRows[] = {
 
 /* The level words of IOS IS-IS statements: -1 when `w` is none of them. */
 int32_t isis_level_word(std::string_view w) {
-    return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
+    return iequals(w, "level-1")     ? kIsisLevel1
+           : iequals(w, "level-2")   ? kIsisLevel2
+           : iequals(w, "level-1-2") ? kIsisLevel12
+                                     : -1;
 }
 
 /* IS-IS "redistribute maximum-prefix N [PERCENT] [warning-only | withdraw]": the limit of the
  * routes redistributed into the process. */
 bool isis_redistribution_limit(Words w, ProcStatement &e) {
-    if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
-    e.kind = ProcKind::redistribution_limit;
-    std::size_t i = 2;
-    if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
-    if (iequals(word(w, i), "warning-only")) e.flag = true, ++i;
-    else if (iequals(word(w, i), "withdraw")) e.flag_2 = true, ++i;
+    ProcRedistLimit *d = redistribution_limit(w, e);
+    if (d == nullptr) return false;
+    std::size_t i = d->threshold ? 3 : 2;
+    if (iequals(word(w, i), "warning-only")) d->warning_only = true, ++i;
+    else if (iequals(word(w, i), "withdraw")) d->withdraw = true, ++i;
     trailing(w, i, e);
     return true;
 }
@@ -856,7 +908,7 @@ bool isis_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.address = prefix.value;
     e.mask = prefix.mask;
     const int32_t level = isis_level_word(word(w, next));
-    e.number[0] = level >= 0 ? level : 1;
+    e.set<ProcIsisLevel>().level = level >= 0 ? level : kIsisLevel2;
     trailing(w, level >= 0 ? next + 1 : next, e);
     return true;
 }
@@ -864,22 +916,26 @@ bool isis_summary(const Reader &, const Setting &, Words w, ProcStatement &e) {
 /* "max-lsp-lifetime|lsp-refresh-interval [level-1|level-2] N": both levels unless one is named. */
 template <ProcKind Kind>
 bool isis_level_seconds(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    e.number[0] = isis_level_word(word(w, 0));
-    if (!parse_whole_seconds(word(w, e.number[0] >= 0 ? 1 : 0), e.seconds[0]) || e.seconds[0] < 1.0) return false;
+    const int32_t level = isis_level_word(word(w, 0));
+    double seconds = 0.0;
+    if (!parse_whole_seconds(word(w, level >= 0 ? 1 : 0), seconds) || seconds < 1.0) return false;
     e.kind = Kind;
+    ProcIsisSeconds &d = e.set<ProcIsisSeconds>();
+    if (level >= 0) d.level = level;
+    d.seconds = seconds;
     return true;
 }
 
 /* "set-overload-bit [on-startup S|wait-for-bgp] [suppress interlevel|external ...]". */
 bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &e) {
     e.kind = ProcKind::isis_overload;
+    ProcOverload &d = e.set<ProcOverload>();
     int32_t v = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (iequals(w[i], "on-startup")) {
-            if (iequals(word(w, i + 1), "wait-for-bgp")) e.seconds[0] = -2.0;
-            else if (parse_int32(word(w, i + 1), 5, 86400, v)) e.seconds[0] = v;
+            if (iequals(word(w, i + 1), "wait-for-bgp")) d.wait_for_bgp = true, d.startup_seconds.reset();
+            else if (parse_int32(word(w, i + 1), 5, 86400, v)) d.wait_for_bgp = false, d.startup_seconds = v;
             else return false;
-            e.flag = true;
             ++i;
         } else if (iequals(w[i], "suppress")) {
             bool inter = false, external = false;
@@ -887,8 +943,7 @@ bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &
                 inter = inter || iequals(w[j], "interlevel");
                 external = external || iequals(w[j], "external");
             }
-            e.number[0] = inter && external ? 2 : inter ? 0 : external ? 1 : -1;
-            e.flag_2 = true;
+            d.suppress = inter && external ? 2 : inter ? 0 : external ? 1 : kIsisSuppressNeither;
             break;
         }
     }
@@ -898,7 +953,7 @@ bool isis_set_overload(const Reader &, const Setting &, Words w, ProcStatement &
 bool isis_password(const Reader &, const Setting &s, Words w, ProcStatement &e) {
     if (word(w, 0).empty()) return false;
     e.kind = ProcKind::isis_password;
-    e.flag = s.key == "domain-password";
+    e.set<ProcIsisPassword>().domain = s.key == "domain-password";
     e.name.assign(word(w, 0));
     /* "authenticate snp validate|send-only": no place in the model */
     if (!word(w, 1).empty()) e.reason = "IS-IS password option not read: the model has no place for it";
@@ -909,33 +964,35 @@ bool isis_password(const Reader &, const Setting &s, Words w, ProcStatement &e) 
  * milliseconds) and IOS-XR "lsp-gen-interval [maximum-wait MS] [initial-wait MS]
  * [secondary-wait MS] [level 1|2]": the longest wait between two generations of an LSP, the
  * interval the model keeps (in seconds, for both levels). The initial and secondary waits have no
- * place in the model. `number[0]` the level (-1 both), `seconds[0]` the interval. */
+ * place in the model. */
 bool isis_lsp_gen_interval(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    e.number[0] = isis_level_word(word(w, 0));
+    ProcIsisSeconds &d = e.set<ProcIsisSeconds>();
+    if (const int32_t level = isis_level_word(word(w, 0)); level >= 0) d.level = level;
     int32_t v = 0;
-    if (e.number[0] < 0 && !word(w, 0).empty() && !parse_int32(word(w, 0), 0, 120, v)) {
+    if (!d.level && !word(w, 0).empty() && !parse_int32(word(w, 0), 0, 120, v)) {
         /* IOS-XR: keywords, in any order, and "level N" */
         for (std::size_t i = 0; i < w.size(); i += 2) {
             int32_t ms = 0;
-            if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, v)) e.number[0] = v - 1;
+            if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, v)) d.level = v - 1;
             else if (!parse_int32(word(w, i + 1), 0, 120000, ms)) return false;
-            else if (iequals(w[i], "maximum-wait")) e.seconds[0] = ms / 1000.0;
+            else if (iequals(w[i], "maximum-wait")) d.seconds = ms / 1000.0;
             else if (iequals(w[i], "initial-wait") || iequals(w[i], "secondary-wait"))
                 e.reason = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
             else return false;
         }
-        if (e.seconds[0] <= 0.0) {
+        if (d.seconds <= 0.0) {
             e.kind = ProcKind::problem;
+            e.detail = std::monostate{};
             e.reason = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
             return true;
         }
         e.kind = ProcKind::isis_lsp_gen_interval;
         return true;
     }
-    const std::size_t at = e.number[0] >= 0 ? 1 : 0;
+    const std::size_t at = d.level ? 1 : 0;
     if (!parse_int32(word(w, at), 1, 120, v)) return false;
     e.kind = ProcKind::isis_lsp_gen_interval;
-    e.seconds[0] = v;
+    d.seconds = v;
     if (!word(w, at + 1).empty()) {
         int32_t ms = 0;
         for (std::size_t k = at + 1; k < w.size() && k < at + 3; ++k)
@@ -956,32 +1013,32 @@ bool isis_nsf(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view what = word(w, 0);
     if ((iequals(what, "cisco") || iequals(what, "ietf")) && w.size() == 1) {
         e.kind = ProcKind::isis_nsf;
-        e.number[0] = iequals(what, "ietf") ? 1 : 0;
+        e.set<ProcNsf>().type = iequals(what, "ietf") ? nsf_ietf : nsf_cisco;
         return true;
     }
     std::size_t at = 1;
-    if (iequals(what, "interface") && iequals(word(w, 1), "timer")) {
-        e.number[0] = 0;
-        at = 2;
-    } else if (iequals(what, "interface-timer")) e.number[0] = 0;
-    else if (iequals(what, "interface-expires")) e.number[0] = 1;
-    else if (iequals(what, "lifetime")) e.number[0] = 2;
+    NsfTimer timer = NsfTimer::interface_timer;
+    if (iequals(what, "interface") && iequals(word(w, 1), "timer")) at = 2;
+    else if (iequals(what, "interface-timer")) timer = NsfTimer::interface_timer;
+    else if (iequals(what, "interface-expires")) timer = NsfTimer::interface_expires;
+    else if (iequals(what, "lifetime")) timer = NsfTimer::lifetime;
     else {
         e.kind = ProcKind::problem;
         e.reason = text::kNotModelled;
         e.key = "nsf " + std::string(what);
         return true;
     }
-    if (!parse_int32(word(w, at), 1, 3600, e.number[1])) return false;
+    int32_t v = 0;
+    if (!parse_int32(word(w, at), 1, 3600, v)) return false;
     e.kind = ProcKind::isis_nsf_timer;
+    e.set<ProcNsfTimer>() = ProcNsfTimer{timer, v};
     trailing(w, at + 1, e);
     return true;
 }
 
 /* IOS-XR "lsp-password [hmac-md5|text] [clear|encrypted] PASSWORD [level 1|2] [send-only]
  * [enable-poi]": the password of the LSPs of the level (both without one). A key chain, and the
- * options, have no place in the model. `number[0]` the level (-1 both), `name` the password
- * (never logged). */
+ * options, have no place in the model. `name` the password (never logged). */
 bool isis_lsp_password(const Reader &, const Setting &, Words w, ProcStatement &e) {
     std::size_t i = 0;
     if (iequals(word(w, i), "keychain") || iequals(word(w, i), "key-chain")) {
@@ -994,10 +1051,10 @@ bool isis_lsp_password(const Reader &, const Setting &, Words w, ProcStatement &
     if (word(w, i).empty()) return false;
     e.kind = ProcKind::isis_lsp_password;
     e.name.assign(w[i]);
-    e.number[0] = -1;
+    ProcIsisLevel &d = e.set<ProcIsisLevel>();
     int32_t level = 0;
     for (++i; i < w.size(); ++i) {
-        if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, level)) e.number[0] = level - 1, ++i;
+        if (iequals(w[i], "level") && parse_int32(word(w, i + 1), 1, 2, level)) d.level = level - 1, ++i;
         else {
             e.reason = "IS-IS password option not read: the model has no place for it";
             break;
@@ -1008,11 +1065,18 @@ bool isis_lsp_password(const Reader &, const Setting &, Words w, ProcStatement &
 
 /* "spf-interval [level-N] MAX [INITIAL [WAIT]]": all or none. */
 bool isis_spf_interval(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    e.number[0] = isis_level_word(word(w, 0));
-    const std::size_t at = e.number[0] >= 0 ? 1 : 0;
-    if (!parse_int32(word(w, at), 1, 120, e.number[1])) return false;
-    for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k)
-        if (!parse_int32(word(w, at + k), 1, 120000, e.number[1 + k])) return false;
+    static constexpr std::optional<int32_t> ProcIsisSpf::*kWaits[] = {&ProcIsisSpf::initial_wait, &ProcIsisSpf::wait_increment};
+    const int32_t level = isis_level_word(word(w, 0));
+    const std::size_t at = level >= 0 ? 1 : 0;
+    ProcIsisSpf &d = e.set<ProcIsisSpf>();
+    if (level >= 0) d.level = level;
+    int32_t v = 0;
+    if (!parse_int32(word(w, at), 1, 120, v)) return false;
+    d.maximum = v;
+    for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k) {
+        if (!parse_int32(word(w, at + k), 1, 120000, v)) return false;
+        d.*kWaits[k - 1] = v;
+    }
     e.kind = ProcKind::isis_spf_interval;
     return true;
 }
@@ -1020,7 +1084,7 @@ bool isis_spf_interval(const Reader &, const Setting &, Words w, ProcStatement &
 bool isis_hostname(const Reader &, const Setting &, Words w, ProcStatement &e) {
     if (!iequals(word(w, 0), "dynamic")) return false;
     e.kind = ProcKind::isis_hostname;
-    e.flag = true;
+    e.set<ProcSwitch>().on = true;
     trailing(w, 1, e);
     return true;
 }
@@ -1042,19 +1106,22 @@ bool isis_no(const Reader &, const Setting &, Words w, ProcStatement &e) {
  * passed over. */
 bool isis_distance(const Reader &r, const Setting &s, Words w, ProcStatement &e) {
     if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
-    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
+    int32_t v = 0;
+    if (!parse_int32(word(w, 0), 1, 255, v)) return false;
     e.kind = ProcKind::isis_distance;
+    e.set<ProcValue>().value = v;
     return true;
 }
 
 bool isis_type(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view t = word(w, 0);
-    e.number[0] = iequals(t, "level-1")                                 ? 0
-                  : iequals(t, "level-2-only") || iequals(t, "level-2") ? 1
-                  : iequals(t, "level-1-2")                             ? 2
-                                                                        : -1;
-    if (e.number[0] < 0) return false;
+    const int32_t type = iequals(t, "level-1")                                 ? 0
+                         : iequals(t, "level-2-only") || iequals(t, "level-2") ? 1
+                         : iequals(t, "level-1-2")                             ? 2
+                                                                               : -1;
+    if (type < 0) return false;
     e.kind = ProcKind::isis_type;
+    e.set<ProcValue>().value = type;
     trailing(w, 1, e);
     return true;
 }
@@ -1070,14 +1137,16 @@ bool isis_net(const Reader &, const Setting &, Words w, ProcStatement &e) {
 /* "metric-style narrow|wide|transition [level-1|level-2]": both levels unless one is named. */
 bool isis_metric_style(const Reader &, const Setting &, Words w, ProcStatement &e) {
     const std::string_view style = word(w, 0);
-    e.number[0] = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : iequals(style, "transition") ? 2 : -1;
-    if (e.number[0] < 0) return false;
+    const int32_t code = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : iequals(style, "transition") ? 2 : -1;
+    if (code < 0) return false;
     e.kind = ProcKind::isis_metric_style;
+    ProcMetricStyle &d = e.set<ProcMetricStyle>();
+    d.style = code;
     /* IOS "level-1|level-2", IOS-XR "level 1|2" */
     std::size_t next = 1;
     int32_t v = 0;
-    if (iequals(word(w, 1), "level") && parse_int32(word(w, 2), 1, 2, v)) e.number[1] = v - 1, next = 3;
-    else if (const int32_t level = isis_level_word(word(w, 1)); level == 0 || level == 1) e.number[1] = level, next = 2;
+    if (iequals(word(w, 1), "level") && parse_int32(word(w, 2), 1, 2, v)) d.level = v - 1, next = 3;
+    else if (const int32_t level = isis_level_word(word(w, 1)); level == 0 || level == 1) d.level = level, next = 2;
     trailing(w, next, e);
     return true;
 }

@@ -50,7 +50,7 @@ const char *not_modelled_5(const JunosReader &, Words w, ProcStatement &e) { ret
 
 /* "import|export P" or "import|export [ P ... ]" from word `at` (the keyword at `at - 1`). */
 const char *policies(Words w, std::size_t at, ProcStatement &e) {
-    e.flag = w[at - 1] == "export";
+    e.set<ProcSwitch>().on = w[at - 1] == "export";
     for (std::string_view name : text::list_items(w, at)) e.names.emplace_back(text::unquote(name));
     if (e.names.empty()) return "missing policy";
     e.kind = ProcKind::route_policies;
@@ -62,9 +62,11 @@ const char *route_policies(const JunosReader &, Words w, ProcStatement &e) { ret
 /* One number from word 1 within Min..Max, and nothing after it. */
 template <ProcKind Kind, int32_t Min, int32_t Max>
 const char *one_number(const JunosReader &, Words w, ProcStatement &e) {
-    if (!parse_int32(word(w, 1), Min, Max, e.number[0])) return "unreadable process value";
+    int32_t v = 0;
+    if (!parse_int32(word(w, 1), Min, Max, v)) return "unreadable process value";
     if (w.size() > 2) return words_unread(w, 2, e);
     e.kind = Kind;
+    e.set<ProcValue>().value = v;
     return nullptr;
 }
 
@@ -79,7 +81,7 @@ const char *ospf_reference_bandwidth(const JunosReader &, Words w, ProcStatement
     double bps = 0.0;
     if (w.size() != 2 || !text::parse_rate(w[1], 1.0, bps) || bps < 9600.0 || bps > 1e12) return "unreadable OSPF process value";
     e.kind = ProcKind::ospf_reference_bandwidth;
-    e.seconds[0] = bps;
+    e.set<ProcBandwidth>().bits_per_second = bps;
     return nullptr;
 }
 
@@ -88,8 +90,9 @@ const char *ospf_preference(const JunosReader &, Words w, ProcStatement &e) {
     int32_t v = 0;
     if (w.size() != 2 || !parse_int32(w[1], 1, INT32_MAX, v)) return "unreadable OSPF process value";
     e.kind = ProcKind::ospf_distance;
-    if (w[0] == "external-preference") e.number[2] = v;
-    else e.number[0] = e.number[1] = v;
+    ProcOspfDistance &d = e.set<ProcOspfDistance>();
+    if (w[0] == "external-preference") d.external = v;
+    else d.intra_area = d.inter_area = v;
     return nullptr;
 }
 
@@ -100,7 +103,8 @@ const char *ospf_spf_options(const JunosReader &, Words w, ProcStatement &e) {
     int32_t ms = 0;
     if (w.size() != 3 || !parse_int32(w[2], delay ? 50 : 2000, delay ? 8000 : 20000, ms)) return "unreadable OSPF process value";
     e.kind = ProcKind::ospf_spf_timers;
-    e.number[delay ? 0 : 1] = ms_to_seconds(ms);
+    ProcSpfTimers &d = e.set<ProcSpfTimers>();
+    (delay ? d.delay : d.hold) = ms_to_seconds(ms);
     return nullptr;
 }
 
@@ -111,10 +115,10 @@ const char *ospf_domain_id(const JunosReader &, Words w, ProcStatement &e) {
     if (w.size() != 2) return w.size() < 2 ? "unreadable OSPF process value" : words_unread(w, 2, e);
     if (w[1] == "disable") {
         e.kind = ProcKind::ospf_domain_id;
-        e.flag_2 = true;
+        e.set<ProcDomainId>().disabled = true;
     } else if (parse_ipv4(w[1], address)) {
         e.kind = ProcKind::ospf_domain_id;
-        e.text_2.assign(w[1]);
+        e.set<ProcDomainId>().value.assign(w[1]);
     } else if (w[1] != "null") {
         return "unreadable OSPF process value";
     }
@@ -128,7 +132,7 @@ const char *ospf_domain_vpn_tag(const JunosReader &, Words w, ProcStatement &e) 
     if (w.size() == 2 && w[1] == "none") return nullptr;
     if (w.size() != 2 || !text::parse_int(w[1], 0, 4294967295LL, tag)) return "unreadable OSPF process value";
     e.kind = ProcKind::ospf_domain_tag;
-    e.seconds[0] = static_cast<double>(tag);
+    e.set<ProcDomainTag>().tag = static_cast<double>(tag);
     return nullptr;
 }
 
@@ -170,15 +174,16 @@ const char *ospf_area(const JunosReader &, Words w, ProcStatement &e) {
 const char *ospf_area_stub(const JunosReader &, Words w, ProcStatement &e) {
     if (!area_of(w, e)) return "unreadable OSPF area";
     e.kind = ProcKind::area_stub;
-    e.flag = w[2] == "nssa";
+    ProcAreaStub &d = e.set<ProcAreaStub>();
+    d.nssa = w[2] == "nssa";
     const std::string_view what = word(w, 3);
     if (what.empty() || what == "summaries") return w.size() > 4 ? words_unread(w, 4, e) : nullptr;
     if (what == "no-summaries") {
-        e.flag_2 = true;
+        d.no_summaries = true;
         return w.size() > 4 ? words_unread(w, 4, e) : nullptr;
     }
-    e.number[2] = 0; /* says nothing of summaries */
-    if (e.flag && what == "default-lsa") {
+    d.summaries_unsaid = true;
+    if (d.nssa && what == "default-lsa") {
         const std::string_view key = word(w, 4);
         int32_t v = 0;
         if (key.empty()) return nullptr;
@@ -187,7 +192,7 @@ const char *ospf_area_stub(const JunosReader &, Words w, ProcStatement &e) {
                 e.kind = ProcKind::area;
                 return "unreadable OSPF area value";
             }
-            e.number[key == "metric-type" ? 1 : 0] = v;
+            (key == "metric-type" ? d.default_metric_type : d.default_metric) = v;
             return w.size() > 6 ? words_unread(w, 6, e) : nullptr;
         }
         return words_unread(w, 4, e, "OSPF NSSA default route setting not read: the model has no place for it");
@@ -204,10 +209,11 @@ const char *ospf_area_range(const JunosReader &r, Words w, ProcStatement &e) {
     e.kind = ProcKind::area_range;
     e.address = prefix.value;
     e.mask = prefix.mask;
+    ProcAreaRange &d = e.set<ProcAreaRange>();
     for (std::size_t i = 4; i < w.size(); ++i) {
         int32_t metric = 0;
-        if (w[i] == "restrict") e.flag = true;
-        else if (w[i] == "override-metric" && parse_int32(word(w, i + 1), 1, 16777215, metric)) e.number[0] = metric, ++i;
+        if (w[i] == "restrict") d.not_advertised = true;
+        else if (w[i] == "override-metric" && parse_int32(word(w, i + 1), 1, 16777215, metric)) d.cost = metric, ++i;
         else return words_unread(w, i, e, "OSPF area range setting not read: the model has no place for it");
     }
     return nullptr;
@@ -218,6 +224,10 @@ const char *ospf_area_range(const JunosReader &r, Words w, ProcStatement &e) {
 const char *ospf_virtual_link(const JunosReader &r, Words w, ProcStatement &e) {
     if (!area_of(w, e)) return "unreadable OSPF area";
     static constexpr std::string_view kTimers[] = {"hello-interval", "dead-interval", "retransmit-interval", "transit-delay"};
+    static constexpr std::optional<int32_t> ProcVirtualLink::*kTimerOf[] = {
+        &ProcVirtualLink::hello_interval, &ProcVirtualLink::dead_interval, &ProcVirtualLink::retransmit_interval,
+        &ProcVirtualLink::transmit_delay};
+    ProcVirtualLink &d = e.set<ProcVirtualLink>();
     std::string_view rid, transit;
     const char *problem = nullptr;
     for (std::size_t i = 3; i < w.size() && problem == nullptr; ++i) {
@@ -226,7 +236,7 @@ const char *ospf_virtual_link(const JunosReader &r, Words w, ProcStatement &e) {
         if (w[i] == "neighbor-id") rid = word(w, ++i);
         else if (w[i] == "transit-area") transit = word(w, ++i);
         else if (timer != std::end(kTimers) && parse_int32(word(w, i + 1), 1, 65535, seconds))
-            e.number[timer - std::begin(kTimers)] = seconds, ++i;
+            d.*kTimerOf[timer - std::begin(kTimers)] = seconds, ++i;
         else problem = words_unread(w, i, e, "OSPF virtual link setting not read: the model has no place for it");
     }
     uint32_t transit_id = 0;
@@ -252,13 +262,16 @@ const char *ospf_sham_link_remote(const JunosReader &r, Words w, ProcStatement &
     uint32_t a = 0, b = 0;
     if ((!source.empty() && !parse_ipv4(source, a)) || !parse_ipv4(word(w, 3), b)) return "unreadable OSPF sham link";
     std::size_t next = 4;
+    int32_t cost = 0;
     if (word(w, 4) == "metric") {
-        if (!parse_int32(word(w, 5), 0, 65535, e.number[0])) return "unreadable OSPF sham-link cost";
+        if (!parse_int32(word(w, 5), 0, 65535, cost)) return "unreadable OSPF sham-link cost";
         next = 6;
     }
     e.kind = ProcKind::area_sham_link;
-    e.text = std::move(source);
-    e.text_2.assign(word(w, 3));
+    ProcShamLink &d = e.set<ProcShamLink>();
+    if (next == 6) d.cost = cost;
+    d.source = std::move(source);
+    d.destination.assign(word(w, 3));
     return w.size() > next ? words_unread(w, next, e) : nullptr;
 }
 
@@ -297,8 +310,9 @@ const char *isis_level_key(const JunosReader &, Words w, ProcStatement &e) {
     if (word(w, 3).empty()) return "missing authentication key";
     if (w.size() > 4) return words_unread(w, 2, e);
     e.kind = ProcKind::isis_password;
-    e.flag = level == 2;
-    e.number[0] = level;
+    ProcIsisPassword &d = e.set<ProcIsisPassword>();
+    d.domain = level == 2;
+    d.junos_level = level;
     e.name.assign(text::unquote(w[3]));
     return nullptr;
 }
@@ -306,18 +320,22 @@ const char *isis_level_key(const JunosReader &, Words w, ProcStatement &e) {
 /* "level 1|2 wide-metrics-only|disable". */
 template <ProcKind Kind>
 const char *isis_level_switch(const JunosReader &, Words w, ProcStatement &e) {
-    if (!level_of(w, e.number[0])) return "unreadable IS-IS level";
+    int32_t level = 0;
+    if (!level_of(w, level)) return "unreadable IS-IS level";
     if (w.size() > 3) return words_unread(w, 3, e);
     e.kind = Kind;
+    e.set<ProcJunosLevel>().level = level;
     return nullptr;
 }
 
 /* "level 1|2 preference N": the preference of the process's internal routes. */
 const char *isis_level_preference(const JunosReader &, Words w, ProcStatement &e) {
     int32_t level = 0;
-    if (!level_of(w, level) || !parse_int32(word(w, 3), 1, 255, e.number[0])) return "unreadable IS-IS process value";
+    int32_t preference = 0;
+    if (!level_of(w, level) || !parse_int32(word(w, 3), 1, 255, preference)) return "unreadable IS-IS process value";
     if (w.size() > 4) return words_unread(w, 4, e);
     e.kind = ProcKind::isis_preference;
+    e.set<ProcValue>().value = preference;
     return nullptr;
 }
 
@@ -327,8 +345,7 @@ const char *isis_lsp_lifetime(const JunosReader &, Words w, ProcStatement &e) {
     if (!parse_int32(word(w, 1), 350, 65535, seconds)) return "unreadable IS-IS LSP lifetime";
     if (w.size() > 2) return words_unread(w, 2, e);
     e.kind = ProcKind::isis_lsp_lifetime;
-    e.number[0] = -1; /* both levels */
-    e.seconds[0] = seconds;
+    e.set<ProcIsisSeconds>().seconds = seconds; /* both levels */
     return nullptr;
 }
 
@@ -343,8 +360,7 @@ const char *isis_overload(const JunosReader &, Words w, ProcStatement &e) {
         e.kind = ProcKind::ignored;
         return "unreadable IS-IS overload timeout";
     }
-    e.flag = true;
-    e.seconds[0] = v;
+    e.set<ProcOverload>().startup_seconds = v;
     return w.size() > 3 ? words_unread(w, 3, e) : nullptr;
 }
 
@@ -354,8 +370,7 @@ const char *isis_spf_delay(const JunosReader &, Words w, ProcStatement &e) {
     int32_t ms = 0;
     if (w.size() != 3 || !parse_int32(w[2], 50, 1000, ms)) return "unreadable IS-IS process value";
     e.kind = ProcKind::isis_spf_interval;
-    e.number[0] = -1; /* both levels */
-    e.number[2] = ms; /* the initial wait */
+    e.set<ProcIsisSpf>().initial_wait = ms; /* both levels */
     return nullptr;
 }
 
@@ -386,16 +401,18 @@ const char *rip_timer(Words w, std::size_t at, ProcStatement &e) {
     double d = 0.0;
     if (!parse_whole_seconds(word(w, at), d) || d < kLow[which] || d > kHigh[which]) return "unreadable RIP process value";
     if (w.size() > at + 1) return words_unread(w, at + 1, e);
+    static constexpr RipTimer kTimerOf[] = {RipTimer::update, RipTimer::route_timeout, RipTimer::holddown};
     e.kind = ProcKind::rip_junos_timer;
-    e.number[0] = static_cast<int32_t>(which);
-    e.seconds[0] = d;
+    e.set<ProcRipTimer>() = ProcRipTimer{kTimerOf[which], d};
     return nullptr;
 }
 
 const char *rip_preference(Words w, std::size_t at, ProcStatement &e) {
-    if (!parse_int32(word(w, at), 0, 255, e.number[0])) return "unreadable RIP process value";
+    int32_t v = 0;
+    if (!parse_int32(word(w, at), 0, 255, v)) return "unreadable RIP process value";
     if (w.size() > at + 1) return words_unread(w, at + 1, e);
     e.kind = ProcKind::rip_preference;
+    e.set<ProcValue>().value = v;
     return nullptr;
 }
 
@@ -404,10 +421,13 @@ const char *rip_preference(Words w, std::size_t at, ProcStatement &e) {
 const char *rip_send_receive(Words w, std::size_t at, ProcStatement &e) {
     static constexpr text::Named kSend[] = {{"multicast", 2}, {"broadcast", 2}, {"version-1", 1}, {"none", 0}};
     static constexpr text::Named kReceive[] = {{"both", 3}, {"version-1", 1}, {"version-2", 2}, {"none", 0}};
-    e.flag = w[at - 1] == "send";
-    if (!text::find_named(e.flag ? std::span<const text::Named>(kSend) : std::span<const text::Named>(kReceive), word(w, at),
-                          e.number[0]))
+    ProcRipScope &d = e.set<ProcRipScope>();
+    d.outbound = w[at - 1] == "send";
+    int32_t version = 0;
+    if (!text::find_named(d.outbound ? std::span<const text::Named>(kSend) : std::span<const text::Named>(kReceive), word(w, at),
+                          version))
         return "unreadable RIP version";
+    d.version = version;
     if (w.size() > at + 1) return words_unread(w, at + 1, e);
     e.kind = ProcKind::rip_interface_version;
     return nullptr;
@@ -416,16 +436,27 @@ const char *rip_send_receive(Words w, std::size_t at, ProcStatement &e) {
 /* A RIP value from word `at` (the keyword at `at - 1`): the protocol's, a group's ("group G
  * export P") or a group neighbour's ("group G neighbor IF import P"). The protocol's policies and
  * timers are the instance's; the versions and a group's or neighbour's policies are its
- * interfaces' (`text` the group, `text_2` the neighbour), the nearest level winning. */
+ * interfaces', the nearest level winning. */
 template <std::size_t At>
 const char *rip_value(const JunosReader &, Words w, ProcStatement &e) {
     const std::string_view key = w[At - 1];
-    if (At > 1) e.text.assign(w[1]);
-    if (At > 3) e.text_2.assign(w[3]);
-    if (key == "send" || key == "receive") return rip_send_receive(w, At, e);
+    /* the group and the neighbour a value is scoped to */
+    const auto scope = [&](ProcRipScope &d) {
+        if (At > 1) d.group.assign(w[1]);
+        if (At > 3) d.neighbor.assign(w[3]);
+    };
+    if (key == "send" || key == "receive") {
+        scope(e.set<ProcRipScope>());
+        return rip_send_receive(w, At, e);
+    }
     if (key == "import" || key == "export") {
         const char *why = policies(w, At, e);
-        if (why == nullptr && At > 1) e.kind = ProcKind::rip_interface_policy;
+        if (why == nullptr && At > 1) {
+            e.kind = ProcKind::rip_interface_policy;
+            ProcRipScope &d = e.set<ProcRipScope>();
+            d.outbound = key == "export";
+            scope(d);
+        }
         return why;
     }
     if (key == "preference") return rip_preference(w, At, e);

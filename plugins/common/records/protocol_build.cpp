@@ -41,12 +41,57 @@ using rtrcfg::GroupValue;
 using rtrcfg::IntfProtocol;
 using rtrcfg::IntfProtoKind;
 using rtrcfg::IntfProtoValue;
+using rtrcfg::kIsisLevel1;
+using rtrcfg::kIsisLevel2;
+using rtrcfg::NsfTimer;
+using rtrcfg::ProcActiveTime;
+using rtrcfg::ProcAreaRange;
+using rtrcfg::ProcAreaStub;
+using rtrcfg::ProcBandwidth;
+using rtrcfg::ProcDefaultOriginate;
+using rtrcfg::ProcDomainId;
+using rtrcfg::ProcDomainTag;
+using rtrcfg::ProcEigrpDistance;
+using rtrcfg::ProcEigrpStub;
+using rtrcfg::ProcFilterList;
+using rtrcfg::ProcGrpMetric;
+using rtrcfg::ProcIsisLevel;
+using rtrcfg::ProcIsisPassword;
+using rtrcfg::ProcIsisSeconds;
+using rtrcfg::ProcIsisSpf;
+using rtrcfg::ProcJunosLevel;
 using rtrcfg::ProcKind;
+using rtrcfg::ProcLsaThreshold;
+using rtrcfg::ProcMetricStyle;
+using rtrcfg::ProcMetricWeights;
+using rtrcfg::ProcNsf;
+using rtrcfg::ProcNsfTimer;
+using rtrcfg::ProcOspfDistance;
+using rtrcfg::ProcOverload;
+using rtrcfg::ProcRedistLimit;
+using rtrcfg::ProcRipScope;
+using rtrcfg::ProcRipTimer;
+using rtrcfg::ProcShamLink;
+using rtrcfg::ProcSpfTimers;
 using rtrcfg::ProcStatement;
+using rtrcfg::ProcSummary;
+using rtrcfg::ProcSwitch;
+using rtrcfg::ProcTimers;
+using rtrcfg::ProcValue;
+using rtrcfg::ProcVirtualLink;
+using rtrcfg::RipTimer;
 using rtrcfg::RoutingProcess;
 using rtrcfg::text::iequals;
 
 namespace {
+
+/* The record values for what a file leaves out: a sham link without a cost, an EIGRP active
+ * time that is disabled, an IS-IS overload that lasts until BGP has converged. */
+constexpr int32_t kShamLinkNoCost = -1;
+constexpr int32_t kActiveTimeDisabled = -1;
+constexpr double kOverloadUntilBgp = -2.0;
+/* The first of the two OSPF external metric types ("metric-type 1"). */
+constexpr int32_t kOspfMetricType1 = 1;
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
 void list_append(char *list, std::string_view item) {
@@ -415,65 +460,75 @@ private:
                 redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
             }
             break;
-        case ProcKind::ospf_domain_id:
-            if (e.flag_2) {
+        case ProcKind::ospf_domain_id: {
+            const ProcDomainId &d = e.get<ProcDomainId>();
+            if (d.disabled) {
                 instance->domain_id_disabled = 1;
             } else {
                 if (instance->vrf_domain_ids == nullptr) instance->vrf_domain_ids = prg_list_create(); /* the list first */
                 RtrT_OSPF_VRF_Domain_Id *id = instance->vrf_domain_ids != nullptr ? Rtr_OSPF_VRF_Domain_Id_Create() : nullptr;
                 if (id == nullptr) break;
-                id->secondary = e.flag ? 1 : 0;
-                if (!e.text.empty()) id->type = prg_string_copy(e.text.c_str());
-                id->value = prg_string_copy(e.text_2.c_str());
+                id->secondary = d.secondary ? 1 : 0;
+                if (!d.type.empty()) id->type = prg_string_copy(d.type.c_str());
+                id->value = prg_string_copy(d.value.c_str());
                 prg_list_insert(instance->vrf_domain_ids, id, PRGC_LISTPOS_TAIL);
             }
             break;
+        }
         case ProcKind::ospf_nsf:
-            instance->nsf_type = e.number[0];
+            instance->nsf_type = e.get<ProcNsf>().type;
             break;
-        case ProcKind::ospf_nsf_timer:
-            (e.number[0] == 0   ? instance->nsf_interval
-             : e.number[0] == 1 ? instance->nsf_lifetime
-                                : instance->nsf_flush_delay) = e.number[1];
+        case ProcKind::ospf_nsf_timer: {
+            const ProcNsfTimer &d = e.get<ProcNsfTimer>();
+            (d.timer == NsfTimer::interval   ? instance->nsf_interval
+             : d.timer == NsfTimer::lifetime ? instance->nsf_lifetime
+                                             : instance->nsf_flush_delay) = d.value;
             break;
+        }
         case ProcKind::ospf_domain_tag:
-            instance->domain_tag = e.seconds[0];
+            instance->domain_tag = e.get<ProcDomainTag>().tag;
             break;
         case ProcKind::ospf_reference_bandwidth:
-            instance->reference_bandwidth = e.seconds[0];
+            instance->reference_bandwidth = e.get<ProcBandwidth>().bits_per_second;
             break;
-        case ProcKind::ospf_spf_timers:
-            if (e.number[0] >= 0) instance->spf_delay = e.number[0];
-            if (e.number[1] >= 0) instance->spf_hold_time = e.number[1];
+        case ProcKind::ospf_spf_timers: {
+            const ProcSpfTimers &d = e.get<ProcSpfTimers>();
+            if (d.delay) instance->spf_delay = *d.delay;
+            if (d.hold) instance->spf_hold_time = *d.hold;
             break;
-        case ProcKind::default_originate:
-            instance->default_info_originate = e.flag ? 2 : 1;
-            if (e.number[0] >= 0) instance->default_route_metric = e.number[0];
-            if (e.number[1] >= 0) instance->default_route_metric_type = e.number[1] - 1;
-            if (e.flag_2) instance->default_route_preserve_metric = 1;
+        }
+        case ProcKind::default_originate: {
+            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
+            instance->default_info_originate = d.always ? 2 : 1;
+            if (d.metric) instance->default_route_metric = *d.metric;
+            if (d.metric_type) instance->default_route_metric_type = *d.metric_type - 1;
+            if (d.preserve_metric) instance->default_route_preserve_metric = 1;
             if (!e.name.empty()) {
                 /* IOS "route-map M" (a map the file defines), IOS-XR "route-policy P" (a name) */
-                instance->default_route_policy = e.number[2] == 1 ? maps_.reference(e.name) : maps_.get(e.name);
+                instance->default_route_policy = d.route_policy ? maps_.reference(e.name) : maps_.get(e.name);
                 if (instance->default_route_policy == nullptr)
                     unreadable(e.key, "the route map is not defined in the file; not read", e.line);
             }
             break;
+        }
         case ProcKind::no_default_originate:
             instance->default_info_originate = 0;
             break;
-        case ProcKind::redistribution_limit:
-            instance->redist_max_prefixes = e.number[0];
-            if (e.number[1] >= 0) instance->redist_threshold = e.number[1];
-            if (e.flag) instance->redist_warning_only = 1;
+        case ProcKind::redistribution_limit: {
+            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
+            instance->redist_max_prefixes = d.maximum;
+            if (d.threshold) instance->redist_threshold = *d.threshold;
+            if (d.warning_only) instance->redist_warning_only = 1;
             break;
+        }
         case ProcKind::ospf_opaque:
-            instance->opaque_lsas = e.flag ? 1 : 0;
+            instance->opaque_lsas = e.get<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::ospf_down_bit_check:
-            instance->down_bit_check = e.flag ? 1 : 0;
+            instance->down_bit_check = e.get<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::ospf_ldp_sync:
-            instance->mpls_ldp_sync = e.flag ? 1 : 0;
+            instance->mpls_ldp_sync = e.get<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::reject_default_route:
             instance->reject_default_route = 1;
@@ -482,32 +537,34 @@ private:
             instance->auto_virtual_link = 1;
             break;
         case ProcKind::ospf_lsa_threshold:
-            instance->lsa_threshold_interval = e.number[0];
-            instance->lsa_threshold_maximum = e.number[1];
+            instance->lsa_threshold_interval = e.get<ProcLsaThreshold>().interval;
+            instance->lsa_threshold_maximum = e.get<ProcLsaThreshold>().maximum;
             break;
         case ProcKind::ospf_hello_threshold:
-            instance->hello_threshold = e.number[0];
+            instance->hello_threshold = e.get<ProcValue>().value;
             break;
         case ProcKind::maximum_paths:
-            instance->max_paths = e.number[0];
+            instance->max_paths = e.get<ProcValue>().value;
             break;
         case ProcKind::default_metric:
-            instance->default_metric = e.number[0];
+            instance->default_metric = e.get<ProcValue>().value;
             break;
         case ProcKind::prefix_distance:
             prefix_weight(instance->prefix_admin_weights, e);
             break;
-        case ProcKind::ospf_distance:
-            if (e.number[0] >= 0) instance->intra_area_distance = e.number[0];
-            if (e.number[1] >= 0) instance->inter_area_distance = e.number[1];
-            if (e.number[2] >= 0) instance->external_distance = e.number[2];
+        case ProcKind::ospf_distance: {
+            const ProcOspfDistance &d = e.get<ProcOspfDistance>();
+            if (d.intra_area) instance->intra_area_distance = *d.intra_area;
+            if (d.inter_area) instance->inter_area_distance = *d.inter_area;
+            if (d.external) instance->external_distance = *d.external;
             break;
+        }
         case ProcKind::ospf_summary: {
             auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
             if (entry == nullptr) break;
             *entry = RtrT_OSPF_Summary_Address{};
-            entry->address_mask = prg_string_copy(e.text.c_str());
-            if (e.flag_2) set_text_or_null(&entry->tag, e.name);
+            entry->address_mask = prg_string_copy(e.get<ProcSummary>().prefix.c_str());
+            if (e.get<ProcSummary>().tagged) set_text_or_null(&entry->tag, e.name);
             if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
             prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
             break;
@@ -520,7 +577,7 @@ private:
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.flag ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
         default:
             break;
@@ -531,7 +588,7 @@ private:
     static void prefix_weight(PrgT_List *&list, const ProcStatement &e) {
         RtrT_Prefix_Admin_Weight *rec = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
         if (rec == nullptr) return;
-        rec->distance = e.number[0];
+        rec->distance = e.get<ProcValue>().value;
         rec->address = e.address;
         rec->wildcard = e.mask;
         if (!e.name.empty()) rec->access_list_str = prg_string_copy(e.name.c_str());
@@ -544,11 +601,12 @@ private:
      * reported. */
     template <typename PerInterface>
     void distribute_list(const ProcStatement &e, char *&send, char *&receive, PerInterface per_interface) {
-        char **target = e.flag ? &send : &receive;
-        if (!e.text.empty()) {
-            const Port *port = port_named(e.text_2);
-            if (port == nullptr) port = port_named(e.text);
-            if (port != nullptr) target = per_interface(port->rec, e.flag);
+        const ProcFilterList &d = e.get<ProcFilterList>();
+        char **target = d.out ? &send : &receive;
+        if (!d.interface.empty()) {
+            const Port *port = port_named(d.interface_full);
+            if (port == nullptr) port = port_named(d.interface);
+            if (port != nullptr) target = per_interface(port->rec, d.out);
             if (port == nullptr || target == nullptr) {
                 unreadable(e.key, "not read: the file defines no such interface", e.line);
                 return;
@@ -617,7 +675,7 @@ private:
                 area_stub(area, e);
                 break;
             case ProcKind::area_ldp_sync:
-                area->mpls_ldp_sync = e.flag ? 1 : 0;
+                area->mpls_ldp_sync = e.get<ProcSwitch>().on ? 1 : 0;
                 break;
             default:
                 break;
@@ -629,30 +687,32 @@ private:
     /* "area X stub|nssa ..." (IOS, JunOS): the area's type, its summaries, and an NSSA's default
      * route and redistribution. */
     static void area_stub(RtrT_OSPF_Area *area, const ProcStatement &e) {
-        (e.flag ? area->nssa : area->stub) = 1;
-        if (e.number[2] != 0) area->summaries = e.flag_2 ? 0 : 1; /* 0: a line that says nothing of them */
+        const ProcAreaStub &d = e.get<ProcAreaStub>();
+        (d.nssa ? area->nssa : area->stub) = 1;
+        if (!d.summaries_unsaid) area->summaries = d.no_summaries ? 0 : 1;
         /* IOS "nssa default-information-originate [metric M]": without a metric the border's own
          * choice, not a configured value */
-        if (e.number[3] == 1) {
+        if (d.default_originate) {
             area->nssa_default_originate = 1;
             area->nssa_default_metric = -1;
         }
         /* JunOS "nssa default-lsa default-metric N", IOS "... metric M" */
-        if (e.number[0] >= 0) {
+        if (d.default_metric) {
             area->nssa_default_originate = 1;
-            area->nssa_default_metric = e.number[0];
+            area->nssa_default_metric = *d.default_metric;
         }
-        if (e.number[1] >= 0) area->nssa_default_metric_type = e.number[1] == 1 ? 0 : 1;
-        if (e.number[4] >= 0) area->redistribute_into_nssa = e.number[4];
+        if (d.default_metric_type) area->nssa_default_metric_type = *d.default_metric_type == kOspfMetricType1 ? 0 : 1;
+        if (d.redistribute) area->redistribute_into_nssa = *d.redistribute ? 1 : 0;
     }
 
     /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
      * sham-link-remote DESTINATION [metric N]". */
     static void ospf_sham_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
+        const ProcShamLink &d = e.get<ProcShamLink>();
         if (!area->sham_links) area->sham_links = prg_list_create(); /* the list first: no link left over */
         RtrT_OSPF_Sham_Link *link = area->sham_links
-                                        ? Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(),
-                                                                    e.text_2.c_str(), e.number[0])
+                                        ? Rtr_OSPF_Sham_Link_Create(area->area_id, d.source.empty() ? nullptr : d.source.c_str(),
+                                                                    d.destination.c_str(), d.cost.value_or(kShamLinkNoCost))
                                         : nullptr;
         if (!link) return;
         prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
@@ -670,10 +730,11 @@ private:
         }
         /* JunOS "virtual-link ... hello-interval|dead-interval|retransmit-interval|transit-delay S",
          * IOS "virtual-link RID hello-interval|dead-interval|retransmit-interval|transmit-delay S" */
-        if (e.number[0] >= 0) link->hello_interval = e.number[0];
-        if (e.number[1] >= 0) link->dead_interval = e.number[1];
-        if (e.number[2] >= 0) link->retransmit_interval = e.number[2];
-        if (e.number[3] >= 0) link->transmit_delay = e.number[3];
+        const ProcVirtualLink &d = e.get<ProcVirtualLink>();
+        if (d.hello_interval) link->hello_interval = *d.hello_interval;
+        if (d.dead_interval) link->dead_interval = *d.dead_interval;
+        if (d.retransmit_interval) link->retransmit_interval = *d.retransmit_interval;
+        if (d.transmit_delay) link->transmit_delay = *d.transmit_delay;
     }
 
     /* A range of the area, made on its first statement: "not-advertise" and the cost. */
@@ -686,8 +747,9 @@ private:
             range->mask = e.mask;
             prg_list_insert(area->ranges, range, PRGC_LISTPOS_TAIL);
         }
-        if (e.flag) range->advertise = 0;
-        if (e.number[0] >= 0) range->cost = e.number[0];
+        const ProcAreaRange &d = e.get<ProcAreaRange>();
+        if (d.not_advertised) range->advertise = 0;
+        if (d.cost) range->cost = *d.cost;
     }
 
     /* An OSPF value of an interface: cost, priority, timers, demand circuit, network type. */
@@ -908,33 +970,36 @@ private:
         if (grp_option<Rtr_Interface_Settings_EIGRP_Get>(instance, e)) return;
         switch (e.kind) {
         case ProcKind::redistribution_limit: {
+            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
             RtrT_EIGRP_Redistribution_Limit &limit = instance->redistribution_limit;
-            limit.maximum_prefixes = e.number[0];
-            if (e.number[1] >= 0) limit.threshold = e.number[1];
-            if (e.flag) limit.warning_only = 1;
-            if (e.flag_2) limit.dampened = 1;
-            if (e.number[2] >= 0) limit.restart_count = e.number[2];
-            if (e.number[3] >= 0) limit.reset_time = e.number[3];
+            limit.maximum_prefixes = d.maximum;
+            if (d.threshold) limit.threshold = *d.threshold;
+            if (d.warning_only) limit.warning_only = 1;
+            if (d.withdraw) limit.dampened = 1;
+            if (d.restart_count) limit.restart_count = *d.restart_count;
+            if (d.reset_time) limit.reset_time = *d.reset_time;
             break;
         }
         case ProcKind::auto_summary:
-            instance->auto_summary = e.flag ? 1 : 0;
+            instance->auto_summary = e.get<ProcSwitch>().on ? 1 : 0;
             break;
-        case ProcKind::eigrp_stub:
-            instance->stub_receive_only = (e.number[0] & 1) ? 1 : 0;
-            instance->stub_connected = (e.number[0] & 2) ? 1 : 0;
-            instance->stub_static = (e.number[0] & 4) ? 1 : 0;
-            instance->stub_summary = (e.number[0] & 8) ? 1 : 0;
+        case ProcKind::eigrp_stub: {
+            const ProcEigrpStub &d = e.get<ProcEigrpStub>();
+            instance->stub_receive_only = d.receive_only ? 1 : 0;
+            instance->stub_connected = d.connected ? 1 : 0;
+            instance->stub_static = d.static_routes ? 1 : 0;
+            instance->stub_summary = d.summary ? 1 : 0;
             break;
+        }
         case ProcKind::eigrp_active_time:
-            instance->active_time = e.number[0];
+            instance->active_time = e.get<ProcActiveTime>().minutes.value_or(kActiveTimeDisabled);
             break;
         case ProcKind::eigrp_distance:
-            instance->internal_admin_weight = e.number[0];
-            instance->external_admin_weight = e.number[1];
+            instance->internal_admin_weight = e.get<ProcEigrpDistance>().internal;
+            instance->external_admin_weight = e.get<ProcEigrpDistance>().external;
             break;
         case ProcKind::igrp_maximum_hops:
-            instance->maximum_hops = e.number[0];
+            instance->maximum_hops = e.get<ProcValue>().value;
             break;
         case ProcKind::offset_list:
             eigrp_offset_list(instance, e);
@@ -958,10 +1023,10 @@ private:
             grp_default_metric(instance->default_metric, e);
             return true;
         case ProcKind::variance:
-            instance->variance = e.number[0];
+            instance->variance = e.get<ProcValue>().value;
             return true;
         case ProcKind::maximum_paths:
-            instance->maximum_paths = e.number[0];
+            instance->maximum_paths = e.get<ProcValue>().value;
             return true;
         case ProcKind::metric_weights:
             metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
@@ -983,23 +1048,26 @@ private:
     /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP. */
     static void metric_weights(const ProcStatement &e, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4,
                                int32_t &k5) {
-        tos = e.number[0], k1 = e.number[1], k2 = e.number[2], k3 = e.number[3], k4 = e.number[4], k5 = e.number[5];
+        const ProcMetricWeights &d = e.get<ProcMetricWeights>();
+        tos = d.tos, k1 = d.k1, k2 = d.k2, k3 = d.k3, k4 = d.k4, k5 = d.k5;
     }
 
     /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP. */
     static void grp_default_metric(RtrT_IGRP_Default_Metric &m, const ProcStatement &e) {
-        m.bandwidth = e.number[0];
-        m.delay = e.number[1];
-        m.reliability = e.number[2];
-        m.load = e.number[3];
-        m.mtu = e.number[4];
+        const ProcGrpMetric &d = e.get<ProcGrpMetric>();
+        m.bandwidth = d.bandwidth;
+        m.delay = d.delay;
+        m.reliability = d.reliability;
+        m.load = d.load;
+        m.mtu = d.mtu;
     }
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]" of EIGRP: the process's list, or the interface's. */
     void eigrp_offset_list(RtrT_EIGRP_Instance *instance, const ProcStatement &e) {
+        const ProcFilterList &d = e.get<ProcFilterList>();
         PrgT_List **holder = &instance->offset_lists;
-        if (!e.text.empty()) {
-            const Port *port = port_named(e.text_2);
+        if (!d.interface.empty()) {
+            const Port *port = port_named(d.interface_full);
             RtrT_Interface_EIGRP *eigrp = port != nullptr ? Rtr_Interface_Settings_EIGRP_Get(port->rec) : nullptr;
             if (eigrp == nullptr) return;
             holder = &eigrp->offset_list_lptr;
@@ -1007,8 +1075,8 @@ private:
         RtrT_EIGRP_Offset_List *list = Rtr_EIGRP_Offset_List_Create();
         if (list == nullptr) return;
         if (e.name != "0") set_text_or_null(&list->access_list, e.name);
-        list->direction = e.flag ? 1 : 0;
-        list->offset = e.number[0];
+        list->direction = d.out ? 1 : 0;
+        list->offset = d.offset;
         if (*holder == nullptr) *holder = prg_list_create();
         prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
     }
@@ -1101,11 +1169,11 @@ private:
         /* JunOS versions and policies of the protocol, a group or a neighbour, by "GROUP\nNEIGHBOUR" */
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
         for (const ProcStatement &e : proc.statements.list) {
-            if (e.kind == ProcKind::rip_version) version = e.number[0];
+            if (e.kind == ProcKind::rip_version) version = e.get<ProcValue>().value;
             else if (e.kind == ProcKind::rip_interface_policy && e.names.size() > 1)
                 unreadable(rip_scope_text(e), "a policy chain: an interface's route filter names one policy; not read", e.line);
             else if (e.kind == ProcKind::rip_interface_version || e.kind == ProcKind::rip_interface_policy)
-                scoped[e.text + '\n' + e.text_2].push_back(&e);
+                scoped[e.get<ProcRipScope>().group + '\n' + e.get<ProcRipScope>().neighbor].push_back(&e);
             else rip_option(instance, e);
             unreadable(e);
         }
@@ -1170,15 +1238,18 @@ private:
     /* A JunOS "send|receive" or "import|export" of the protocol, group or neighbour, on one of its
      * interfaces: the versions, or the interface's route filters. */
     static void rip_interface_value(RtrT_Interface_RIP *rip, const ProcStatement &e) {
-        if (e.kind == ProcKind::rip_interface_version) (e.flag ? rip->send_version : rip->receive_version) = e.number[0];
-        else if (!e.names.empty()) set_text_or_null(e.flag ? &rip->send_filter_str : &rip->receive_filter_str, e.names[0]);
+        const ProcRipScope &d = e.get<ProcRipScope>();
+        if (e.kind == ProcKind::rip_interface_version)
+            (d.outbound ? rip->send_version : rip->receive_version) = d.version.value_or(0);
+        else if (!e.names.empty()) set_text_or_null(d.outbound ? &rip->send_filter_str : &rip->receive_filter_str, e.names[0]);
     }
 
     /* The words naming a JunOS group's or neighbour's policy statement, for a report. */
     static std::string rip_scope_text(const ProcStatement &e) {
-        std::string out = "group " + e.text;
-        if (!e.text_2.empty()) out += " neighbor " + e.text_2;
-        return out + (e.flag ? " export" : " import");
+        const ProcRipScope &d = e.get<ProcRipScope>();
+        std::string out = "group " + d.group;
+        if (!d.neighbor.empty()) out += " neighbor " + d.neighbor;
+        return out + (d.outbound ? " export" : " import");
     }
 
     /* What a RIP process leaves unconfigured, so that it is not written as 0: updates every
@@ -1203,43 +1274,46 @@ private:
         RtrT_RIP_Timers *t = instance->timers;
         switch (e.kind) {
         case ProcKind::auto_summary:
-            instance->auto_summary = e.flag ? 1 : 0;
+            instance->auto_summary = e.get<ProcSwitch>().on ? 1 : 0;
             break;
-        case ProcKind::rip_timers:
+        case ProcKind::rip_timers: {
             if (t == nullptr) break;
-            t->update_interval = e.seconds[0];
-            t->invalid_interval = e.seconds[1];
-            t->holddown_interval = e.seconds[2];
-            t->flush_interval = e.seconds[3];
+            const ProcTimers &d = e.get<ProcTimers>();
+            t->update_interval = d.update;
+            t->invalid_interval = d.invalid;
+            t->holddown_interval = d.holddown;
+            t->flush_interval = d.flush;
             break;
+        }
         case ProcKind::default_originate: {
             if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
             RtrT_RIP_Default_Route *def = instance->default_route;
             if (def == nullptr) break;
-            def->status = e.flag ? 2 : 1;
-            if (e.flag_2) set_text_or_null(&def->route_map, e.name);
-            if (e.number[0] >= 0) def->metric = e.number[0];
-            if (e.number[1] == 1) def->preserve_metric = 1;
+            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
+            def->status = d.always ? 2 : 1;
+            if (d.route_map_given) set_text_or_null(&def->route_map, e.name);
+            if (d.metric) def->metric = *d.metric;
+            if (d.preserve_metric) def->preserve_metric = 1;
             break;
         }
         case ProcKind::reject_default_route:
             instance->reject_default_route = 1;
             break;
         case ProcKind::rip_source_validation:
-            instance->no_source_validation = e.flag ? 0 : 1;
+            instance->no_source_validation = e.get<ProcSwitch>().on ? 0 : 1;
             break;
         case ProcKind::rip_summary:
             rip_summary(instance, e);
             break;
         case ProcKind::default_metric:
-            instance->default_metric = e.number[0];
+            instance->default_metric = e.get<ProcValue>().value;
             break;
         case ProcKind::maximum_paths:
-            instance->max_paths = e.number[0];
+            instance->max_paths = e.get<ProcValue>().value;
             break;
         case ProcKind::admin_distance:
         case ProcKind::rip_preference:
-            instance->admin_distance = e.number[0];
+            instance->admin_distance = e.get<ProcValue>().value;
             break;
         case ProcKind::prefix_distance:
             prefix_weight(instance->prefix_admin_weights, e);
@@ -1258,14 +1332,16 @@ private:
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.flag ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
-        case ProcKind::rip_junos_timer:
+        case ProcKind::rip_junos_timer: {
             if (t == nullptr) break;
-            (e.number[0] == 0   ? t->update_interval
-             : e.number[0] == 1 ? t->invalid_interval
-                                : t->holddown_interval) = e.seconds[0];
+            const ProcRipTimer &d = e.get<ProcRipTimer>();
+            (d.timer == RipTimer::update          ? t->update_interval
+             : d.timer == RipTimer::route_timeout ? t->invalid_interval
+                                                  : t->holddown_interval) = d.seconds;
             break;
+        }
         default:
             break;
         }
@@ -1280,8 +1356,9 @@ private:
             return;
         }
         *entry = RtrT_RIP_Summary_Address{};
-        entry->address_mask = prg_string_copy(e.text.c_str());
-        entry->metric = e.number[0] > 0 ? e.number[0] : 0;
+        const ProcSummary &d = e.get<ProcSummary>();
+        entry->address_mask = prg_string_copy(d.prefix.c_str());
+        entry->metric = d.metric.value_or(0);
         prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
     }
 
@@ -1289,12 +1366,13 @@ private:
     void rip_offset_list(RtrT_RIP_Instance *instance, const ProcStatement &e) {
         RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
         if (list == nullptr) return;
+        const ProcFilterList &d = e.get<ProcFilterList>();
         if (e.name != "0") set_text_or_null(&list->access_list_str, e.name);
-        list->direction = e.flag ? 1 : 0;
-        list->offset = e.number[0];
+        list->direction = d.out ? 1 : 0;
+        list->offset = d.offset;
         PrgT_List **holder = &instance->offset_lists;
-        if (!e.text.empty()) {
-            const Port *port = port_named(e.text_2);
+        if (!d.interface.empty()) {
+            const Port *port = port_named(d.interface_full);
             RtrT_Interface_RIP *rip = port != nullptr ? Rtr_Interface_Settings_RIP_Get(port->rec) : nullptr;
             if (rip == nullptr) {
                 Rtr_RIP_Offset_List_Destroy(list);
@@ -1353,24 +1431,26 @@ private:
     void igrp_option(RtrT_IGRP_Instance *instance, const ProcStatement &e) {
         if (grp_option<Rtr_Interface_Settings_IGRP_Get>(instance, e)) return;
         switch (e.kind) {
-        case ProcKind::igrp_timers:
-            instance->update_interval = e.seconds[0];
-            instance->invalid_interval = e.seconds[1];
-            instance->holddown_interval = e.seconds[2];
-            instance->flush_interval = e.seconds[3];
-            if (e.flag) instance->sleep_time = e.seconds[4] / 1000.0; /* milliseconds */
+        case ProcKind::igrp_timers: {
+            const ProcTimers &d = e.get<ProcTimers>();
+            instance->update_interval = d.update;
+            instance->invalid_interval = d.invalid;
+            instance->holddown_interval = d.holddown;
+            instance->flush_interval = d.flush;
+            if (d.sleep) instance->sleep_time = *d.sleep / 1000.0; /* milliseconds */
             break;
+        }
         case ProcKind::igrp_metric_holddown:
             instance->metric_holddown = 1;
             break;
         case ProcKind::igrp_maximum_hops:
-            instance->default_metric.maximum_hops = e.number[0];
+            instance->default_metric.maximum_hops = e.get<ProcValue>().value;
             break;
         case ProcKind::igrp_traffic_share:
-            instance->traffic_share = e.number[0];
+            instance->traffic_share = e.get<ProcValue>().value;
             break;
         case ProcKind::admin_distance:
-            instance->admin_weight = e.number[0];
+            instance->admin_weight = e.get<ProcValue>().value;
             break;
         default:
             break;
@@ -1461,18 +1541,19 @@ private:
                     if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.name);
     }
 
-    /* A per-level value: both levels unless `level` names one (0 level-1, 1 level-2). */
-    static void isis_level_seconds(int32_t level, double seconds, double &level_1, double &level_2) {
-        if (level != 1) level_1 = seconds;
-        if (level != 0) level_2 = seconds;
+    /* A per-level value: both levels unless the statement names one. */
+    static void isis_level_seconds(const ProcIsisSeconds &d, double &level_1, double &level_2) {
+        if (d.level != kIsisLevel2) level_1 = d.seconds;
+        if (d.level != kIsisLevel1) level_2 = d.seconds;
     }
 
     void isis_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::maximum_paths:
-            instance->maximum_paths = e.number[0];
+            instance->maximum_paths = e.get<ProcValue>().value;
             break;
         case ProcKind::redistribution_limit: {
+            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
             auto *limit = instance->redistribution_limit;
             if (limit == nullptr) {
                 limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
@@ -1480,7 +1561,7 @@ private:
                 instance->redistribution_limit = limit;
             }
             *limit =
-                RtrT_ISIS_Redistribution_Limit{e.number[0], e.number[1] > 0 ? e.number[1] : 0, e.flag ? 1 : 0, e.flag_2 ? 1 : 0};
+                RtrT_ISIS_Redistribution_Limit{d.maximum, d.threshold.value_or(0), d.warning_only ? 1 : 0, d.withdraw ? 1 : 0};
             break;
         }
         case ProcKind::redistribute:
@@ -1489,85 +1570,95 @@ private:
         case ProcKind::isis_summary: {
             auto *sum = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
             if (sum == nullptr) break;
-            sum->level = e.number[0];
+            sum->level = e.get<ProcIsisLevel>().level.value_or(kIsisLevel2);
             sum->address = e.address;
             sum->mask = e.mask;
             prg_list_insert(instance->summary_addresses, sum, PRGC_LISTPOS_TAIL);
             break;
         }
         case ProcKind::isis_lsp_lifetime:
-            isis_level_seconds(e.number[0], e.seconds[0], instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
+            isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
             break;
         case ProcKind::isis_lsp_refresh:
-            isis_level_seconds(e.number[0], e.seconds[0], instance->lsp_refresh_interval_level_1,
+            isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_refresh_interval_level_1,
                                instance->lsp_refresh_interval_level_2);
             break;
-        case ProcKind::isis_overload:
+        case ProcKind::isis_overload: {
+            const ProcOverload &d = e.get<ProcOverload>();
             instance->overload_bit = 1;
-            if (e.flag) instance->overload_timeout = e.seconds[0];
-            if (e.flag_2) instance->overload_suppress = e.number[0];
+            if (d.wait_for_bgp) instance->overload_timeout = kOverloadUntilBgp;
+            else if (d.startup_seconds) instance->overload_timeout = *d.startup_seconds;
+            if (d.suppress) instance->overload_suppress = *d.suppress;
             break;
-        case ProcKind::isis_password:
-            set_text_or_null(e.flag ? &instance->domain_password : &instance->area_password, e.name);
+        }
+        case ProcKind::isis_password: {
+            const ProcIsisPassword &d = e.get<ProcIsisPassword>();
+            set_text_or_null(d.domain ? &instance->domain_password : &instance->area_password, e.name);
             /* JunOS "level N authentication-key": the level's LSPs are authenticated with it too */
-            if (e.number[0] == 1 || e.number[0] == 2)
-                set_text_or_null(e.number[0] == 1 ? &instance->lsp_password_level_1 : &instance->lsp_password_level_2, e.name);
+            if (d.junos_level == 1 || d.junos_level == 2)
+                set_text_or_null(d.junos_level == 1 ? &instance->lsp_password_level_1 : &instance->lsp_password_level_2, e.name);
             break;
-        case ProcKind::isis_spf_interval:
+        }
+        case ProcKind::isis_spf_interval: {
+            const ProcIsisSpf &d = e.get<ProcIsisSpf>();
             for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
-                if (spf == nullptr || (e.number[0] == 0 && spf == instance->spf_level_2) ||
-                    (e.number[0] == 1 && spf == instance->spf_level_1))
+                if (spf == nullptr || (d.level == kIsisLevel1 && spf == instance->spf_level_2) ||
+                    (d.level == kIsisLevel2 && spf == instance->spf_level_1))
                     continue;
-                if (e.number[1] >= 0) spf->minimum_interval = e.number[1];
-                if (e.number[2] >= 0) spf->initial_wait = e.number[2];
-                if (e.number[3] >= 0) spf->wait_increment = e.number[3];
+                if (d.maximum) spf->minimum_interval = *d.maximum;
+                if (d.initial_wait) spf->initial_wait = *d.initial_wait;
+                if (d.wait_increment) spf->wait_increment = *d.wait_increment;
             }
             break;
+        }
         case ProcKind::isis_hostname:
-            instance->dynamic_hostname = e.flag ? 1 : 0;
+            instance->dynamic_hostname = e.get<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::isis_max_areas:
-            instance->maximum_area_addresses = e.number[0];
+            instance->maximum_area_addresses = e.get<ProcValue>().value;
             break;
         case ProcKind::prefix_distance:
             prefix_weight(instance->prefix_admin_weights, e);
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.flag ? instance->route_policies_out : instance->route_policies_in, name.c_str());
+                name_list_add(e.get<ProcSwitch>().on ? instance->route_policies_out : instance->route_policies_in, name.c_str());
             break;
         case ProcKind::isis_type:
-            instance->is_type = e.number[0];
+            instance->is_type = e.get<ProcValue>().value;
             break;
         case ProcKind::isis_net:
             isis_net_add(instance, e.name);
             break;
-        case ProcKind::isis_metric_style:
-            if (e.number[1] != 1) instance->metric_style_level_1 = e.number[0];
-            if (e.number[1] != 0) instance->metric_style_level_2 = e.number[0];
+        case ProcKind::isis_metric_style: {
+            const ProcMetricStyle &d = e.get<ProcMetricStyle>();
+            if (d.level != kIsisLevel2) instance->metric_style_level_1 = d.style;
+            if (d.level != kIsisLevel1) instance->metric_style_level_2 = d.style;
             break;
+        }
         case ProcKind::isis_distance:
         case ProcKind::isis_preference:
-            instance->admin_weight = e.number[0];
+            instance->admin_weight = e.get<ProcValue>().value;
             break;
         case ProcKind::isis_wide_metrics:
-            (e.number[0] == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
+            (e.get<ProcJunosLevel>().level == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
             break;
         case ProcKind::isis_level_disable:
-            instance->is_type = e.number[0] == 1 ? 1 : 0; /* the other level alone */
+            instance->is_type = e.get<ProcJunosLevel>().level == 1 ? 1 : 0; /* the other level alone */
             break;
-        case ProcKind::isis_lsp_gen_interval:
+        case ProcKind::isis_lsp_gen_interval: {
             /* one interval for both levels: a level's own that differs from the other's is reported */
-            if (e.number[0] >= 0 && lsp_gen_level_ >= 0 && lsp_gen_level_ != e.number[0] &&
-                instance->lsp_min_generation_interval != e.seconds[0])
+            const ProcIsisSeconds &d = e.get<ProcIsisSeconds>();
+            if (d.level && lsp_gen_level_ && lsp_gen_level_ != d.level && instance->lsp_min_generation_interval != d.seconds)
                 unreadable(e.key, "the model keeps one LSP generation interval for both levels; this level's not read", e.line);
-            else instance->lsp_min_generation_interval = e.seconds[0];
-            lsp_gen_level_ = e.number[0];
+            else instance->lsp_min_generation_interval = d.seconds;
+            lsp_gen_level_ = d.level;
             break;
+        }
         case ProcKind::distribute_list:
             /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
              * or the interface's; IS-IS filters what it sends per process only */
-            if (e.flag && !e.text.empty()) {
+            if (e.get<ProcFilterList>().out && !e.get<ProcFilterList>().interface.empty()) {
                 unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
                 break;
             }
@@ -1577,17 +1668,21 @@ private:
             });
             break;
         case ProcKind::isis_nsf:
-            instance->nsf_type = e.number[0];
+            instance->nsf_type = e.get<ProcNsf>().type;
             break;
-        case ProcKind::isis_nsf_timer:
-            (e.number[0] == 0   ? instance->nsf_interface_timer
-             : e.number[0] == 1 ? instance->nsf_interface_expires
-                                : instance->nsf_lifetime) = e.number[1];
+        case ProcKind::isis_nsf_timer: {
+            const ProcNsfTimer &d = e.get<ProcNsfTimer>();
+            (d.timer == NsfTimer::interface_timer     ? instance->nsf_interface_timer
+             : d.timer == NsfTimer::interface_expires ? instance->nsf_interface_expires
+                                                      : instance->nsf_lifetime) = d.value;
             break;
-        case ProcKind::isis_lsp_password:
-            if (e.number[0] != 1) set_text_or_null(&instance->lsp_password_level_1, e.name);
-            if (e.number[0] != 0) set_text_or_null(&instance->lsp_password_level_2, e.name);
+        }
+        case ProcKind::isis_lsp_password: {
+            const ProcIsisLevel &d = e.get<ProcIsisLevel>();
+            if (d.level != kIsisLevel2) set_text_or_null(&instance->lsp_password_level_1, e.name);
+            if (d.level != kIsisLevel1) set_text_or_null(&instance->lsp_password_level_2, e.name);
             break;
+        }
         default:
             break;
         }
@@ -1602,7 +1697,7 @@ private:
     }
 
     void isis_process(const RoutingProcess &proc) {
-        lsp_gen_level_ = -1;
+        lsp_gen_level_.reset();
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
         if (instance == nullptr) return;
         set_text_or_null(&instance->process_tag, proc.id);
@@ -2194,7 +2289,7 @@ private:
         RtrT_EIGRP_Process *process;
     };
     std::vector<EigrpRecord> eigrp_records_;
-    int32_t lsp_gen_level_ = -1; /* the level the IS-IS process's last LSP generation interval named (-1 both) */
+    std::optional<int32_t> lsp_gen_level_; /* the level the IS-IS process's last LSP generation interval named (none: both) */
     static constexpr std::size_t kScannedPorts = 32;
     std::string folded_names_;       /* the ports' names folded, one after the other */
     std::vector<NameEntry> by_name_; /* the ports in folded name order, made when needed */
