@@ -19,8 +19,10 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::not_modelled;
+using mgmtread::report;
 using mgmtread::Statement;
 using mgmtread::unread_from;
+using mgmtread::words_from;
 using text::kw;
 using text::number;
 using text::word;
@@ -89,8 +91,8 @@ void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
 /* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR adds "SystemOwner|SDROwner"
  * (whose objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL";
  * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). */
-void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing community");
+Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+    if (s.size() < 3) return bad("missing community");
     v.kind = MgmtSnmpKind::community;
     store(v.name, s.str(2));
     std::size_t unread = 0;
@@ -105,7 +107,7 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
         } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl")) && next) {
             store(v.acl, s.str(++i));
         } else if (kw(s.w, i, "systemowner") || kw(s.w, i, "sdrowner")) {
-            bad(st, s, "owner access not kept", 2);
+            report(st, s, bad("owner access not kept", 2));
         } else if ((kw(s.w, i, "ipv6") || kw(s.w, i, "group")) && next) {
             if (unread == 0) unread = i;
             ++i;
@@ -115,15 +117,15 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             unread = i;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    return unread != 0 ? unread_from(s, unread) : Verdict();
 }
 
 /* "snmp-server host H [vrf V] [traps|informs] [version 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N]
  * [TYPES]": the host is kept even when its community or port is bad; the VRF has no place. NX-OS
  * writes a host's VRF on a line of its own ("snmp-server host H use-vrf V"): not a host. */
-void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
-    if (kw(s.w, 3, "use-vrf") || kw(s.w, 3, "filter-vrf") || kw(s.w, 3, "source-interface")) return not_modelled(st, s, 4);
-    if (s.size() < 4) return bad(st, s, "missing host or community");
+Verdict snmp_host(MgmtStatement &, MgmtSnmp &v, const Statement &s) {
+    if (kw(s.w, 3, "use-vrf") || kw(s.w, 3, "filter-vrf") || kw(s.w, 3, "source-interface")) return not_modelled(4);
+    if (s.size() < 4) return bad("missing host or community");
     v.kind = MgmtSnmpKind::host;
     v.make_host = true;
     v.name = s.str(2);
@@ -140,52 +142,54 @@ void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             ++i;
             v.version = kw(s.w, i, "auth") ? 2 : kw(s.w, i, "priv") ? 4 : 3;
         } else {
-            return bad(st, s, "bad version");
+            return bad("bad version");
         }
         ++i;
     }
-    if (word(s.w, i).empty()) return bad(st, s, "missing community");
+    if (word(s.w, i).empty()) return bad("missing community");
     v.community = s.str(i);
     ++i;
     if (kw(s.w, i, "udp-port")) {
         int32_t port = 0;
-        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
+        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad("bad udp port");
         v.udp_port = port;
         i += 2;
     }
     if (i >= s.size()) v.all_traps = true;
     else traps_from(v, s, i);
-    if (vrf != 0) bad(st, s, mgmtread::kOptionsNotRead, vrf + 1);
+    return vrf != 0 ? unread_from(s, vrf) : Verdict();
 }
 
-void snmp_text(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
-    if (s.size() < 3) return bad(st, s, "missing text");
+Verdict snmp_text(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (s.size() < 3) return bad("missing text");
     v.kind = kind;
     store(v.name, s.rest(2));
+    return {};
 }
 
 /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
-void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
-    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad(st, s, "bad number");
+Verdict snmp_number(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad("bad number");
     v.kind = kind;
     ledger::stored();
-    if (s.size() > 3) unread_from(st, s, 3);
+    return words_from(s, 3);
 }
 
 /* "snmp-server trap-source I"; IOS-XE "snmp-server source-interface traps|informs I" (the
  * interface of the traps only: the model has one) */
-void snmp_trap_source(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+Verdict snmp_trap_source(MgmtStatement &, MgmtSnmp &v, const Statement &s) {
     std::size_t at = 2;
     if (kw(s.w, 1, "source-interface")) {
-        if (!kw(s.w, 2, "traps")) return not_modelled(st, s, 3);
+        if (!kw(s.w, 2, "traps")) return not_modelled(3);
         at = 3;
     }
-    if (s.size() <= at) return bad(st, s, "missing interface");
+    if (s.size() <= at) return bad("missing interface");
     v.kind = MgmtSnmpKind::trap_source;
     store(v.name, canonical_intf_name(s.rest(at), Vendor::cisco));
+    return {};
 }
 
-using SnmpHandler = void (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
+using SnmpHandler = Verdict (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
 
 struct SnmpRow {
     const char *pattern;
@@ -199,11 +203,11 @@ constexpr SnmpRow kSnmpRows[] = {
     {"snmp-server community", snmp_community},
     {"snmp-server host", snmp_host},
     {"snmp-server location",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::location); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::location); }},
     {"snmp-server contact",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::contact); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::contact); }},
     {"snmp-server chassis-id",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::chassis_id); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::chassis_id); }},
     {"snmp-server trap-source", snmp_trap_source},
     {"snmp-server source-interface", snmp_trap_source},
     /* "snmp-server enable traps [TYPE [OPTIONS]]": every type without one */
@@ -213,25 +217,26 @@ constexpr SnmpRow kSnmpRows[] = {
          if (s.size() == 3) v.all_traps = true;
          else traps_from(v, s, 3);
          ledger::stored();
+         return Verdict();
      }},
-    {"snmp-server view", [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { mgmtread::snmp_view(st, v, s, 2); }},
+    {"snmp-server view", [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return mgmtread::snmp_view(v, s, 2); }},
     {"snmp-server queue-length",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::queue_length); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::queue_length); }},
     {"snmp-server packetsize",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::packet_size); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::packet_size); }},
     {"snmp-server trap-timeout",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::trap_timeout); }},
     {"snmp-server system-shutdown",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          v.kind = MgmtSnmpKind::system_shutdown;
          ledger::stored();
-         if (s.size() > 2) unread_from(st, s, 2);
+         return words_from(s, 2);
      }},
     {"snmp-server manager",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          v.kind = MgmtSnmpKind::manager;
          ledger::stored();
-         if (s.size() > 2) unread_from(st, s, 2);
+         return words_from(s, 2);
      }},
     /* IOS-XR "snmp-server traps [TYPE [OPTIONS]]": the type's notifications (the words after it
      * choose among them), every type without one */
@@ -241,22 +246,24 @@ constexpr SnmpRow kSnmpRows[] = {
          if (s.size() == 2) v.all_traps = true;
          else traps_from(v, s, 2);
          ledger::stored();
+         return Verdict();
      }},
-    {"snmp-server", [](MgmtStatement &st, MgmtSnmp &, const Statement &s) { not_modelled(st, s, keywords(s, 3)); }},
+    {"snmp-server", [](MgmtStatement &, MgmtSnmp &, const Statement &s) { return not_modelled(keywords(s, 3)); }},
 };
 
 /* "snmp-server ..." */
-void snmp(MgmtStatement &st, const Statement &s) {
+Verdict snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     std::size_t matched = 0;
     if (const SnmpRow *row = text::find_row(std::span<const SnmpRow>(kSnmpRows), std::span<const std::string_view>(s.w), matched))
-        row->read(st, v, s);
+        return row->read(st, v, s);
+    return text::kNotTaken;
 }
 
 /* "no snmp-server enable traps TYPE...": the types to disable; "no snmp-server enable traps" and
  * "no snmp-server VALUE ..." of a value the model holds: what an earlier statement set, removed
  * (of a community or host, the one named). Other "no snmp-server" statements have no place. */
-void snmp_off(MgmtStatement &st, const Statement &s) {
+Verdict snmp_off(MgmtStatement &st, const Statement &s) {
     static constexpr struct {
         const char *word;
         MgmtSnmpKind removes;
@@ -284,19 +291,19 @@ void snmp_off(MgmtStatement &st, const Statement &s) {
             traps_from(v, s, 4);
         }
         ledger::stored();
-        return;
+        return {};
     }
     for (const auto &row : kRemovals) {
         if (!kw(s.w, 2, row.word)) continue;
-        if (row.named && s.size() < 4) return bad(st, s, "missing name");
+        if (row.named && s.size() < 4) return bad("missing name");
         MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
         v.kind = MgmtSnmpKind::removal;
         v.removes = row.removes;
         if (row.named) v.name = s.str(3);
         ledger::stored();
-        return;
+        return {};
     }
-    not_modelled(st, s, keywords(s, 4));
+    return not_modelled(keywords(s, 4));
 }
 
 /* ---- the reader ------------------------------------------------------------------------------- */
@@ -366,8 +373,8 @@ private:
         other(st, s);
     }
 
-    void snmp_statement(MgmtStatement &st, const Statement &s) { snmp(st, s); }
-    void snmp_no(MgmtStatement &st, const Statement &s) { snmp_off(st, s); }
+    void snmp_statement(MgmtStatement &st, const Statement &s) { report(st, s, snmp(st, s)); }
+    void snmp_no(MgmtStatement &st, const Statement &s) { report(st, s, snmp_off(st, s)); }
     void timestamps(MgmtStatement &st, const Statement &s);
     void logging(MgmtStatement &st, const Statement &s);
     void no_logging(MgmtStatement &st, const Statement &s);
@@ -419,7 +426,8 @@ private:
     void no_directed_request(MgmtStatement &st, const Statement &s);
     void source_interface(MgmtStatement &st, const Statement &s);
     void dns(MgmtStatement &st, const Statement &s);
-    void kerberos(MgmtStatement &st, const Statement &s);
+    Verdict kerberos(MgmtStatement &st, const Statement &s);
+    void kerberos_statement(MgmtStatement &st, const Statement &s) { report(st, s, kerberos(st, s)); }
     void des_key(MgmtStatement &st, const Statement &s);
 
     void fw_aaa_server(MgmtStatement &st, const Statement &s);
@@ -510,7 +518,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"ip tacacs source-interface", &IosReader::source_interface},
     {"ip", &IosReader::dns},
     {"domain", &IosReader::dns},
-    {"kerberos", &IosReader::kerberos},
+    {"kerberos", &IosReader::kerberos_statement},
     {"key config-key 1", &IosReader::des_key},
     /* the last row: any other statement handed to the reader */
     {"*", &IosReader::other_header},
@@ -1800,7 +1808,7 @@ void IosReader::dns(MgmtStatement &st, const Statement &s) {
 
 /* ---- Kerberos --------------------------------------------------------------------------------------- */
 
-using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Statement &);
+using KerberosHandler = Verdict (*)(MgmtKerberos &, const Statement &);
 
 struct KerberosRow {
     const char *pattern;
@@ -1811,69 +1819,70 @@ struct KerberosRow {
  * reports the others ("kerberos srvtab remote", fetched from a host, has no cell). */
 constexpr KerberosRow kKerberosRows[] = {
     {"kerberos local-realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 3) return bad(st, s, "missing realm");
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 3) return bad("missing realm");
          v.kind = MgmtKerberosKind::local_realm;
          store(v.realm, s.str(2));
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos server",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          int32_t port = 0;
-         if (s.size() < 4) return bad(st, s, "missing realm or host");
-         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad(st, s, "bad port");
+         if (s.size() < 4) return bad("missing realm or host");
+         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad("bad port");
          v.kind = MgmtKerberosKind::server;
          v.realm = s.str(2);
          store(v.host, s.str(3));
          if (s.size() > 4) v.port = port;
-         if (s.size() > 5) unread_from(st, s, 5);
+         return words_from(s, 5);
      }},
     {"kerberos realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 4) return bad(st, s, "missing domain or realm");
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 4) return bad("missing domain or realm");
          v.kind = MgmtKerberosKind::realm;
          v.host = s.str(2);
          store(v.realm, s.str(3));
-         if (s.size() > 4) unread_from(st, s, 4);
+         return words_from(s, 4);
      }},
     {"kerberos credentials forward",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          v.kind = MgmtKerberosKind::credentials_forward;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos clients mandatory",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          v.kind = MgmtKerberosKind::clients_mandatory;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos instance map",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad("bad instance mapping", 3);
          v.kind = MgmtKerberosKind::instance_map;
          store(v.host, s.str(3));
-         if (s.size() > 5) unread_from(st, s, 5);
+         return words_from(s, 5);
      }},
     {"kerberos preauth",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          if (kw(s.w, 2, "encrypted-unix-timestamp")) v.number = 1;
          else if (kw(s.w, 2, "encrypted-kerberos-timestamp")) v.number = 2;
-         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad("unknown preauthentication");
          v.kind = MgmtKerberosKind::preauth;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos srvtab entry",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 10) return bad("missing srvtab fields", 3);
          for (std::size_t i = 0; i < 5; ++i)
-             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad("bad srvtab number", 3);
          v.kind = MgmtKerberosKind::srvtab;
          v.host = s.str(3);
          store(v.key, s.str(9));
+         return {};
      }},
-    {"kerberos", [](MgmtStatement &st, MgmtKerberos &, const Statement &s) { not_modelled(st, s, 3); }},
+    {"kerberos", [](MgmtKerberos &, const Statement &) -> Verdict { return not_modelled(3); }},
 };
 
 /* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
@@ -1881,12 +1890,13 @@ constexpr KerberosRow kKerberosRows[] = {
  * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
  * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
  * a secret: it goes into its cell only, and a message names the statement's keywords only. */
-void IosReader::kerberos(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::kerberos(MgmtStatement &st, const Statement &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
     std::size_t matched = 0;
     if (const KerberosRow *row =
             text::find_row(std::span<const KerberosRow>(kKerberosRows), std::span<const std::string_view>(s.w), matched))
-        row->read(st, v, s);
+        return row->read(v, s);
+    return text::kNotTaken;
 }
 
 /* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key): the Kerberos
