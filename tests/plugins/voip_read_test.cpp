@@ -261,4 +261,44 @@ TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
     EXPECT_EQ(ir.statements[18].number2, 800) << "4 steps of 200 ms";
 }
 
+/* A statement read in part keeps what it read and carries each fault it met, in the order met;
+ * one with two bad parts carries both. */
+TEST(VoipIosReader, PartlyReadStatementsCarryEachFault) {
+    const DeviceConfig cfg = parse_ios("hostname gw\n"
+                                       "voice service voip\n"
+                                       " h323\n"
+                                       "  session transport sctp calls-per-connection x\n"
+                                       "  session transport tcp calls-per-connection 0\n"
+                                       "  ras rrq ttl x margin 5\n"
+                                       "ccm-manager redundant-host\n"
+                                       "voice register pool 2\n"
+                                       " number 1 5001 preference 2 blast\n");
+    const VoiceIr ir = read_ios_voice(cfg.voice_lines);
+    struct Want {
+        VoiceOp op;
+        std::vector<std::string> problems;
+    };
+    const Want want[] = {
+        {VoiceOp::svc_h323, {}},
+        {VoiceOp::h323_transport, {"session transport: bad transport", "session transport: bad call count"}},
+        {VoiceOp::h323_transport, {"session transport: bad call count"}},
+        {VoiceOp::h323_ras_ttl, {"ras rrq: bad time-to-live"}},
+        {VoiceOp::ccm_manager, {"ccm-manager redundant-host: missing host"}},
+        {VoiceOp::register_pool, {}},
+        {VoiceOp::pool_number, {"number: option not read"}},
+    };
+    ASSERT_EQ(ir.statements.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const VoiceStatement &st = ir.statements[i];
+        EXPECT_EQ(st.op, want[i].op);
+        std::vector<std::string> problems;
+        for (const VoiceProblem &p : st.problems) problems.push_back(p.statement + ": " + p.reason);
+        EXPECT_EQ(problems, want[i].problems);
+    }
+    EXPECT_EQ(ir.statements[2].value, 1) << "tcp, read before the bad count";
+    EXPECT_EQ(ir.statements[3].value2, 5) << "the margin after a bad time-to-live";
+    EXPECT_EQ(ir.statements[6].value, 2) << "the preference before the option not read";
+}
+
 } // namespace

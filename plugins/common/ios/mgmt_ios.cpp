@@ -3,7 +3,8 @@
  * looked up in a table of statement handlers (a firewall's own forms first), and the lines under
  * it in the table of its block. Every table ends in a row that reports what the others do not
  * take: a statement's line is read where a handler stores a value of it (ledger::stored()),
- * and reported otherwise, with the words the model has no place for. */
+ * and reported otherwise, with the words the model has no place for. Each handler returns what
+ * it did not read (a Verdict), which mgmt_read_ios reports (mgmtread::report). */
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -19,8 +20,10 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::not_modelled;
+using mgmtread::report;
 using mgmtread::Statement;
 using mgmtread::unread_from;
+using mgmtread::words_from;
 using text::kw;
 using text::number;
 using text::word;
@@ -89,8 +92,8 @@ void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
 /* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR adds "SystemOwner|SDROwner"
  * (whose objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL";
  * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). */
-void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing community");
+Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+    if (s.size() < 3) return bad("missing community");
     v.kind = MgmtSnmpKind::community;
     store(v.name, s.str(2));
     std::size_t unread = 0;
@@ -105,7 +108,7 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
         } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl")) && next) {
             store(v.acl, s.str(++i));
         } else if (kw(s.w, i, "systemowner") || kw(s.w, i, "sdrowner")) {
-            bad(st, s, "owner access not kept", 2);
+            report(st, s, bad("owner access not kept", 2));
         } else if ((kw(s.w, i, "ipv6") || kw(s.w, i, "group")) && next) {
             if (unread == 0) unread = i;
             ++i;
@@ -115,15 +118,15 @@ void snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             unread = i;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    return unread != 0 ? unread_from(s, unread) : Verdict();
 }
 
 /* "snmp-server host H [vrf V] [traps|informs] [version 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N]
  * [TYPES]": the host is kept even when its community or port is bad; the VRF has no place. NX-OS
  * writes a host's VRF on a line of its own ("snmp-server host H use-vrf V"): not a host. */
-void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
-    if (kw(s.w, 3, "use-vrf") || kw(s.w, 3, "filter-vrf") || kw(s.w, 3, "source-interface")) return not_modelled(st, s, 4);
-    if (s.size() < 4) return bad(st, s, "missing host or community");
+Verdict snmp_host(MgmtStatement &, MgmtSnmp &v, const Statement &s) {
+    if (kw(s.w, 3, "use-vrf") || kw(s.w, 3, "filter-vrf") || kw(s.w, 3, "source-interface")) return not_modelled(4);
+    if (s.size() < 4) return bad("missing host or community");
     v.kind = MgmtSnmpKind::host;
     v.make_host = true;
     v.name = s.str(2);
@@ -140,52 +143,54 @@ void snmp_host(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             ++i;
             v.version = kw(s.w, i, "auth") ? 2 : kw(s.w, i, "priv") ? 4 : 3;
         } else {
-            return bad(st, s, "bad version");
+            return bad("bad version");
         }
         ++i;
     }
-    if (word(s.w, i).empty()) return bad(st, s, "missing community");
+    if (word(s.w, i).empty()) return bad("missing community");
     v.community = s.str(i);
     ++i;
     if (kw(s.w, i, "udp-port")) {
         int32_t port = 0;
-        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad(st, s, "bad udp port");
+        if (!number(word(s.w, i + 1), 0, 65535, port)) return bad("bad udp port");
         v.udp_port = port;
         i += 2;
     }
     if (i >= s.size()) v.all_traps = true;
     else traps_from(v, s, i);
-    if (vrf != 0) bad(st, s, mgmtread::kOptionsNotRead, vrf + 1);
+    return vrf != 0 ? unread_from(s, vrf) : Verdict();
 }
 
-void snmp_text(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
-    if (s.size() < 3) return bad(st, s, "missing text");
+Verdict snmp_text(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (s.size() < 3) return bad("missing text");
     v.kind = kind;
     store(v.name, s.rest(2));
+    return {};
 }
 
 /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
-void snmp_number(MgmtStatement &st, MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
-    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad(st, s, "bad number");
+Verdict snmp_number(MgmtSnmp &v, const Statement &s, MgmtSnmpKind kind) {
+    if (!number(word(s.w, 2), 1, 65535, v.number)) return bad("bad number");
     v.kind = kind;
     ledger::stored();
-    if (s.size() > 3) unread_from(st, s, 3);
+    return words_from(s, 3);
 }
 
 /* "snmp-server trap-source I"; IOS-XE "snmp-server source-interface traps|informs I" (the
  * interface of the traps only: the model has one) */
-void snmp_trap_source(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+Verdict snmp_trap_source(MgmtStatement &, MgmtSnmp &v, const Statement &s) {
     std::size_t at = 2;
     if (kw(s.w, 1, "source-interface")) {
-        if (!kw(s.w, 2, "traps")) return not_modelled(st, s, 3);
+        if (!kw(s.w, 2, "traps")) return not_modelled(3);
         at = 3;
     }
-    if (s.size() <= at) return bad(st, s, "missing interface");
+    if (s.size() <= at) return bad("missing interface");
     v.kind = MgmtSnmpKind::trap_source;
     store(v.name, canonical_intf_name(s.rest(at), Vendor::cisco));
+    return {};
 }
 
-using SnmpHandler = void (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
+using SnmpHandler = Verdict (*)(MgmtStatement &, MgmtSnmp &, const Statement &);
 
 struct SnmpRow {
     const char *pattern;
@@ -199,11 +204,11 @@ constexpr SnmpRow kSnmpRows[] = {
     {"snmp-server community", snmp_community},
     {"snmp-server host", snmp_host},
     {"snmp-server location",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::location); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::location); }},
     {"snmp-server contact",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::contact); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::contact); }},
     {"snmp-server chassis-id",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_text(st, v, s, MgmtSnmpKind::chassis_id); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_text(v, s, MgmtSnmpKind::chassis_id); }},
     {"snmp-server trap-source", snmp_trap_source},
     {"snmp-server source-interface", snmp_trap_source},
     /* "snmp-server enable traps [TYPE [OPTIONS]]": every type without one */
@@ -213,25 +218,26 @@ constexpr SnmpRow kSnmpRows[] = {
          if (s.size() == 3) v.all_traps = true;
          else traps_from(v, s, 3);
          ledger::stored();
+         return Verdict();
      }},
-    {"snmp-server view", [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { mgmtread::snmp_view(st, v, s, 2); }},
+    {"snmp-server view", [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return mgmtread::snmp_view(v, s, 2); }},
     {"snmp-server queue-length",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::queue_length); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::queue_length); }},
     {"snmp-server packetsize",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::packet_size); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::packet_size); }},
     {"snmp-server trap-timeout",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) { snmp_number(st, v, s, MgmtSnmpKind::trap_timeout); }},
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) { return snmp_number(v, s, MgmtSnmpKind::trap_timeout); }},
     {"snmp-server system-shutdown",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          v.kind = MgmtSnmpKind::system_shutdown;
          ledger::stored();
-         if (s.size() > 2) unread_from(st, s, 2);
+         return words_from(s, 2);
      }},
     {"snmp-server manager",
-     [](MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
+     [](MgmtStatement &, MgmtSnmp &v, const Statement &s) {
          v.kind = MgmtSnmpKind::manager;
          ledger::stored();
-         if (s.size() > 2) unread_from(st, s, 2);
+         return words_from(s, 2);
      }},
     /* IOS-XR "snmp-server traps [TYPE [OPTIONS]]": the type's notifications (the words after it
      * choose among them), every type without one */
@@ -241,22 +247,24 @@ constexpr SnmpRow kSnmpRows[] = {
          if (s.size() == 2) v.all_traps = true;
          else traps_from(v, s, 2);
          ledger::stored();
+         return Verdict();
      }},
-    {"snmp-server", [](MgmtStatement &st, MgmtSnmp &, const Statement &s) { not_modelled(st, s, keywords(s, 3)); }},
+    {"snmp-server", [](MgmtStatement &, MgmtSnmp &, const Statement &s) { return not_modelled(keywords(s, 3)); }},
 };
 
 /* "snmp-server ..." */
-void snmp(MgmtStatement &st, const Statement &s) {
+Verdict snmp(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     std::size_t matched = 0;
     if (const SnmpRow *row = text::find_row(std::span<const SnmpRow>(kSnmpRows), std::span<const std::string_view>(s.w), matched))
-        row->read(st, v, s);
+        return row->read(st, v, s);
+    return text::kNotTaken;
 }
 
 /* "no snmp-server enable traps TYPE...": the types to disable; "no snmp-server enable traps" and
  * "no snmp-server VALUE ..." of a value the model holds: what an earlier statement set, removed
  * (of a community or host, the one named). Other "no snmp-server" statements have no place. */
-void snmp_off(MgmtStatement &st, const Statement &s) {
+Verdict snmp_off(MgmtStatement &st, const Statement &s) {
     static constexpr struct {
         const char *word;
         MgmtSnmpKind removes;
@@ -284,19 +292,19 @@ void snmp_off(MgmtStatement &st, const Statement &s) {
             traps_from(v, s, 4);
         }
         ledger::stored();
-        return;
+        return {};
     }
     for (const auto &row : kRemovals) {
         if (!kw(s.w, 2, row.word)) continue;
-        if (row.named && s.size() < 4) return bad(st, s, "missing name");
+        if (row.named && s.size() < 4) return bad("missing name");
         MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
         v.kind = MgmtSnmpKind::removal;
         v.removes = row.removes;
         if (row.named) v.name = s.str(3);
         ledger::stored();
-        return;
+        return {};
     }
-    not_modelled(st, s, keywords(s, 4));
+    return not_modelled(keywords(s, 4));
 }
 
 /* ---- the reader ------------------------------------------------------------------------------- */
@@ -306,16 +314,16 @@ class IosReader {
 
 public:
     explicit IosReader(bool firewall) : firewall_(firewall) {}
-    void header(MgmtStatement &st, const Statement &s);
-    void child(MgmtStatement &st, const Statement &s);
-    void interface_ppp(MgmtStatement &st, const Statement &s);
+    Verdict header(MgmtStatement &st, const Statement &s);
+    Verdict child(MgmtStatement &st, const Statement &s);
+    Verdict interface_ppp(MgmtStatement &st, const Statement &s);
     /* The block read last ends (a header follows, or the file ends). */
     void block_end();
     /* What needs every statement read: a group's servers named by their name. */
     void finish(MgmtIr &ir);
 
 private:
-    using Handler = void (IosReader::*)(MgmtStatement &, const Statement &);
+    using Handler = Verdict (IosReader::*)(MgmtStatement &, const Statement &);
     struct Row {
         const char *pattern;
         Handler read;
@@ -344,91 +352,93 @@ private:
         method_list,
     };
 
-    /* The row of `rows` that takes the statement; false when none does. */
-    bool dispatch(std::span<const Row> rows, MgmtStatement &st, const Statement &s) {
+    /* The row of `rows` that takes the statement; nullptr when none does. */
+    static const Row *row_of(std::span<const Row> rows, const Statement &s) {
         std::size_t matched = 0;
-        const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched);
-        if (row == nullptr) return false;
-        (this->*row->read)(st, s);
-        return true;
+        return text::find_row(rows, std::span<const std::string_view>(s.w), matched);
+    }
+    /* The verdict of the handler of the row that takes the statement (text::kNotTaken: none). */
+    Verdict dispatch(std::span<const Row> rows, MgmtStatement &st, const Statement &s) {
+        const Row *row = row_of(rows, s);
+        return row != nullptr ? (this->*row->read)(st, s) : Verdict(text::kNotTaken);
     }
     /* A statement no row of its table takes: the model has no place for it (a header's block is
      * then not read either). */
-    void other(MgmtStatement &st, const Statement &s) { not_modelled(st, s, keywords(s)); }
+    Verdict other(MgmtStatement &, const Statement &s) { return not_modelled(keywords(s)); }
     /* A server's setting no row takes: named by its first word only, as its value may be a
      * secret whose keyword the reports do not know (ASA "radius-common-pw TEXT"). */
-    void other_setting(MgmtStatement &st, const Statement &s) { not_modelled(st, s, 1); }
+    Verdict other_setting(MgmtStatement &, const Statement &) { return not_modelled(1); }
     /* A setting the model has a place for that no reader stores yet ("aaa session-mib
      * disconnect"). */
-    void setting_not_read_yet(MgmtStatement &st, const Statement &s) { mgmtread::not_read_yet(st, s, keywords(s)); }
-    void other_header(MgmtStatement &st, const Statement &s) {
+    Verdict setting_not_read_yet(MgmtStatement &, const Statement &s) { return mgmtread::not_read_yet(keywords(s)); }
+    Verdict other_header(MgmtStatement &st, const Statement &s) {
         block_ = Block::unread;
-        other(st, s);
+        return other(st, s);
     }
 
-    void snmp_statement(MgmtStatement &st, const Statement &s) { snmp(st, s); }
-    void snmp_no(MgmtStatement &st, const Statement &s) { snmp_off(st, s); }
-    void timestamps(MgmtStatement &st, const Statement &s);
-    void logging(MgmtStatement &st, const Statement &s);
-    void no_logging(MgmtStatement &st, const Statement &s);
-    void logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest);
-    void logging_host(MgmtStatement &st, const Statement &s, std::size_t at);
-    void logging_logfile(MgmtStatement &st, const Statement &s);
-    void line_begin(MgmtStatement &st, const Statement &s);
-    void line_login(MgmtStatement &st, const Statement &s);
-    void line_no_login(MgmtStatement &st, const Statement &s);
-    void line_method(MgmtStatement &st, const Statement &s);
-    void line_password(MgmtStatement &st, const Statement &s);
-    void line_transport(MgmtStatement &st, const Statement &s);
-    void line_access_class(MgmtStatement &st, const Statement &s);
-    void line_absolute_timeout(MgmtStatement &st, const Statement &s);
-    void line_shutdown(MgmtStatement &st, const Statement &s);
-    void vty_pool(MgmtStatement &st, const Statement &s);
-    void group_begin(MgmtStatement &st, const Statement &s);
-    void group_child(MgmtStatement &st, const Statement &s);
-    void aaa_default_task_group(MgmtStatement &st, const Statement &s);
-    void username_child(MgmtStatement &st, const Statement &s);
-    void host_key(MgmtStatement &st, const Statement &s);
-    void host_number(MgmtStatement &st, const Statement &s);
-    void aaa_new_model(MgmtStatement &st, const Statement &s);
-    void aaa_old_model(MgmtStatement &st, const Statement &s);
-    void aaa_group_server(MgmtStatement &st, const Statement &s);
-    void aaa_preauth(MgmtStatement &st, const Statement &s);
-    void aaa_method_list(MgmtStatement &st, const Statement &s);
-    void list_action(MgmtStatement &st, const Statement &s);
-    void list_group(MgmtStatement &st, const Statement &s);
-    void list_broadcast(MgmtStatement &st, const Statement &s);
-    void aaa_authentication_setting(MgmtStatement &st, const Statement &s);
-    void aaa_accounting_setting(MgmtStatement &st, const Statement &s);
-    void aaa_text(MgmtStatement &st, const Statement &s);
-    void aaa_dnis(MgmtStatement &st, const Statement &s);
-    void group_server(MgmtStatement &st, const Statement &s);
-    void group_deadtime(MgmtStatement &st, const Statement &s);
-    void group_vrf(MgmtStatement &st, const Statement &s);
-    void preauth_child(MgmtStatement &st, const Statement &s);
-    void username(MgmtStatement &st, const Statement &s);
-    void enable(MgmtStatement &st, const Statement &s);
-    void radius(MgmtStatement &st, const Statement &s);
-    void tacacs(MgmtStatement &st, const Statement &s);
-    void server_host(MgmtStatement &st, const Statement &s);
-    void server_globals(MgmtStatement &st, const Statement &s);
-    void named_server(MgmtStatement &st, const Statement &s);
-    void named_address(MgmtStatement &st, const Statement &s);
-    void named_key(MgmtStatement &st, const Statement &s);
-    void named_number(MgmtStatement &st, const Statement &s);
-    void no_directed_request(MgmtStatement &st, const Statement &s);
-    void source_interface(MgmtStatement &st, const Statement &s);
-    void dns(MgmtStatement &st, const Statement &s);
-    void kerberos(MgmtStatement &st, const Statement &s);
-    void des_key(MgmtStatement &st, const Statement &s);
+    Verdict snmp_statement(MgmtStatement &st, const Statement &s) { return snmp(st, s); }
+    Verdict snmp_no(MgmtStatement &st, const Statement &s) { return snmp_off(st, s); }
+    Verdict timestamps(MgmtStatement &st, const Statement &s);
+    Verdict logging(MgmtStatement &st, const Statement &s);
+    Verdict no_logging(MgmtStatement &st, const Statement &s);
+    Verdict logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest);
+    Verdict logging_host(MgmtStatement &st, const Statement &s, std::size_t at);
+    Verdict logging_logfile(MgmtStatement &st, const Statement &s);
+    Verdict line_begin(MgmtStatement &st, const Statement &s);
+    Verdict line_login(MgmtStatement &st, const Statement &s);
+    Verdict line_no_login(MgmtStatement &st, const Statement &s);
+    Verdict line_method(MgmtStatement &st, const Statement &s);
+    Verdict line_password(MgmtStatement &st, const Statement &s);
+    Verdict line_transport(MgmtStatement &st, const Statement &s);
+    Verdict line_access_class(MgmtStatement &st, const Statement &s);
+    Verdict line_absolute_timeout(MgmtStatement &st, const Statement &s);
+    Verdict line_shutdown(MgmtStatement &st, const Statement &s);
+    Verdict vty_pool(MgmtStatement &st, const Statement &s);
+    Verdict group_begin(MgmtStatement &st, const Statement &s);
+    Verdict group_child(MgmtStatement &st, const Statement &s);
+    Verdict aaa_default_task_group(MgmtStatement &st, const Statement &s);
+    Verdict username_child(MgmtStatement &st, const Statement &s);
+    Verdict host_key(MgmtStatement &st, const Statement &s);
+    Verdict host_number(MgmtStatement &st, const Statement &s);
+    Verdict aaa_new_model(MgmtStatement &st, const Statement &s);
+    Verdict aaa_old_model(MgmtStatement &st, const Statement &s);
+    Verdict aaa_group_server(MgmtStatement &st, const Statement &s);
+    Verdict aaa_preauth(MgmtStatement &st, const Statement &s);
+    Verdict aaa_method_list(MgmtStatement &st, const Statement &s);
+    Verdict list_action(MgmtStatement &st, const Statement &s);
+    Verdict list_group(MgmtStatement &st, const Statement &s);
+    Verdict list_broadcast(MgmtStatement &st, const Statement &s);
+    Verdict aaa_authentication_setting(MgmtStatement &st, const Statement &s);
+    Verdict aaa_accounting_setting(MgmtStatement &st, const Statement &s);
+    Verdict aaa_text(MgmtStatement &st, const Statement &s);
+    Verdict aaa_dnis(MgmtStatement &st, const Statement &s);
+    Verdict group_server(MgmtStatement &st, const Statement &s);
+    Verdict group_deadtime(MgmtStatement &st, const Statement &s);
+    Verdict group_vrf(MgmtStatement &st, const Statement &s);
+    Verdict preauth_child(MgmtStatement &st, const Statement &s);
+    Verdict username(MgmtStatement &st, const Statement &s);
+    Verdict enable(MgmtStatement &st, const Statement &s);
+    Verdict radius(MgmtStatement &st, const Statement &s);
+    Verdict tacacs(MgmtStatement &st, const Statement &s);
+    Verdict server_host(MgmtStatement &st, const Statement &s);
+    Verdict server_globals(MgmtStatement &st, const Statement &s);
+    Verdict named_server(MgmtStatement &st, const Statement &s);
+    Verdict named_address(MgmtStatement &st, const Statement &s);
+    Verdict named_key(MgmtStatement &st, const Statement &s);
+    Verdict named_number(MgmtStatement &st, const Statement &s);
+    Verdict no_directed_request(MgmtStatement &st, const Statement &s);
+    Verdict source_interface(MgmtStatement &st, const Statement &s);
+    Verdict dns(MgmtStatement &st, const Statement &s);
+    Verdict kerberos(MgmtStatement &st, const Statement &s);
+    Verdict des_key(MgmtStatement &st, const Statement &s);
 
-    void fw_aaa_server(MgmtStatement &st, const Statement &s);
-    void fw_group_child(MgmtStatement &st, const Statement &s);
-    void fw_aaa(MgmtStatement &st, const Statement &s);
-    void fw_snmp_host(MgmtStatement &st, const Statement &s);
-    void fw_username(MgmtStatement &st, const Statement &s);
-    void fw_enable(MgmtStatement &st, const Statement &s);
-    void fw_remote_access(MgmtStatement &st, const Statement &s);
+    Verdict fw_aaa_server(MgmtStatement &st, const Statement &s);
+    Verdict fw_group_child(MgmtStatement &st, const Statement &s);
+    Verdict fw_aaa(MgmtStatement &st, const Statement &s);
+    Verdict fw_snmp_host(MgmtStatement &st, const Statement &s);
+    Verdict fw_username(MgmtStatement &st, const Statement &s);
+    Verdict fw_enable(MgmtStatement &st, const Statement &s);
+    Verdict fw_remote_access(MgmtStatement &st, const Statement &s);
 
     bool firewall_;
     Block block_ = Block::none;
@@ -573,32 +583,28 @@ const IosReader::Row IosReader::kNamedServerRows[] = {
     {"retransmit", &IosReader::named_number},    {"port", &IosReader::named_number}, {"*", &IosReader::other_setting},
 };
 
-void IosReader::header(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::header(MgmtStatement &st, const Statement &s) {
     block_ = Block::none;
-    if (firewall_ && dispatch(kFirewallRows, st, s)) return;
-    dispatch(kRows, st, s);
+    if (const Row *row = firewall_ ? row_of(kFirewallRows, s) : nullptr) return (this->*row->read)(st, s);
+    return dispatch(kRows, st, s);
 }
 
-void IosReader::child(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::child(MgmtStatement &st, const Statement &s) {
     switch (block_) {
     case Block::none:
     case Block::unread:
         /* a line under a statement that opens no block the reader reads */
-        return bad(st, s, mgmtread::kBlockNotRead, keywords(s));
+        return bad(mgmtread::kBlockNotRead, keywords(s));
     case Block::line:
-        dispatch(kLineRows, st, s);
-        return;
+        return dispatch(kLineRows, st, s);
     case Block::aaa_group:
-        dispatch(kGroupRows, st, s);
-        return;
+        return dispatch(kGroupRows, st, s);
     case Block::preauth:
         return preauth_child(st, s);
     case Block::server_host:
-        dispatch(kHostRows, st, s);
-        return;
+        return dispatch(kHostRows, st, s);
     case Block::named_server:
-        dispatch(kNamedServerRows, st, s);
-        return;
+        return dispatch(kNamedServerRows, st, s);
     case Block::task_group:
     case Block::user_group:
         return group_child(st, s);
@@ -607,24 +613,24 @@ void IosReader::child(MgmtStatement &st, const Statement &s) {
     case Block::firewall_group:
         return fw_group_child(st, s);
     case Block::method_list:
-        dispatch(kMethodListRows, st, s);
-        return;
+        return dispatch(kMethodListRows, st, s);
     }
+    return text::kNotTaken;
 }
 
 /* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]";
  * the year has no place. */
-void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::timestamps(MgmtStatement &st, const Statement &s) {
     std::size_t i = 2;
     const bool debug = kw(s.w, i, "debug");
     if (debug || kw(s.w, i, "log")) ++i;
-    if (i < s.size() && !kw(s.w, i, "uptime") && !kw(s.w, i, "datetime")) return bad(st, s, "unknown timestamp form");
+    if (i < s.size() && !kw(s.w, i, "uptime") && !kw(s.w, i, "datetime")) return bad("unknown timestamp form");
     MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
     v.debug = debug;
     if (i >= s.size() || kw(s.w, i, "uptime")) {
         ledger::stored();
-        if (i + 1 < s.size()) unread_from(st, s, i + 1);
-        return;
+        if (i + 1 < s.size()) return unread_from(s, i + 1);
+        return {};
     }
     v.form = MgmtTimestamps::Form::datetime;
     ledger::stored();
@@ -635,21 +641,22 @@ void IosReader::timestamps(MgmtStatement &st, const Statement &s) {
         else if (kw(s.w, i, "show-timezone")) v.show_timezone = true;
         else if (unread == 0) unread = i;
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* "logging ...": the destinations' levels, the buffer, the syslog servers, the facility and the
  * source interface; a firewall's "logging timestamp [rfc5424]" stamps the log messages with the
  * date and time of its clock, which keeps local time. */
-void IosReader::logging(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::logging(MgmtStatement &st, const Statement &s) {
     const std::string_view what = word(s.w, 1);
     if (firewall_ && text::iequals(what, "timestamp")) {
         MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
         v.form = MgmtTimestamps::Form::datetime;
         v.localtime = true;
         ledger::stored();
-        if (s.size() > 2 && !kw(s.w, 2, "rfc5424")) unread_from(st, s, 2);
-        return;
+        if (s.size() > 2 && !kw(s.w, 2, "rfc5424")) return unread_from(s, 2);
+        return {};
     }
     if (text::iequals(what, "console")) return logging_level(st, s, 2, MgmtLogDest::console);
     if (text::iequals(what, "monitor")) return logging_level(st, s, 2, MgmtLogDest::terminal);
@@ -662,48 +669,49 @@ void IosReader::logging(MgmtStatement &st, const Statement &s) {
     if (text::iequals(what, "on") || text::iequals(what, "enable")) {
         v.kind = MgmtLogKind::on;
         ledger::stored();
-        if (s.size() > 2) unread_from(st, s, 2);
+        if (s.size() > 2) return unread_from(s, 2);
     } else if (text::iequals(what, "buffer-size")) {
         int32_t size = 0;
-        if (!number(word(s.w, 2), 4096, 2147483647, size)) return bad(st, s, "bad buffer size");
+        if (!number(word(s.w, 2), 4096, 2147483647, size)) return bad("bad buffer size");
         v.kind = MgmtLogKind::buffer_size;
         store(v.buffer_size, size);
-        if (s.size() > 3) unread_from(st, s, 3);
+        if (s.size() > 3) return unread_from(s, 3);
     } else if (text::iequals(what, "facility")) {
-        if (s.size() < 3) return bad(st, s, "missing facility");
+        if (s.size() < 3) return bad("missing facility");
         v.kind = MgmtLogKind::facility;
         store(v.text, s.str(2));
-        if (s.size() > 3) unread_from(st, s, 3);
+        if (s.size() > 3) return unread_from(s, 3);
     } else if (text::iequals(what, "source-interface")) {
         /* "logging source-interface I [vrf V]": the interface, whichever VRF it is in */
         std::size_t end = 2;
         while (end < s.size() && !kw(s.w, end, "vrf")) ++end;
-        if (end == 2) return bad(st, s, "missing interface");
+        if (end == 2) return bad("missing interface");
         std::string name(word(s.w, 2));
         for (std::size_t i = 3; i < end; ++i) name.append(" ").append(word(s.w, i));
         v.kind = MgmtLogKind::source_interface;
         store(v.text, canonical_intf_name(name, Vendor::cisco));
     } else {
-        other(st, s);
+        return other(st, s);
     }
+    return {};
 }
 
 /* "logging console|monitor|trap|buffered [SIZE] [LEVEL]" from word `at`; IOS-XR "logging console
  * disable" switches the console off. */
-void IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest) {
+Verdict IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     v.dest = dest;
     v.kind = MgmtLogKind::level;
     if (kw(s.w, at, "disable")) {
         v.kind = MgmtLogKind::level_off;
         ledger::stored();
-        if (s.size() > at + 1) unread_from(st, s, at + 1);
-        return;
+        if (s.size() > at + 1) return unread_from(s, at + 1);
+        return {};
     }
     const bool buffer = dest == MgmtLogDest::buffer;
     if (s.size() == at) {
         ledger::stored(); /* on, at the destination's level */
-        return;
+        return {};
     }
     for (std::size_t i = at; i < s.size(); ++i) {
         const int32_t n = severity(word(s.w, i));
@@ -711,9 +719,10 @@ void IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t
         if (buffer && n < 0 && number(word(s.w, i), 4096 / 1024, 2147483647, size)) store(v.buffer_size, size);
         else if (buffer && number(word(s.w, i), 8, 2147483647, size)) store(v.buffer_size, size);
         else if (n >= 0) store(v.level, n);
-        else if (i == at) return bad(st, s, "bad severity level");
-        else return unread_from(st, s, i);
+        else if (i == at) return bad("bad severity level");
+        else return unread_from(s, i);
     }
+    return {};
 }
 
 /* The syslog server of "logging host [ipv4|ipv6] A [vrf V] ...", IOS-XR "logging A [vrf V]
@@ -721,14 +730,14 @@ void IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t
  * a firewall's "logging host IF A [PROTOCOL/PORT] [format emblem]", the host's name from word
  * `at`. The level a host is given is the syslog servers' level (of several, the most verbose);
  * its VRF, port and transport have no place. */
-void IosReader::logging_host(MgmtStatement &st, const Statement &s, std::size_t at) {
+Verdict IosReader::logging_host(MgmtStatement &st, const Statement &s, std::size_t at) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     std::size_t i = at;
     if (kw(s.w, i, "ipv4") || kw(s.w, i, "ipv6")) ++i;
     /* A firewall names the interface the host is reached through first. */
     uint32_t addr = 0;
     if (firewall_ && !parse_ipv4(word(s.w, i), addr) && !word(s.w, i + 1).empty()) ++i;
-    if (word(s.w, i).empty()) return bad(st, s, "missing host");
+    if (word(s.w, i).empty()) return bad("missing host");
     v.kind = MgmtLogKind::host;
     store(v.text, s.str(i));
     const std::size_t host_at = i;
@@ -748,24 +757,26 @@ void IosReader::logging_host(MgmtStatement &st, const Statement &s, std::size_t 
         v.most_verbose = true;
         store(v.level, level);
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* NX-OS "logging logfile NAME LEVEL [size N]": the device's own log file, kept as its buffer's
  * level (the file's size is no buffer size: reported). */
-void IosReader::logging_logfile(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::logging_logfile(MgmtStatement &st, const Statement &s) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     const int32_t level = severity(word(s.w, 3));
-    if (s.size() < 4 || level < 0) return bad(st, s, "bad severity level");
+    if (s.size() < 4 || level < 0) return bad("bad severity level");
     v.kind = MgmtLogKind::level;
     v.dest = MgmtLogDest::buffer;
     store(v.level, level);
-    if (s.size() > 4) unread_from(st, s, 4);
+    if (s.size() > 4) return unread_from(s, 4);
+    return {};
 }
 
 /* "no logging console|monitor|trap|buffered": the destination off; "no logging [on]": logging
  * off. Other "no logging" statements have no place. */
-void IosReader::no_logging(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::no_logging(MgmtStatement &st, const Statement &s) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     const std::string_view what = word(s.w, 2);
     if (text::iequals(what, "console")) v.dest = MgmtLogDest::console;
@@ -775,13 +786,14 @@ void IosReader::no_logging(MgmtStatement &st, const Statement &s) {
     if (v.dest != MgmtLogDest::none) {
         v.kind = MgmtLogKind::level_off;
         ledger::stored();
-        if (s.size() > 3) unread_from(st, s, 3);
+        if (s.size() > 3) return unread_from(s, 3);
     } else if (s.size() == 2 || ((text::iequals(what, "on") || text::iequals(what, "enable")) && s.size() == 3)) {
         v.kind = MgmtLogKind::off;
         ledger::stored();
     } else {
-        other(st, s);
+        return other(st, s);
     }
+    return {};
 }
 
 /* ---- lines ------------------------------------------------------------------------------------ */
@@ -789,17 +801,17 @@ void IosReader::no_logging(MgmtStatement &st, const Statement &s) {
 /* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48"; IOS-XR's "line
  * console", "line default" and "line template NAME" (the templates of its VTY pools); NX-OS
  * "line vty|console" (all the lines of the kind, without a number). */
-void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     block_ = Block::unread;
     MgmtLine &v = st.form.emplace<MgmtLine>();
     if (kw(s.w, 1, "default") || kw(s.w, 1, "template")) {
         v.kind = MgmtLineKind::template_begin;
         v.line_type = 0;
         v.text = kw(s.w, 1, "default") ? std::string("default") : s.str(2);
-        if (v.text.empty()) return bad(st, s, "missing template name");
+        if (v.text.empty()) return bad("missing template name");
         block_ = Block::line;
         ledger::stored();
-        return;
+        return {};
     }
     std::size_t i = 1;
     if (kw(s.w, 1, "con") || kw(s.w, 1, "console")) v.line_type = 3;
@@ -810,23 +822,24 @@ void IosReader::line_begin(MgmtStatement &st, const Statement &s) {
     int32_t first = 0, last = 0;
     if (!number(word(s.w, i), 0, 65535, first)) {
         if (word(s.w, i).find('/') != std::string_view::npos)
-            return bad(st, s, "not read: the model has no place for a line numbered by slot and port");
-        if (v.line_type == 4 || !word(s.w, i).empty()) return bad(st, s, "bad line number");
+            return bad("not read: the model has no place for a line numbered by slot and port");
+        if (v.line_type == 4 || !word(s.w, i).empty()) return bad("bad line number");
         /* the one console or auxiliary line is line 0; "line vty" names all of them */
         v.numbered = kw(s.w, 1, "con") || kw(s.w, 1, "console") || kw(s.w, 1, "aux");
     }
     const bool range = number(word(s.w, i + 1), 0, 65535, last);
-    if (range && last < first) return bad(st, s, "bad line range");
+    if (range && last < first) return bad("bad line range");
     v.kind = MgmtLineKind::begin;
     v.first = first;
     if (range && last != first) v.last = last;
     block_ = Block::line;
     ledger::stored();
-    if (s.size() > i + (range ? 2u : 1u) && v.numbered) unread_from(st, s, i + (range ? 2u : 1u));
+    if (s.size() > i + (range ? 2u : 1u) && v.numbered) return unread_from(s, i + (range ? 2u : 1u));
+    return {};
 }
 
 /* "login [local|tacacs|authentication [LIST]]" */
-void IosReader::line_login(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_login(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::login;
     std::size_t next = 1;
@@ -843,22 +856,24 @@ void IosReader::line_login(MgmtStatement &st, const Statement &s) {
         return other(st, s);
     }
     ledger::stored();
-    if (s.size() > next) unread_from(st, s, next);
+    if (s.size() > next) return unread_from(s, next);
+    return {};
 }
 
 /* "no login" */
-void IosReader::line_no_login(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_no_login(MgmtStatement &st, const Statement &s) {
     if (s.size() > 2) return other(st, s);
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::login;
     store(v.login_type, 1);
+    return {};
 }
 
 /* "authorization exec|commands [LEVEL] LIST", "accounting exec|commands|connection [LEVEL] LIST"
  * under a line: the method list applied on the line */
-void IosReader::line_method(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_method(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.size() < 3) return bad(st, s, "missing method list", 1);
+    if (s.size() < 3) return bad("missing method list", 1);
     std::size_t i = 2;
     std::string type(word(s.w, 1));
     if (s.size() > 3 && word(s.w, 2).find_first_not_of("0123456789") == std::string_view::npos)
@@ -867,62 +882,68 @@ void IosReader::line_method(MgmtStatement &st, const Statement &s) {
     v.number = kw(s.w, 0, "authorization") ? 3 : 2;
     v.words.push_back(std::move(type));
     store(v.text, s.str(i));
-    if (s.size() > i + 1) unread_from(st, s, i + 1);
+    if (s.size() > i + 1) return unread_from(s, i + 1);
+    return {};
 }
 
 /* "password [0|7] TEXT": the text goes into the line's password cell only */
-void IosReader::line_password(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_password(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.size() < 2) return bad(st, s, "missing password", 1);
+    if (s.size() < 2) return bad("missing password", 1);
     v.kind = MgmtLineKind::password;
     store(v.text, std::string(text::unquote(word(s.w, s.size() - 1))));
+    return {};
 }
 
 /* "transport input|output P..." */
-void IosReader::line_transport(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_transport(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.size() < 3) return bad(st, s, "missing protocol");
+    if (s.size() < 3) return bad("missing protocol");
     v.kind = kw(s.w, 1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
     for (std::size_t i = 2; i < s.size(); ++i) store_back(v.words, std::string(word(s.w, i)));
+    return {};
 }
 
 /* "access-class ACL [in|out] [vrf-also]"; IOS-XR names the direction first: "access-class
  * ingress|egress ACL". Connections from VRFs ("vrf-also") have no place. */
-void IosReader::line_access_class(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_access_class(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     const bool xr = kw(s.w, 1, "ingress") || kw(s.w, 1, "egress");
-    if (s.size() < (xr ? 3u : 2u)) return bad(st, s, "missing access list", 1);
+    if (s.size() < (xr ? 3u : 2u)) return bad("missing access list", 1);
     v.kind = kw(s.w, 1, "egress") || (!xr && kw(s.w, 2, "out")) ? MgmtLineKind::access_class_out : MgmtLineKind::access_class_in;
     store(v.text, std::string(word(s.w, xr ? 2 : 1)));
     std::size_t next = xr ? 3 : 2;
     if (!xr && (kw(s.w, 2, "in") || kw(s.w, 2, "out"))) next = 3;
-    if (s.size() > next) unread_from(st, s, next);
+    if (s.size() > next) return unread_from(s, next);
+    return {};
 }
 
 /* "absolute-timeout MINUTES": 0 is none; the model holds 10 to 10000 minutes. */
-void IosReader::line_absolute_timeout(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_absolute_timeout(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (!number(word(s.w, 1), 0, 10000, v.number)) return bad(st, s, "bad timeout", 1);
-    if (v.number > 0 && v.number < 10) return bad(st, s, "not read: the model has no place for a timeout below 10 minutes", 1);
+    if (!number(word(s.w, 1), 0, 10000, v.number)) return bad("bad timeout", 1);
+    if (v.number > 0 && v.number < 10) return bad("not read: the model has no place for a timeout below 10 minutes", 1);
     v.kind = MgmtLineKind::absolute_timeout;
     ledger::stored();
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* "shutdown" */
-void IosReader::line_shutdown(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::line_shutdown(MgmtStatement &st, const Statement &s) {
     if (s.size() > 1) return other(st, s);
     st.form.emplace<MgmtLine>().kind = MgmtLineKind::shutdown;
     ledger::stored();
+    return {};
 }
 
 /* "vty-pool NAME FIRST LAST [line-template T]": IOS-XR's pool of virtual terminal lines and the
  * template they take (the default template when none is named) */
-void IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
     int32_t first = 0, last = 0;
     if (s.size() < 4 || !number(word(s.w, 2), 0, 65535, first) || !number(word(s.w, 3), 0, 65535, last) || last < first)
-        return bad(st, s, "bad line range");
+        return bad("bad line range");
     v.kind = MgmtLineKind::vty_pool;
     v.text = s.str(1);
     v.first = first;
@@ -930,7 +951,8 @@ void IosReader::vty_pool(MgmtStatement &st, const Statement &s) {
     const bool named = kw(s.w, 4, "line-template") && s.size() > 5;
     v.words.push_back(named ? s.str(5) : std::string("default"));
     ledger::stored();
-    if (s.size() > (named ? 6u : 4u)) unread_from(st, s, named ? 6 : 4);
+    if (s.size() > (named ? 6u : 4u)) return unread_from(s, named ? 6 : 4);
+    return {};
 }
 
 /* ---- AAA -------------------------------------------------------------------------------------- */
@@ -966,40 +988,44 @@ void methods_from(std::vector<std::string> &methods, const Statement &s, std::si
 }
 
 /* "aaa new-model" */
-void IosReader::aaa_new_model(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_new_model(MgmtStatement &st, const Statement &s) {
     st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model;
     ledger::stored();
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* "no aaa new-model": AAA off, as the general information says */
-void IosReader::aaa_old_model(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_old_model(MgmtStatement &st, const Statement &s) {
     st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::old_model;
     ledger::stored();
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* "aaa group server radius|tacacs+ NAME": a block of the group's servers. Other kinds of group
  * (LDAP, Kerberos) have no place. */
-void IosReader::aaa_group_server(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_group_server(MgmtStatement &st, const Statement &s) {
     block_ = Block::unread;
     block_proto_ = kw(s.w, 3, "radius") ? MgmtProto::radius : kw(s.w, 3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
-    if (block_proto_ == MgmtProto::other) return not_modelled(st, s, 4);
-    if (s.size() < 5) return bad(st, s, "missing group name", 4);
+    if (block_proto_ == MgmtProto::other) return not_modelled(4);
+    if (s.size() < 5) return bad("missing group name", 4);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::group;
     v.proto = block_proto_;
     store(v.name, s.str(4));
     block_ = Block::aaa_group;
-    if (s.size() > 5) unread_from(st, s, 5);
+    if (s.size() > 5) return unread_from(s, 5);
+    return {};
 }
 
 /* "aaa preauth": a block of pre-authentication settings. */
-void IosReader::aaa_preauth(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_preauth(MgmtStatement &st, const Statement &s) {
     st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::preauth;
     ledger::stored();
     block_ = Block::preauth;
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* A privilege level or levels of "commands" lists: "15", "0-1,15", "all". */
@@ -1013,14 +1039,13 @@ bool command_levels(std::string_view w) {
  * "aaa authorization config-commands|console|reverse-access" switch settings, and "include",
  * "exclude", "match" and "policy" are traffic rules and policies, the model has no place for;
  * so has an accounting record's "wait-start". */
-void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     bool found = false; /* the row names one of the three */
     const MgmtAaaFunc func = aaa_func(s, 1, found);
     if (func == MgmtAaaFunc::authorization && s.size() == 3 &&
         (kw(s.w, 2, "config-commands") || kw(s.w, 2, "console") || kw(s.w, 2, "reverse-access")))
-        return not_modelled(st, s, 3);
-    if (kw(s.w, 2, "include") || kw(s.w, 2, "exclude") || kw(s.w, 2, "match") || kw(s.w, 2, "policy"))
-        return not_modelled(st, s, 3);
+        return not_modelled(3);
+    if (kw(s.w, 2, "include") || kw(s.w, 2, "exclude") || kw(s.w, 2, "match") || kw(s.w, 2, "policy")) return not_modelled(3);
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.func = func;
     std::size_t i = 3;
@@ -1028,10 +1053,10 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
         v.name = "default";
     } else {
         v.type = word(s.w, 2);
-        if (v.type.empty()) return bad(st, s, "missing type");
+        if (v.type.empty()) return bad("missing type");
         if (text::iequals(v.type, "commands") && s.size() > 4 && command_levels(word(s.w, 3)))
             v.type.append(" ").append(word(s.w, i++));
-        if (word(s.w, i).empty()) return bad(st, s, "missing method list");
+        if (word(s.w, i).empty()) return bad("missing method list");
         v.name = word(s.w, i++);
     }
     v.kind = MgmtAaaKind::method_list;
@@ -1050,44 +1075,48 @@ void IosReader::aaa_method_list(MgmtStatement &st, const Statement &s) {
     block_ = Block::method_list;
     list_st_ = &st;
     list_lines_.clear();
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* " action-type start-stop|stop-only|none" under an accounting method list */
-void IosReader::list_action(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::list_action(MgmtStatement &st, const Statement &s) {
     MgmtAaa &list = std::get<MgmtAaa>(list_st_->form);
     const int32_t notice = kw(s.w, 1, "stop-only") ? 1 : kw(s.w, 1, "start-stop") ? 2 : kw(s.w, 1, "none") ? 0 : -1;
     if (notice < 0 || list.func != MgmtAaaFunc::accounting) return other(st, s);
     store(list.notice, notice);
     list_lines_.push_back(&st);
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* " group G [G2 ...]" under a method list: its server groups, in order */
-void IosReader::list_group(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 2) return bad(st, s, "missing server group", 1);
+Verdict IosReader::list_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 2) return bad("missing server group", 1);
     methods_from(std::get<MgmtAaa>(list_st_->form).methods, s, 0);
     list_lines_.push_back(&st);
+    return {};
 }
 
 /* " broadcast" under a method list */
-void IosReader::list_broadcast(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::list_broadcast(MgmtStatement &st, const Statement &s) {
     store(std::get<MgmtAaa>(list_st_->form).broadcast, true);
     list_lines_.push_back(&st);
-    if (s.size() > 1) unread_from(st, s, 1);
+    if (s.size() > 1) return unread_from(s, 1);
+    return {};
 }
 
 /* "aaa authentication password-prompt|username-prompt|attempts|...": prompts and limits of the
  * login dialogue, which the model has no place for. */
-void IosReader::aaa_authentication_setting(MgmtStatement &st, const Statement &s) {
-    not_modelled(st, s, kw(s.w, 2, "login") ? 4 : 3);
+Verdict IosReader::aaa_authentication_setting(MgmtStatement &, const Statement &s) {
+    return not_modelled(kw(s.w, 2, "login") ? 4 : 3);
 }
 
 /* The accounting settings: "aaa accounting delay-start", "nested", "suppress null-username",
  * "send stop-record authentication failure", "update [newinfo] [periodic MINUTES]" go into the
  * general AAA information; the others ("system guarantee-first", "session-duration", "jitter",
  * "gigawords" ...) have no place. */
-void IosReader::aaa_accounting_setting(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_accounting_setting(MgmtStatement &st, const Statement &s) {
     MgmtAaa v;
     v.kind = MgmtAaaKind::accounting;
     std::size_t next = 3;
@@ -1107,54 +1136,56 @@ void IosReader::aaa_accounting_setting(MgmtStatement &st, const Statement &s) {
             if (kw(s.w, next, "newinfo")) {
                 v.new_info = true;
             } else if (kw(s.w, next, "periodic")) {
-                if (!number(word(s.w, next + 1), 1, 71582, n)) return bad(st, s, "bad update interval");
+                if (!number(word(s.w, next + 1), 1, 71582, n)) return bad("bad update interval");
                 v.interval = n;
                 ++next;
             } else {
                 break;
             }
         }
-        if (!v.new_info && !v.interval) return not_modelled(st, s, 3);
+        if (!v.new_info && !v.interval) return not_modelled(3);
     } else {
-        return not_modelled(st, s, 4);
+        return not_modelled(4);
     }
     st.form = std::move(v);
     ledger::stored();
-    if (s.size() > next) unread_from(st, s, next);
+    if (s.size() > next) return unread_from(s, next);
+    return {};
 }
 
 /* "aaa authentication banner|fail-message TEXT" as the parser keeps it (the text between the
  * delimiters, its lines joined by newlines): the general AAA information's text, which holds
  * fewer than 512 characters. */
-void IosReader::aaa_text(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::aaa_text(MgmtStatement &st, const Statement &s) {
     constexpr std::size_t kLimit = 512;
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     std::string_view text = s.size() > 3 ? text::rest_from(s.src->text, s.w, 3) : std::string_view();
     while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text::is_blank(text.front()))) text.remove_prefix(1);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text::is_blank(text.back()))) text.remove_suffix(1);
-    if (text.empty()) return bad(st, s, "missing text", 3);
-    if (text.size() >= kLimit) return bad(st, s, "text of 512 characters or more has no place", 3);
+    if (text.empty()) return bad("missing text", 3);
+    if (text.size() >= kLimit) return bad("text of 512 characters or more has no place", 3);
     v.kind = kw(s.w, 2, "banner") ? MgmtAaaKind::banner : MgmtAaaKind::fail_message;
     store(v.name, std::string(text));
+    return {};
 }
 
 /* "aaa dnis map enable", "aaa dnis map DNIS authentication ppp group G", "aaa dnis map DNIS
  * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
-void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
-    if (!kw(s.w, 2, "map")) return not_modelled(st, s, 3);
+Verdict IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "map")) return not_modelled(3);
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     if (kw(s.w, 3, "enable")) {
         v.kind = MgmtAaaKind::dnis_enable;
         ledger::stored();
-        if (s.size() > 4) unread_from(st, s, 4);
-        return;
+        if (s.size() > 4) return unread_from(s, 4);
+        return {};
     }
     bool found = false;
     v.func = aaa_func(s, 4, found);
-    if (!found) return bad(st, s, "bad dnis mapping", 3);
+    if (!found) return bad("bad dnis mapping", 3);
     std::size_t g = 5;
     while (g < s.size() && !kw(s.w, g, "group")) ++g;
-    if (s.size() < 7 || g + 1 >= s.size()) return bad(st, s, "missing server group", 3);
+    if (s.size() < 7 || g + 1 >= s.size()) return bad("missing server group", 3);
     v.kind = MgmtAaaKind::dnis_map;
     v.name = word(s.w, 3);
     v.type = word(s.w, 5);
@@ -1170,18 +1201,19 @@ void IosReader::aaa_dnis(MgmtStatement &st, const Statement &s) {
         else if (unread == 0) unread = i;
     }
     if (unread == 0 && g + 2 < s.size()) unread = g + 2;
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* " server A [auth-port N] [acct-port N]", " server name NAME" (a server of an IOS 15 "radius|tacacs
  * server NAME" block, found once the file is read) and IOS-XR " server-private A [auth-port N]
  * [acct-port N] [timeout N] [retransmit N] [key ...]" under "aaa group server radius|tacacs+
  * NAME". A RADIUS group keeps its servers by IPv4 address; a TACACS+ group's have no ports. */
-void IosReader::group_server(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::group_server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     const bool by_name = kw(s.w, 0, "server") && kw(s.w, 1, "name");
     const std::size_t at = by_name ? 2 : 1;
-    if (word(s.w, at).empty()) return bad(st, s, "missing server", 1);
+    if (word(s.w, at).empty()) return bad("missing server", 1);
     const bool radius = block_proto_ == MgmtProto::radius;
     v.kind = MgmtServerKind::group_member;
     v.proto = block_proto_;
@@ -1192,7 +1224,7 @@ void IosReader::group_server(MgmtStatement &st, const Statement &s) {
         v.has_address = parse_ipv4(v.name, v.address);
         if (radius && !v.has_address) {
             st.form = std::monostate{};
-            return bad(st, s, "not read: the model keeps a group's RADIUS servers by IPv4 address", 1);
+            return bad("not read: the model keeps a group's RADIUS servers by IPv4 address", 1);
         }
         ledger::stored();
     }
@@ -1206,52 +1238,55 @@ void IosReader::group_server(MgmtStatement &st, const Statement &s) {
         else if (radius && value && kw(s.w, i, "retransmit")) store(v.retransmit, n);
         else unread = i;
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* " deadtime MINUTES" of a group */
-void IosReader::group_deadtime(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::group_deadtime(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     int32_t minutes = 0;
-    if (!number(word(s.w, 1), 0, 1440, minutes)) return bad(st, s, "bad deadtime", 1);
+    if (!number(word(s.w, 1), 0, 1440, minutes)) return bad("bad deadtime", 1);
     v.kind = MgmtServerKind::group_deadtime;
     v.proto = block_proto_;
     store(v.deadtime, minutes);
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* " ip vrf forwarding V" (IOS), " vrf V" (IOS-XR), " use-vrf V" (NX-OS): the VRF a RADIUS
  * group's servers are reached in; a TACACS+ group has no place for it. */
-void IosReader::group_vrf(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::group_vrf(MgmtStatement &st, const Statement &s) {
     const std::size_t at = kw(s.w, 0, "ip") ? 3 : 1;
-    if (block_proto_ != MgmtProto::radius) return not_modelled(st, s, at);
-    if (word(s.w, at).empty()) return bad(st, s, "missing VRF", at);
+    if (block_proto_ != MgmtProto::radius) return not_modelled(at);
+    if (word(s.w, at).empty()) return bad("missing VRF", at);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::group_vrf;
     v.proto = block_proto_;
     store(v.name, s.str(at));
-    if (s.size() > at + 1) unread_from(st, s, at + 1);
+    if (s.size() > at + 1) return unread_from(s, at + 1);
+    return {};
 }
 
 /* " group G", " dnis|clid|ctype [if-avail|required] [accept-stop] [password TEXT]", " dnis bypass
  * NAME" under "aaa preauth". The password goes into its cell only. */
-void IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     if (kw(s.w, 0, "group")) {
-        if (s.size() < 2) return bad(st, s, "missing server group", 1);
+        if (s.size() < 2) return bad("missing server group", 1);
         v.kind = MgmtAaaKind::preauth_group;
         store(v.group, std::string(word(s.w, 1)));
-        if (s.size() > 2) unread_from(st, s, 2);
-        return;
+        if (s.size() > 2) return unread_from(s, 2);
+        return {};
     }
     const int32_t method = kw(s.w, 0, "dnis") ? 1 : kw(s.w, 0, "clid") ? 2 : kw(s.w, 0, "ctype") ? 3 : 0;
     if (method == 0) return other(st, s);
     if (method == 1 && kw(s.w, 1, "bypass")) {
-        if (s.size() < 3) return bad(st, s, "missing dnis group", 2);
+        if (s.size() < 3) return bad("missing dnis group", 2);
         v.kind = MgmtAaaKind::preauth_bypass;
         store(v.name, std::string(word(s.w, 2)));
-        if (s.size() > 3) unread_from(st, s, 3);
-        return;
+        if (s.size() > 3) return unread_from(s, 3);
+        return {};
     }
     v.kind = MgmtAaaKind::preauth_method;
     v.method = method;
@@ -1264,20 +1299,21 @@ void IosReader::preauth_child(MgmtStatement &st, const Statement &s) {
         } else if (kw(s.w, i, "accept-stop")) {
             v.accept_stop = true;
         } else if (kw(s.w, i, "password")) {
-            if (i + 1 >= s.size()) return bad(st, s, "missing password", 1);
+            if (i + 1 >= s.size()) return bad("missing password", 1);
             v.password = std::string(word(s.w, i + 1));
             ++i;
         } else {
-            return unread_from(st, s, i);
+            return unread_from(s, i);
         }
     }
+    return {};
 }
 
 /* "ppp authentication PROTOCOL... [if-needed] [LIST|default] [callin] [one-time] [optional]",
  * "ppp authorization|accounting [LIST|default]" under an interface: the interface's row of the
  * AAA interface table, one method configuration per statement. "if-needed", "one-time" and
  * "optional" have no place. */
-void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
     bool found = false;
     const MgmtAaaFunc func = aaa_func(s, 1, found);
     if (!found) return other(st, s);
@@ -1297,12 +1333,13 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
             list_name = w;
         }
     }
-    if (func == MgmtAaaFunc::authentication && v.methods.empty()) return bad(st, s, "missing protocol");
+    if (func == MgmtAaaFunc::authentication && v.methods.empty()) return bad("missing protocol");
     v.kind = MgmtAaaKind::ppp;
     v.func = func;
     v.name = list_name;
     store(v.interface, s.src->interface);
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* ---- users -------------------------------------------------------------------------------------- */
@@ -1312,11 +1349,11 @@ void IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
  * password may hold blanks and runs to the end of the statement, or to the NX-OS options that
  * follow it ("password 5 HASH role R", "password TEXT role R"). Those options have no place in
  * the model: they are reported, and nothing of them is stored. */
-void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
+Verdict user_password(MgmtUser &u, const Statement &s, std::size_t at) {
     int32_t enc = 0;
     std::size_t t = at + 1;
     if (t + 1 < s.size() && number(word(s.w, t), 0, 10, enc)) ++t;
-    if (t >= s.size()) return bad(st, s, "missing password", 1);
+    if (t >= s.size()) return bad("missing password", 1);
     const bool secret = kw(s.w, at, "secret");
     std::size_t end = t + 1; /* one past the secret's last word */
     if (!secret && enc == 0)
@@ -1330,19 +1367,19 @@ void user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size
         u.password_encryption = enc;
         store(u.password, std::move(field));
     }
-    if (end >= s.size()) return;
-    if (kw(s.w, end, "role")) return bad(st, s, "a user's role has no place in the model; not read");
-    if (kw(s.w, end, "expire")) return bad(st, s, "a user's expiry date has no place in the model; not read");
-    bad(st, s, "unreadable words after the password");
+    if (end >= s.size()) return {};
+    if (kw(s.w, end, "role")) return bad("a user's role has no place in the model; not read");
+    if (kw(s.w, end, "expire")) return bad("a user's expiry date has no place in the model; not read");
+    return bad("unreadable words after the password");
 }
 
 /* "username NAME [privilege N] [nopassword] [algorithm-type T] [secret [0|5|8|9] TEXT | password
  * [0|7] TEXT]"; IOS-XR writes the secret, the password and the user's groups on lines of their
  * own under "username NAME"; NX-OS gives a user's role on a line of its own ("username NAME role
  * R", reported). The other options ("view", "autocommand", "access-class" ...) have no place. */
-void IosReader::username(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
-    if (s.size() < 2) return bad(st, s, "missing name", 1);
+    if (s.size() < 2) return bad("missing name", 1);
     block_ = Block::username;
     block_user_ = s.str(1);
     u.make = true;
@@ -1351,115 +1388,120 @@ void IosReader::username(MgmtStatement &st, const Statement &s) {
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
         if (kw(s.w, i, "privilege")) {
-            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad("bad privilege level", 1);
             store(u.privilege, n);
             ++i;
         } else if (kw(s.w, i, "secret") || kw(s.w, i, "password")) {
-            user_password(st, u, s, i);
+            report(st, s, user_password(u, s, i));
             break;
         } else if (kw(s.w, i, "nopassword")) {
             continue;
         } else if (kw(s.w, i, "algorithm-type") && i + 1 < s.size()) {
             ++i; /* how the secret that follows was hashed */
         } else if (kw(s.w, i, "role")) {
-            bad(st, s, "a user's role has no place in the model; not read");
+            report(st, s, bad("a user's role has no place in the model; not read"));
             ++i;
         } else if (unread == 0) {
             unread = i;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* " secret [0|5|8|9|10] TEXT", " password [0|7] TEXT", " group NAME" under an IOS-XR "username
  * NAME": the secret and password go into the user's cells only; the user's groups have no cell
  * (reported with the group's name). */
-void IosReader::username_child(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::username_child(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 0, "group")) {
-        if (s.size() < 2) return bad(st, s, "missing group", 1);
-        return bad(st, s, "user group not kept");
+        if (s.size() < 2) return bad("missing group", 1);
+        return bad("user group not kept");
     }
     if (!kw(s.w, 0, "secret") && !kw(s.w, 0, "password")) return other(st, s);
     MgmtUser &u = st.form.emplace<MgmtUser>();
     u.make = true;
     u.name = block_user_;
-    user_password(st, u, s, 0);
+    return user_password(u, s, 0);
 }
 
 /* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
-void IosReader::group_begin(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::group_begin(MgmtStatement &st, const Statement &s) {
     block_ = Block::unread;
     const bool task = kw(s.w, 0, "taskgroup");
-    if (s.size() < 2) return bad(st, s, "missing group name", 1);
+    if (s.size() < 2) return bad("missing group name", 1);
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     block_ = task ? Block::task_group : Block::user_group;
     v.kind = task ? MgmtAaaKind::task_group : MgmtAaaKind::user_group;
     store(v.name, s.str(1));
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* Under a task group: " task read|write|execute|debug ID", " inherit taskgroup NAME",
  * " description TEXT"; under a user group: " taskgroup NAME", " inherit usergroup NAME",
  * " description TEXT". */
-void IosReader::group_child(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::group_child(MgmtStatement &st, const Statement &s) {
     const bool task = block_ == Block::task_group;
     if (kw(s.w, 0, "description")) {
-        if (s.size() < 2) return bad(st, s, "missing description", 1);
+        if (s.size() < 2) return bad("missing description", 1);
         MgmtAaa &v = st.form.emplace<MgmtAaa>();
         v.kind = MgmtAaaKind::group_description;
         store(v.name, s.rest(1));
     } else if (kw(s.w, 0, "inherit")) {
-        if (!kw(s.w, 1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad(st, s, "missing group name");
+        if (!kw(s.w, 1, task ? "taskgroup" : "usergroup") || s.size() < 3) return bad("missing group name");
         MgmtAaa &v = st.form.emplace<MgmtAaa>();
         v.kind = MgmtAaaKind::group_inherit;
         store(v.name, s.str(2));
-        if (s.size() > 3) unread_from(st, s, 3);
+        if (s.size() > 3) return unread_from(s, 3);
     } else if (task && kw(s.w, 0, "task")) {
         static constexpr std::string_view types[] = {"read", "write", "execute", "debug"};
         int32_t type = -1;
         for (int32_t i = 0; i < 4; ++i)
             if (kw(s.w, 1, types[i])) type = i;
-        if (type < 0 || s.size() < 3) return bad(st, s, "bad task");
+        if (type < 0 || s.size() < 3) return bad("bad task");
         MgmtAaa &v = st.form.emplace<MgmtAaa>();
         v.kind = MgmtAaaKind::group_task;
         v.method = type;
         store(v.name, s.str(2));
-        if (s.size() > 3) unread_from(st, s, 3);
+        if (s.size() > 3) return unread_from(s, 3);
     } else if (!task && kw(s.w, 0, "taskgroup")) {
-        if (s.size() < 2) return bad(st, s, "missing group name", 1);
+        if (s.size() < 2) return bad("missing group name", 1);
         MgmtAaa &v = st.form.emplace<MgmtAaa>();
         v.kind = MgmtAaaKind::group_task_group;
         store(v.name, s.str(1));
-        if (s.size() > 2) unread_from(st, s, 2);
+        if (s.size() > 2) return unread_from(s, 2);
     } else {
-        bad(st, s, "not read", 1);
+        return bad("not read", 1);
     }
+    return {};
 }
 
 /* "aaa default-taskgroup NAME" */
-void IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing group name");
+Verdict IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing group name");
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::default_task_group;
     store(v.name, s.str(2));
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
-void IosReader::enable(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::enable(MgmtStatement &st, const Statement &s) {
     if (!kw(s.w, 1, "secret") && !kw(s.w, 1, "password")) return other(st, s);
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     std::size_t i = 2;
     if (kw(s.w, i, "level")) {
-        if (!number(word(s.w, i + 1), 0, 15, v.level)) return bad(st, s, "bad level");
+        if (!number(word(s.w, i + 1), 0, 15, v.level)) return bad("bad level");
         i += 2;
     }
     if (i + 1 < s.size() && number(word(s.w, i), 0, 9, v.encryption)) ++i;
-    if (i >= s.size()) return bad(st, s, "missing password");
+    if (i >= s.size()) return bad("missing password");
     v.make = true;
     v.type = kw(s.w, 1, "secret") ? 1 : 0;
     v.encrypted = v.encryption != 0;
     store(v.text, s.rest(i));
+    return {};
 }
 
 /* ---- RADIUS and TACACS+ servers ------------------------------------------------------------------ */
@@ -1467,7 +1509,7 @@ void IosReader::enable(MgmtStatement &st, const Statement &s) {
 /* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count,
  * RADIUS "non-standard" and the key (the last word of an IOS statement; NX-OS writes options
  * after an encrypted or quoted key). The TACACS+ host has no accounting port nor retransmit count. */
-void host_options(MgmtStatement &st, MgmtServer &v, const Statement &s) {
+Verdict host_options(MgmtServer &v, const Statement &s) {
     const bool radius = v.proto == MgmtProto::radius;
     std::size_t unread = 0;
     for (std::size_t i = 3; i < s.size(); ++i) {
@@ -1475,7 +1517,7 @@ void host_options(MgmtStatement &st, MgmtServer &v, const Statement &s) {
         if (kw(s.w, i, "key")) {
             std::size_t end = 0;
             store(v.key, key_text(s, i + 1, end));
-            if (v.key->empty()) return bad(st, s, "missing key");
+            if (v.key->empty()) return bad("missing key");
             i = end - 1;
         } else if (radius && kw(s.w, i, "non-standard")) {
             store(v.non_standard, true);
@@ -1496,26 +1538,26 @@ void host_options(MgmtStatement &st, MgmtServer &v, const Statement &s) {
         }
     }
     /* a RADIUS host's further names ("alias NAME...") have a place that no reader fills */
-    if (unread != 0 && radius && kw(s.w, unread, "alias")) bad(st, s, text::kNotReadYet, unread + 1);
-    else if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0 && radius && kw(s.w, unread, "alias")) return bad(text::kNotReadYet, unread + 1);
+    return unread != 0 ? unread_from(s, unread) : Verdict();
 }
 
 /* "radius-server|tacacs-server host A ...": a host of the server configuration; IOS-XR writes
  * the host's key and timeout under it. */
-void IosReader::server_host(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::server_host(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.proto = kw(s.w, 0, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
-    if (s.size() < 3) return bad(st, s, "missing host");
+    if (s.size() < 3) return bad("missing host");
     v.kind = MgmtServerKind::host;
     store(v.name, s.str(2));
     block_ = Block::server_host;
     block_proto_ = v.proto;
-    host_options(st, v, s);
+    return host_options(v, s);
 }
 
 /* "radius-server|tacacs-server key [0|7] TEXT" and "... timeout|retransmit|deadtime N" of the
  * server configuration (the last two RADIUS only). */
-void IosReader::server_globals(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::server_globals(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.proto = kw(s.w, 0, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
     const bool radius = v.proto == MgmtProto::radius;
@@ -1524,35 +1566,36 @@ void IosReader::server_globals(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 1, "key")) {
         std::size_t end = 0;
         std::string key = key_text(s, 2, end);
-        if (key.empty()) return bad(st, s, "missing key");
+        if (key.empty()) return bad("missing key");
         store(v.key, std::move(key));
         /* a RADIUS key's `number`: the digit key_text stepped over, how the key is written (0:
          * none given); the TACACS+ configuration has no place for it */
         if (int32_t digit = 0; radius && s.size() > 3 && number(word(s.w, 2), 0, 7, digit)) v.number = digit;
-        if (end < s.size()) unread_from(st, s, end);
-        return;
+        if (end < s.size()) return unread_from(s, end);
+        return {};
     }
     if (kw(s.w, 1, "timeout")) {
-        if (!number(word(s.w, 2), 1, 1000, n)) return bad(st, s, "bad timeout");
+        if (!number(word(s.w, 2), 1, 1000, n)) return bad("bad timeout");
         store(v.timeout, n);
     } else if (radius && kw(s.w, 1, "retransmit")) {
-        if (!number(word(s.w, 2), 0, 100, n)) return bad(st, s, "bad retransmit count");
+        if (!number(word(s.w, 2), 0, 100, n)) return bad("bad retransmit count");
         store(v.retransmit, n);
     } else if (radius && kw(s.w, 1, "deadtime")) {
-        if (!number(word(s.w, 2), 0, 1440, n)) return bad(st, s, "bad deadtime");
+        if (!number(word(s.w, 2), 0, 1440, n)) return bad("bad deadtime");
         store(v.deadtime, n);
     } else {
         st.form = std::monostate{};
         return other(st, s);
     }
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* "radius-server host ...", "radius-server key|timeout|retransmit|deadtime ...", "radius-server
  * vsa send [accounting|authentication]", "radius-server optional-passwords", "radius-server
  * dead-criteria [time SECONDS] [tries N]"; the others ("attribute", "source-ports", "load-balance"
  * ...) have no place. */
-void IosReader::radius(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::radius(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 1, "host")) return server_host(st, s);
     if (!kw(s.w, 1, "vsa") && !kw(s.w, 1, "optional-passwords") && !kw(s.w, 1, "dead-criteria")) return server_globals(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
@@ -1563,27 +1606,28 @@ void IosReader::radius(MgmtStatement &st, const Statement &s) {
         v.kind = MgmtServerKind::vsa;
         v.number = kw(s.w, 3, "accounting") ? 1 : kw(s.w, 3, "authentication") ? 2 : 3;
         ledger::stored();
-        if (s.size() > (v.number == 3 ? 3u : 4u)) unread_from(st, s, v.number == 3 ? 3 : 4);
+        if (s.size() > (v.number == 3 ? 3u : 4u)) return unread_from(s, v.number == 3 ? 3 : 4);
     } else if (kw(s.w, 1, "optional-passwords")) {
         v.kind = MgmtServerKind::optional_passwords;
         ledger::stored();
-        if (s.size() > 2) unread_from(st, s, 2);
+        if (s.size() > 2) return unread_from(s, 2);
     } else {
         v.kind = MgmtServerKind::dead_criteria;
         for (std::size_t i = 2; i < s.size(); i += 2) {
             int32_t n = 0;
-            if (!number(word(s.w, i + 1), 1, 120, n)) return bad(st, s, "bad dead criteria");
+            if (!number(word(s.w, i + 1), 1, 120, n)) return bad("bad dead criteria");
             if (kw(s.w, i, "time")) store(v.dead_time, n);
             else if (kw(s.w, i, "tries")) store(v.dead_tries, n);
-            else return unread_from(st, s, i);
+            else return unread_from(s, i);
         }
         if (!v.dead_time && !v.dead_tries) ledger::stored(); /* the criteria's own values */
     }
+    return {};
 }
 
 /* "tacacs-server host ...", "tacacs-server key|timeout ...", "tacacs-server directed-request
  * [restricted] [no-truncate]"; the others have no place. */
-void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::tacacs(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 1, "host")) return server_host(st, s);
     if (!kw(s.w, 1, "directed-request")) return server_globals(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
@@ -1599,25 +1643,27 @@ void IosReader::tacacs(MgmtStatement &st, const Statement &s) {
     v.kind = MgmtServerKind::directed_request;
     v.number = no_truncate ? (restricted ? 3 : 1) : 2;
     ledger::stored();
-    if (s.size() > next) unread_from(st, s, next);
+    if (s.size() > next) return unread_from(s, next);
+    return {};
 }
 
 /* "no tacacs-server directed-request": the whole name goes to the first server */
-void IosReader::no_directed_request(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::no_directed_request(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::directed_request;
     v.proto = MgmtProto::tacacs;
     store(v.number, 0);
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* "radius server NAME" / "tacacs server NAME" (IOS 15, IOS-XE): a server given by name, its
  * address, key, ports, timeout and retransmit count on the lines under it. The server is kept by
  * its IPv4 address, as the servers of the older forms: a block that gives none is reported with
  * each of its lines. */
-void IosReader::named_server(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::named_server(MgmtStatement &st, const Statement &s) {
     block_ = Block::unread;
-    if (s.size() < 3) return bad(st, s, "missing server name");
+    if (s.size() < 3) return bad("missing server name");
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::named_host;
     v.proto = kw(s.w, 0, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
@@ -1626,13 +1672,14 @@ void IosReader::named_server(MgmtStatement &st, const Statement &s) {
     block_proto_ = v.proto;
     named_st_ = &st;
     named_lines_.clear();
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* " address ipv4 A" (RADIUS: "[auth-port N] [acct-port N]") */
-void IosReader::named_address(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::named_address(MgmtStatement &st, const Statement &s) {
     MgmtServer &h = std::get<MgmtServer>(named_st_->form);
-    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad(st, s, "bad address", 2);
+    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad("bad address", 2);
     store(h.host, s.str(2));
     named_lines_.push_back(&st);
     for (std::size_t i = 3; i < s.size(); i += 2) {
@@ -1640,40 +1687,43 @@ void IosReader::named_address(MgmtStatement &st, const Statement &s) {
         const bool radius = h.proto == MgmtProto::radius;
         if (radius && kw(s.w, i, "auth-port") && number(word(s.w, i + 1), 0, 65535, n)) store(h.auth_port, n);
         else if (radius && kw(s.w, i, "acct-port") && number(word(s.w, i + 1), 0, 65535, n)) store(h.acct_port, n);
-        else return unread_from(st, s, i);
+        else return unread_from(s, i);
     }
+    return {};
 }
 
 /* " key [0|6|7] TEXT": into the server's key cell only */
-void IosReader::named_key(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::named_key(MgmtStatement &st, const Statement &s) {
     MgmtServer &h = std::get<MgmtServer>(named_st_->form);
     std::size_t end = 0;
     std::string key = key_text(s, 1, end);
-    if (key.empty()) return bad(st, s, "missing key", 1);
+    if (key.empty()) return bad("missing key", 1);
     store(h.key, std::move(key));
     named_lines_.push_back(&st);
-    if (end < s.size()) unread_from(st, s, end);
+    if (end < s.size()) return unread_from(s, end);
+    return {};
 }
 
 /* " timeout SECONDS", RADIUS " retransmit N", TACACS+ " port N" */
-void IosReader::named_number(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::named_number(MgmtStatement &st, const Statement &s) {
     MgmtServer &h = std::get<MgmtServer>(named_st_->form);
     const bool radius = h.proto == MgmtProto::radius;
     int32_t n = 0;
     if (kw(s.w, 0, "timeout")) {
-        if (!number(word(s.w, 1), 1, 1000, n)) return bad(st, s, "bad timeout", 1);
+        if (!number(word(s.w, 1), 1, 1000, n)) return bad("bad timeout", 1);
         store(h.timeout, n);
     } else if (radius && kw(s.w, 0, "retransmit")) {
-        if (!number(word(s.w, 1), 0, 100, n)) return bad(st, s, "bad retransmit count", 1);
+        if (!number(word(s.w, 1), 0, 100, n)) return bad("bad retransmit count", 1);
         store(h.retransmit, n);
     } else if (!radius && kw(s.w, 0, "port")) {
-        if (!number(word(s.w, 1), 1, 65535, n)) return bad(st, s, "bad port", 1);
+        if (!number(word(s.w, 1), 1, 65535, n)) return bad("bad port", 1);
         store(h.auth_port, n);
     } else {
         return other_setting(st, s);
     }
     named_lines_.push_back(&st);
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* Reports a block whose header and lines stored into a form the block leaves incomplete: nothing
@@ -1747,8 +1797,8 @@ void IosReader::finish(MgmtIr &ir) {
 
 /* "ip radius source-interface I [vrf V]", "ip tacacs source-interface I [vrf V]": the interface,
  * whichever VRF it is in */
-void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 4) return bad(st, s, "missing interface", 3);
+Verdict IosReader::source_interface(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad("missing interface", 3);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     std::size_t end = 3;
     while (end < s.size() && !kw(s.w, end, "vrf")) ++end;
@@ -1757,6 +1807,7 @@ void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
     v.kind = MgmtServerKind::source_interface;
     v.proto = kw(s.w, 1, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
     store(v.name, canonical_intf_name(name, Vendor::cisco));
+    return {};
 }
 
 /* ---- DNS ------------------------------------------------------------------------------------------ */
@@ -1764,7 +1815,7 @@ void IosReader::source_interface(MgmtStatement &st, const Statement &s) {
 /* "ip domain list|domain-list [vrf V] NAME", "ip name-server [vrf V] A [B ...]"; IOS-XR's "domain
  * list NAME", "domain name-server A" and "domain vrf V ..." (the same in a VRF). The DNS record
  * has no VRF and no IPv6 servers: they are reported, the rest read. */
-void IosReader::dns(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::dns(MgmtStatement &st, const Statement &s) {
     const bool ip = kw(s.w, 0, "ip");
     std::size_t k = 1, vrf = 0; /* the statement's keyword; the "vrf" word */
     if (!ip && kw(s.w, 1, "vrf") && s.size() > 3) vrf = 1, k = 3;
@@ -1776,7 +1827,7 @@ void IosReader::dns(MgmtStatement &st, const Statement &s) {
     else if (kw(s.w, k, "name-server")) servers = true, values = k + 1;
     else return other(st, s);
     if (ip && kw(s.w, values, "vrf") && s.size() > values + 2) vrf = values, values += 2;
-    if (s.size() <= values) return bad(st, s, servers ? "missing address" : "missing name", keywords(s));
+    if (s.size() <= values) return bad(servers ? "missing address" : "missing name", keywords(s));
     MgmtDns &v = st.form.emplace<MgmtDns>();
     if (servers) {
         v.kind = MgmtDnsKind::name_servers;
@@ -1789,18 +1840,18 @@ void IosReader::dns(MgmtStatement &st, const Statement &s) {
             if (uint32_t addr = 0; parse_ipv4(word(s.w, i), addr)) store_back(v.words, s.str(i));
             else unread = true;
         }
-        if (unread) bad(st, s, "IPv6 or named servers not read: the model keeps IPv4 name servers only", keywords(s));
+        if (unread) report(st, s, bad("IPv6 or named servers not read: the model keeps IPv4 name servers only", keywords(s)));
     } else {
         v.kind = MgmtDnsKind::domain;
         store(v.name, s.str(values));
-        if (s.size() > values + 1) unread_from(st, s, values + 1);
+        if (s.size() > values + 1) report(st, s, unread_from(s, values + 1));
     }
-    if (vrf != 0) bad(st, s, mgmtread::kOptionsNotRead, vrf + 1);
+    return vrf != 0 ? unread_from(s, vrf) : Verdict();
 }
 
 /* ---- Kerberos --------------------------------------------------------------------------------------- */
 
-using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Statement &);
+using KerberosHandler = Verdict (*)(MgmtKerberos &, const Statement &);
 
 struct KerberosRow {
     const char *pattern;
@@ -1811,69 +1862,70 @@ struct KerberosRow {
  * reports the others ("kerberos srvtab remote", fetched from a host, has no cell). */
 constexpr KerberosRow kKerberosRows[] = {
     {"kerberos local-realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 3) return bad(st, s, "missing realm");
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 3) return bad("missing realm");
          v.kind = MgmtKerberosKind::local_realm;
          store(v.realm, s.str(2));
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos server",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          int32_t port = 0;
-         if (s.size() < 4) return bad(st, s, "missing realm or host");
-         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad(st, s, "bad port");
+         if (s.size() < 4) return bad("missing realm or host");
+         if (s.size() > 4 && !number(word(s.w, 4), 1, 65535, port)) return bad("bad port");
          v.kind = MgmtKerberosKind::server;
          v.realm = s.str(2);
          store(v.host, s.str(3));
          if (s.size() > 4) v.port = port;
-         if (s.size() > 5) unread_from(st, s, 5);
+         return words_from(s, 5);
      }},
     {"kerberos realm",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 4) return bad(st, s, "missing domain or realm");
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 4) return bad("missing domain or realm");
          v.kind = MgmtKerberosKind::realm;
          v.host = s.str(2);
          store(v.realm, s.str(3));
-         if (s.size() > 4) unread_from(st, s, 4);
+         return words_from(s, 4);
      }},
     {"kerberos credentials forward",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          v.kind = MgmtKerberosKind::credentials_forward;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos clients mandatory",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          v.kind = MgmtKerberosKind::clients_mandatory;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos instance map",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad(st, s, "bad instance mapping", 3);
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 5 || !number(word(s.w, 4), 0, 15, v.number)) return bad("bad instance mapping", 3);
          v.kind = MgmtKerberosKind::instance_map;
          store(v.host, s.str(3));
-         if (s.size() > 5) unread_from(st, s, 5);
+         return words_from(s, 5);
      }},
     {"kerberos preauth",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
          if (kw(s.w, 2, "encrypted-unix-timestamp")) v.number = 1;
          else if (kw(s.w, 2, "encrypted-kerberos-timestamp")) v.number = 2;
-         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         else if (!kw(s.w, 2, "none") && s.size() != 2) return bad("unknown preauthentication");
          v.kind = MgmtKerberosKind::preauth;
          ledger::stored();
-         if (s.size() > 3) unread_from(st, s, 3);
+         return words_from(s, 3);
      }},
     {"kerberos srvtab entry",
-     [](MgmtStatement &st, MgmtKerberos &v, const Statement &s) {
-         if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
+     [](MgmtKerberos &v, const Statement &s) -> Verdict {
+         if (s.size() < 10) return bad("missing srvtab fields", 3);
          for (std::size_t i = 0; i < 5; ++i)
-             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+             if (!unumber(word(s.w, 4 + i), v.fields[i])) return bad("bad srvtab number", 3);
          v.kind = MgmtKerberosKind::srvtab;
          v.host = s.str(3);
          store(v.key, s.str(9));
+         return {};
      }},
-    {"kerberos", [](MgmtStatement &st, MgmtKerberos &, const Statement &s) { not_modelled(st, s, 3); }},
+    {"kerberos", [](MgmtKerberos &, const Statement &) -> Verdict { return not_modelled(3); }},
 };
 
 /* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
@@ -1881,21 +1933,23 @@ constexpr KerberosRow kKerberosRows[] = {
  * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
  * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
  * a secret: it goes into its cell only, and a message names the statement's keywords only. */
-void IosReader::kerberos(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::kerberos(MgmtStatement &st, const Statement &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
     std::size_t matched = 0;
     if (const KerberosRow *row =
             text::find_row(std::span<const KerberosRow>(kKerberosRows), std::span<const std::string_view>(s.w), matched))
-        row->read(st, v, s);
+        return row->read(v, s);
+    return text::kNotTaken;
 }
 
 /* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key): the Kerberos
  * private DES key */
-void IosReader::des_key(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 4) return bad(st, s, "missing key", 3);
+Verdict IosReader::des_key(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad("missing key", 3);
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
     v.kind = MgmtKerberosKind::des_key;
     store(v.key, s.rest(3));
+    return {};
 }
 
 /* ---- a firewall's own forms ----------------------------------------------------------------- */
@@ -1903,15 +1957,15 @@ void IosReader::des_key(MgmtStatement &st, const Statement &s) {
 /* "aaa-server NAME protocol radius|tacacs+": a server group, its settings under it; "aaa-server
  * NAME [(IF)] host ADDR [KEY] [timeout N]": a server of the group, with "key", "timeout",
  * "authentication-port" and "accounting-port" indented under it. */
-void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     block_ = Block::unread;
-    if (s.size() < 3) return bad(st, s, "missing group name");
+    if (s.size() < 3) return bad("missing group name");
     const std::string name = s.str(1);
     if (kw(s.w, 2, "protocol")) {
         const bool radius = kw(s.w, 3, "radius");
-        if (!radius && !kw(s.w, 3, "tacacs+")) return not_modelled(st, s, 4);
+        if (!radius && !kw(s.w, 3, "tacacs+")) return not_modelled(4);
         for (const auto &[known, is_radius] : aaa_protocols_)
-            if (known == name) return bad(st, s, "server group defined again: the first one is kept");
+            if (known == name) return bad("server group defined again: the first one is kept");
         aaa_protocols_.emplace_back(name, radius);
         MgmtServer &v = st.form.emplace<MgmtServer>();
         v.kind = MgmtServerKind::group;
@@ -1919,17 +1973,17 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
         store(v.name, name);
         block_ = Block::firewall_group;
         block_proto_ = v.proto;
-        if (s.size() > 4) unread_from(st, s, 4);
-        return;
+        if (s.size() > 4) return unread_from(s, 4);
+        return {};
     }
     std::size_t i = 2;
     if (word(s.w, i).size() > 1 && word(s.w, i).front() == '(') ++i; /* "(inside)" */
-    if (!kw(s.w, i, "host")) return not_modelled(st, s, 3);          /* "max-failed-attempts", "deadtime", ... of the group */
+    if (!kw(s.w, i, "host")) return not_modelled(3);                 /* "max-failed-attempts", "deadtime", ... of the group */
     MgmtServer &v = st.form.emplace<MgmtServer>();
     const auto group =
         std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(), [&name](const auto &p) { return p.first == name; });
-    if (!parse_ipv4(word(s.w, i + 1), v.address)) return bad(st, s, "bad host address");
-    if (group == aaa_protocols_.end()) return bad(st, s, "server group without protocol");
+    if (!parse_ipv4(word(s.w, i + 1), v.address)) return bad("bad host address");
+    if (group == aaa_protocols_.end()) return bad("server group without protocol");
     block_ = Block::server_host;
     block_proto_ = group->second ? MgmtProto::radius : MgmtProto::tacacs;
     v.kind = MgmtServerKind::firewall_host;
@@ -1941,7 +1995,7 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     for (std::size_t k = i + 2; k < s.size(); ++k) {
         int32_t timeout = 0;
         if (kw(s.w, k, "timeout")) {
-            if (!number(word(s.w, ++k), 1, 300, timeout)) return bad(st, s, "bad timeout");
+            if (!number(word(s.w, ++k), 1, 300, timeout)) return bad("bad timeout");
             store(v.timeout, timeout);
         } else if (!v.key && unread == 0) {
             store(v.key, s.str(k));
@@ -1950,38 +2004,41 @@ void IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
             unread = k;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* A setting under a firewall's "aaa-server NAME protocol P": " reactivation-mode depletion
  * deadtime MINUTES" is the group's deadtime; the others ("max-failed-attempts",
  * "accounting-mode" ...) have no place. */
-void IosReader::fw_group_child(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::fw_group_child(MgmtStatement &st, const Statement &s) {
     if (!kw(s.w, 0, "reactivation-mode") || !kw(s.w, 1, "depletion") || !kw(s.w, 2, "deadtime")) return other_setting(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
     int32_t minutes = 0;
-    if (!number(word(s.w, 3), 0, 1440, minutes)) return bad(st, s, "bad deadtime", 3);
+    if (!number(word(s.w, 3), 0, 1440, minutes)) return bad("bad deadtime", 3);
     v.kind = MgmtServerKind::group_deadtime;
     v.proto = block_proto_;
     store(v.deadtime, minutes);
-    if (s.size() > 4) unread_from(st, s, 4);
+    if (s.size() > 4) return unread_from(s, 4);
+    return {};
 }
 
 /* " key [0|7] TEXT" under a host: the key goes into its cell only. */
-void IosReader::host_key(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::host_key(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     std::size_t end = 0;
     std::string key = key_text(s, 1, end);
-    if (key.empty()) return bad(st, s, "missing key", 1);
+    if (key.empty()) return bad("missing key", 1);
     v.proto = block_proto_;
     v.kind = MgmtServerKind::host_key;
     store(v.key, std::move(key));
-    if (end < s.size()) unread_from(st, s, end);
+    if (end < s.size()) return unread_from(s, end);
+    return {};
 }
 
 /* " timeout N", RADIUS " retransmit N", " auth-port|authentication-port N", " acct-port|
  * accounting-port N" under a host (a TACACS+ host has no ports here). */
-void IosReader::host_number(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::host_number(MgmtStatement &st, const Statement &s) {
     const bool radius = block_proto_ == MgmtProto::radius;
     MgmtServerKind kind = MgmtServerKind::begun;
     if (kw(s.w, 0, "timeout")) kind = MgmtServerKind::host_timeout;
@@ -1990,11 +2047,12 @@ void IosReader::host_number(MgmtStatement &st, const Statement &s) {
     else if (radius && (kw(s.w, 0, "acct-port") || kw(s.w, 0, "accounting-port"))) kind = MgmtServerKind::host_acct_port;
     else return other_setting(st, s);
     MgmtServer &v = st.form.emplace<MgmtServer>();
-    if (!number(word(s.w, 1), 0, 65535, v.number)) return bad(st, s, "bad number", 1);
+    if (!number(word(s.w, 1), 0, 65535, v.number)) return bad("bad number", 1);
     v.proto = block_proto_;
     v.kind = kind;
     ledger::stored();
-    if (s.size() > 2) unread_from(st, s, 2);
+    if (s.size() > 2) return unread_from(s, 2);
+    return {};
 }
 
 /* "aaa authentication ssh|telnet|http|serial|enable console GROUP [LOCAL]" and
@@ -2002,19 +2060,19 @@ void IosReader::host_number(MgmtStatement &st, const Statement &s) {
  * guards ("console" or "default"), whose methods are the server group ("group NAME") and the
  * local user database ("local"). Traffic rules ("match", "include", "exclude") and the other
  * settings have no place. */
-void IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
-    if (kw(s.w, 2, "match") || kw(s.w, 2, "include") || kw(s.w, 2, "exclude")) return bad(st, s, "traffic rule not read", 3);
+Verdict IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 2, "match") || kw(s.w, 2, "include") || kw(s.w, 2, "exclude")) return bad("traffic rule not read", 3);
     if (kw(s.w, 1, "authentication") && (kw(s.w, 2, "banner") || kw(s.w, 2, "fail-message"))) return aaa_text(st, s);
     static constexpr std::string_view kinds[] = {"ssh", "telnet", "http", "serial", "enable", "command", "exec"};
     if (std::none_of(std::begin(kinds), std::end(kinds), [&s](std::string_view k) { return kw(s.w, 2, k); })) return other(st, s);
-    if (s.size() < 4) return bad(st, s, "missing server group");
+    if (s.size() < 4) return bad("missing server group");
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     bool found = false;
     v.func = aaa_func(s, 1, found);
     std::size_t i = 3;
     const bool console = kw(s.w, i, "console");
     if (console) ++i;
-    if (i >= s.size()) return bad(st, s, "missing server group");
+    if (i >= s.size()) return bad("missing server group");
     v.kind = MgmtAaaKind::firewall_method_list;
     v.name = console ? "console" : "default";
     v.type = word(s.w, 2);
@@ -2022,15 +2080,16 @@ void IosReader::fw_aaa(MgmtStatement &st, const Statement &s) {
     for (; i < s.size(); ++i) {
         if (kw(s.w, i, "LOCAL")) store_back(v.methods, std::string("local"));
         else if (kw(s.w, i, "authentication-server")) store_back(v.methods, std::string("group authentication-server"));
-        else if (kw(s.w, i, "auto-enable")) unread_from(st, s, i);
+        else if (kw(s.w, i, "auto-enable")) report(st, s, unread_from(s, i));
         else store_back(v.methods, "group " + s.str(i));
     }
+    return {};
 }
 
 /* "snmp-server host IF ADDR [community [0|8] TEXT] [version 1|2c|3 [USER]] [udp-port N] [poll|trap]" */
-void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
     uint32_t addr = 0;
-    if (s.size() < 4 || !parse_ipv4(word(s.w, 3), addr)) return bad(st, s, "missing interface or host");
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 3), addr)) return bad("missing interface or host");
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::firewall_host;
     v.make_host = true;
@@ -2057,14 +2116,15 @@ void IosReader::fw_snmp_host(MgmtStatement &st, const Statement &s) {
         }
     }
     v.all_traps = !poll_only;
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* "username NAME password TEXT [encrypted|pbkdf2|nt-encrypted] [privilege N]",
  * "username NAME nopassword [privilege N]"; "username NAME attributes" opens a block of per-user
  * settings the model has no place for. */
-void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 2) return bad(st, s, "missing name", 1);
+Verdict IosReader::fw_username(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 2) return bad("missing name", 1);
     if (kw(s.w, 2, "attributes")) return other_header(st, s);
     MgmtUser &u = st.form.emplace<MgmtUser>();
     u.make = true;
@@ -2073,7 +2133,7 @@ void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
         if (kw(s.w, i, "privilege")) {
-            if (!number(word(s.w, i + 1), 0, 15, n)) return bad(st, s, "bad privilege level", 1);
+            if (!number(word(s.w, i + 1), 0, 15, n)) return bad("bad privilege level", 1);
             store(u.privilege, n);
             ++i;
         } else if (kw(s.w, i, "password") && i + 1 < s.size()) {
@@ -2090,12 +2150,13 @@ void IosReader::fw_username(MgmtStatement &st, const Statement &s) {
             unread = i;
         }
     }
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* "enable password TEXT [encrypted|pbkdf2] [level N]" */
-void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing password");
+Verdict IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing password");
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     bool hashed = false;
     std::size_t unread = 0;
@@ -2103,7 +2164,7 @@ void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
         if (kw(s.w, i, "encrypted") || kw(s.w, i, "pbkdf2")) {
             hashed = true;
         } else if (kw(s.w, i, "level")) {
-            if (!number(word(s.w, ++i), 0, 15, v.level)) return bad(st, s, "bad level");
+            if (!number(word(s.w, ++i), 0, 15, v.level)) return bad("bad level");
         } else if (unread == 0) {
             unread = i;
         }
@@ -2112,20 +2173,22 @@ void IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
     v.encryption = hashed ? 5 : 0;
     v.encrypted = hashed;
     store(v.text, s.str(2));
-    if (unread != 0) unread_from(st, s, unread);
+    if (unread != 0) return unread_from(s, unread);
+    return {};
 }
 
 /* "ssh|telnet ADDR MASK IF": who may open a management session, and through which interface.
  * "ssh|telnet timeout N", "ssh version N" and the key settings have no place in the records. */
-void IosReader::fw_remote_access(MgmtStatement &st, const Statement &s) {
+Verdict IosReader::fw_remote_access(MgmtStatement &st, const Statement &s) {
     uint32_t addr = 0, mask = 0;
     if (!parse_ipv4(word(s.w, 1), addr)) return other(st, s);
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.size() < 4 || !parse_ipv4(word(s.w, 2), mask)) return bad(st, s, "missing mask or interface", 1);
+    if (s.size() < 4 || !parse_ipv4(word(s.w, 2), mask)) return bad("missing mask or interface", 1);
     v.kind = MgmtLineKind::remote_access;
     v.ssh = kw(s.w, 0, "ssh");
     store(v.text, s.str(1) + " " + s.str(2) + " " + s.str(3));
-    if (s.size() > 4) unread_from(st, s, 4);
+    if (s.size() > 4) return unread_from(s, 4);
+    return {};
 }
 
 } // namespace
@@ -2146,17 +2209,19 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
         const ledger::Statement reading(line.line);
         MgmtStatement &st = ir.statements.emplace_back();
         st.src = &line;
+        Verdict v;
         if (!line.interface.empty()) {
-            reader.interface_ppp(st, s);
+            v = reader.interface_ppp(st, s);
         } else if (have_head && line.indent > head_indent) {
-            reader.child(st, s);
+            v = reader.child(st, s);
         } else {
             reader.block_end();
             have_head = true;
             head_indent = line.indent;
             st.header = true;
-            reader.header(st, s);
+            v = reader.header(st, s);
         }
+        mgmtread::report(st, s, v);
         /* a group's server named by its name is read once every server is known */
         if (const MgmtServer *v = st.get<MgmtServer>();
             v != nullptr && v->kind == MgmtServerKind::group_member && !v->host.empty() && st.issues.empty())

@@ -1,7 +1,9 @@
 /* Reader of the IOS voice blocks into the voice IR. A top-level statement is matched against the
- * block table, whose handler reads the header and says whether the lines under it are read; each
- * block reads its lines through a table of statement handlers (the first pattern that matches
- * the statement's leading words takes it). */
+ * block table, whose handler reads the header (the lines under a header it did not read are
+ * passed over); each block reads its lines through a table of statement handlers (the first
+ * pattern that matches the statement's leading words takes it). Every handler returns what it
+ * made of its statement (reader_verdict.h), which one place (VoiceReader::report) turns into the
+ * problem the record builder reports. */
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -13,6 +15,7 @@
 #include "common/ir/config_ir.h"
 #include "common/ir/voip_ir.h"
 #include "common/text/config_text.h"
+#include "common/text/reader_verdict.h"
 
 namespace rtrcfg {
 namespace {
@@ -39,21 +42,20 @@ bool keeps_value(VoiceOp op) {
 }
 
 class VoiceReader;
-using HeaderHandler = bool (VoiceReader::*)(const Statement &);
-using LineHandler = void (VoiceReader::*)(const Statement &);
+using Handler = Verdict (VoiceReader::*)(const Statement &);
 
 /* A statement pattern ("*" any word) and its handler. */
 struct LineRow {
     std::string_view pattern;
-    LineHandler handler;
+    Handler handler;
 };
 
-/* The blocks: the header's pattern, the header handler (false: the lines under it are passed
- * over) and the handler of the lines under it. */
+/* The blocks: the header's pattern, the header handler (the lines under a header it does not
+ * read are passed over) and the handler of the lines under it. */
 struct BlockRow {
     std::string_view pattern;
-    HeaderHandler header;
-    LineHandler line;
+    Handler header;
+    Handler line;
 };
 
 class VoiceReader {
@@ -69,12 +71,28 @@ public:
      * takes the statement. */
     static constexpr text::MatchRule kRule = text::MatchRule::first;
 
-    /* Runs the handler of the row that takes the statement; false when none. */
-    bool dispatch(std::span<const LineRow> rows, const Statement &s) {
+    /* The verdict of the handler of the row that takes the statement; text::kNotTaken when
+     * none does. */
+    Verdict dispatch(std::span<const LineRow> rows, const Statement &s) {
+        const LineRow *row = row_of(rows, s);
+        return row != nullptr ? (this->*row->handler)(s) : Verdict(text::kNotTaken);
+    }
+    static const LineRow *row_of(std::span<const LineRow> rows, const Statement &s) {
         std::size_t matched = 0;
-        const LineRow *row = text::find_row(rows, s.w, matched, kRule);
-        if (row != nullptr) (this->*row->handler)(s);
-        return row != nullptr;
+        return text::find_row(rows, s.w, matched, kRule);
+    }
+
+    /* What a handler did not read of its statement, as the problem the record builder reports,
+     * the statement named by its first words (two unless the verdict says): on the statement the
+     * handler made of the line (one that has its effect without a value: the record it belongs
+     * to is made all the same), else on a statement of its own. A statement a handler leaves to
+     * the line accounting (text::kNotTaken) is reported there. */
+    void report(const Statement &s, const Verdict &v) {
+        if (v.read() || v.reason == text::kNotTaken) return;
+        const auto index = static_cast<int32_t>(s.src - lines_.data());
+        VoiceStatement &st =
+            !ir_.statements.empty() && ir_.statements.back().line_index == index ? ir_.statements.back() : add(VoiceOp::none, s);
+        st.problems.push_back(problem(s, v.reason, v.named_by != 0 ? v.named_by : 2));
     }
 
     /* A statement of the line being read; a statement of a kind that keeps a value marks its
@@ -101,167 +119,179 @@ public:
     static VoiceProblem problem(const Statement &s, const char *reason, std::size_t key_words = 2) {
         return {rtrrec::leading_words(s.w, key_words), reason, s.src->line};
     }
-    /* Reports the statement as unreadable, as a statement of kind `op` (one that has its effect
-     * without a value: the record it belongs to is made all the same); always answers false. */
-    bool bad(const Statement &s, const char *reason, std::size_t key_words = 2, VoiceOp op = VoiceOp::none) {
-        add(op, s).problems.push_back(problem(s, reason, key_words));
-        return false;
+    /* The statement made of a line read whole. */
+    static Verdict kept(const VoiceStatement &) { return {}; }
+    /* The statement is not read, named by its first `key_words` words; made a statement of kind
+     * `op` all the same (one that has its effect without a value). */
+    Verdict bad(const Statement &s, const char *reason, std::size_t key_words = 2, VoiceOp op = VoiceOp::none) {
+        if (op != VoiceOp::none) add(op, s);
+        return Verdict(reason).named(key_words);
     }
 
     /* block headers */
-    bool dial_peer_begin(const Statement &s);
-    bool voice_port_begin(const Statement &s);
-    bool voice_class_begin(const Statement &s);
-    bool service_begin(const Statement &s);
-    bool register_begin(const Statement &s);
-    bool gateway_begin(const Statement &s);
-    bool accounting_begin(const Statement &s);
-    bool ccm_manager(const Statement &s);
-    bool gatekeeper_begin(const Statement &s);
-    bool mgcp_profile_begin(const Statement &s);
-    bool mgcp_statement(const Statement &s);
-    bool sip_ua_begin(const Statement &s);
-    bool call_statement(const Statement &s);
+    Verdict dial_peer_begin(const Statement &s);
+    Verdict voice_port_begin(const Statement &s);
+    Verdict voice_class_begin(const Statement &s);
+    Verdict service_begin(const Statement &s);
+    Verdict register_begin(const Statement &s);
+    Verdict gateway_begin(const Statement &s);
+    Verdict accounting_begin(const Statement &s);
+    Verdict ccm_manager(const Statement &s);
+    Verdict gatekeeper_begin(const Statement &s);
+    Verdict mgcp_profile_begin(const Statement &s);
+    Verdict mgcp_statement(const Statement &s);
+    Verdict sip_ua_begin(const Statement &s);
+    Verdict call_statement(const Statement &s);
 
     /* A line no row of its block takes: reported by its keyword ("no" and the keyword), never by
      * a value that may be a key. */
-    bool not_read(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, "not read", kw(s.w, 0, "no") ? 2 : 1, op); }
-    void read_or_report(std::span<const LineRow> rows, const Statement &s) {
-        if (!dispatch(rows, s)) not_read(s);
+    Verdict not_read(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, "not read", kw(s.w, 0, "no") ? 2 : 1, op); }
+    Verdict read_or_report(std::span<const LineRow> rows, const Statement &s) {
+        const LineRow *row = row_of(rows, s);
+        return row != nullptr ? (this->*row->handler)(s) : not_read(s);
     }
 
     /* the lines of each block */
-    void dial_peer_line(const Statement &s) { read_or_report(kDialPeer, s); }
-    void voice_port_line(const Statement &s) { read_or_report(kVoicePort, s); }
-    void gateway_line(const Statement &s) { read_or_report(kGateway, s); }
-    void accounting_line(const Statement &s) { read_or_report(kAccounting, s); }
-    void voice_class_line(const Statement &s) { read_or_report(codec_class_ ? kCodecClass : kH323Class, s); }
-    void service_line(const Statement &s);
+    Verdict dial_peer_line(const Statement &s) { return read_or_report(kDialPeer, s); }
+    Verdict voice_port_line(const Statement &s) { return read_or_report(kVoicePort, s); }
+    Verdict gateway_line(const Statement &s) { return read_or_report(kGateway, s); }
+    Verdict accounting_line(const Statement &s) { return read_or_report(kAccounting, s); }
+    Verdict voice_class_line(const Statement &s) { return read_or_report(codec_class_ ? kCodecClass : kH323Class, s); }
+    Verdict service_line(const Statement &s);
     /* A pool's lines; the global registration settings ("mode cme", "source-address A port P",
      * "max-pool N") have no place in the model. */
-    void pool_line(const Statement &s) {
-        if (register_global_) bad(s, "the global registration settings have no place in the model; not read", 1);
-        else if (register_dn_ >= 0) dn_line(s);
-        else read_or_report(kPool, s);
+    Verdict pool_line(const Statement &s) {
+        if (register_global_) return bad(s, "the global registration settings have no place in the model; not read", 1);
+        if (register_dn_ >= 0) return dn_line(s);
+        return read_or_report(kPool, s);
     }
     /* A line of "voice register dn N": its "number P" is the pattern of the pool rules that name
      * the DN ("number TAG dn N"), taken once every block is read; the model has no place for a
      * DN's other settings. */
-    void dn_line(const Statement &s);
+    Verdict dn_line(const Statement &s);
     /* The patterns of the pool rules that name a DN, from the DN's "number". */
     void pool_dns_resolve();
-    void gatekeeper_line(const Statement &s);
-    void mgcp_profile_line(const Statement &s) { read_or_report(kMgcpProfile, s); }
-    void sip_ua_line(const Statement &s) { read_or_report(kSipUa, s); }
-    void interface_line(const Statement &s) {
-        if (!dispatch(kInterface, s)) add(VoiceOp::if_gw_line, s);
+    Verdict gatekeeper_line(const Statement &s);
+    Verdict mgcp_profile_line(const Statement &s) { return read_or_report(kMgcpProfile, s); }
+    Verdict sip_ua_line(const Statement &s) { return read_or_report(kSipUa, s); }
+    /* An "h323-gateway voip" line no row takes is a statement that keeps nothing. */
+    Verdict interface_line(const Statement &s) {
+        if (const LineRow *row = row_of(kInterface, s)) return (this->*row->handler)(s);
+        add(VoiceOp::if_gw_line, s);
+        return text::kNotTaken;
     }
 
     /* dial peers */
-    void dp_description(const Statement &s);
-    void dp_pattern(const Statement &s);
-    void dp_target(const Statement &s);
-    void dp_protocol(const Statement &s);
-    void dp_port(const Statement &s);
-    void dp_codec(const Statement &s);
-    void dp_voice_class(const Statement &s);
-    void dp_preference(const Statement &s);
-    void dp_max_conn(const Statement &s);
-    void dp_vad(const Statement &s) { add(VoiceOp::dp_vad, s, 1); }
-    void dp_no_vad(const Statement &s) { add(VoiceOp::dp_vad, s, 0); }
-    void dp_called_number(const Statement &s);
-    void dp_prefix(const Statement &s);
-    void dp_application(const Statement &s);
-    void dp_translation(const Statement &s);
-    void dp_playout_delay(const Statement &s);
-    void dp_redirect(const Statement &s) { add(VoiceOp::dp_redirect, s); }
-    void dp_media_flow(const Statement &s) { add(VoiceOp::dp_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2); }
+    Verdict dp_description(const Statement &s);
+    Verdict dp_pattern(const Statement &s);
+    Verdict dp_target(const Statement &s);
+    Verdict dp_protocol(const Statement &s);
+    Verdict dp_port(const Statement &s);
+    Verdict dp_codec(const Statement &s);
+    Verdict dp_voice_class(const Statement &s);
+    Verdict dp_preference(const Statement &s);
+    Verdict dp_max_conn(const Statement &s);
+    Verdict dp_vad(const Statement &s) { return kept(add(VoiceOp::dp_vad, s, 1)); }
+    Verdict dp_no_vad(const Statement &s) { return kept(add(VoiceOp::dp_vad, s, 0)); }
+    Verdict dp_called_number(const Statement &s);
+    Verdict dp_prefix(const Statement &s);
+    Verdict dp_application(const Statement &s);
+    Verdict dp_translation(const Statement &s);
+    Verdict dp_playout_delay(const Statement &s);
+    Verdict dp_redirect(const Statement &s) { return kept(add(VoiceOp::dp_redirect, s)); }
+    Verdict dp_media_flow(const Statement &s) { return kept(add(VoiceOp::dp_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2)); }
     /* voice ports, the gateway, accounting, voice classes */
-    void vp_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 0); }
-    void vp_no_shutdown(const Statement &s) { add(VoiceOp::vp_status, s, 1); }
-    void gw_security_password(const Statement &s);
-    void accounting_method(const Statement &s);
-    void vc_codec(const Statement &s);
-    void vc_setup_timeout(const Statement &s);
-    void vc_call_start(const Statement &s);
-    void vc_media_flow(const Statement &s) { add(VoiceOp::vc_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2); }
+    Verdict vp_shutdown(const Statement &s) { return kept(add(VoiceOp::vp_status, s, 0)); }
+    Verdict vp_no_shutdown(const Statement &s) { return kept(add(VoiceOp::vp_status, s, 1)); }
+    Verdict gw_security_password(const Statement &s);
+    Verdict accounting_method(const Statement &s);
+    Verdict vc_codec(const Statement &s);
+    Verdict vc_setup_timeout(const Statement &s);
+    Verdict vc_call_start(const Statement &s);
+    Verdict vc_media_flow(const Statement &s) { return kept(add(VoiceOp::vc_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2)); }
     /* voice service */
-    void svc_allow_connections(const Statement &s);
-    void svc_h323(const Statement &s) { add(VoiceOp::svc_h323, s); }
-    void svc_sip(const Statement &s) { add(VoiceOp::svc_sip, s); }
-    void svc_redirect(const Statement &s) { add(VoiceOp::svc_redirect, s); }
-    void h323_call_idle(const Statement &s);
-    void h323_transport(const Statement &s);
-    void h323_ras(const Statement &s);
-    void h323_ras_ttl(const Statement &s);
-    void sip_bind(const Statement &s);
-    void srst_registrar_server(const Statement &s);
+    Verdict svc_allow_connections(const Statement &s);
+    Verdict svc_h323(const Statement &s) { return kept(add(VoiceOp::svc_h323, s)); }
+    Verdict svc_sip(const Statement &s) { return kept(add(VoiceOp::svc_sip, s)); }
+    Verdict svc_redirect(const Statement &s) { return kept(add(VoiceOp::svc_redirect, s)); }
+    Verdict h323_call_idle(const Statement &s);
+    Verdict h323_transport(const Statement &s);
+    Verdict h323_ras(const Statement &s);
+    Verdict h323_ras_ttl(const Statement &s);
+    Verdict sip_bind(const Statement &s);
+    Verdict srst_registrar_server(const Statement &s);
     /* voice register pools */
-    void pool_id(const Statement &s);
-    void pool_proxy(const Statement &s);
-    void pool_voice_class(const Statement &s);
-    void pool_preference(const Statement &s);
-    void pool_application(const Statement &s);
-    void pool_max_registrations(const Statement &s);
-    void pool_translation(const Statement &s);
-    void pool_alias(const Statement &s);
-    void pool_cor(const Statement &s);
-    void pool_number(const Statement &s);
+    Verdict pool_id(const Statement &s);
+    Verdict pool_proxy(const Statement &s);
+    Verdict pool_voice_class(const Statement &s);
+    Verdict pool_preference(const Statement &s);
+    Verdict pool_application(const Statement &s);
+    Verdict pool_max_registrations(const Statement &s);
+    Verdict pool_translation(const Statement &s);
+    Verdict pool_alias(const Statement &s);
+    Verdict pool_cor(const Statement &s);
+    Verdict pool_number(const Statement &s);
     /* the gatekeeper */
-    void gk_zone(const Statement &s);
-    void gk_cluster(const Statement &s);
-    void gk_zone_prefix(const Statement &s);
-    void gk_tech_prefix(const Statement &s);
-    void gk_static_alias(const Statement &s);
-    void gk_endpoint(const Statement &s);
-    void gk_resource_low(const Statement &s) { add(VoiceOp::gk_resource_low, s); }
-    void gk_bandwidth(const Statement &s);
-    void gk_password_group(const Statement &s);
-    void gk_zone_group(const Statement &s);
-    void gk_security(const Statement &s);
-    void gk_load_balance(const Statement &s);
-    void gk_shutdown(const Statement &s) { add(VoiceOp::gk_status, s, 0).quiet = s.w.size() == 1; }
-    void gk_no_shutdown(const Statement &s) { add(VoiceOp::gk_status, s, 1); }
+    Verdict gk_zone(const Statement &s);
+    Verdict gk_cluster(const Statement &s);
+    Verdict gk_zone_prefix(const Statement &s);
+    Verdict gk_tech_prefix(const Statement &s);
+    Verdict gk_static_alias(const Statement &s);
+    Verdict gk_endpoint(const Statement &s);
+    Verdict gk_resource_low(const Statement &s) { return kept(add(VoiceOp::gk_resource_low, s)); }
+    Verdict gk_bandwidth(const Statement &s);
+    Verdict gk_password_group(const Statement &s);
+    Verdict gk_zone_group(const Statement &s);
+    Verdict gk_security(const Statement &s);
+    Verdict gk_load_balance(const Statement &s);
+    Verdict gk_shutdown(const Statement &s) {
+        add(VoiceOp::gk_status, s, 0).quiet = s.w.size() == 1;
+        return {};
+    }
+    Verdict gk_no_shutdown(const Statement &s) { return kept(add(VoiceOp::gk_status, s, 1)); }
     static void zone_options(const Statement &s, std::size_t from, VoiceZoneOptions &o);
     /* MGCP */
-    void mgcp_call_agent(const Statement &s);
-    void mgcp_restart_delay(const Statement &s);
-    void mgcp_package(const Statement &s);
-    void mgcp_default_package(const Statement &s);
-    void mgcp_bind(const Statement &s);
-    void mgcp_codec(const Statement &s);
-    void mgcp_request_timeout(const Statement &s);
-    void profile_call_agent(const Statement &s);
-    void profile_timeout(const Statement &s);
+    Verdict mgcp_call_agent(const Statement &s);
+    Verdict mgcp_restart_delay(const Statement &s);
+    Verdict mgcp_package(const Statement &s);
+    Verdict mgcp_default_package(const Statement &s);
+    Verdict mgcp_bind(const Statement &s);
+    Verdict mgcp_codec(const Statement &s);
+    Verdict mgcp_request_timeout(const Statement &s);
+    Verdict profile_call_agent(const Statement &s);
+    Verdict profile_timeout(const Statement &s);
     /* SIP user agent */
-    void sip_registrar(const Statement &s);
-    void sip_retries(const Statement &s);
-    void sip_request_timeout(const Statement &s);
-    void sip_timer(const Statement &s);
-    void sip_server(const Statement &s);
+    Verdict sip_registrar(const Statement &s);
+    Verdict sip_retries(const Statement &s);
+    Verdict sip_request_timeout(const Statement &s);
+    Verdict sip_timer(const Statement &s);
+    Verdict sip_server(const Statement &s);
     /* call admission control */
-    void call_spike(const Statement &s);
-    void fallback_active(const Statement &s) { add(VoiceOp::fallback_active, s); }
-    void fallback_monitor(const Statement &s) { add(VoiceOp::fallback_monitor, s); }
-    void fallback_priority_queue(const Statement &s) { add(VoiceOp::fallback_priority_queue, s); }
-    void fallback_probe_value(const Statement &s);
-    void fallback_probe_timeout(const Statement &s);
-    void fallback_weight(const Statement &s);
-    void fallback_threshold(const Statement &s);
-    void fallback_other(const Statement &s) { add(VoiceOp::fallback_line, s); }
-    void cac_poll_interval(const Statement &s);
-    void cac_threshold(const Statement &s);
-    void treatment_on(const Statement &s) { add(VoiceOp::treatment_on, s); }
-    void treatment_cause(const Statement &s);
-    void treatment_reject(const Statement &s);
-    void treatment_action(const Statement &s);
-    void treatment_other(const Statement &s) { bad(s, "bad call treatment", 3, VoiceOp::cac_line); }
+    Verdict call_spike(const Statement &s);
+    Verdict fallback_active(const Statement &s) { return kept(add(VoiceOp::fallback_active, s)); }
+    Verdict fallback_monitor(const Statement &s) { return kept(add(VoiceOp::fallback_monitor, s)); }
+    Verdict fallback_priority_queue(const Statement &s) { return kept(add(VoiceOp::fallback_priority_queue, s)); }
+    Verdict fallback_probe_value(const Statement &s);
+    Verdict fallback_probe_timeout(const Statement &s);
+    Verdict fallback_weight(const Statement &s);
+    Verdict fallback_threshold(const Statement &s);
+    Verdict fallback_other(const Statement &s) {
+        add(VoiceOp::fallback_line, s);
+        return text::kNotTaken;
+    }
+    Verdict cac_poll_interval(const Statement &s);
+    Verdict cac_threshold(const Statement &s);
+    Verdict treatment_on(const Statement &s) { return kept(add(VoiceOp::treatment_on, s)); }
+    Verdict treatment_cause(const Statement &s);
+    Verdict treatment_reject(const Statement &s);
+    Verdict treatment_action(const Statement &s);
+    Verdict treatment_other(const Statement &s) { return bad(s, "bad call treatment", 3, VoiceOp::cac_line); }
     /* interface "h323-gateway voip ..." lines */
-    void if_interface(const Statement &s) { add(VoiceOp::if_gw_interface, s, s.src->interface); }
-    void if_h323_id(const Statement &s);
-    void if_tech_prefix(const Statement &s);
-    void if_source(const Statement &s);
-    void if_gatekeeper(const Statement &s);
+    Verdict if_interface(const Statement &s) { return kept(add(VoiceOp::if_gw_interface, s, s.src->interface)); }
+    Verdict if_h323_id(const Statement &s);
+    Verdict if_tech_prefix(const Statement &s);
+    Verdict if_source(const Statement &s);
+    Verdict if_gatekeeper(const Statement &s);
 
 private:
     const std::vector<KeptLine> &lines_;
@@ -449,7 +479,7 @@ VoiceIr VoiceReader::run() {
     const Statement none;
     int32_t head_indent = -1, sub_indent = -1;
     bool in_block = false;
-    LineHandler line_handler = nullptr;
+    Handler line_handler = nullptr;
     for (const KeptLine &line : lines_) {
         Statement s;
         s.src = &line;
@@ -457,7 +487,7 @@ VoiceIr VoiceReader::run() {
         if (s.w.empty()) continue;
         const ledger::Statement reading(line.line);
         if (!line.interface.empty()) {
-            interface_line(s);
+            report(s, interface_line(s));
             continue;
         }
         if (head_indent < 0 || line.indent <= head_indent) {
@@ -467,7 +497,9 @@ VoiceIr VoiceReader::run() {
             line_handler = nullptr;
             std::size_t matched = 0;
             if (const BlockRow *b = text::find_row(kBlocks, s.w, matched, kRule)) {
-                in_block = (this->*b->header)(s);
+                const Verdict v = (this->*b->header)(s);
+                report(s, v);
+                in_block = v.read();
                 line_handler = b->line;
             }
             if (line_handler == nullptr) in_block = false;
@@ -478,7 +510,7 @@ VoiceIr VoiceReader::run() {
             sub_ = s;
             sub_indent = line.indent;
         }
-        if (in_block) (this->*line_handler)(s);
+        if (in_block) report(s, (this->*line_handler)(s));
     }
     pool_dns_resolve();
     return std::move(ir_);
@@ -486,103 +518,98 @@ VoiceIr VoiceReader::run() {
 
 /* ---- dial peers ------------------------------------------------------------------------------ */
 
-bool VoiceReader::dial_peer_begin(const Statement &s) {
+Verdict VoiceReader::dial_peer_begin(const Statement &s) {
     int32_t n = 0;
-    if (!kw(s.w, 1, "voice")) return false;
+    if (!kw(s.w, 1, "voice")) return text::kNotTaken;
     if (!number(word(s.w, 2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
     VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
     st.text.assign(word(s.w, 3));
     /* Voice activity detection is on by default for VoIP dial peers. */
     st.number2 = kw(s.w, 3, "voip") ? 1 : 0;
-    return true;
+    return {};
 }
 
-void VoiceReader::dp_description(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
+Verdict VoiceReader::dp_description(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_description, s, text::unquote(s.rest(1))));
 }
 
-void VoiceReader::dp_pattern(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_pattern, s, word(s.w, 1));
+Verdict VoiceReader::dp_pattern(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_pattern, s, word(s.w, 1)));
 }
 
-void VoiceReader::dp_target(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_target, s, word(s.w, 2));
+Verdict VoiceReader::dp_target(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_target, s, word(s.w, 2)));
 }
 
-void VoiceReader::dp_protocol(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_protocol, s, word(s.w, 2));
+Verdict VoiceReader::dp_protocol(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_protocol, s, word(s.w, 2)));
 }
 
-void VoiceReader::dp_port(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_target, s, word(s.w, 1));
+Verdict VoiceReader::dp_port(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_target, s, word(s.w, 1)));
 }
 
-void VoiceReader::dp_codec(const Statement &s) {
-    if (word(s.w, 1).empty()) {
-        bad(s, "missing value");
-        return;
-    }
+Verdict VoiceReader::dp_codec(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
     int32_t bytes = 0;
-    if (kw(s.w, 2, "bytes") && !number(word(s.w, 3), 1, INT32_MAX, bytes)) {
-        bad(s, "bad payload size", 1);
-        return;
-    }
+    if (kw(s.w, 2, "bytes") && !number(word(s.w, 3), 1, INT32_MAX, bytes)) return bad(s, "bad payload size", 1);
     add(VoiceOp::dp_codec, s, word(s.w, 1)).number = bytes;
+    return {};
 }
 
 /* "voice-class TYPE TAG": a voice class the dial peer uses. The "voice-class sip ..." settings
  * ("voice-class sip bind control ...", "options-keepalive") name no class: not read. */
-void VoiceReader::dp_voice_class(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing voice class");
-    else if (s.w.size() > 3) not_read(s);
-    else add(VoiceOp::dp_voice_class, s, word(s.w, 1)).text2 = word(s.w, 2);
+Verdict VoiceReader::dp_voice_class(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing voice class");
+    if (s.w.size() > 3) return not_read(s);
+    add(VoiceOp::dp_voice_class, s, word(s.w, 1)).text2 = word(s.w, 2);
+
+    return {};
 }
 
-void VoiceReader::dp_preference(const Statement &s) {
+Verdict VoiceReader::dp_preference(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 1), 0, 10, n)) add(VoiceOp::dp_preference, s, n);
-    else bad(s, "bad preference", 1);
+    if (!number(word(s.w, 1), 0, 10, n)) return bad(s, "bad preference", 1);
+    return kept(add(VoiceOp::dp_preference, s, n));
 }
 
-void VoiceReader::dp_max_conn(const Statement &s) {
+Verdict VoiceReader::dp_max_conn(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 1), 1, INT32_MAX, n)) add(VoiceOp::dp_max_conn, s, n);
-    else bad(s, "bad connection count", 1);
+    if (!number(word(s.w, 1), 1, INT32_MAX, n)) return bad(s, "bad connection count", 1);
+    return kept(add(VoiceOp::dp_max_conn, s, n));
 }
 
-void VoiceReader::dp_called_number(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_called_number, s, word(s.w, 2));
+Verdict VoiceReader::dp_called_number(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_called_number, s, word(s.w, 2)));
 }
 
-void VoiceReader::dp_prefix(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_prefix, s, word(s.w, 1));
+Verdict VoiceReader::dp_prefix(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_prefix, s, word(s.w, 1)));
 }
 
-void VoiceReader::dp_application(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing value");
-    else add(VoiceOp::dp_application, s, word(s.w, 1));
+Verdict VoiceReader::dp_application(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing value");
+    return kept(add(VoiceOp::dp_application, s, word(s.w, 1)));
 }
 
 /* "translation-profile incoming NAME", "translate-outgoing called RULE": the rule is kept by its
  * number when it has one */
-void VoiceReader::dp_translation(const Statement &s) {
-    if (word(s.w, 2).empty()) {
-        bad(s, "missing rule");
-        return;
-    }
+Verdict VoiceReader::dp_translation(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing rule");
     VoiceStatement &st = add(VoiceOp::dp_translation, s, word(s.w, 2));
     int32_t rule = 0;
     if (number(word(s.w, 2), 0, INT32_MAX, rule)) st.value = rule;
+    return {};
 }
 
-void VoiceReader::dp_playout_delay(const Statement &s) {
+Verdict VoiceReader::dp_playout_delay(const Statement &s) {
     int32_t n = 0;
     if (kw(s.w, 1, "maximum") && number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_max, s, n);
     else if (kw(s.w, 1, "nominal") && number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::dp_jitter_nominal, s, n);
@@ -591,86 +618,84 @@ void VoiceReader::dp_playout_delay(const Statement &s) {
     else if (kw(s.w, 1, "mode") && (kw(s.w, 2, "adaptive") || kw(s.w, 2, "fixed") || kw(s.w, 2, "passthrough")))
         add(VoiceOp::dp_jitter_mode, s, kw(s.w, 2, "adaptive") ? "Adaptive" : kw(s.w, 2, "fixed") ? "Fixed" : "Passthrough");
     else /* the buffer exists once the statement is seen, even when its value is bad */
-        bad(s, "bad playout delay", 2, VoiceOp::dp_jitter);
+        return bad(s, "bad playout delay", 2, VoiceOp::dp_jitter);
+    return {};
 }
 
 /* ---- voice ports ----------------------------------------------------------------------------- */
 
-bool VoiceReader::voice_port_begin(const Statement &s) {
+Verdict VoiceReader::voice_port_begin(const Statement &s) {
     if (word(s.w, 1).empty()) return bad(s, "missing port", 1);
     /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
     add(VoiceOp::voice_port, s, word(s.w, 1)).text2 = word(s.w, 1).find(':') != std::string_view::npos ? "digital" : "analog";
-    return true;
+    return {};
 }
 
 /* ---- the H.323 gateway ------------------------------------------------------------------------- */
 
-bool VoiceReader::gateway_begin(const Statement &s) {
-    if (s.w.size() != 1) return false;
-    add(VoiceOp::gateway, s);
-    return true;
+Verdict VoiceReader::gateway_begin(const Statement &s) {
+    if (s.w.size() != 1) return text::kNotTaken;
+    return kept(add(VoiceOp::gateway, s));
 }
 
 /* "security password PASSWORD level all|endpt|per-call": the password goes only into the
  * record's password cell, never into a message. */
-void VoiceReader::gw_security_password(const Statement &s) {
+Verdict VoiceReader::gw_security_password(const Statement &s) {
     int32_t level = kw(s.w, 4, "all") ? 1 : kw(s.w, 4, "endpt") ? 2 : kw(s.w, 4, "per-call") ? 3 : -1;
-    if (word(s.w, 2).empty() || !kw(s.w, 3, "level") || level < 0) {
-        bad(s, "expected PASSWORD level all|endpt|per-call");
-        return;
-    }
+    if (word(s.w, 2).empty() || !kw(s.w, 3, "level") || level < 0) return bad(s, "expected PASSWORD level all|endpt|per-call");
     add(VoiceOp::gw_security_password, s, word(s.w, 2)).number = level;
+    return {};
 }
 
 /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
-bool VoiceReader::accounting_begin(const Statement &s) {
+Verdict VoiceReader::accounting_begin(const Statement &s) {
     if (word(s.w, 1).empty()) return bad(s, "missing method", 1);
-    add(VoiceOp::gw_accounting, s, word(s.w, 1));
-    return true;
+    return kept(add(VoiceOp::gw_accounting, s, word(s.w, 1)));
 }
 
-void VoiceReader::accounting_method(const Statement &s) {
-    if (!word(s.w, 1).empty()) add(VoiceOp::gw_accounting_list, s, word(s.w, 1));
+Verdict VoiceReader::accounting_method(const Statement &s) {
+    if (word(s.w, 1).empty()) return text::kNotTaken; /* reported by the line accounting */
+    return kept(add(VoiceOp::gw_accounting_list, s, word(s.w, 1)));
 }
 
 /* ---- voice classes ----------------------------------------------------------------------------- */
 
-bool VoiceReader::voice_class_begin(const Statement &s) {
-    if (!kw(s.w, 2, "codec") && !kw(s.w, 2, "h323")) return false;
+Verdict VoiceReader::voice_class_begin(const Statement &s) {
+    if (!kw(s.w, 2, "codec") && !kw(s.w, 2, "h323")) return text::kNotTaken;
     int32_t n = 0;
     if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
     codec_class_ = kw(s.w, 2, "codec");
     add(VoiceOp::voice_class, s, n).text.assign(word(s.w, 2));
-    return true;
+    return {};
 }
 
-void VoiceReader::vc_codec(const Statement &s) {
+Verdict VoiceReader::vc_codec(const Statement &s) {
     int32_t preference = 0, bytes = 0;
     if (!number(word(s.w, 2), 1, INT32_MAX, preference) || word(s.w, 3).empty() ||
         (kw(s.w, 4, "bytes") && !number(word(s.w, 5), 1, INT32_MAX, bytes))) {
-        bad(s, "expected preference and codec");
-        return;
+        return bad(s, "expected preference and codec");
     }
     VoiceStatement &st = add(VoiceOp::vc_codec, s, word(s.w, 3));
     st.number = preference;
     st.number2 = bytes;
+    return {};
 }
 
-void VoiceReader::vc_setup_timeout(const Statement &s) {
+Verdict VoiceReader::vc_setup_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 3), 1, INT32_MAX, n)) add(VoiceOp::vc_setup_timeout, s, n);
-    else bad(s, "bad time-out", 3);
+    if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad time-out", 3);
+    return kept(add(VoiceOp::vc_setup_timeout, s, n));
 }
 
-void VoiceReader::vc_call_start(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing mode");
-    else add(VoiceOp::vc_call_start, s, word(s.w, 2));
+Verdict VoiceReader::vc_call_start(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing mode");
+    return kept(add(VoiceOp::vc_call_start, s, word(s.w, 2)));
 }
 
 /* ---- the call manager ------------------------------------------------------------------------- */
 
 /* One statement without lines under it. */
-bool VoiceReader::ccm_manager(const Statement &s) {
+Verdict VoiceReader::ccm_manager(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::ccm_manager, s);
     if (kw(s.w, 1, "mgcp")) {
         st.number = 1;
@@ -678,140 +703,136 @@ bool VoiceReader::ccm_manager(const Statement &s) {
         st.number = 2;
     } else if (kw(s.w, 1, "redundant-host")) {
         st.number = 3;
-        if (word(s.w, 2).empty()) st.problems.push_back(problem(s, "missing host"));
         for (std::size_t i = 2; i < s.w.size(); ++i) st.texts.emplace_back(word(s.w, i));
+        if (word(s.w, 2).empty()) return "missing host";
     } else if (kw(s.w, 1, "switchback")) {
-        if (word(s.w, 2).empty()) {
-            st.problems.push_back(problem(s, "missing mode"));
-            return false;
-        }
+        if (word(s.w, 2).empty()) return "missing mode";
         st.number = 4;
         st.text.assign(word(s.w, 2));
         if (!word(s.w, 3).empty()) st.text2 = s.rest(3);
     }
-    return false;
+    return {};
 }
 
 /* ---- voice service voip ---------------------------------------------------------------------- */
 
-bool VoiceReader::service_begin(const Statement &) { return true; }
+Verdict VoiceReader::service_begin(const Statement &) { return {}; }
 
 /* The first-level lines, and the lines under its "h323" and "sip" lines. */
-void VoiceReader::service_line(const Statement &s) {
-    if (!nested_) read_or_report(kService, s);
-    else if (kw(sub_.w, 0, "h323")) read_or_report(kServiceH323, s);
-    else if (kw(sub_.w, 0, "sip")) read_or_report(kServiceSip, s);
-    else not_read(s);
+Verdict VoiceReader::service_line(const Statement &s) {
+    if (!nested_) return read_or_report(kService, s);
+    if (kw(sub_.w, 0, "h323")) return read_or_report(kServiceH323, s);
+    if (kw(sub_.w, 0, "sip")) return read_or_report(kServiceSip, s);
+    return not_read(s);
 }
 
 /* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
-void VoiceReader::svc_allow_connections(const Statement &s) {
-    if (word(s.w, 1).empty() || !kw(s.w, 2, "to") || word(s.w, 3).empty()) {
-        bad(s, "expected PROTOCOL to PROTOCOL", 1);
-        return;
-    }
+Verdict VoiceReader::svc_allow_connections(const Statement &s) {
+    if (word(s.w, 1).empty() || !kw(s.w, 2, "to") || word(s.w, 3).empty()) return bad(s, "expected PROTOCOL to PROTOCOL", 1);
     add(VoiceOp::svc_allow_connections, s, word(s.w, 1)).text2 = word(s.w, 3);
+
+    return {};
 }
 
 /* "h225 timeout tcp call-idle never|value N" */
-void VoiceReader::h323_call_idle(const Statement &s) {
+Verdict VoiceReader::h323_call_idle(const Statement &s) {
     int32_t n = 0;
     if (kw(s.w, 4, "never")) add(VoiceOp::h323_call_idle, s, 0);
     else if (kw(s.w, 4, "value") && number(word(s.w, 5), 1, INT32_MAX, n)) add(VoiceOp::h323_call_idle, s, n);
-    else bad(s, "bad idle time-out", 4);
+    else return bad(s, "bad idle time-out", 4);
+    return {};
 }
 
 /* "session transport tcp|udp [calls-per-connection N]": each part read on its own */
-void VoiceReader::h323_transport(const Statement &s) {
+Verdict VoiceReader::h323_transport(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_transport, s);
     int32_t n = 0;
+    Verdict v;
     if (kw(s.w, 2, "tcp") || kw(s.w, 2, "udp")) st.value = kw(s.w, 2, "tcp") ? 1 : 2;
-    else st.problems.push_back(problem(s, "bad transport"));
-    if (kw(s.w, 3, "calls-per-connection")) {
-        if (number(word(s.w, 4), 1, INT32_MAX, n)) st.value2 = n;
-        else st.problems.push_back(problem(s, "bad call count"));
+    else v = "bad transport";
+    if (kw(s.w, 3, "calls-per-connection") && !number(word(s.w, 4), 1, INT32_MAX, n)) {
+        report(s, v); /* both parts are bad */
+        return "bad call count";
     }
+    if (kw(s.w, 3, "calls-per-connection")) st.value2 = n;
+    return v;
 }
 
 /* "ras timeout|retry MESSAGE N" */
-void VoiceReader::h323_ras(const Statement &s) {
+Verdict VoiceReader::h323_ras(const Statement &s) {
     int32_t n = 0;
-    if (word(s.w, 2).empty() || !number(word(s.w, 3), 1, INT32_MAX, n)) {
-        bad(s, "bad RAS value");
-        return;
-    }
+    if (word(s.w, 2).empty() || !number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad RAS value");
     VoiceStatement &st = add(VoiceOp::h323_ras, s, word(s.w, 2));
     st.number = n;
     st.number2 = kw(s.w, 1, "retry") ? 1 : 0;
+    return {};
 }
 
 /* "ras rrq ttl N [margin M]" */
-void VoiceReader::h323_ras_ttl(const Statement &s) {
+Verdict VoiceReader::h323_ras_ttl(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::h323_ras_ttl, s);
     int32_t n = 0;
-    if (number(word(s.w, 3), 1, INT32_MAX, n)) st.value = n;
-    else st.problems.push_back(problem(s, "bad time-to-live"));
+    const bool ttl = number(word(s.w, 3), 1, INT32_MAX, n);
+    if (ttl) st.value = n;
     if (kw(s.w, 4, "margin") && number(word(s.w, 5), 1, INT32_MAX, n)) st.value2 = n;
+    return ttl ? Verdict() : Verdict("bad time-to-live");
 }
 
 /* "bind all|control|media source-interface NAME" */
-void VoiceReader::sip_bind(const Statement &s) {
-    if ((!kw(s.w, 1, "all") && !kw(s.w, 1, "control") && !kw(s.w, 1, "media")) || word(s.w, 3).empty()) {
-        bad(s, "bad binding");
-        return;
-    }
+Verdict VoiceReader::sip_bind(const Statement &s) {
+    if ((!kw(s.w, 1, "all") && !kw(s.w, 1, "control") && !kw(s.w, 1, "media")) || word(s.w, 3).empty())
+        return bad(s, "bad binding");
     add(VoiceOp::sip_bind, s, word(s.w, 3)).number = kw(s.w, 1, "all") ? 1 : kw(s.w, 1, "control") ? 2 : 3;
+    return {};
 }
 
 /* "registrar server [expires max N min M]" */
-void VoiceReader::srst_registrar_server(const Statement &s) {
+Verdict VoiceReader::srst_registrar_server(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::srst_registrar_server, s);
     int32_t n = 0;
     for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
         if (kw(s.w, i, "max") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value = n;
         else if (kw(s.w, i, "min") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value2 = n;
     }
+    return {};
 }
 
 /* ---- voice register -------------------------------------------------------------------------- */
 
 /* "voice register global" (no lines read under it), "voice register pool N" or "voice
  * register dn N" (its number only) */
-bool VoiceReader::register_begin(const Statement &s) {
+Verdict VoiceReader::register_begin(const Statement &s) {
     register_global_ = kw(s.w, 2, "global");
     register_dn_ = -1;
     if (register_global_) {
         add(VoiceOp::register_global, s);
-        return true;
+        return {};
     }
     if (kw(s.w, 2, "dn")) {
         int32_t n = 0;
         if (!number(word(s.w, 3), 1, INT32_MAX, n) || s.w.size() > 4) return bad(s, "bad DN number", 3);
         register_dn_ = n;
-        return true;
+        return {};
     }
-    if (!kw(s.w, 2, "pool")) return false;
+    if (!kw(s.w, 2, "pool")) return text::kNotTaken;
     int32_t n = 0;
     if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad pool number", 3);
-    add(VoiceOp::register_pool, s, n);
-    return true;
+    return kept(add(VoiceOp::register_pool, s, n));
 }
 
 /* "id network|ip A mask M", "id mac M" */
-void VoiceReader::pool_id(const Statement &s) {
+Verdict VoiceReader::pool_id(const Statement &s) {
     if ((kw(s.w, 1, "network") || kw(s.w, 1, "ip")) && kw(s.w, 3, "mask") && !word(s.w, 4).empty())
         add(VoiceOp::pool_id_network, s, word(s.w, 2)).text2 = word(s.w, 4);
     else if (kw(s.w, 1, "mac") && !word(s.w, 2).empty()) add(VoiceOp::pool_id_mac, s, word(s.w, 2));
-    else bad(s, "bad identification", 1);
+    else return bad(s, "bad identification", 1);
+    return {};
 }
 
 /* "proxy HOST [preference N] [monitor probe icmp-ping|rtr [ALTERNATE]]": the probe watches the
  * proxy and, when it fails, the pool registers with the alternate address. */
-void VoiceReader::pool_proxy(const Statement &s) {
-    if (word(s.w, 1).empty()) {
-        bad(s, "missing proxy", 1);
-        return;
-    }
+Verdict VoiceReader::pool_proxy(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing proxy", 1);
     VoiceStatement &st = add(VoiceOp::pool_proxy, s, word(s.w, 1));
     int32_t n = 0;
     uint32_t alternate = 0;
@@ -822,57 +843,56 @@ void VoiceReader::pool_proxy(const Statement &s) {
             if (parse_ipv4(word(s.w, i + 1), alternate)) st.text2 = word(s.w, ++i);
         }
     }
+    return {};
 }
 
-void VoiceReader::pool_voice_class(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing voice class");
-    else add(VoiceOp::pool_voice_class, s, word(s.w, 1)).text2 = s.rest(2);
+Verdict VoiceReader::pool_voice_class(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing voice class");
+    add(VoiceOp::pool_voice_class, s, word(s.w, 1)).text2 = s.rest(2);
+
+    return {};
 }
 
-void VoiceReader::pool_preference(const Statement &s) {
+Verdict VoiceReader::pool_preference(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 1), 0, INT32_MAX, n)) add(VoiceOp::pool_preference, s, n);
-    else bad(s, "bad preference", 1);
+    if (!number(word(s.w, 1), 0, INT32_MAX, n)) return bad(s, "bad preference", 1);
+    return kept(add(VoiceOp::pool_preference, s, n));
 }
 
-void VoiceReader::pool_application(const Statement &s) {
-    if (!word(s.w, 1).empty()) add(VoiceOp::pool_application, s, word(s.w, 1));
+Verdict VoiceReader::pool_application(const Statement &s) {
+    if (word(s.w, 1).empty()) return text::kNotTaken; /* reported by the line accounting */
+    return kept(add(VoiceOp::pool_application, s, word(s.w, 1)));
 }
 
-void VoiceReader::pool_max_registrations(const Statement &s) {
+Verdict VoiceReader::pool_max_registrations(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 1), 0, INT32_MAX, n)) add(VoiceOp::pool_max_registrations, s, n);
-    else bad(s, "bad registration count", 1);
+    if (!number(word(s.w, 1), 0, INT32_MAX, n)) return bad(s, "bad registration count", 1);
+    return kept(add(VoiceOp::pool_max_registrations, s, n));
 }
 
 /* "translate-outgoing called|calling TAG" */
-void VoiceReader::pool_translation(const Statement &s) {
-    if ((!kw(s.w, 1, "called") && !kw(s.w, 1, "calling")) || word(s.w, 2).empty()) {
-        bad(s, "bad translation", 1);
-        return;
-    }
+Verdict VoiceReader::pool_translation(const Statement &s) {
+    if ((!kw(s.w, 1, "called") && !kw(s.w, 1, "calling")) || word(s.w, 2).empty()) return bad(s, "bad translation", 1);
     add(VoiceOp::pool_translation, s, word(s.w, 2)).number = kw(s.w, 1, "called") ? 1 : 0;
+    return {};
 }
 
 /* "alias TAG PATTERN to TARGET [preference N]" */
-void VoiceReader::pool_alias(const Statement &s) {
+Verdict VoiceReader::pool_alias(const Statement &s) {
     int32_t tag = 0, n = 0;
-    if (!number(word(s.w, 1), 0, INT32_MAX, tag) || word(s.w, 2).empty() || !kw(s.w, 3, "to") || word(s.w, 4).empty()) {
-        bad(s, "expected TAG PATTERN to TARGET", 1);
-        return;
-    }
+    if (!number(word(s.w, 1), 0, INT32_MAX, tag) || word(s.w, 2).empty() || !kw(s.w, 3, "to") || word(s.w, 4).empty())
+        return bad(s, "expected TAG PATTERN to TARGET", 1);
     VoiceStatement &st = add(VoiceOp::pool_alias, s, word(s.w, 2));
     st.number = tag;
     st.text2 = word(s.w, 4);
     if (kw(s.w, 5, "preference") && number(word(s.w, 6), 0, INT32_MAX, n)) st.value = n;
+    return {};
 }
 
 /* "cor incoming|outgoing LIST [N] [default | START - END]" */
-void VoiceReader::pool_cor(const Statement &s) {
-    if ((!kw(s.w, 1, "incoming") && !kw(s.w, 1, "outgoing")) || word(s.w, 2).empty()) {
-        bad(s, "bad class of restriction", 1);
-        return;
-    }
+Verdict VoiceReader::pool_cor(const Statement &s) {
+    if ((!kw(s.w, 1, "incoming") && !kw(s.w, 1, "outgoing")) || word(s.w, 2).empty())
+        return bad(s, "bad class of restriction", 1);
     VoicePoolCor c;
     c.direction = kw(s.w, 1, "incoming") ? 0 : 1;
     c.list = word(s.w, 2);
@@ -889,17 +909,17 @@ void VoiceReader::pool_cor(const Statement &s) {
         if (kw(s.w, i + 1, "-") && !word(s.w, i + 2).empty()) c.end = std::string(word(s.w, i + 2));
     }
     add(VoiceOp::pool_cor, s).detail = std::move(c);
+
+    return {};
 }
 
 /* "number TAG PATTERN [preference N] [huntstop]" or "number TAG dn N ...": a register-message
  * handling rule; with "dn N" its pattern is DN N's number (pool_dns_resolve). */
-void VoiceReader::pool_number(const Statement &s) {
+Verdict VoiceReader::pool_number(const Statement &s) {
     int32_t dn = 0;
     const bool by_dn = kw(s.w, 2, "dn");
-    if (word(s.w, 1).empty() || word(s.w, 2).empty() || (by_dn && !number(word(s.w, 3), 1, INT32_MAX, dn))) {
-        bad(s, by_dn ? "expected TAG dn N" : "expected TAG PATTERN", 1);
-        return;
-    }
+    if (word(s.w, 1).empty() || word(s.w, 2).empty() || (by_dn && !number(word(s.w, 3), 1, INT32_MAX, dn)))
+        return bad(s, by_dn ? "expected TAG dn N" : "expected TAG PATTERN", 1);
     VoiceStatement &st = add(VoiceOp::pool_number, s, word(s.w, 1));
     if (by_dn) pool_dns_.emplace_back(ir_.statements.size() - 1, dn);
     else st.text2 = word(s.w, 2);
@@ -911,18 +931,19 @@ void VoiceReader::pool_number(const Statement &s) {
         } else if (kw(s.w, i, "huntstop")) {
             st.number = 1;
         } else {
-            st.problems.push_back(problem(s, "option not read", 1));
-            break;
+            return Verdict("option not read", i).named(1);
         }
     }
+    return {};
 }
 
-void VoiceReader::dn_line(const Statement &s) {
-    if (!kw(s.w, 0, "number")) return void(not_read(s));
-    if (word(s.w, 1).empty() || s.w.size() > 2) return void(bad(s, "expected number PATTERN", 1));
+Verdict VoiceReader::dn_line(const Statement &s) {
+    if (!kw(s.w, 0, "number")) return not_read(s);
+    if (word(s.w, 1).empty() || s.w.size() > 2) return bad(s, "expected number PATTERN", 1);
     /* read when a pool rule takes it; reported as having no place otherwise */
     dn_numbers_[register_dn_] =
         DnNumber{std::string(word(s.w, 1)), s.src->line, static_cast<int32_t>(s.src - lines_.data()), false};
+    return {};
 }
 
 void VoiceReader::pool_dns_resolve() {
@@ -950,32 +971,26 @@ void VoiceReader::pool_dns_resolve() {
 
 /* ---- the gatekeeper -------------------------------------------------------------------------- */
 
-bool VoiceReader::gatekeeper_begin(const Statement &s) {
-    if (s.w.size() != 1) return false;
-    add(VoiceOp::gatekeeper, s);
-    return true;
+Verdict VoiceReader::gatekeeper_begin(const Statement &s) {
+    if (s.w.size() != 1) return text::kNotTaken;
+    return kept(add(VoiceOp::gatekeeper, s));
 }
 
 /* Every line under the gatekeeper is a statement of it, read or not. */
-void VoiceReader::gatekeeper_line(const Statement &s) {
+Verdict VoiceReader::gatekeeper_line(const Statement &s) {
     if (!nested_) {
-        if (!dispatch(kGatekeeper, s)) not_read(s, VoiceOp::gk_line);
-        return;
+        if (const LineRow *row = row_of(kGatekeeper, s)) return (this->*row->handler)(s);
+        return not_read(s, VoiceOp::gk_line);
     }
     /* "element NAME ADDRESS [PORT]" under "zone cluster ..." */
-    if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster") || !kw(s.w, 0, "element")) {
-        not_read(s, VoiceOp::gk_line);
-        return;
-    }
+    if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster") || !kw(s.w, 0, "element")) return not_read(s, VoiceOp::gk_line);
     uint32_t addr = 0;
     int32_t n = 0;
-    if (word(s.w, 1).empty() || !parse_ipv4(word(s.w, 2), addr)) {
-        bad(s, "expected NAME ADDRESS", 1, VoiceOp::gk_line);
-        return;
-    }
+    if (word(s.w, 1).empty() || !parse_ipv4(word(s.w, 2), addr)) return bad(s, "expected NAME ADDRESS", 1, VoiceOp::gk_line);
     VoiceStatement &st = add(VoiceOp::gk_element, s, word(s.w, 1));
     st.address = addr;
     if (number(word(s.w, 3), 1, 65535, n)) st.value = n;
+    return {};
 }
 
 /* The optional words that zones and clusters share, anywhere from `from` on. */
@@ -990,42 +1005,39 @@ void VoiceReader::zone_options(const Statement &s, std::size_t from, VoiceZoneOp
 }
 
 /* "zone local NAME DOMAIN [ADDRESS [PORT]]", "zone remote NAME DOMAIN ADDRESS [PORT] [cost C [priority P]]" */
-void VoiceReader::gk_zone(const Statement &s) {
+Verdict VoiceReader::gk_zone(const Statement &s) {
     VoiceGkZone z;
     z.remote = kw(s.w, 1, "remote");
     bool has_addr = parse_ipv4(word(s.w, 4), z.address);
-    if (word(s.w, 2).empty() || word(s.w, 3).empty() || (z.remote && !has_addr)) {
-        bad(s, z.remote ? "expected NAME DOMAIN ADDRESS" : "expected NAME DOMAIN", 2, VoiceOp::gk_line);
-        return;
-    }
+    if (word(s.w, 2).empty() || word(s.w, 3).empty() || (z.remote && !has_addr))
+        return bad(s, z.remote ? "expected NAME DOMAIN ADDRESS" : "expected NAME DOMAIN", 2, VoiceOp::gk_line);
     z.name = word(s.w, 2);
     z.domain = word(s.w, 3);
     int32_t n = 0;
     if (has_addr && number(word(s.w, 5), 1, 65535, n)) z.port = n;
     zone_options(s, 4, z.options);
     add(VoiceOp::gk_zone, s).detail = std::move(z);
+
+    return {};
 }
 
 /* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
-void VoiceReader::gk_cluster(const Statement &s) {
-    if ((!kw(s.w, 2, "local") && !kw(s.w, 2, "remote")) || word(s.w, 3).empty() || word(s.w, 4).empty()) {
-        bad(s, "expected local|remote NAME ZONE", 2, VoiceOp::gk_line);
-        return;
-    }
+Verdict VoiceReader::gk_cluster(const Statement &s) {
+    if ((!kw(s.w, 2, "local") && !kw(s.w, 2, "remote")) || word(s.w, 3).empty() || word(s.w, 4).empty())
+        return bad(s, "expected local|remote NAME ZONE", 2, VoiceOp::gk_line);
     VoiceGkCluster c;
     c.type = kw(s.w, 2, "local") ? 1 : 0;
     c.name = word(s.w, 3);
     c.zone = word(s.w, 4);
     zone_options(s, 5, c.options);
     add(VoiceOp::gk_cluster, s).detail = std::move(c);
+
+    return {};
 }
 
 /* "zone prefix GK PREFIX [gw-priority PRI GW...] [seq|blast]" */
-void VoiceReader::gk_zone_prefix(const Statement &s) {
-    if (word(s.w, 2).empty() || word(s.w, 3).empty()) {
-        bad(s, "expected GATEKEEPER PREFIX", 2, VoiceOp::gk_line);
-        return;
-    }
+Verdict VoiceReader::gk_zone_prefix(const Statement &s) {
+    if (word(s.w, 2).empty() || word(s.w, 3).empty()) return bad(s, "expected GATEKEEPER PREFIX", 2, VoiceOp::gk_line);
     VoiceGkZonePrefix zp;
     zp.gatekeeper = word(s.w, 2);
     zp.prefix = word(s.w, 3);
@@ -1041,20 +1053,20 @@ void VoiceReader::gk_zone_prefix(const Statement &s) {
         }
     }
     add(VoiceOp::gk_zone_prefix, s).detail = std::move(zp);
+
+    return {};
 }
 
 /* "gw-type-prefix P [hopoff GK]... [seq|blast] [default-technology] [gw ipaddr A [PORT]]...":
  * read up to a bad gateway address */
-void VoiceReader::gk_tech_prefix(const Statement &s) {
-    if (word(s.w, 1).empty()) {
-        bad(s, "missing prefix", 1, VoiceOp::gk_line);
-        return;
-    }
+Verdict VoiceReader::gk_tech_prefix(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing prefix", 1, VoiceOp::gk_line);
     VoiceStatement &st = add(VoiceOp::gk_tech_prefix, s);
     VoiceGkTechPrefix tp;
     tp.prefix = word(s.w, 1);
     uint32_t addr = 0;
     int32_t n = 0;
+    Verdict v;
     for (std::size_t i = 2; i < s.w.size(); ++i) {
         if (kw(s.w, i, "hopoff") && !word(s.w, i + 1).empty()) {
             tp.hopoffs.emplace_back(word(s.w, ++i));
@@ -1064,7 +1076,7 @@ void VoiceReader::gk_tech_prefix(const Statement &s) {
             tp.default_technology = true;
         } else if (kw(s.w, i, "gw") && kw(s.w, i + 1, "ipaddr")) {
             if (!parse_ipv4(word(s.w, i + 2), addr)) {
-                st.problems.push_back(problem(s, "bad gateway address", 1));
+                v = Verdict("bad gateway address", i).named(1);
                 break;
             }
             VoiceGkGateway &gw = tp.gateways.emplace_back();
@@ -1077,15 +1089,14 @@ void VoiceReader::gk_tech_prefix(const Statement &s) {
         }
     }
     st.detail = std::move(tp);
+    return v;
 }
 
 /* "alias static ADDRESS [PORT] gkid GK [ras ADDRESS [PORT]] [terminal|mcu|gateway KIND] [e164 N]... [h323id ID]..." */
-void VoiceReader::gk_static_alias(const Statement &s) {
+Verdict VoiceReader::gk_static_alias(const Statement &s) {
     uint32_t addr = 0;
-    if (!parse_ipv4(word(s.w, 2), addr) || s.w.size() < 5) {
-        bad(s, "expected ADDRESS ... gkid GATEKEEPER", 2, VoiceOp::gk_line);
-        return;
-    }
+    if (!parse_ipv4(word(s.w, 2), addr) || s.w.size() < 5)
+        return bad(s, "expected ADDRESS ... gkid GATEKEEPER", 2, VoiceOp::gk_line);
     VoiceGkStaticAlias m;
     m.address = addr;
     int32_t n = 0;
@@ -1118,20 +1129,21 @@ void VoiceReader::gk_static_alias(const Statement &s) {
         }
     }
     add(VoiceOp::gk_static_alias, s).detail = std::move(m);
+
+    return {};
 }
 
 /* "endpoint max-calls h323id ID N" */
-void VoiceReader::gk_endpoint(const Statement &s) {
+Verdict VoiceReader::gk_endpoint(const Statement &s) {
     int32_t n = 0;
-    if (!kw(s.w, 2, "h323id") || word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n)) {
-        bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
-        return;
-    }
+    if (!kw(s.w, 2, "h323id") || word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n))
+        return bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
     add(VoiceOp::gk_endpoint, s, word(s.w, 3)).number = n;
+    return {};
 }
 
 /* "bandwidth interzone|total|session default|zone NAME KBPS", "bandwidth remote KBPS" */
-void VoiceReader::gk_bandwidth(const Statement &s) {
+Verdict VoiceReader::gk_bandwidth(const Statement &s) {
     int32_t n = 0;
     int32_t type = kw(s.w, 1, "interzone") ? 1
                    : kw(s.w, 1, "total")   ? 2
@@ -1140,27 +1152,24 @@ void VoiceReader::gk_bandwidth(const Statement &s) {
                                            : -1;
     std::size_t value_at = type == 4 ? 2 : kw(s.w, 2, "zone") ? 4 : 3;
     bool zone_ok = type == 4 || kw(s.w, 2, "default") || (kw(s.w, 2, "zone") && !word(s.w, 3).empty());
-    if (type < 0 || !zone_ok || !number(word(s.w, value_at), 1, INT32_MAX, n)) {
-        bad(s, "bad bandwidth", 2, VoiceOp::gk_line);
-        return;
-    }
+    if (type < 0 || !zone_ok || !number(word(s.w, value_at), 1, INT32_MAX, n))
+        return bad(s, "bad bandwidth", 2, VoiceOp::gk_line);
     VoiceStatement &st = add(VoiceOp::gk_bandwidth, s, kw(s.w, 2, "zone") ? word(s.w, 3) : std::string_view{});
     st.number = type;
     st.number2 = n;
+    return {};
 }
 
 /* "security password-group NAME [expiry-time TIME] [send-password [0|7] PASSWORD]
  * [receive-password [0|7] PASSWORD]": the passwords of location requests to and from the zones
  * mapped to the group. The group is kept with what was read before a fault; the words of a
  * password never reach a message. */
-void VoiceReader::gk_password_group(const Statement &s) {
-    if (word(s.w, 2).empty()) {
-        bad(s, "missing group name", 2, VoiceOp::gk_line);
-        return;
-    }
+Verdict VoiceReader::gk_password_group(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing group name", 2, VoiceOp::gk_line);
     VoiceStatement &st = add(VoiceOp::gk_password_group, s);
     VoiceGkPasswordGroup g;
     g.name = word(s.w, 2);
+    Verdict v;
     for (std::size_t i = 3; i < s.w.size(); ++i) {
         const bool send = kw(s.w, i, "send-password"), receive = kw(s.w, i, "receive-password");
         if (kw(s.w, i, "expiry-time") && !word(s.w, i + 1).empty()) {
@@ -1169,29 +1178,30 @@ void VoiceReader::gk_password_group(const Statement &s) {
             int32_t type = 0;
             if ((kw(s.w, i + 1, "0") || kw(s.w, i + 1, "7")) && !word(s.w, i + 2).empty()) type = kw(s.w, ++i, "7") ? 1 : 0;
             if (word(s.w, i + 1).empty()) {
-                st.problems.push_back(problem(s, "missing password"));
+                v = "missing password";
                 break;
             }
             (send ? g.send : g.receive) = VoicePassword{type, std::string(word(s.w, ++i))};
         } else {
-            st.problems.push_back(problem(s, "bad password-group setting"));
+            v = Verdict("bad password-group setting", i);
             break;
         }
     }
     st.detail = std::move(g);
+    return v;
 }
 
 /* "security remote-zone ZONE password-group NAME" */
-void VoiceReader::gk_zone_group(const Statement &s) {
-    if (word(s.w, 2).empty() || !kw(s.w, 3, "password-group") || word(s.w, 4).empty()) {
-        bad(s, "expected ZONE password-group GROUP", 2, VoiceOp::gk_line);
-        return;
-    }
+Verdict VoiceReader::gk_zone_group(const Statement &s) {
+    if (word(s.w, 2).empty() || !kw(s.w, 3, "password-group") || word(s.w, 4).empty())
+        return bad(s, "expected ZONE password-group GROUP", 2, VoiceOp::gk_line);
     add(VoiceOp::gk_zone_group, s, word(s.w, 2)).text2 = word(s.w, 4);
+
+    return {};
 }
 
 /* The other "security ..." lines: the security record is made even for one not read. */
-void VoiceReader::gk_security(const Statement &s) {
+Verdict VoiceReader::gk_security(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::gk_security, s);
     if (kw(s.w, 1, "token") && kw(s.w, 2, "required-for")) {
         st.number = gk_security_token;
@@ -1206,20 +1216,21 @@ void VoiceReader::gk_security(const Statement &s) {
     } else if (kw(s.w, 1, "acl") && kw(s.w, 2, "answerarq") && !word(s.w, 3).empty()) {
         st.number = gk_security_answer_acl;
     } else {
-        st.problems.push_back(problem(s, "bad security setting"));
-        return;
+        return "bad security setting";
     }
     if (st.number >= gk_security_default_password) st.text.assign(word(s.w, 3));
+    return {};
 }
 
 /* "load-balance [endpoints N] [calls N] [cpu N] [memory N]" */
-void VoiceReader::gk_load_balance(const Statement &s) {
+Verdict VoiceReader::gk_load_balance(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::gk_load_balance, s);
     VoiceGkLoadBalance lb;
     int32_t n = 0;
+    Verdict v;
     for (std::size_t i = 1; i + 1 < s.w.size(); i += 2) {
         if (!number(word(s.w, i + 1), 0, INT32_MAX, n)) {
-            st.problems.push_back(problem(s, "bad load-balance limit", 1));
+            v = Verdict("bad load-balance limit", i).named(1);
             break;
         }
         if (kw(s.w, i, "endpoints")) lb.endpoints = n;
@@ -1228,16 +1239,22 @@ void VoiceReader::gk_load_balance(const Statement &s) {
         else if (kw(s.w, i, "memory")) lb.memory = n;
     }
     st.detail = lb;
+    return v;
 }
 
 /* ---- MGCP -------------------------------------------------------------------------------------- */
 
 /* A top-level "mgcp ..." statement (no lines under it). "mgcp behavior ..." is a default IOS
  * lists on every router: alone it does not make a voice device. */
-bool VoiceReader::mgcp_statement(const Statement &s) {
-    if (s.w.size() == 1) add(VoiceOp::mgcp_status, s);
-    else if (!dispatch(kMgcp, s)) add(VoiceOp::mgcp_line, s).quiet = kw(s.w, 1, "behavior");
-    return false;
+Verdict VoiceReader::mgcp_statement(const Statement &s) {
+    if (s.w.size() == 1) {
+        add(VoiceOp::mgcp_status, s);
+        return {};
+    }
+    if (const LineRow *row = row_of(kMgcp, s)) return (this->*row->handler)(s);
+    /* a statement that keeps nothing: the line accounting reports it */
+    add(VoiceOp::mgcp_line, s).quiet = kw(s.w, 1, "behavior");
+    return text::kNotTaken;
 }
 
 /* Reads "HOST [PORT] [service-type T] [version V]" from word `at` (the port only right after the host). */
@@ -1253,90 +1270,86 @@ VoiceCallAgent call_agent(const Statement &s, std::size_t at) {
     return agent;
 }
 
-void VoiceReader::mgcp_call_agent(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_call_agent, s).detail = call_agent(s, 2);
+Verdict VoiceReader::mgcp_call_agent(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
+    add(VoiceOp::mgcp_call_agent, s).detail = call_agent(s, 2);
+
+    return {};
 }
 
-void VoiceReader::mgcp_restart_delay(const Statement &s) {
+Verdict VoiceReader::mgcp_restart_delay(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::mgcp_restart_delay, s, n);
-    else bad(s, "bad delay", 2, VoiceOp::mgcp_line);
+    if (!number(word(s.w, 2), 0, INT32_MAX, n)) return bad(s, "bad delay", 2, VoiceOp::mgcp_line);
+    return kept(add(VoiceOp::mgcp_restart_delay, s, n));
 }
 
-void VoiceReader::mgcp_package(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_package, s, word(s.w, 2));
+Verdict VoiceReader::mgcp_package(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    return kept(add(VoiceOp::mgcp_package, s, word(s.w, 2)));
 }
 
-void VoiceReader::mgcp_default_package(const Statement &s) {
-    if (word(s.w, 2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_default_package, s, word(s.w, 2));
+Verdict VoiceReader::mgcp_default_package(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    return kept(add(VoiceOp::mgcp_default_package, s, word(s.w, 2)));
 }
 
 /* "mgcp bind control|media source-interface NAME" */
-void VoiceReader::mgcp_bind(const Statement &s) {
-    if ((!kw(s.w, 2, "control") && !kw(s.w, 2, "media")) || word(s.w, 4).empty()) bad(s, "bad binding", 2, VoiceOp::mgcp_line);
-    else add(VoiceOp::mgcp_bind, s, word(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
+Verdict VoiceReader::mgcp_bind(const Statement &s) {
+    if ((!kw(s.w, 2, "control") && !kw(s.w, 2, "media")) || word(s.w, 4).empty())
+        return bad(s, "bad binding", 2, VoiceOp::mgcp_line);
+    add(VoiceOp::mgcp_bind, s, word(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
+    return {};
 }
 
 /* "mgcp codec NAME [packetization-period N]" */
-void VoiceReader::mgcp_codec(const Statement &s) {
-    if (word(s.w, 2).empty()) {
-        bad(s, "missing codec", 2, VoiceOp::mgcp_line);
-        return;
-    }
+Verdict VoiceReader::mgcp_codec(const Statement &s) {
+    if (word(s.w, 2).empty()) return bad(s, "missing codec", 2, VoiceOp::mgcp_line);
     VoiceStatement &st = add(VoiceOp::mgcp_codec, s, word(s.w, 2));
     int32_t n = 0;
     if (kw(s.w, 3, "packetization-period") && number(word(s.w, 4), 1, INT32_MAX, n)) st.value = n;
+    return {};
 }
 
-void VoiceReader::mgcp_request_timeout(const Statement &s) {
+Verdict VoiceReader::mgcp_request_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 3), 1, INT32_MAX, n)) add(VoiceOp::mgcp_request_timeout, s, n);
-    else bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
+    if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
+    return kept(add(VoiceOp::mgcp_request_timeout, s, n));
 }
 
 /* "mgcp profile NAME": a profile of its own call agents and time-outs. IOS lists "mgcp profile
  * default" on every router, so a profile alone does not make a voice device. */
-bool VoiceReader::mgcp_profile_begin(const Statement &s) {
+Verdict VoiceReader::mgcp_profile_begin(const Statement &s) {
     if (word(s.w, 2).empty()) return bad(s, "missing profile name");
-    add(VoiceOp::mgcp_profile, s, word(s.w, 2));
-    return true;
+    return kept(add(VoiceOp::mgcp_profile, s, word(s.w, 2)));
 }
 
-void VoiceReader::profile_call_agent(const Statement &s) {
-    if (word(s.w, 1).empty()) bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
-    else add(VoiceOp::mgcp_profile_agent, s).detail = call_agent(s, 1);
+Verdict VoiceReader::profile_call_agent(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
+    add(VoiceOp::mgcp_profile_agent, s).detail = call_agent(s, 1);
+
+    return {};
 }
 
 /* "timeout tcrit 4000", "timeout tone busy 30000": the kind is every word before the value */
-void VoiceReader::profile_timeout(const Statement &s) {
+Verdict VoiceReader::profile_timeout(const Statement &s) {
     int32_t n = 0;
-    if (s.w.size() < 3 || !number(s.w.back(), 0, INT32_MAX, n)) {
-        bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
-        return;
-    }
+    if (s.w.size() < 3 || !number(s.w.back(), 0, INT32_MAX, n))
+        return bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
     std::string kind(word(s.w, 1));
     for (std::size_t i = 2; i + 1 < s.w.size(); ++i) kind.append(" ").append(word(s.w, i));
     add(VoiceOp::mgcp_profile_timeout, s, kind).number = n;
+    return {};
 }
 
 /* ---- SIP user agent ------------------------------------------------------------------------ */
 
-bool VoiceReader::sip_ua_begin(const Statement &s) {
-    add(VoiceOp::sip_ua, s);
-    return true;
-}
+Verdict VoiceReader::sip_ua_begin(const Statement &s) { return kept(add(VoiceOp::sip_ua, s)); }
 
 /* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
-void VoiceReader::sip_registrar(const Statement &s) {
+Verdict VoiceReader::sip_registrar(const Statement &s) {
     int32_t n = 0;
     std::size_t i = number(word(s.w, 1), 0, INT32_MAX, n) ? 2 : 1;
-    if (word(s.w, i).empty()) {
-        bad(s, "missing registrar", 1);
-        return;
-    }
+    if (word(s.w, i).empty()) return bad(s, "missing registrar", 1);
     VoiceStatement &st = add(VoiceOp::sip_registrar, s, word(s.w, i));
     for (++i; i < s.w.size(); ++i) {
         if (kw(s.w, i, "expires") && number(word(s.w, i + 1), 1, INT32_MAX, n)) st.value = n, ++i;
@@ -1344,36 +1357,32 @@ void VoiceReader::sip_registrar(const Statement &s) {
         else if (kw(s.w, i, "udp")) st.value2 = 2;
         else if (kw(s.w, i, "secondary")) st.number = 1;
     }
+    return {};
 }
 
-void VoiceReader::sip_retries(const Statement &s) {
+Verdict VoiceReader::sip_retries(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::sip_retries, s, n);
-    else bad(s, "bad retry count");
+    if (!number(word(s.w, 2), 0, INT32_MAX, n)) return bad(s, "bad retry count");
+    return kept(add(VoiceOp::sip_retries, s, n));
 }
 
-void VoiceReader::sip_request_timeout(const Statement &s) {
+Verdict VoiceReader::sip_request_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 2), 0, INT32_MAX, n)) add(VoiceOp::sip_request_timeout, s, n);
-    else bad(s, "bad time-out");
+    if (!number(word(s.w, 2), 0, INT32_MAX, n)) return bad(s, "bad time-out");
+    return kept(add(VoiceOp::sip_request_timeout, s, n));
 }
 
 /* "timers trying 500", "retry invite 4": kept as named timers */
-void VoiceReader::sip_timer(const Statement &s) {
+Verdict VoiceReader::sip_timer(const Statement &s) {
     int32_t n = 0;
-    if (word(s.w, 1).empty() || !number(word(s.w, 2), 0, INT32_MAX, n)) {
-        bad(s, "expected NAME VALUE", 1);
-        return;
-    }
+    if (word(s.w, 1).empty() || !number(word(s.w, 2), 0, INT32_MAX, n)) return bad(s, "expected NAME VALUE", 1);
     add(VoiceOp::sip_timer, s, std::string(word(s.w, 0)) + " " + std::string(word(s.w, 1))).number = n;
+    return {};
 }
 
 /* "sip-server ipv4:10.1.1.1[:5060]" or "dns:name[:port]": the host part and the port */
-void VoiceReader::sip_server(const Statement &s) {
-    if (word(s.w, 1).empty()) {
-        bad(s, "missing server", 1);
-        return;
-    }
+Verdict VoiceReader::sip_server(const Statement &s) {
+    if (word(s.w, 1).empty()) return bad(s, "missing server", 1);
     const std::string_view target = word(s.w, 1);
     VoiceStatement &st = add(VoiceOp::sip_server, s, target);
     st.number = -1;
@@ -1383,18 +1392,16 @@ void VoiceReader::sip_server(const Statement &s) {
         st.number = p;
         st.text.assign(target.substr(0, colon));
     }
+    return {};
 }
 
 /* ---- call admission control ------------------------------------------------------------------ */
 
-bool VoiceReader::call_statement(const Statement &s) {
-    dispatch(kCall, s);
-    return false;
-}
+Verdict VoiceReader::call_statement(const Statement &s) { return dispatch(kCall, s); }
 
 /* "call spike N [steps S size MS]": at most N incoming calls in a sliding window of S steps of
  * MS milliseconds (5 of 200 when not given) */
-void VoiceReader::call_spike(const Statement &s) {
+Verdict VoiceReader::call_spike(const Statement &s) {
     int32_t n = 0, steps = 5, size = 200;
     bool ok = number(word(s.w, 2), 1, INT32_MAX, n);
     for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
@@ -1402,65 +1409,64 @@ void VoiceReader::call_spike(const Statement &s) {
         else if (kw(s.w, i, "size")) ok = number(word(s.w, i + 1), 1, 100000, size);
         else ok = false;
     }
-    if (!ok) {
-        bad(s, "expected CALLS [steps N] [size MS]");
-        return;
-    }
+    if (!ok) return bad(s, "expected CALLS [steps N] [size MS]");
     VoiceStatement &st = add(VoiceOp::call_spike, s, n);
     st.number2 = steps * size;
+    return {};
 }
 
 /* "call fallback jitter-probe num-packets|precedence N" */
-void VoiceReader::fallback_probe_value(const Statement &s) {
+Verdict VoiceReader::fallback_probe_value(const Statement &s) {
     int32_t n = 0;
-    if (!number(word(s.w, 4), 0, INT32_MAX, n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
-    else add(kw(s.w, 3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
+    if (!number(word(s.w, 4), 0, INT32_MAX, n)) return bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
+    return kept(add(kw(s.w, 3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n));
 }
 
-void VoiceReader::fallback_probe_timeout(const Statement &s) {
+Verdict VoiceReader::fallback_probe_timeout(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 3), 0, INT32_MAX, n)) add(VoiceOp::fallback_probe_timeout, s, n);
-    else bad(s, "bad time-out", 3, VoiceOp::fallback_line);
+    if (!number(word(s.w, 3), 0, INT32_MAX, n)) return bad(s, "bad time-out", 3, VoiceOp::fallback_line);
+    return kept(add(VoiceOp::fallback_probe_timeout, s, n));
 }
 
-void VoiceReader::fallback_weight(const Statement &s) {
+Verdict VoiceReader::fallback_weight(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 3), 0, 100, n)) add(VoiceOp::fallback_weight, s, n);
-    else bad(s, "bad weight", 3, VoiceOp::fallback_line);
+    if (!number(word(s.w, 3), 0, 100, n)) return bad(s, "bad weight", 3, VoiceOp::fallback_line);
+    return kept(add(VoiceOp::fallback_weight, s, n));
 }
 
 /* "call fallback threshold delay N loss M": read up to a bad value */
-void VoiceReader::fallback_threshold(const Statement &s) {
+Verdict VoiceReader::fallback_threshold(const Statement &s) {
     VoiceStatement &st = add(VoiceOp::fallback_threshold, s);
     int32_t n = 0;
+    Verdict v;
     for (std::size_t i = 3; i < s.w.size(); i += 2) {
         if (!number(word(s.w, i + 1), 0, INT32_MAX, n)) {
-            st.problems.push_back(problem(s, "bad threshold", 3));
+            v = Verdict("bad threshold", i).named(3);
             break;
         }
         if (kw(s.w, i, "delay")) st.value = n;
         else if (kw(s.w, i, "loss")) st.value2 = n;
     }
+    return v;
 }
 
-void VoiceReader::cac_poll_interval(const Statement &s) {
+Verdict VoiceReader::cac_poll_interval(const Statement &s) {
     int32_t n = 0;
-    if (word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
-    else add(VoiceOp::cac_poll_interval, s, word(s.w, 3)).number = n;
+    if (word(s.w, 3).empty() || !number(word(s.w, 4), 1, INT32_MAX, n))
+        return bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
+    add(VoiceOp::cac_poll_interval, s, word(s.w, 3)).number = n;
+    return {};
 }
 
 /* "call threshold global TRIGGER low N high M [busyout] [treatment]",
  * "call threshold interface NAME int-calls low N high M" */
-void VoiceReader::cac_threshold(const Statement &s) {
+Verdict VoiceReader::cac_threshold(const Statement &s) {
     int32_t n = 0, m = 0;
     std::size_t low_at = kw(s.w, 2, "interface") ? 5 : 4;
     bool ok = (kw(s.w, 2, "global") || kw(s.w, 2, "interface")) && !word(s.w, 3).empty() && kw(s.w, low_at, "low") &&
               number(word(s.w, low_at + 1), 0, INT32_MAX, n) && kw(s.w, low_at + 2, "high") &&
               number(word(s.w, low_at + 3), 0, INT32_MAX, m);
-    if (!ok) {
-        bad(s, "expected global|interface ... low N high M", 3, VoiceOp::cac_line);
-        return;
-    }
+    if (!ok) return bad(s, "expected global|interface ... low N high M", 3, VoiceOp::cac_line);
     VoiceStatement &st = add(VoiceOp::cac_threshold, s, word(s.w, 3));
     st.number = n;
     st.number2 = m;
@@ -1470,51 +1476,51 @@ void VoiceReader::cac_threshold(const Statement &s) {
         else if (kw(s.w, i, "treatment") && action == 0) action = 1;
     }
     if (action != 0) st.value = action;
+    return {};
 }
 
-void VoiceReader::treatment_cause(const Statement &s) {
-    if (word(s.w, 3).empty()) treatment_other(s);
-    else add(VoiceOp::treatment_cause, s, word(s.w, 3));
+Verdict VoiceReader::treatment_cause(const Statement &s) {
+    if (word(s.w, 3).empty()) return treatment_other(s);
+    return kept(add(VoiceOp::treatment_cause, s, word(s.w, 3)));
 }
 
-void VoiceReader::treatment_reject(const Statement &s) {
+Verdict VoiceReader::treatment_reject(const Statement &s) {
     int32_t n = 0;
-    if (number(word(s.w, 3), 0, INT32_MAX, n)) add(VoiceOp::treatment_reject, s, n);
-    else bad(s, "bad cause", 3, VoiceOp::cac_line);
+    if (!number(word(s.w, 3), 0, INT32_MAX, n)) return bad(s, "bad cause", 3, VoiceOp::cac_line);
+    return kept(add(VoiceOp::treatment_reject, s, n));
 }
 
-void VoiceReader::treatment_action(const Statement &s) {
-    if (word(s.w, 3).empty()) treatment_other(s);
-    else add(VoiceOp::treatment_action, s, word(s.w, 3));
+Verdict VoiceReader::treatment_action(const Statement &s) {
+    if (word(s.w, 3).empty()) return treatment_other(s);
+    return kept(add(VoiceOp::treatment_action, s, word(s.w, 3)));
 }
 
 /* ---- interface "h323-gateway voip ..." lines -------------------------------------------------- */
 
-void VoiceReader::if_h323_id(const Statement &s) {
-    if (word(s.w, 3).empty()) bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
-    else add(VoiceOp::if_gw_h323_id, s, word(s.w, 3));
+Verdict VoiceReader::if_h323_id(const Statement &s) {
+    if (word(s.w, 3).empty()) return bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
+    return kept(add(VoiceOp::if_gw_h323_id, s, word(s.w, 3)));
 }
 
-void VoiceReader::if_tech_prefix(const Statement &s) {
-    if (word(s.w, 3).empty()) bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
-    else add(VoiceOp::if_gw_tech_prefix, s, word(s.w, 3));
+Verdict VoiceReader::if_tech_prefix(const Statement &s) {
+    if (word(s.w, 3).empty()) return bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
+    return kept(add(VoiceOp::if_gw_tech_prefix, s, word(s.w, 3)));
 }
 
-void VoiceReader::if_source(const Statement &s) {
+Verdict VoiceReader::if_source(const Statement &s) {
     uint32_t addr = 0;
-    if (parse_ipv4(word(s.w, 4), addr)) add(VoiceOp::if_gw_source, s).address = addr;
-    else bad(s, "bad address", 4, VoiceOp::if_gw_line);
+    if (!parse_ipv4(word(s.w, 4), addr)) return bad(s, "bad address", 4, VoiceOp::if_gw_line);
+    add(VoiceOp::if_gw_source, s).address = addr;
+    return {};
 }
 
 /* "id GK ipaddr A [PORT] [priority N]" or "id GK multicast [priority N]" */
-void VoiceReader::if_gatekeeper(const Statement &s) {
+Verdict VoiceReader::if_gatekeeper(const Statement &s) {
     uint32_t addr = 0;
     int32_t n = 0;
     bool ip = kw(s.w, 4, "ipaddr") && parse_ipv4(word(s.w, 5), addr);
-    if (word(s.w, 3).empty() || (!ip && !kw(s.w, 4, "multicast"))) {
-        bad(s, "expected GATEKEEPER ipaddr ADDRESS or multicast", 3, VoiceOp::if_gw_line);
-        return;
-    }
+    if (word(s.w, 3).empty() || (!ip && !kw(s.w, 4, "multicast")))
+        return bad(s, "expected GATEKEEPER ipaddr ADDRESS or multicast", 3, VoiceOp::if_gw_line);
     VoiceGatewayGk gk;
     gk.id = word(s.w, 3);
     std::size_t i = 5;
@@ -1528,6 +1534,8 @@ void VoiceReader::if_gatekeeper(const Statement &s) {
     }
     if (kw(s.w, i, "priority") && number(word(s.w, i + 1), 1, 127, n)) gk.priority = n;
     add(VoiceOp::if_gw_gatekeeper, s).detail = std::move(gk);
+
+    return {};
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void snmp_view(MgmtStatement &st, const Statement &s) {
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     Statement without_oid = s;
     without_oid.w.erase(without_oid.w.begin() + 3);
-    mgmtread::snmp_view(st, v, without_oid, 2);
+    mgmtread::report(st, without_oid, mgmtread::snmp_view(v, without_oid, 2));
 }
 
 /* "snmp trap-group G targets A": a receiver of the group's traps, with the group's name as its

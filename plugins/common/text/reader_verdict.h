@@ -22,6 +22,9 @@ struct Verdict {
     /* The first word not read of a statement whose words before it were read (and stored); 0 when
      * the statement as a whole is not read. */
     std::size_t from = 0;
+    /* For a reader whose reports name a statement by its leading words: how many (0: as many as
+     * that reader names a statement by when the verdict does not say). */
+    std::size_t named_by = 0;
 
     Verdict() = default;
     /* A statement not read, for `why` (nullptr: read). */
@@ -33,6 +36,12 @@ struct Verdict {
     bool partly() const { return reason != nullptr && from > 0; }
     /* The same verdict for the words of a longer statement that holds these from word `offset` on. */
     Verdict shifted(std::size_t offset) const { return partly() ? Verdict(reason, from + offset) : *this; }
+    /* The same verdict, its report naming the statement by its first `words` words. */
+    Verdict named(std::size_t words) const {
+        Verdict v = *this;
+        v.named_by = words;
+        return v;
+    }
 };
 
 /* The words from `first` on are not read (the words before it were). */
