@@ -353,8 +353,8 @@ private:
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
-            if (shaper(rest, 1, s)) s.type = QosStatement::cos_intf_shaper;
-            else s.text = leading(w, k + 1);
+            if (const Verdict v = shaper(rest, 1, s.shaper); v.read()) s.type = QosStatement::cos_intf_shaper;
+            else problem(s, w, k + 1, v.reason);
         } else if (k < w.size()) {
             problem(s, w, k + 1, text::kNotModelled);
         }

@@ -22,6 +22,9 @@ struct Verdict {
     /* The first word not read of a statement whose words before it were read (and stored); 0 when
      * the statement as a whole is not read. */
     std::size_t from = 0;
+    /* For readers whose reports name a statement by its first words only: how many (0: the
+     * reader's own rule). */
+    std::size_t named = 0;
 
     Verdict() = default;
     /* A statement not read, for `why` (nullptr: read). */
