@@ -11,6 +11,7 @@
 #include "common/ir/qos_ir.h"
 #include "common/ir/qos_read.h"
 #include "common/text/config_text.h"
+#include "common/text/reader_verdict.h"
 #include "qos/rtr_qos_codes.h"
 
 namespace rtrcfg {
@@ -41,7 +42,7 @@ bool dscp_point(std::string_view s, QosCodePoint &out) {
 enum class Block { none, class_map, policy_map, table_map };
 
 class QosReader;
-using Handler = void (QosReader::*)(const Words &);
+using Handler = Verdict (QosReader::*)(const Words &);
 
 /* A statement pattern ("*" any word) and its handler. */
 struct Entry {
@@ -50,9 +51,10 @@ struct Entry {
 };
 
 /* A class-map match criterion ("*" any word), its handler and the match kind it makes. The
- * handler reads the criterion at word `i` of the statement into `s` (kind and negation set);
- * false when nothing is kept (a problem reported, or nothing to keep). */
-using MatchHandler = bool (QosReader::*)(const Words &w, std::size_t i, QosStatement &s);
+ * handler reads the criterion at word `i` of the statement into `s` (kind and negation set); a
+ * statement not read keeps nothing, nor one whose handler leaves `s` with another kind (nothing
+ * to keep). */
+using MatchHandler = Verdict (QosReader::*)(const Words &w, std::size_t i, QosStatement &s);
 struct MatchRow {
     std::string_view pattern;
     MatchHandler handler;
@@ -64,8 +66,9 @@ public:
     explicit QosReader(const DeviceConfig &config) : config_(config) {}
 
     /* Each line is read by the handler of its block's row: a statement it makes with a value
-     * marks the line read (emit, put); a line no row takes, or one in a block that is not read,
-     * becomes a problem the record builder reports. */
+     * marks the line read (emit, put), and what it did not read becomes a problem the record
+     * builder reports (report()); so does a line no row takes, or one in a block that is not
+     * read. */
     std::vector<QosStatement> run() {
         std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
@@ -77,15 +80,18 @@ public:
             line_ = l.line;
             text_ = l.text;
             lead_ = leading(w, 2);
+            using K = QosStatement::Kind;
+            const std::size_t keyword = kw(w, 0, "no") ? 2 : 1; /* the words naming a statement no row takes */
             if (!l.interface.empty()) interface_statement(l.interface, w);
             else if (l.indent == 0) top_level(w);
-            else if (block_ == Block::table_map && l.indent == 1) read_or_report(table_map_table(), w);
-            else if (block_ == Block::class_map && l.indent == 1) read_or_report(class_map_table(), w);
-            else if (block_ == Block::policy_map && l.indent == 1) {
-                if (!dispatch(policy_map_table(), w)) policy_line(w);
-            } else if (block_ == Block::policy_map && l.indent == 2) {
-                if (!dispatch(policy_class_table(), w)) class_issue(w, 1, "not read");
-            } else if (block_ == Block::policy_map && l.indent == 3) {
+            else if (block_ == Block::table_map && l.indent == 1) read(table_map_table(), w, K::issue, K::issue, keyword);
+            else if (block_ == Block::class_map && l.indent == 1) read(class_map_table(), w, K::issue, K::issue, keyword);
+            /* a policy-map line that opens no class closes the one before it */
+            else if (block_ == Block::policy_map && l.indent == 1)
+                read(policy_map_table(), w, K::policy_line, K::policy_line, keyword);
+            else if (block_ == Block::policy_map && l.indent == 2)
+                read(policy_class_table(), w, K::class_issue, K::class_issue, 1);
+            else if (block_ == Block::policy_map && l.indent == 3) {
                 police_nested(w);
             } else {
                 /* under a header that was not read (another type of class map, a bad name), or
@@ -141,86 +147,87 @@ private:
         out_.push_back(std::move(s));
         if (values) ledger::stored();
     }
-    /* Words after those a handler reads (from word `from` on): reported with the statement, which
-     * keeps what it read. */
-    void trailing(const Words &w, std::size_t from) {
-        if (from < w.size()) issue(w, w.size(), "words after the statement not read");
-    }
+    /* Words after those a handler reads (from word `from` on): the statement keeps what it read. */
+    static Verdict trailing(const Words &w, std::size_t from) { return from < w.size() ? unread_from(from) : Verdict(); }
+    /* A problem of its own, reported whatever the block. */
     void issue(const Words &w, std::size_t words, const char *reason) {
         problem(emit(QosStatement::Kind::issue), w, words, reason);
     }
-    /* A problem of a statement in a policy class (reported when a class is open). */
-    void class_issue(const Words &w, std::size_t words, const char *reason) {
-        problem(emit(QosStatement::Kind::class_issue), w, words, reason);
-    }
-    void class_issue_of(QosStatement &s) {
-        s.kind = QosStatement::Kind::class_issue;
-        put(std::move(s));
-    }
-    /* A problem of an interface statement (reported when the interface has a record). */
-    void intf_issue(const Words &w, std::size_t words, const char *reason) {
-        problem(emit(QosStatement::Kind::intf_issue), w, words, reason);
+
+    /* The problem statement of what a handler did not read of the statement `w`, its statements
+     * from `made` on in the list:
+     * - words it does not take (unread_from()): reported with the whole statement whatever the
+     *   block, after the statement that keeps what was read;
+     * - a value it could not read after storing the statement (a verdict read up to word N): the
+     *   statement carries the problem, named by its words before N, for the builder to report
+     *   after what the statement makes;
+     * - a statement not read: a statement of `kind`, the block's (a problem only: `issue`,
+     *   `class_issue` reported when a class is open, `intf_issue` when the interface has a record,
+     *   or the `policy_line` that closes the open class), named by the verdict's first words. */
+    void report(const Verdict &v, const Words &w, QosStatement::Kind kind, std::size_t made) {
+        if (v.read()) return;
+        if (v.partly() && v.reason == kWordsNotRead) return issue(w, w.size(), "words after the statement not read");
+        if (v.partly() && out_.size() > made) return problem(out_.back(), w, v.from, v.reason);
+        problem(emit(v.partly() ? QosStatement::Kind::issue : kind), w, v.partly() ? v.from : v.named_by, v.reason);
     }
 
-    /* Runs the handler of the row that matches the statement's leading words; false when none. */
-    bool dispatch(std::span<const Entry> table, const Words &w) {
+    /* Runs the handler of the row of `table` that matches the statement's leading words and
+     * reports what it did not read, a statement not read as one of `kind`. A statement no row
+     * takes is not read: one of `unknown`, named by its first `named` words. */
+    void read(std::span<const Entry> table, const Words &w, QosStatement::Kind kind, QosStatement::Kind unknown,
+              std::size_t named) {
         std::size_t matched = 0;
         const Entry *row = text::find_row(table, w, matched);
-        if (row == nullptr) return false;
-        (this->*row->handler)(w);
-        return true;
-    }
-    /* The same, reporting a statement no row takes by its first words. */
-    void read_or_report(std::span<const Entry> table, const Words &w) {
-        if (!dispatch(table, w)) issue(w, kw(w, 0, "no") ? 2 : 1, "not read");
+        const std::size_t made = out_.size();
+        if (row == nullptr) return report(not_read(kNotRead, named), w, unknown, made);
+        report((this->*row->handler)(w), w, kind, made);
     }
 
     /* A top-level statement: a block's header or a one-line global; either closes the open block. */
     void top_level(const Words &w) {
         scope_.clear();
         block_ = Block::none;
-        read_or_report(top_level_table(), w);
+        read(top_level_table(), w, QosStatement::Kind::issue, QosStatement::Kind::issue, kw(w, 0, "no") ? 2 : 1);
     }
 
     void interface_statement(const std::string &scope, const Words &w) {
         scope_ = scope;
-        read_or_report(interface_table(), w);
+        read(interface_table(), w, QosStatement::Kind::intf_issue, QosStatement::Kind::issue, kw(w, 0, "no") ? 2 : 1);
         scope_.clear();
     }
 
     /* "[type qos]" at word i of a class-map or policy-map header: the words after it. Another
      * type (inspect, control, network-qos, queuing...) is no QoS class or policy of the model:
      * the header is reported and the lines under it with it. */
-    bool qos_type(const Words &w, std::size_t &i) {
-        if (!kw(w, i, "type")) return true;
+    static Verdict qos_type(const Words &w, std::size_t &i) {
+        if (!kw(w, i, "type")) return {};
         if (kw(w, i + 1, "qos")) {
             i += 2;
-            return true;
+            return {};
         }
-        issue(w, 3, text::kNotModelled);
-        return false;
+        return not_read(text::kNotModelled, 3);
     }
 
     /* "class-map [type qos] [match-all|match-any] NAME" */
-    void class_map(const Words &w) {
+    Verdict class_map(const Words &w) {
         std::size_t i = 1;
-        if (!qos_type(w, i)) return;
+        if (const Verdict v = qos_type(w, i); !v.read()) return v;
         int32_t mode = 1;
         if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
             mode = kw(w, i, "match-any") ? 0 : 1;
             ++i;
         }
-        if (i >= w.size()) return issue(w, w.size(), "missing class name");
+        if (i >= w.size()) return not_read("missing class name", w.size());
         QosStatement &s = emit(QosStatement::Kind::class_map);
         s.name = std::string(w[i]);
         s.from = mode;
         block_ = Block::class_map;
-        trailing(w, i + 1);
+        return trailing(w, i + 1);
     }
 
     /* "match [not] [ip] CRITERION ...": the criterion's row reads the rest ("ip" is written before
      * DSCP, precedence and RTP matches or left out). */
-    void class_map_match(const Words &w) {
+    Verdict class_map_match(const Words &w) {
         std::size_t i = 1;
         QosStatement s;
         s.kind = QosStatement::Kind::class_match;
@@ -231,170 +238,165 @@ private:
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
         std::size_t matched = 0;
         const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
-        if (row == nullptr) return issue(w, i + 1, "match criterion not read");
+        if (row == nullptr) return not_read("match criterion not read", i + 1);
         s.type = row->type;
-        if ((this->*row->handler)(w, i, s)) put(std::move(s));
+        const Verdict v = (this->*row->handler)(w, i, s);
+        if ((v.read() || v.partly()) && s.kind == QosStatement::Kind::class_match) put(std::move(s));
+        return v;
     }
 
     /* "dscp|precedence|cos VALUE...": the code points matched. */
-    bool match_points(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_points(const Words &w, std::size_t i, QosStatement &s) {
         for (std::size_t k = i + 1; k < w.size(); ++k) {
             QosCodePoint &p = s.points.emplace_back();
             const bool ok = s.type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
                             : s.type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
                                                                  : number(w[k], 0, 7, p.value);
-            if (!ok) return issue(w, i + 1, "bad value"), false;
+            if (!ok) return not_read("bad value", i + 1);
         }
-        if (s.points.empty()) return issue(w, i + 1, "missing value"), false;
+        if (s.points.empty()) return not_read("missing value", i + 1);
         s.text = leading(w, i + 1);
-        return true;
+        return {};
     }
 
     /* "access-group [name] ACL" */
-    bool match_access_group(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_access_group(const Words &w, std::size_t i, QosStatement &s) {
         const std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
-        if (k >= w.size()) return issue(w, i + 1, "missing access list"), false;
+        if (k >= w.size()) return not_read("missing access list", i + 1);
         s.name = std::string(w[k]);
-        trailing(w, k + 1);
-        return true;
+        return trailing(w, k + 1);
     }
 
     /* "protocol P", "input-interface I", "class-map C" */
-    bool match_name(const Words &w, std::size_t i, QosStatement &s) {
-        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing name"), false;
+    Verdict match_name(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return not_read("missing name", i + 1);
         s.name = std::string(w[i + 1]);
-        trailing(w, i + 2);
-        return true;
+        return trailing(w, i + 2);
     }
 
     /* "rtp FIRST-PORT RANGE" */
-    bool match_rtp(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_rtp(const Words &w, std::size_t i, QosStatement &s) {
         if (!number(word(w, i + 1), 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
-            return issue(w, i + 1, "bad port range"), false;
-        trailing(w, i + 3);
-        return true;
+            return not_read("bad port range", i + 1);
+        return trailing(w, i + 3);
     }
 
     /* "packet length [min N] [max N]" */
-    bool match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
         int32_t min = -1, max = -1;
         for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
             int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
-            if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length"), false;
+            if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return not_read("bad packet length", i + 2);
         }
-        if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length"), false;
+        if (min == -1 && max == -1) return not_read("missing packet length", i + 2);
         s.value = min;
         s.value2 = max;
-        return true;
+        return {};
     }
 
     /* "qos-group N", "discard-class N", "fr-dlci N" */
-    bool match_number(const Words &w, std::size_t i, QosStatement &s) {
-        if (!number(word(w, i + 1), 0, 1023, s.value)) return issue(w, i + 1, "bad value"), false;
-        trailing(w, i + 2);
-        return true;
+    Verdict match_number(const Words &w, std::size_t i, QosStatement &s) {
+        if (!number(word(w, i + 1), 0, 1023, s.value)) return not_read("bad value", i + 1);
+        return trailing(w, i + 2);
     }
 
     /* "fr-de" */
-    bool match_flag(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_flag(const Words &w, std::size_t i, QosStatement &s) {
         s.value = 1;
-        trailing(w, i + 1);
-        return true;
+        return trailing(w, i + 1);
     }
 
     /* "mpls experimental [topmost] VALUE..." */
-    bool match_exp(const Words &w, std::size_t i, QosStatement &s) {
+    Verdict match_exp(const Words &w, std::size_t i, QosStatement &s) {
         for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
-            if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value"), false;
-        if (s.points.empty()) return issue(w, i + 2, "missing value"), false;
-        return true;
+            if (!number(w[k], 0, 7, s.points.emplace_back().value)) return not_read("bad value", i + 2);
+        if (s.points.empty()) return not_read("missing value", i + 2);
+        return {};
     }
 
     /* "source-address mac M", "destination-address mac M" */
-    bool match_mac(const Words &w, std::size_t i, QosStatement &s) {
-        if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address"), false;
+    Verdict match_mac(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 2).empty()) return not_read("missing address", i + 2);
         s.name = std::string(w[i + 2]);
-        trailing(w, i + 3);
-        return true;
+        return trailing(w, i + 3);
     }
 
     /* "vlan LIST" */
-    bool match_vlan(const Words &w, std::size_t i, QosStatement &s) {
-        if (word(w, i + 1).empty()) return issue(w, i + 1, "missing VLAN"), false;
+    Verdict match_vlan(const Words &w, std::size_t i, QosStatement &s) {
+        if (word(w, i + 1).empty()) return not_read("missing VLAN", i + 1);
         s.name = std::string(w[i + 1]);
-        trailing(w, i + 2);
-        return true;
+        return trailing(w, i + 2);
     }
 
     /* "any": every packet, which the class holds as a class without a criterion: nothing more
      * to keep, the class map holds it. */
-    bool match_any(const Words &w, std::size_t i, QosStatement &) {
-        if (i + 1 < w.size()) issue(w, w.size(), "words after the statement not read");
-        else ledger::stored();
-        return false;
+    Verdict match_any(const Words &w, std::size_t i, QosStatement &s) {
+        s.kind = QosStatement::Kind::other_block;
+        if (i + 1 < w.size()) return unread_from(i + 1);
+        ledger::stored();
+        return {};
     }
 
-    void class_map_description(const Words &w) {
-        if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
-        else issue(w, 1, "missing description");
+    Verdict class_map_description(const Words &w) {
+        if (w.size() < 2) return not_read("missing description", 1);
+        emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
+        return {};
     }
 
     /* "policy-map [type qos] NAME" */
-    void policy_map(const Words &w) {
+    Verdict policy_map(const Words &w) {
         std::size_t i = 1;
-        if (!qos_type(w, i)) return;
-        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
+        if (const Verdict v = qos_type(w, i); !v.read()) return v;
+        if (i >= w.size()) return not_read("missing policy name", w.size());
         emit(QosStatement::Kind::policy_map).name = std::string(w[i]);
         block_ = Block::policy_map;
-        trailing(w, i + 1);
+        return trailing(w, i + 1);
     }
 
     /* "description TEXT" of a policy map; a bare one only closes the class before it. */
-    void policy_map_description(const Words &w) {
-        if (w.size() > 1) emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
-        else problem(emit(QosStatement::Kind::policy_line), w, 1, "missing description");
+    Verdict policy_map_description(const Words &w) {
+        if (w.size() < 2) return not_read("missing description", 1);
+        emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
+        return {};
     }
 
-    /* A policy-map line that opens no class: it closes the one before it, and is reported. */
-    void policy_line(const Words &w) { problem(emit(QosStatement::Kind::policy_line), w, kw(w, 0, "no") ? 2 : 1, "not read"); }
-
     /* "class [type qos] NAME"; a class of another type is no class of a QoS policy. */
-    void policy_class(const Words &w) {
-        if (w.size() < 2) return problem(emit(QosStatement::Kind::policy_line), w, 1, "missing class name");
+    Verdict policy_class(const Words &w) {
+        if (w.size() < 2) return not_read("missing class name", 1);
         std::size_t i = 1;
         if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return problem(emit(QosStatement::Kind::policy_line), w, 3, text::kNotModelled);
+            if (!kw(w, i + 1, "qos")) return not_read(text::kNotModelled, 3);
             i += 2;
         }
-        if (i >= w.size()) return problem(emit(QosStatement::Kind::policy_line), w, w.size(), "missing class name");
+        if (i >= w.size()) return not_read("missing class name", w.size());
         emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
-        trailing(w, i + 1);
+        return trailing(w, i + 1);
     }
 
     /* What a policy-map class configures, one handler per statement (IOS-XR queueing has forms of
      * its own). */
 
     /* "priority level N" at word 1: the words the level takes (0 without one), after reporting a
-     * level below the first, which the model's single priority queue does not tell apart; false
-     * with the problem reported when the level is unreadable. */
-    bool priority_level(const Words &w, std::size_t &used) {
+     * level below the first, which the model's single priority queue does not tell apart; the
+     * statement not read when the level is unreadable. */
+    Verdict priority_level(const Words &w, std::size_t &used) {
         used = 0;
-        if (!kw(w, 1, "level")) return true;
+        if (!kw(w, 1, "level")) return {};
         int32_t level = 0;
-        if (!number(word(w, 2), 1, 8, level)) return class_issue(w, 2, "bad priority level"), false;
+        if (!number(word(w, 2), 1, 8, level)) return not_read("bad priority level", 2);
         if (level > 1) issue(w, 3, "a level below the first has no place in the model: the class is a priority class");
         used = 2;
-        return true;
+        return {};
     }
 
     /* "bandwidth [remaining] [percent] N", "priority [level L] [percent] [N [BURST]]" */
-    void class_bandwidth(const Words &w) {
+    Verdict class_bandwidth(const Words &w) {
         if (config_.ios_xr) return xr_queueing(w);
         int32_t v = 0;
         const bool prio = kw(w, 0, "priority");
         int32_t type = prio ? RTR_QOS_WFQ_BANDWIDTH_PRIORITY_ABSOLUTE : RTR_QOS_WFQ_BANDWIDTH_ABSOLUTE;
         std::size_t k = 1, level_words = 0;
-        if (prio && !priority_level(w, level_words)) return;
+        if (const Verdict level = prio ? priority_level(w, level_words) : Verdict(); !level.read()) return level;
         k += level_words;
         if (kw(w, k, "remaining") && !prio) {
             type = RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT;
@@ -405,8 +407,8 @@ private:
             else if (type != RTR_QOS_WFQ_BANDWIDTH_REMAINING_PERCENT) type = RTR_QOS_WFQ_BANDWIDTH_RELATIVE;
             ++k;
         }
-        if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
-        if (k >= w.size() && !prio) return class_issue(w, 1, "missing bandwidth");
+        if (k < w.size() && !number(w[k], 1, 100000000, v)) return not_read("bad bandwidth", 1);
+        if (k >= w.size() && !prio) return not_read("missing bandwidth", 1);
         QosStatement &s = emit(QosStatement::Kind::class_bandwidth);
         s.type = type;
         s.given = k < w.size();
@@ -417,28 +419,28 @@ private:
             s.value2 = v;
             ++k;
         }
-        trailing(w, k + 1);
+        return trailing(w, k + 1);
     }
 
     /* "queue-limit N [packets]": the model's queue limit is in packets; one in bytes or in time
      * ("queue-limit 10 ms") has no place. */
-    void class_queue_limit(const Words &w) {
+    Verdict class_queue_limit(const Words &w) {
         if (config_.ios_xr) return xr_queueing(w);
         int32_t v = 0;
-        if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
-        if (w.size() > 2 && !kw(w, 2, "packets")) return class_issue(w, 3, "queue limit in bytes or time: no place in the model");
+        if (!number(word(w, 1), 1, 1000000, v)) return not_read("bad queue limit", 1);
+        if (w.size() > 2 && !kw(w, 2, "packets")) return not_read("queue limit in bytes or time: no place in the model", 3);
         emit(QosStatement::Kind::class_queue_limit).value = v;
-        trailing(w, 3);
+        return trailing(w, 3);
     }
 
     /* "fair-queue [QUEUES]" */
-    void class_fair_queue(const Words &w) {
+    Verdict class_fair_queue(const Words &w) {
         int32_t v = 0;
-        if (w.size() > 1 && !number(w[1], 16, 4096, v)) return class_issue(w, 2, "bad number of dynamic queues");
+        if (w.size() > 1 && !number(w[1], 16, 4096, v)) return not_read("bad number of dynamic queues", 2);
         QosStatement &s = emit(QosStatement::Kind::class_fair_queue);
         s.given = w.size() > 1;
         s.value = v;
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
     /* IOS-XR "N [bps|kbps|mbps|gbps]" at word k (kbit/s without a unit) in bit/s; the words it
@@ -482,58 +484,59 @@ private:
 
     /* "shape average|peak CIR [BC [BE]]"; IOS-XR "shape average percent P", "shape average N
      * [UNIT]". */
-    void class_shape(const Words &w) {
-        if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
+    Verdict class_shape(const Words &w) {
+        if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return not_read("shaping form not read", 2);
         QosStatement s;
         s.kind = QosStatement::Kind::class_shape;
         s.value = kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE;
         if (config_.ios_xr && !kw(w, 2, "percent")) {
             double bps = 0;
             const std::size_t used = xr_rate(w, 2, bps);
-            if (used == 0) return class_issue(w, 2, "bad shaping rate");
+            if (used == 0) return not_read("bad shaping rate", 2);
             /* a rate in cells or packets ("cellsps", "pps") has no place in the model */
-            if (2 + used < w.size()) return class_issue(w, 2, "shaping rate not read");
-            if (bps > INT32_MAX) return class_issue(w, 2, "shaping rate above 2147483647 bit/s not read");
+            if (2 + used < w.size()) return not_read("shaping rate not read", 2);
+            if (bps > INT32_MAX) return not_read("shaping rate above 2147483647 bit/s not read", 2);
             s.shaper.rate = static_cast<int32_t>(bps);
             put(std::move(s));
-            return;
+            return {};
         }
-        if (!shaper(w, 2, s)) return class_issue_of(s);
+        if (const Verdict v = shaper(w, 2, s.shaper); !v.read()) return v;
         put(std::move(s));
+        return {};
     }
 
-    void class_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::class_random_detect)); }
+    Verdict class_random_detect(const Words &w) { return random_detect(w, emit(QosStatement::Kind::class_random_detect)); }
 
     /* "service-policy NAME": a child policy */
-    void class_service_policy(const Words &w) {
-        if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
+    Verdict class_service_policy(const Words &w) {
+        if (word(w, 1).empty()) return not_read("missing policy name", 1);
         emit(QosStatement::Kind::class_service_policy).name = std::string(w[1]);
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
-    void class_drop(const Words &w) {
+    Verdict class_drop(const Words &w) {
         emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP;
-        trailing(w, 1);
+        return trailing(w, 1);
     }
 
     /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
      * N]", "queue-limit N [packets]": the class's MDRR profile. */
-    void xr_queueing(const Words &w) {
+    Verdict xr_queueing(const Words &w) {
         using K = QosStatement::Kind;
         int32_t v = 0;
         if (kw(w, 0, "priority")) {
             std::size_t level_words = 0;
-            if (!priority_level(w, level_words)) return;
+            if (const Verdict level = priority_level(w, level_words); !level.read()) return level;
             emit(K::xr_priority);
-            trailing(w, 1 + level_words);
+            return trailing(w, 1 + level_words);
         } else if (kw(w, 0, "queue-limit")) {
             if (!number(word(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
-                return class_issue(w, 1, "queue limit not read");
+                return not_read("queue limit not read", 1);
             emit(K::xr_queue_limit).value = v;
         } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
             const bool remaining = kw(w, 1, "remaining");
             const std::size_t k = remaining ? 2 : 1;
-            if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
+            if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return not_read("bandwidth not read", 1);
             QosStatement &s = emit(K::xr_bandwidth);
             s.type = remaining ? RTR_QOS_BANDWIDTH_REMAINING : RTR_QOS_BANDWIDTH_RELATIVE;
             s.value = v;
@@ -542,20 +545,22 @@ private:
             int32_t scale = w.size() > 2 ? 0 : 1;
             for (const Named &u : kUnits)
                 if (kw(w, 2, u.name)) scale = u.value;
-            if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
+            if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return not_read("bandwidth not read", 1);
             QosStatement &s = emit(K::xr_bandwidth);
             s.type = RTR_QOS_BANDWIDTH_ABSOLUTE;
             s.value = v * scale;
         }
+        return {};
     }
 
     /* "set [ip] dscp|precedence V", "set cos|qos-group|discard-class V", "set mpls experimental
      * imposition|topmost V", "set fr-de", "set atm-clp". */
-    void policy_set(const Words &w) {
+    Verdict policy_set(const Words &w) {
         using K = QosStatement::Kind;
         std::size_t i = 1;
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
-        if (policy_set_from(w, i)) return;
+        for (std::size_t t = i; t < w.size(); ++t)
+            if (kw(w, t, "table")) return policy_set_from(w, i, t);
         std::string_view what = word(w, i), arg = word(w, i + 1);
         int32_t v = 0;
         auto set_number = [this](int32_t type, int32_t value) {
@@ -567,47 +572,44 @@ private:
             QosStatement &s = emit(K::class_set_dscp);
             dscp_point(arg, s.point);
             s.text = leading(w, i + 1);
-            trailing(w, i + 2);
+            return trailing(w, i + 2);
         } else if (iequals(what, "precedence")) {
-            if (!precedence_value(arg, v)) return class_issue(w, i + 1, "bad precedence");
+            if (!precedence_value(arg, v)) return not_read("bad precedence", i + 1);
             set_number(RTR_QOS_SET_PRECEDENCE, v);
-            trailing(w, i + 2);
+            return trailing(w, i + 2);
         } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
-            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return class_issue(w, i + 1, "bad value");
+            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return not_read("bad value", i + 1);
             set_number(iequals(what, "cos")         ? RTR_QOS_SET_COS
                        : iequals(what, "qos-group") ? RTR_QOS_SET_QOS_GROUP
                                                     : RTR_QOS_SET_DISCARD_CLASS,
                        v);
-            trailing(w, i + 2);
+            return trailing(w, i + 2);
         } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
             std::size_t k = i + 2;
             int32_t type = kw(w, k, "topmost") ? RTR_QOS_SET_MPLS_EXP_TOPMOST : RTR_QOS_SET_MPLS_EXP_IMPOSITION;
             if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
-            if (!number(word(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
+            if (!number(word(w, k), 0, 7, v)) return not_read("bad EXP value", k);
             set_number(type, v);
-            trailing(w, k + 1);
+            return trailing(w, k + 1);
         } else if (iequals(what, "fr-de")) {
             emit(K::class_action).type = RTR_QOS_SET_FR_DE;
-            trailing(w, i + 1);
+            return trailing(w, i + 1);
         } else if (iequals(what, "atm-clp")) {
             emit(K::class_action).type = RTR_QOS_SET_ATM_CLP;
-            trailing(w, i + 1);
+            return trailing(w, i + 1);
         } else {
-            class_issue(w, i + 1, "marking not read");
+            return not_read("marking not read", i + 1);
         }
     }
 
     /* "set TARGET SOURCE table NAME": the target code point taken from the source one through a
-     * table map ("set dscp cos table TM", "set mpls experimental imposition dscp table TM").
-     * False when the statement is no such mapping; a mapping without a place in the model is
-     * reported. */
-    bool policy_set_from(const Words &w, std::size_t i) {
-        std::size_t t = 0;
-        while (i + t < w.size() && !kw(w, i + t, "table")) ++t;
-        if (i + t >= w.size()) return false;
-        if (i + t + 1 >= w.size()) return class_issue(w, i + t + 1, "missing table map"), true;
+     * table map ("set dscp cos table TM", "set mpls experimental imposition dscp table TM"), the
+     * target at word `i`, "table" at word `table`; a mapping without a place in the model is not
+     * read. */
+    Verdict policy_set_from(const Words &w, std::size_t i, std::size_t table) {
+        if (table + 1 >= w.size()) return not_read("missing table map", table + 1);
         std::vector<std::string> words;
-        for (std::size_t k = i; k < i + t; ++k) {
+        for (std::size_t k = i; k < table; ++k) {
             if (kw(w, k, "ip") || kw(w, k, "experimental") || kw(w, k, "exp")) continue;
             std::string word(w[k]);
             for (char &c : word) c = text::ascii_lower(c);
@@ -638,16 +640,14 @@ private:
             if (target == m.target && source == m.source) {
                 QosStatement &s = emit(QosStatement::Kind::class_set_table);
                 s.type = m.type;
-                s.name = std::string(w[i + t + 1]);
-                trailing(w, i + t + 2);
-                return true;
+                s.name = std::string(w[table + 1]);
+                return trailing(w, table + 2);
             }
-        class_issue(w, i + t + 1, "mapping not read");
-        return true;
+        return not_read("mapping not read", table + 1);
     }
 
     /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
-    void policer_in_class(const Words &w) {
+    Verdict policer_in_class(const Words &w) {
         double cir = -1, pir = -1, x = 0;
         int32_t bc = -1, be = -1, v = 0;
         bool relative = false;
@@ -687,10 +687,10 @@ private:
                 be = v;
                 ++k;
             } else {
-                return class_issue(w, 1, "policer not read");
+                return not_read("policer not read", 1);
             }
         }
-        if (cir < 0) return class_issue(w, 1, "missing rate");
+        if (cir < 0) return not_read("missing rate", 1);
         QosStatement &s = emit(QosStatement::Kind::class_police);
         s.rate = cir;
         s.rate2 = pir;
@@ -698,6 +698,7 @@ private:
         s.value2 = be;
         s.given = relative;
         s.actions = police_actions(w, k);
+        return {};
     }
 
     /* A policing line nested under "police". */
@@ -764,8 +765,9 @@ private:
 
     /* "random-detect [dscp-based|prec-based|discard-class-based]", "random-detect dscp|precedence
      * V MIN MAX [DENOM]", "random-detect exponential-weighting-constant N", "random-detect
-     * flow [average-depth-factor N] [count N]". */
-    static void random_detect(const Words &w, QosStatement &s) {
+     * flow [average-depth-factor N] [count N]": the statement `s` keeps the form, read up to
+     * its values when they are not read. */
+    static Verdict random_detect(const Words &w, QosStatement &s) {
         QosRed &r = s.red;
         std::string_view what = word(w, 1);
         if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
@@ -776,14 +778,14 @@ private:
             r.form = QosRed::red_discard_class;
         } else if (iequals(what, "exponential-weighting-constant")) {
             r.form = QosRed::red_weight;
-            if (!number(word(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
+            if (!number(word(w, 2), 1, 16, r.weight)) return Verdict("bad weighting constant", 2);
         } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
             r.form = QosRed::red_thresholds;
             s.text = leading(w, 2);
             bool ok = iequals(what, "dscp") ? dscp_point(word(w, 2), r.value) : number(word(w, 2), 0, 7, r.value.value);
             if (!ok || !number(word(w, 3), 1, 1000000, r.min) || !number(word(w, 4), 1, 1000000, r.max) ||
                 (w.size() > 5 && !number(w[5], 1, 65536, r.denom)) || w.size() > 6)
-                problem(s, w, 2, "bad thresholds");
+                return Verdict("bad thresholds", 2);
         } else if (iequals(what, "flow")) {
             r.form = QosRed::red_flow;
             int32_t v = 0;
@@ -791,28 +793,28 @@ private:
             for (std::size_t k = 2; k < w.size(); k += 2) {
                 if (kw(w, k, "average-depth-factor") && number(word(w, k + 1), 1, 16, v)) r.flow.insert(r.flow.end(), {0, v});
                 else if (kw(w, k, "count") && number(word(w, k + 1), 1, 50000, v)) r.flow.insert(r.flow.end(), {1, v});
-                else return problem(s, w, 2, "bad flow-based setting");
+                else return Verdict("bad flow-based setting", 2);
             }
         } else {
             r.form = QosRed::red_unread;
-            problem(s, w, 2, "form not read");
+            return Verdict("form not read", 2);
         }
+        return {};
     }
 
     /* ---- one-line globals ---- */
 
-    /* A queue match for "protocol P [REFINEMENT]" or "interface IF" at word 2; false with the
-     * problem in `s` when the refinement is not read. */
-    static bool queue_match(const Words &w, QosStatement &s) {
-        QosQueueMatch &m = s.match;
+    /* A queue match for "protocol P [REFINEMENT]" or "interface IF" at word 2 into `m`, read up to
+     * the refinement when that is not read. */
+    static Verdict queue_match(const Words &w, QosQueueMatch &m) {
         if (kw(w, 2, "interface")) {
             m.interface = true;
             m.name = std::string(word(w, 3));
             m.text = leading(w, 3);
-            return true;
+            return {};
         }
         m.name = std::string(word(w, 3));
-        if (w.size() <= 5) return true;
+        if (w.size() <= 5) return {};
         static constexpr Named kRefs[] = {{"gt", RTR_QOS_PACKET_LARGER_THAN},
                                           {"lt", RTR_QOS_PACKET_SMALLER_THAN},
                                           {"list", RTR_QOS_PACKET_ACL},
@@ -820,16 +822,15 @@ private:
                                           {"udp", RTR_QOS_PACKET_UDP_PORT}};
         if (kw(w, 5, "fragments")) {
             m.property = RTR_QOS_PACKET_FRAGMENTS;
-            return true;
+            return {};
         }
         for (const Named &r : kRefs)
             if (kw(w, 5, r.name)) {
                 if (!number(word(w, 6), 0, 65535, m.value)) break;
                 m.property = r.value;
-                return true;
+                return {};
             }
-        problem(s, w, 5, "refinement not read");
-        return false;
+        return Verdict("refinement not read", 5);
     }
 
     static bool pq_queue(std::string_view s, int32_t &q) {
@@ -844,66 +845,75 @@ private:
 
     /* "priority-list N protocol P QUEUE [refinement]", "... interface IF QUEUE", "... default
      * QUEUE", "... queue-limit H M N L". */
-    void priority_list(const Words &w) {
+    Verdict priority_list(const Words &w) {
         int32_t n = 0;
-        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        if (!number(word(w, 1), 1, 16, n)) return not_read("bad list number", 2);
         QosStatement &s = emit(QosStatement::Kind::priority_list);
         s.value = n;
         s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
-            if (!pq_queue(word(w, 3), s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
+            if (!pq_queue(word(w, 3), s.value2) || w.size() > 4) return Verdict("bad queue", 3);
             s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue-limit")) {
-            if (w.size() > 7) return problem(s, w, 3, "bad queue limit");
+            if (w.size() > 7) return Verdict("bad queue limit", 3);
             s.type = QosStatement::list_queue;
             for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
                 if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
                     s.numbers.pop_back();
-                    return problem(s, w, 3, "bad queue limit");
+                    return Verdict("bad queue limit", 3);
                 }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!pq_queue(word(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
-            if (queue_match(w, s)) s.type = QosStatement::list_match;
+            if (!pq_queue(word(w, 4), s.value2)) return Verdict("bad queue", 3);
+            return list_match(w, s);
         } else {
-            problem(s, w, 3, "form not read");
+            return Verdict("form not read", 3);
         }
+        return {};
+    }
+
+    /* The queue match of a priority or custom queue list `s`, its form when it is read. */
+    static Verdict list_match(const Words &w, QosStatement &s) {
+        const Verdict v = queue_match(w, s.match);
+        if (v.read()) s.type = QosStatement::list_match;
+        return v;
     }
 
     /* "queue-list N protocol P Q [refinement]", "... interface IF Q", "... default Q",
      * "... queue Q byte-count B [limit L]", "... queue Q limit L". */
-    void queue_list(const Words &w) {
+    Verdict queue_list(const Words &w) {
         int32_t n = 0, v = 0;
-        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        if (!number(word(w, 1), 1, 16, n)) return not_read("bad list number", 2);
         QosStatement &s = emit(QosStatement::Kind::queue_list);
         s.value = n;
         s.type = QosStatement::list_nothing_more;
         if (kw(w, 2, "default")) {
-            if (!number(word(w, 3), 0, 16, s.value2) || w.size() > 4) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 3), 0, 16, s.value2) || w.size() > 4) return Verdict("bad queue", 3);
             s.type = QosStatement::list_default_queue;
         } else if (kw(w, 2, "queue")) {
-            if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 3), 0, 16, s.value2)) return Verdict("bad queue", 3);
             s.type = QosStatement::list_queue;
             for (std::size_t k = 4; k < w.size(); k += 2) {
-                if (!number(word(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
+                if (!number(word(w, k + 1), 0, INT32_MAX, v)) return Verdict("bad value", 4);
                 if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
                 else if (kw(w, k, "limit")) s.numbers.insert(s.numbers.end(), {1, v});
-                else return problem(s, w, 4, "form not read");
+                else return Verdict("form not read", 4);
             }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!number(word(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
-            if (queue_match(w, s)) s.type = QosStatement::list_match;
+            if (!number(word(w, 4), 0, 16, s.value2)) return Verdict("bad queue", 3);
+            return list_match(w, s);
         } else {
-            problem(s, w, 3, "form not read");
+            return Verdict("form not read", 3);
         }
+        return {};
     }
 
     /* "access-list rate-limit N VALUE" or "... mask M": 1-99 IP precedence, 100-199 MAC address,
      * 200-299 MPLS EXP. */
-    void access_list(const Words &w) {
-        if (!kw(w, 1, "rate-limit")) return;
+    Verdict access_list(const Words &w) {
+        if (!kw(w, 1, "rate-limit")) return {}; /* another access list: the access-list reader's */
         int32_t n = 0, v = 0;
-        if (!number(word(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
-        if (word(w, 3).empty()) return issue(w, 3, "missing value");
+        if (!number(word(w, 2), 1, 299, n)) return not_read("bad list number", 3);
+        if (word(w, 3).empty()) return not_read("missing value", 3);
         QosStatement s;
         s.kind = QosStatement::Kind::rate_limit_acl;
         s.value = n;
@@ -917,9 +927,10 @@ private:
             s.type = QosStatement::rate_limit_value;
             s.value2 = v;
         } else {
-            return issue(w, 3, "bad value");
+            return not_read("bad value", 3);
         }
         put(std::move(s));
+        return {};
     }
 
     /* ---- interface statements ---- */
@@ -927,51 +938,51 @@ private:
     /* "service-policy [type T] input|output NAME" */
     /* "service-policy [type qos|queuing] input|output NAME"; a policy of another type
      * ("type control", "type inspect" ...) is no QoS policy. */
-    void intf_service_policy(const Words &w) {
+    Verdict intf_service_policy(const Words &w) {
         std::size_t k = 1;
         if (kw(w, 1, "type")) {
-            if (!kw(w, 2, "qos") && !kw(w, 2, "queuing")) return intf_issue(w, 3, text::kNotModelled);
+            if (!kw(w, 2, "qos") && !kw(w, 2, "queuing")) return not_read(text::kNotModelled, 3);
             k = 3;
         }
-        if (!kw(w, k, "input") && !kw(w, k, "output")) return intf_issue(w, 2, "missing direction");
-        if (word(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
+        if (!kw(w, k, "input") && !kw(w, k, "output")) return not_read("missing direction", 2);
+        if (word(w, k + 1).empty()) return not_read("missing policy name", 2);
         QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
         s.flag = kw(w, k, "input");
         s.name = std::string(w[k + 1]);
-        trailing(w, k + 2);
+        return trailing(w, k + 2);
     }
 
-    void intf_max_reserved(const Words &w) {
+    Verdict intf_max_reserved(const Words &w) {
         int32_t v = 0;
-        if (!number(word(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
+        if (!number(word(w, 1), 1, 100, v)) return not_read("bad percentage", 1);
         emit(QosStatement::Kind::intf_max_reserved).value = v;
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
     /* "hold-queue N in|out" */
-    void intf_hold_queue(const Words &w) {
+    Verdict intf_hold_queue(const Words &w) {
         int32_t v = 0;
-        if (!number(word(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return intf_issue(w, 1, "bad hold queue");
+        if (!number(word(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return not_read("bad hold queue", 1);
         QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
         s.flag = kw(w, 2, "in");
         s.value = v;
-        trailing(w, 3);
+        return trailing(w, 3);
     }
 
     /* "priority-group N", "custom-queue-list N" */
-    void intf_queue_list(const Words &w) {
+    Verdict intf_queue_list(const Words &w) {
         int32_t v = 0;
-        if (!number(word(w, 1), 1, 16, v)) return intf_issue(w, 1, "bad list number");
+        if (!number(word(w, 1), 1, 16, v)) return not_read("bad list number", 1);
         QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
         s.flag = kw(w, 0, "priority-group");
         s.value = v;
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
     /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
      * exceed-action A" */
-    void intf_rate_limit(const Words &w) {
-        if (!kw(w, 1, "input") && !kw(w, 1, "output")) return intf_issue(w, 2, "missing direction");
+    Verdict intf_rate_limit(const Words &w) {
+        if (!kw(w, 1, "input") && !kw(w, 1, "output")) return not_read("missing direction", 2);
         std::size_t k = 2;
         int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
         if (kw(w, k, "access-group")) {
@@ -981,12 +992,12 @@ private:
                 match_type = RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL;
                 ++k;
             }
-            if (!number(word(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");
+            if (!number(word(w, k), 1, 2699, match_value)) return not_read("bad access list", 2);
             ++k;
         }
         double bps = 0;
         if (!rate(word(w, k), bps) || !number(word(w, k + 1), 0, INT32_MAX, normal) || !number(word(w, k + 2), 0, INT32_MAX, max))
-            return intf_issue(w, 2, "bad rate");
+            return not_read("bad rate", 2);
         QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
         s.flag = kw(w, 1, "input");
         s.type = match_type;
@@ -995,11 +1006,12 @@ private:
         s.value2 = normal;
         s.value3 = max;
         s.actions = police_actions(w, k + 3);
+        return {};
     }
 
     /* "traffic-shape rate CIR [BC [BE [BUFFER]]]", "traffic-shape group ACL CIR [BC [BE]]",
      * "traffic-shape adaptive RATE", "traffic-shape fecn-adapt". */
-    void intf_traffic_shape(const Words &w) {
+    Verdict intf_traffic_shape(const Words &w) {
         QosStatement s;
         s.kind = QosStatement::Kind::intf_traffic_shape;
         s.text = leading(w, 2);
@@ -1007,82 +1019,84 @@ private:
             const bool group = kw(w, 1, "group");
             s.type = QosStatement::shape_rate;
             s.value = -1;
-            if (group && !number(word(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
+            if (group && !number(word(w, 2), 1, 2699, s.value)) return not_read("bad access list", 2);
             s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
-            if (!shaper(w, group ? 3 : 2, s)) {
-                s.kind = QosStatement::Kind::intf_issue;
-                return put(std::move(s));
-            }
+            if (const Verdict v = shaper(w, group ? 3 : 2, s.shaper); !v.read()) return v;
         } else if (kw(w, 1, "adaptive")) {
             s.type = QosStatement::shape_adaptive;
             double bps = 0;
-            if (!rate(word(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
-            else s.value = static_cast<int32_t>(bps);
+            if (!rate(word(w, 2), bps) || bps > INT32_MAX) {
+                put(std::move(s));
+                return Verdict("bad rate", 2);
+            }
+            s.value = static_cast<int32_t>(bps);
         } else if (kw(w, 1, "fecn-adapt")) {
             s.type = QosStatement::shape_fecn_adapt;
         } else {
-            return intf_issue(w, 2, "form not read");
+            return not_read("form not read", 2);
         }
         put(std::move(s));
+        return {};
     }
 
-    void intf_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::intf_random_detect)); }
+    Verdict intf_random_detect(const Words &w) { return random_detect(w, emit(QosStatement::Kind::intf_random_detect)); }
 
     /* "fair-queue [CDT [DYNAMIC [RESERVABLE]]]" (flow-based WFQ), "fair-queue qos-group|tos"
      * (class-based DWFQ), "fair-queue qos-group|tos N weight W|limit L", "fair-queue
      * aggregate-limit|individual-limit N". */
-    void intf_fair_queue(const Words &w) {
+    Verdict intf_fair_queue(const Words &w) {
         int32_t v = 0;
         if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
             QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
             s.value = kw(w, 1, "qos-group") ? RTR_QOS_DWFQ_QOS_GROUP : RTR_QOS_DWFQ_TOS;
-            if (w.size() == 2) return;
+            if (w.size() == 2) return {};
             if (!number(word(w, 2), 0, 99, s.from) || !number(word(w, 4), 1, 32767, s.value2) ||
                 (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
-                return problem(s, w, 2, "bad class setting");
+                return Verdict("bad class setting", 2);
             s.given = true;
             s.flag = kw(w, 3, "weight");
         } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
-            if (!number(word(w, 2), 1, 32767, v)) return intf_issue(w, 2, "bad limit");
+            if (!number(word(w, 2), 1, 32767, v)) return not_read("bad limit", 2);
             QosStatement &s = emit(QosStatement::Kind::intf_dwfq_limit);
             s.flag = kw(w, 1, "aggregate-limit");
             s.value = v;
         } else {
             std::vector<int32_t> nums = {64, 256, 0}; /* congestive discard threshold, dynamic, reservable */
             for (std::size_t k = 1; k < w.size() && k < 4; ++k)
-                if (!number(w[k], 0, 4096, nums[k - 1])) return intf_issue(w, 1, "bad fair-queue setting");
+                if (!number(w[k], 0, 4096, nums[k - 1])) return not_read("bad fair-queue setting", 1);
             emit(QosStatement::Kind::intf_fair_queue).numbers = std::move(nums);
-            trailing(w, 4);
+            return trailing(w, 4);
         }
+        return {};
     }
 
     /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
-    void table_map(const Words &w) {
-        if (w.size() < 2) return issue(w, 1, "missing name");
+    Verdict table_map(const Words &w) {
+        if (w.size() < 2) return not_read("missing name", 1);
         emit(QosStatement::Kind::table_map).name = std::string(w[1]);
         block_ = Block::table_map;
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
     /* "map from X to Y" */
-    void table_map_mapping(const Words &w) {
+    Verdict table_map_mapping(const Words &w) {
         int32_t from = 0, to = 0;
         if (!kw(w, 1, "from") || !number(word(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(word(w, 4), 0, 99, to))
-            return issue(w, 2, "expected from VALUE to VALUE");
+            return not_read("expected from VALUE to VALUE", 2);
         QosStatement &s = emit(QosStatement::Kind::table_map_mapping);
         s.from = from;
         s.to = to;
-        trailing(w, 5);
+        return trailing(w, 5);
     }
 
     /* "default copy|ignore|N" */
-    void table_map_default(const Words &w) {
+    Verdict table_map_default(const Words &w) {
         int32_t to = 0;
         if (kw(w, 1, "copy")) to = -2;
         else if (kw(w, 1, "ignore")) to = -1;
-        else if (!number(word(w, 1), 0, 99, to)) return issue(w, 1, "expected copy, ignore or a value");
+        else if (!number(word(w, 1), 0, 99, to)) return not_read("expected copy, ignore or a value", 1);
         emit(QosStatement::Kind::table_map_default).to = to;
-        trailing(w, 2);
+        return trailing(w, 2);
     }
 
     const DeviceConfig &config_;

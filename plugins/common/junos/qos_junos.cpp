@@ -10,6 +10,7 @@
 #include "common/ir/qos_ir.h"
 #include "common/ir/qos_read.h"
 #include "common/text/config_text.h"
+#include "common/text/reader_verdict.h"
 #include "qos/rtr_qos_codes.h"
 
 namespace rtrcfg {
@@ -52,7 +53,10 @@ bool number_list(const Words &w, std::size_t k, std::vector<int32_t> &out) {
 }
 
 class JunosQosReader;
-using Handler = void (JunosQosReader::*)(const Words &, QosStatement &);
+/* A handler reads a path into its statement `s` and says what it did not read: a statement that
+ * keeps nothing is not read (the reason, the first words that name it), one read up to a value it
+ * could not read keeps the values before it. */
+using Handler = Verdict (JunosQosReader::*)(const Words &, QosStatement &);
 
 struct Entry {
     std::string_view pattern;
@@ -63,9 +67,9 @@ class JunosQosReader {
 public:
     explicit JunosQosReader(const DeviceConfig &config) : config_(config) {}
 
-    /* Each path becomes one statement: its line is read when the statement holds values of it
-     * (a problem the builder reports raises it to reported); a path the statement keeps nothing
-     * of is reported by its first words. */
+    /* Each path becomes one statement: its line is read when the statement holds values of it,
+     * and what the handler did not read is the problem the statement carries, for the builder to
+     * report (which raises the line to reported); a path no row takes is not read. */
     std::vector<QosStatement> run() {
         std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
@@ -74,26 +78,22 @@ public:
             const ledger::Statement reading(l.line);
             QosStatement &s = out_.emplace_back();
             s.line = l.line;
+            Verdict v;
             if (!l.interface.empty()) {
                 s.scope = l.interface;
-                interface_policer(w, s);
+                v = interface_policer(w, s);
             } else if (iequals(w[0], "firewall")) {
-                policer(w, s);
+                v = policer(w, s);
             } else {
+                /* a class-of-service statement not read still says the device configures class
+                 * of service */
                 s.kind = K::jn_cos;
                 std::size_t matched = 0;
-                if (const Entry *e =
-                        text::find_row(cos_table(), std::span<const std::string_view>(w).subspan(1), matched, kCosRule))
-                    (this->*e->handler)(w, s);
+                const Entry *e = text::find_row(cos_table(), std::span<const std::string_view>(w).subspan(1), matched, kCosRule);
+                v = e != nullptr ? (this->*e->handler)(w, s) : not_modelled(w);
             }
-            if (s.kind == K::jn_cos || s.kind == K::other_block ||
-                (s.kind == K::jn_cos_interface && s.type == QosStatement::cos_intf_nothing_more)) {
-                /* nothing kept: reported (a class-of-service statement still says the device
-                 * configures class of service) */
-                if (!s.problem()) problem(s, w, std::min<std::size_t>(w.size(), 3), text::kNotModelled);
-            } else {
-                ledger::stored();
-            }
+            if (!v.read()) problem(s, w, v.partly() ? v.from : v.named_by, v.reason);
+            if (keeps(s)) ledger::stored();
         }
         return std::move(out_);
     }
@@ -103,37 +103,46 @@ public:
     static constexpr text::MatchRule kCosRule = text::MatchRule::first;
 
 private:
+    /* Whether the statement `s` holds values of its path. */
+    static bool keeps(const QosStatement &s) {
+        return s.kind != K::jn_cos && s.kind != K::other_block &&
+               (s.kind != K::jn_cos_interface || s.type != QosStatement::cos_intf_nothing_more);
+    }
+    /* A path the model has no place for, named by its first words. */
+    static Verdict not_modelled(const Words &w) { return not_read(text::kNotModelled, std::min<std::size_t>(w.size(), 3)); }
+
     /* "interfaces IF unit U family inet policer input|output P". */
-    void interface_policer(const Words &w, QosStatement &s) {
+    Verdict interface_policer(const Words &w, QosStatement &s) {
         s.kind = K::other_block;
-        if (w.size() < 9) return;
-        if (!kw(w, 7, "input") && !kw(w, 7, "output")) return problem(s, w, 8, text::kNotModelled);
+        if (w.size() < 9) return not_modelled(w);
+        if (!kw(w, 7, "input") && !kw(w, 7, "output")) return not_read(text::kNotModelled, 8);
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
         s.type = kw(w, 7, "input") ? QosStatement::policer_input : QosStatement::policer_output;
-        if (w.size() > 9) problem(s, w, 9, "words after the policer not read");
+        if (w.size() > 9) return Verdict("words after the policer not read", 9);
+        return {};
     }
 
     /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|bandwidth-percent
      * P|burst-size-limit S", "... then discard|loss-priority high|forwarding-class F". One rule
      * per policer. */
-    void policer(const Words &w, QosStatement &s) {
+    Verdict policer(const Words &w, QosStatement &s) {
         std::size_t k = kw(w, 1, "family") ? 4 : 2;
         s.kind = K::other_block;
-        if (w.size() < k + 3) return;
+        if (w.size() < k + 3) return not_modelled(w);
         s.kind = K::jn_policer;
         s.name = std::string(w[k]);
         s.type = QosStatement::policer_nothing_more;
         double bps = 0;
         if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
-            if (!rate(word(w, k + 3), bps)) return problem(s, w, k + 3, "bad bandwidth limit");
+            if (!rate(word(w, k + 3), bps)) return Verdict("bad bandwidth limit", k + 3);
             s.type = QosStatement::policer_bandwidth_limit;
             s.rate = bps;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
-            if (!number(word(w, k + 3), 1, 100, s.value)) return problem(s, w, k + 3, "bad bandwidth percentage");
+            if (!number(word(w, k + 3), 1, 100, s.value)) return Verdict("bad bandwidth percentage", k + 3);
             s.type = QosStatement::policer_bandwidth_percent;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
-            if (!rate(word(w, k + 3), bps) || bps > INT32_MAX) return problem(s, w, k + 3, "bad burst size");
+            if (!rate(word(w, k + 3), bps) || bps > INT32_MAX) return Verdict("bad burst size", k + 3);
             s.type = QosStatement::policer_burst_size;
             s.value = static_cast<int32_t>(bps);
         } else if (kw(w, k + 1, "then")) {
@@ -149,70 +158,74 @@ private:
         /* another condition or action ("if-exceeding bandwidth-limit" with "then out-of-profile",
          * "filter-specific", "logical-interface-policer" ...): the policer stands, the statement is
          * reported */
-        if (s.type == QosStatement::policer_nothing_more) problem(s, w, k + 2, text::kNotModelled);
+        if (s.type == QosStatement::policer_nothing_more) return Verdict(text::kNotModelled, k + 2);
+        return {};
     }
 
     /* "forwarding-classes queue N NAME", "forwarding-classes class NAME queue-num N": the first
      * four queues take a class name. */
-    void forwarding_class(const Words &w, QosStatement &s) {
+    Verdict forwarding_class(const Words &w, QosStatement &s) {
         int32_t q = 0;
         std::string_view name;
         if (kw(w, 2, "queue") && w.size() >= 5) {
-            if (!number(w[3], 0, 15, q)) return problem(s, w, 4, "bad queue");
+            if (!number(w[3], 0, 15, q)) return not_read("bad queue", 4);
             name = w[4];
         } else if (kw(w, 2, "class") && kw(w, 4, "queue-num")) {
-            if (!number(word(w, 5), 0, 15, q)) return problem(s, w, 5, "bad queue");
+            if (!number(word(w, 5), 0, 15, q)) return not_read("bad queue", 5);
             name = w[3];
         }
-        if (name.empty()) return;
-        if (q > 3) return problem(s, w, 5, "queue above 3: no place in the model");
+        if (name.empty()) return not_modelled(w);
+        if (q > 3) return not_read("queue above 3: no place in the model", 5);
         s.kind = K::jn_forwarding_class;
         s.value = q;
         s.name = std::string(name);
+        return {};
     }
 
     /* "code-point-aliases KIND ALIAS BITS". */
-    void alias(const Words &w, QosStatement &s) {
-        if (w.size() < 5) return;
+    Verdict alias(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return not_modelled(w);
         s.type = code_point_kind(w[2]);
-        if (s.type < 0 || w[4].find_first_not_of("01") != std::string_view::npos) return problem(s, w, 3, "bad code point");
+        if (s.type < 0 || w[4].find_first_not_of("01") != std::string_view::npos) return not_read("bad code point", 3);
         s.kind = K::jn_alias;
         s.name = std::string(w[3]);
         s.point = code_point(w[4]);
         s.text = leading(w, 3);
+        return {};
     }
 
     /* "drop-profiles D fill-level F drop-probability P", "drop-profiles D interpolate
      * fill-level [ ... ]", "... interpolate drop-probability [ ... ]". */
-    void drop_profile(const Words &w, QosStatement &s) {
-        if (w.size() < 3) return;
+    Verdict drop_profile(const Words &w, QosStatement &s) {
+        if (w.size() < 3) return not_modelled(w);
         s.kind = K::jn_drop_profile;
         s.name = std::string(w[2]);
         s.type = QosStatement::drop_profile_nothing_more;
         s.text = leading(w, 4);
         if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
             if (!number(word(w, 4), 0, 100, s.value) || !number(word(w, 6), 0, 100, s.value2))
-                return problem(s, w, 4, "bad fill level or probability");
+                return Verdict("bad fill level or probability", 4);
             s.type = QosStatement::drop_profile_point;
         } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
-            if (!number_list(w, 5, s.numbers)) return problem(s, w, 5, "bad value list");
+            if (!number_list(w, 5, s.numbers)) return Verdict("bad value list", 5);
             s.type = QosStatement::drop_profile_interpolate;
             s.flag = kw(w, 4, "fill-level");
         } else if (w.size() > 3) {
-            problem(s, w, 4, text::kNotModelled);
+            return Verdict(text::kNotModelled, 4);
         }
+        return {};
     }
 
     /* "schedulers S transmit-rate percent P|remainder|RATE [exact]", "... buffer-size percent
      * P|remainder|temporal N", "... priority low|high|strict-high", "... drop-profile-map
      * loss-priority L protocol P drop-profile D". */
-    void scheduler(const Words &w, QosStatement &s) {
-        if (w.size() < 3) return;
+    Verdict scheduler(const Words &w, QosStatement &s) {
+        if (w.size() < 3) return not_modelled(w);
         s.kind = K::jn_scheduler;
         s.name = std::string(w[2]);
         s.type = QosStatement::scheduler_nothing_more;
-        if (w.size() == 4) return problem(s, w, 4, text::kNotModelled);
-        if (w.size() < 4) return;
+        if (w.size() == 4) return Verdict(text::kNotModelled, 4);
+        if (w.size() < 4) return {};
         double bps = 0;
         std::string_view what = w[3];
         if (iequals(what, "transmit-rate")) {
@@ -226,7 +239,7 @@ private:
                 s.value2 = RTR_QOS_BANDWIDTH_ABSOLUTE;
                 s.value = static_cast<int32_t>(bps);
             } else if (!kw(w, 4, "exact")) {
-                return problem(s, w, 4, "bad transmit rate");
+                return Verdict("bad transmit rate", 4);
             }
             s.flag = iequals(w.back(), "exact");
         } else if (iequals(what, "buffer-size")) {
@@ -234,16 +247,16 @@ private:
             if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_RELATIVE;
             else if (kw(w, 4, "remainder")) s.value2 = RTR_QOS_QUEUE_LIMIT_REMAINDER;
             else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_TEMPORAL;
-            else return problem(s, w, 4, "bad buffer size");
+            else return Verdict("bad buffer size", 4);
         } else if (iequals(what, "priority")) {
             static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};
             for (int32_t i = 0; i < 3; ++i)
                 if (iequals(w[4], kPriorities[i])) {
                     s.type = QosStatement::scheduler_priority;
                     s.value = i;
-                    return;
+                    return {};
                 }
-            problem(s, w, 4, "priority not read");
+            return Verdict("priority not read", 4);
         } else if (iequals(what, "drop-profile-map")) {
             for (std::size_t k = 4; k + 1 < w.size(); k += 2) {
                 std::string_view val = w[k + 1];
@@ -251,57 +264,61 @@ private:
                 else if (kw(w, k, "protocol")) s.value2 = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
                 else if (kw(w, k, "drop-profile")) s.name2 = std::string(val);
             }
-            if (!s.name2.empty()) s.type = QosStatement::scheduler_drop_profile_map;
-            else problem(s, w, 4, "missing drop profile");
+            if (s.name2.empty()) return Verdict("missing drop profile", 4);
+            s.type = QosStatement::scheduler_drop_profile_map;
         } else {
             /* "excess-rate", "shaping-rate", "excess-priority" ...: the scheduler stands */
-            problem(s, w, 4, text::kNotModelled);
+            return Verdict(text::kNotModelled, 4);
         }
+        return {};
     }
 
     /* "scheduler-maps M forwarding-class F scheduler S". */
-    void scheduler_map(const Words &w, QosStatement &s) {
-        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return;
+    Verdict scheduler_map(const Words &w, QosStatement &s) {
+        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return not_modelled(w);
         s.kind = K::jn_scheduler_map;
         s.name = std::string(w[2]);
         s.name2 = std::string(w[4]);
         s.name3 = std::string(w[6]);
+        return {};
     }
 
     /* "classifiers KIND C forwarding-class F loss-priority low|high code-points [ ... ]",
      * "classifiers KIND C import default". */
-    void classifier(const Words &w, QosStatement &s) {
-        if (w.size() < 5) return; /* the classifier's name alone */
+    Verdict classifier(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return not_modelled(w); /* the classifier's name alone */
         s.type = code_point_kind(w[2]);
-        if (s.type < 0) return problem(s, w, 3, "classifier kind not read");
+        if (s.type < 0) return not_read("classifier kind not read", 3);
         if (kw(w, 4, "import")) return import_default(w, s, K::jn_classifier, "import of another classifier not read");
-        if (!entry_form(w, "code-points")) return problem(s, w, 5, "form not read");
-        if (w.size() < 9) return problem(s, w, w.size(), "entry without its code points: not read");
-        if (!kw(w, 7, "low") && !kw(w, 7, "high")) return problem(s, w, 8, "loss priority not read");
+        if (!entry_form(w, "code-points")) return not_read("form not read", 5);
+        if (w.size() < 9) return not_read("entry without its code points: not read", w.size());
+        if (!kw(w, 7, "low") && !kw(w, 7, "high")) return not_read("loss priority not read", 8);
         for (std::size_t k = 9; k < w.size(); ++k)
             if (w[k] != "[" && w[k] != "]") s.points.push_back(code_point(w[k]));
-        if (s.points.empty()) return;
+        if (s.points.empty()) return not_modelled(w);
         s.kind = K::jn_classifier;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]);
         s.flag = kw(w, 7, "high");
         s.text = leading(w, 9);
+        return {};
     }
 
     /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP", "rewrite-rules
      * KIND R import default". */
-    void rewrite(const Words &w, QosStatement &s) {
-        if (w.size() < 5) return; /* the rule's name alone */
+    Verdict rewrite(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return not_modelled(w); /* the rule's name alone */
         s.type = code_point_kind(w[2]);
-        if (s.type < 0) return problem(s, w, 3, "rewrite rule kind not read");
+        if (s.type < 0) return not_read("rewrite rule kind not read", 3);
         if (kw(w, 4, "import")) return import_default(w, s, K::jn_rewrite, "import of another rewrite rule not read");
-        if (!entry_form(w, "code-point")) return problem(s, w, 5, "form not read");
-        if (w.size() < 10) return problem(s, w, w.size(), "entry without its code point: not read");
+        if (!entry_form(w, "code-point")) return not_read("form not read", 5);
+        if (w.size() < 10) return not_read("entry without its code point: not read", w.size());
         s.kind = K::jn_rewrite;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]) + " " + std::string(w[7]);
         s.point = code_point(w[9]);
         s.text = leading(w, 9);
+        return {};
     }
 
     /* An entry "... KIND NAME forwarding-class F loss-priority L CODE-POINTS ..." of a classifier
@@ -313,18 +330,19 @@ private:
 
     /* "... KIND NAME import default": the default table of the kind fills the classifier or rule
      * (`given`); importing another one of the file's is not read. */
-    static void import_default(const Words &w, QosStatement &s, K kind, const char *other) {
-        if (w.size() != 6 || !kw(w, 5, "default")) return problem(s, w, 5, other);
+    static Verdict import_default(const Words &w, QosStatement &s, K kind, const char *other) {
+        if (w.size() != 6 || !kw(w, 5, "default")) return not_read(other, 5);
         s.kind = kind;
         s.name = std::string(w[3]);
         s.given = true;
         s.text = leading(w, 6);
+        return {};
     }
 
     /* "interfaces IF scheduler-map M", "interfaces IF unit U classifiers KIND C", "interfaces IF
      * unit U rewrite-rules KIND R", "interfaces IF shaping-rate RATE". */
-    void cos_interface(const Words &w, QosStatement &s) {
-        if (w.size() < 5) return;
+    Verdict cos_interface(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return not_modelled(w);
         s.kind = K::jn_cos_interface;
         s.scope = std::string(w[2]);
         s.type = QosStatement::cos_intf_nothing_more;
@@ -353,20 +371,21 @@ private:
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
-            if (shaper(rest, 1, s)) s.type = QosStatement::cos_intf_shaper;
-            else s.text = leading(w, k + 1);
-        } else if (k < w.size()) {
-            problem(s, w, k + 1, text::kNotModelled);
+            if (const Verdict v = shaper(rest, 1, s.shaper); !v.read()) return not_read(v.reason, k + 1);
+            s.type = QosStatement::cos_intf_shaper;
+        } else {
+            return not_read(text::kNotModelled, k + 1);
         }
+        return {};
     }
 
     /* "forwarding-policy next-hop-map M forwarding-class F next-hop A|lsp-next-hop L" (one value or
      * a "[ ... ]" list): the next hops of a forwarding class, in the order given. */
-    void forwarding_policy(const Words &w, QosStatement &s) {
-        if (!kw(w, 2, "next-hop-map") || w.size() < 7 || !kw(w, 4, "forwarding-class")) return;
+    Verdict forwarding_policy(const Words &w, QosStatement &s) {
+        if (!kw(w, 2, "next-hop-map") || w.size() < 7 || !kw(w, 4, "forwarding-class")) return not_modelled(w);
         const bool lsp = kw(w, 6, "lsp-next-hop");
-        if (!lsp && !kw(w, 6, "next-hop")) return problem(s, w, 7, text::kNotModelled); /* discard, non-lsp-next-hop */
-        if (w.size() < 8) return problem(s, w, 7, "missing next hop");
+        if (!lsp && !kw(w, 6, "next-hop")) return not_read(text::kNotModelled, 7); /* discard, non-lsp-next-hop */
+        if (w.size() < 8) return not_read("missing next hop", 7);
         s.kind = K::jn_next_hop_map;
         s.name = std::string(w[3]);
         s.name2 = std::string(w[5]);
@@ -374,9 +393,10 @@ private:
         for (std::size_t k = 7; k < w.size(); ++k) {
             if (w[k] == "[" || w[k] == "]") continue;
             uint32_t addr = 0;
-            if (!lsp && !parse_ipv4(w[k], addr)) return problem(s, w, k, "bad next-hop address");
+            if (!lsp && !parse_ipv4(w[k], addr)) return Verdict("bad next-hop address", k);
             s.texts.emplace_back(w[k]);
         }
+        return {};
     }
 
     const DeviceConfig &config_;
