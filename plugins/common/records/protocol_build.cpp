@@ -448,6 +448,13 @@ private:
      * inter-area N external N", "distance N A W [ACL]", "summary-address A M [tag T]",
      * "distribute-list", "redistribute". */
     void ospf_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
+        if (!ospf_route_option(instance, e)) ospf_process_value(instance, e);
+    }
+
+    /* What the process takes in and gives out: the redistributions and their limit, the default
+     * route, the distances, the summaries, the filters and the route policies. False for a
+     * statement of the process itself. */
+    bool ospf_route_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
             if (config_.ios_xr) {
@@ -460,6 +467,73 @@ private:
                 redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
             }
             break;
+        case ProcKind::redistribution_limit: {
+            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
+            instance->redist_max_prefixes = d.maximum;
+            if (d.threshold) instance->redist_threshold = *d.threshold;
+            if (d.warning_only) instance->redist_warning_only = 1;
+            break;
+        }
+        case ProcKind::default_originate: {
+            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
+            instance->default_info_originate = d.always ? 2 : 1;
+            if (d.metric) instance->default_route_metric = *d.metric;
+            if (d.metric_type) instance->default_route_metric_type = *d.metric_type - 1;
+            if (d.preserve_metric) instance->default_route_preserve_metric = 1;
+            if (!e.name.empty()) {
+                /* IOS "route-map M" (a map the file defines), IOS-XR "route-policy P" (a name) */
+                instance->default_route_policy = d.route_policy ? maps_.reference(e.name) : maps_.get(e.name);
+                if (instance->default_route_policy == nullptr)
+                    unreadable(e.key, "the route map is not defined in the file; not read", e.line);
+            }
+            break;
+        }
+        case ProcKind::no_default_originate:
+            instance->default_info_originate = 0;
+            break;
+        case ProcKind::reject_default_route:
+            instance->reject_default_route = 1;
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::ospf_distance: {
+            const ProcOspfDistance &d = e.get<ProcOspfDistance>();
+            if (d.intra_area) instance->intra_area_distance = *d.intra_area;
+            if (d.inter_area) instance->inter_area_distance = *d.inter_area;
+            if (d.external) instance->external_distance = *d.external;
+            break;
+        }
+        case ProcKind::ospf_summary: {
+            auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
+            if (entry == nullptr) break;
+            *entry = RtrT_OSPF_Summary_Address{};
+            entry->address_mask = prg_string_copy(e.get<ProcSummary>().prefix.c_str());
+            if (e.get<ProcSummary>().tagged) set_text_or_null(&entry->tag, e.name);
+            if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
+            prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
+            break;
+        }
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, [this](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
+                return ospf == nullptr ? nullptr : out ? &ospf->send_filter_str : &ospf->receive_filter_str;
+            });
+            break;
+        case ProcKind::route_policies:
+            for (const std::string &name : e.names)
+                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+            break;
+        default:
+            return false;
+        }
+        return true;
+    }
+
+    /* The values of the process itself: its domain, graceful restart, reference bandwidth, SPF
+     * timers, capabilities, thresholds, paths and default metric. */
+    void ospf_process_value(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
         case ProcKind::ospf_domain_id: {
             const ProcDomainId &d = e.get<ProcDomainId>();
             if (d.disabled) {
@@ -497,30 +571,6 @@ private:
             if (d.hold) instance->spf_hold_time = *d.hold;
             break;
         }
-        case ProcKind::default_originate: {
-            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
-            instance->default_info_originate = d.always ? 2 : 1;
-            if (d.metric) instance->default_route_metric = *d.metric;
-            if (d.metric_type) instance->default_route_metric_type = *d.metric_type - 1;
-            if (d.preserve_metric) instance->default_route_preserve_metric = 1;
-            if (!e.name.empty()) {
-                /* IOS "route-map M" (a map the file defines), IOS-XR "route-policy P" (a name) */
-                instance->default_route_policy = d.route_policy ? maps_.reference(e.name) : maps_.get(e.name);
-                if (instance->default_route_policy == nullptr)
-                    unreadable(e.key, "the route map is not defined in the file; not read", e.line);
-            }
-            break;
-        }
-        case ProcKind::no_default_originate:
-            instance->default_info_originate = 0;
-            break;
-        case ProcKind::redistribution_limit: {
-            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
-            instance->redist_max_prefixes = d.maximum;
-            if (d.threshold) instance->redist_threshold = *d.threshold;
-            if (d.warning_only) instance->redist_warning_only = 1;
-            break;
-        }
         case ProcKind::ospf_opaque:
             instance->opaque_lsas = e.get<ProcSwitch>().on ? 1 : 0;
             break;
@@ -529,9 +579,6 @@ private:
             break;
         case ProcKind::ospf_ldp_sync:
             instance->mpls_ldp_sync = e.get<ProcSwitch>().on ? 1 : 0;
-            break;
-        case ProcKind::reject_default_route:
-            instance->reject_default_route = 1;
             break;
         case ProcKind::ospf_auto_virtual_link:
             instance->auto_virtual_link = 1;
@@ -548,36 +595,6 @@ private:
             break;
         case ProcKind::default_metric:
             instance->default_metric = e.get<ProcValue>().value;
-            break;
-        case ProcKind::prefix_distance:
-            prefix_weight(instance->prefix_admin_weights, e);
-            break;
-        case ProcKind::ospf_distance: {
-            const ProcOspfDistance &d = e.get<ProcOspfDistance>();
-            if (d.intra_area) instance->intra_area_distance = *d.intra_area;
-            if (d.inter_area) instance->inter_area_distance = *d.inter_area;
-            if (d.external) instance->external_distance = *d.external;
-            break;
-        }
-        case ProcKind::ospf_summary: {
-            auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
-            if (entry == nullptr) break;
-            *entry = RtrT_OSPF_Summary_Address{};
-            entry->address_mask = prg_string_copy(e.get<ProcSummary>().prefix.c_str());
-            if (e.get<ProcSummary>().tagged) set_text_or_null(&entry->tag, e.name);
-            if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
-            prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
-            break;
-        }
-        case ProcKind::distribute_list:
-            distribute_list(e, instance->send_filter, instance->receive_filter, [this](RtrT_Interface *rec, bool out) {
-                RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
-                return ospf == nullptr ? nullptr : out ? &ospf->send_filter_str : &ospf->receive_filter_str;
-            });
-            break;
-        case ProcKind::route_policies:
-            for (const std::string &name : e.names)
-                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
         default:
             break;
@@ -1547,10 +1564,17 @@ private:
         if (d.level != kIsisLevel1) level_2 = d.seconds;
     }
 
+    /* One IS-IS process statement, by its group: the routes, the LSPs and SPF runs, the router. */
     void isis_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
+        if (!isis_route_option(instance, e) && !isis_lsp_option(instance, e)) isis_router_value(instance, e);
+    }
+
+    /* What the process takes in and gives out: the redistributions and their limit, the
+     * summaries, the distances, the filters and the route policies. False for another statement. */
+    bool isis_route_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
-        case ProcKind::maximum_paths:
-            instance->maximum_paths = e.get<ProcValue>().value;
+        case ProcKind::redistribute:
+            redistribute_statement(Rtr_ISIS_Instance_Redistribution_Get(instance), e.redistribute, maps_, DCIC_VENDOR_CISCO);
             break;
         case ProcKind::redistribution_limit: {
             const ProcRedistLimit &d = e.get<ProcRedistLimit>();
@@ -1564,9 +1588,6 @@ private:
                 RtrT_ISIS_Redistribution_Limit{d.maximum, d.threshold.value_or(0), d.warning_only ? 1 : 0, d.withdraw ? 1 : 0};
             break;
         }
-        case ProcKind::redistribute:
-            redistribute_statement(Rtr_ISIS_Instance_Redistribution_Get(instance), e.redistribute, maps_, DCIC_VENDOR_CISCO);
-            break;
         case ProcKind::isis_summary: {
             auto *sum = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
             if (sum == nullptr) break;
@@ -1576,6 +1597,42 @@ private:
             prg_list_insert(instance->summary_addresses, sum, PRGC_LISTPOS_TAIL);
             break;
         }
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::isis_distance:
+        case ProcKind::isis_preference:
+            instance->admin_weight = e.get<ProcValue>().value;
+            break;
+        case ProcKind::route_policies:
+            for (const std::string &name : e.names)
+                name_list_add(e.get<ProcSwitch>().on ? instance->route_policies_out : instance->route_policies_in, name.c_str());
+            break;
+        case ProcKind::distribute_list:
+            /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
+             * or the interface's; IS-IS filters what it sends per process only */
+            if (e.get<ProcFilterList>().out && !e.get<ProcFilterList>().interface.empty()) {
+                unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
+                break;
+            }
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
+                return isis == nullptr ? nullptr : out ? &isis->send_filter_str : &isis->receive_filter_str;
+            });
+            break;
+        case ProcKind::maximum_paths:
+            instance->maximum_paths = e.get<ProcValue>().value;
+            break;
+        default:
+            return false;
+        }
+        return true;
+    }
+
+    /* The LSPs, the SPF runs and the overload bit: lifetimes, refresh and generation intervals,
+     * passwords. False for another statement. */
+    bool isis_lsp_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
         case ProcKind::isis_lsp_lifetime:
             isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
             break;
@@ -1583,12 +1640,19 @@ private:
             isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_refresh_interval_level_1,
                                instance->lsp_refresh_interval_level_2);
             break;
-        case ProcKind::isis_overload: {
-            const ProcOverload &d = e.get<ProcOverload>();
-            instance->overload_bit = 1;
-            if (d.wait_for_bgp) instance->overload_timeout = kOverloadUntilBgp;
-            else if (d.startup_seconds) instance->overload_timeout = *d.startup_seconds;
-            if (d.suppress) instance->overload_suppress = *d.suppress;
+        case ProcKind::isis_lsp_gen_interval: {
+            /* one interval for both levels: a level's own that differs from the other's is reported */
+            const ProcIsisSeconds &d = e.get<ProcIsisSeconds>();
+            if (d.level && lsp_gen_level_ && lsp_gen_level_ != d.level && instance->lsp_min_generation_interval != d.seconds)
+                unreadable(e.key, "the model keeps one LSP generation interval for both levels; this level's not read", e.line);
+            else instance->lsp_min_generation_interval = d.seconds;
+            lsp_gen_level_ = d.level;
+            break;
+        }
+        case ProcKind::isis_lsp_password: {
+            const ProcIsisLevel &d = e.get<ProcIsisLevel>();
+            if (d.level != kIsisLevel2) set_text_or_null(&instance->lsp_password_level_1, e.name);
+            if (d.level != kIsisLevel1) set_text_or_null(&instance->lsp_password_level_2, e.name);
             break;
         }
         case ProcKind::isis_password: {
@@ -1597,6 +1661,14 @@ private:
             /* JunOS "level N authentication-key": the level's LSPs are authenticated with it too */
             if (d.junos_level == 1 || d.junos_level == 2)
                 set_text_or_null(d.junos_level == 1 ? &instance->lsp_password_level_1 : &instance->lsp_password_level_2, e.name);
+            break;
+        }
+        case ProcKind::isis_overload: {
+            const ProcOverload &d = e.get<ProcOverload>();
+            instance->overload_bit = 1;
+            if (d.wait_for_bgp) instance->overload_timeout = kOverloadUntilBgp;
+            else if (d.startup_seconds) instance->overload_timeout = *d.startup_seconds;
+            if (d.suppress) instance->overload_suppress = *d.suppress;
             break;
         }
         case ProcKind::isis_spf_interval: {
@@ -1611,21 +1683,21 @@ private:
             }
             break;
         }
-        case ProcKind::isis_hostname:
-            instance->dynamic_hostname = e.get<ProcSwitch>().on ? 1 : 0;
-            break;
-        case ProcKind::isis_max_areas:
-            instance->maximum_area_addresses = e.get<ProcValue>().value;
-            break;
-        case ProcKind::prefix_distance:
-            prefix_weight(instance->prefix_admin_weights, e);
-            break;
-        case ProcKind::route_policies:
-            for (const std::string &name : e.names)
-                name_list_add(e.get<ProcSwitch>().on ? instance->route_policies_out : instance->route_policies_in, name.c_str());
-            break;
+        default:
+            return false;
+        }
+        return true;
+    }
+
+    /* The router itself: its levels, NETs, metric style, name, area addresses and graceful
+     * restart. */
+    void isis_router_value(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
         case ProcKind::isis_type:
             instance->is_type = e.get<ProcValue>().value;
+            break;
+        case ProcKind::isis_level_disable:
+            instance->is_type = e.get<ProcJunosLevel>().level == 1 ? 1 : 0; /* the other level alone */
             break;
         case ProcKind::isis_net:
             isis_net_add(instance, e.name);
@@ -1636,36 +1708,14 @@ private:
             if (d.level != kIsisLevel1) instance->metric_style_level_2 = d.style;
             break;
         }
-        case ProcKind::isis_distance:
-        case ProcKind::isis_preference:
-            instance->admin_weight = e.get<ProcValue>().value;
-            break;
         case ProcKind::isis_wide_metrics:
             (e.get<ProcJunosLevel>().level == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
             break;
-        case ProcKind::isis_level_disable:
-            instance->is_type = e.get<ProcJunosLevel>().level == 1 ? 1 : 0; /* the other level alone */
+        case ProcKind::isis_hostname:
+            instance->dynamic_hostname = e.get<ProcSwitch>().on ? 1 : 0;
             break;
-        case ProcKind::isis_lsp_gen_interval: {
-            /* one interval for both levels: a level's own that differs from the other's is reported */
-            const ProcIsisSeconds &d = e.get<ProcIsisSeconds>();
-            if (d.level && lsp_gen_level_ && lsp_gen_level_ != d.level && instance->lsp_min_generation_interval != d.seconds)
-                unreadable(e.key, "the model keeps one LSP generation interval for both levels; this level's not read", e.line);
-            else instance->lsp_min_generation_interval = d.seconds;
-            lsp_gen_level_ = d.level;
-            break;
-        }
-        case ProcKind::distribute_list:
-            /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
-             * or the interface's; IS-IS filters what it sends per process only */
-            if (e.get<ProcFilterList>().out && !e.get<ProcFilterList>().interface.empty()) {
-                unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
-                break;
-            }
-            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
-                RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
-                return isis == nullptr ? nullptr : out ? &isis->send_filter_str : &isis->receive_filter_str;
-            });
+        case ProcKind::isis_max_areas:
+            instance->maximum_area_addresses = e.get<ProcValue>().value;
             break;
         case ProcKind::isis_nsf:
             instance->nsf_type = e.get<ProcNsf>().type;
@@ -1675,12 +1725,6 @@ private:
             (d.timer == NsfTimer::interface_timer     ? instance->nsf_interface_timer
              : d.timer == NsfTimer::interface_expires ? instance->nsf_interface_expires
                                                       : instance->nsf_lifetime) = d.value;
-            break;
-        }
-        case ProcKind::isis_lsp_password: {
-            const ProcIsisLevel &d = e.get<ProcIsisLevel>();
-            if (d.level != kIsisLevel2) set_text_or_null(&instance->lsp_password_level_1, e.name);
-            if (d.level != kIsisLevel1) set_text_or_null(&instance->lsp_password_level_2, e.name);
             break;
         }
         default:
