@@ -573,4 +573,31 @@ TEST(MgmtRead, ReportsNameTheWordsNotRead) {
     EXPECT_EQ(fw.statements[2].issues[0].key, "radius-common-pw");
 }
 
+/* A statement with several faults reports each, in the order met, and keeps what it read
+ * around them. */
+TEST(MgmtRead, SeveralFaultsOfOneStatementAreReportedInOrder) {
+    const std::vector<KeptLine> lines = {
+        {"ip name-server vrf Mgmt 10.0.0.1 2001:db8::1", "", 1, 0},
+        {"snmp-server community pub SystemOwner ro 10 extra", "", 2, 0},
+    };
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const std::string options = "options not read: the model has no place for them";
+    EXPECT_EQ(reasons(ir.statements[0]),
+              (std::vector<std::string>{"IPv6 or named servers not read: the model keeps IPv4 name servers only", options}));
+    EXPECT_EQ(ir.statements[0].get<rtrcfg::MgmtDns>()->words, std::vector<std::string>{"10.0.0.1"});
+    EXPECT_EQ(reasons(ir.statements[1]), (std::vector<std::string>{"owner access not kept", options}));
+    for (const rtrcfg::MgmtIssue &issue : ir.statements[1].issues) EXPECT_EQ(issue.key, "snmp-server community");
+    EXPECT_EQ(ir.statements[1].get<MgmtSnmp>()->acl, "10");
+
+    /* a firewall method list reads its methods on past one it does not take */
+    const std::vector<KeptLine> fw_lines = {{"aaa authentication ssh console LOCAL auto-enable RADGRP", "", 3, 0}};
+    const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(fw_lines, true);
+    ASSERT_EQ(fw.statements.size(), 1u);
+    EXPECT_EQ(reasons(fw.statements[0]), std::vector<std::string>{options});
+    const auto *list = fw.statements[0].get<rtrcfg::MgmtAaa>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->methods, (std::vector<std::string>{"local", "group RADGRP"}));
+}
+
 } // namespace

@@ -75,18 +75,6 @@ inline void report(MgmtStatement &st, const Statement &s, const Verdict &v) {
     ledger::reported(s.src->line);
 }
 
-/* The forms of the handlers not yet returning their verdict: the verdict reported at once. */
-inline void bad(MgmtStatement &st, const Statement &s, const char *reason, std::size_t key_words = 2) {
-    report(st, s, bad(reason, key_words));
-}
-inline void unread_from(MgmtStatement &st, const Statement &s, std::size_t at) { report(st, s, unread_from(s, at)); }
-inline void not_modelled(MgmtStatement &st, const Statement &s, std::size_t key_words = 2) {
-    report(st, s, not_modelled(key_words));
-}
-inline void not_read_yet(MgmtStatement &st, const Statement &s, std::size_t key_words = 2) {
-    report(st, s, not_read_yet(key_words));
-}
-
 /* After a statement's handler: one that stored no value and reported nothing has no place in
  * the model. It is reported, and a form its handler began is cleared, so that the record
  * builder writes only what a stored statement gives; so is the form of a block's header that

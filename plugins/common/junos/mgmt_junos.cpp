@@ -2,7 +2,8 @@
  * `set` form) into the management IR (mgmt_ir.h): each path is looked up in the table of its
  * section ("system", "snmp"), whose last row reports what the others do not take. A statement's
  * line is read where a handler stores a value of it; the words the model has no place for are
- * reported. A trap group's version, categories and port reach its targets once every statement
+ * reported: each handler returns what it did not read (a Verdict), which mgmt_read_junos reports
+ * (mgmtread::report). A trap group's version, categories and port reach its targets once every statement
  * is read. */
 #include <algorithm>
 #include <span>
@@ -17,6 +18,7 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::not_modelled;
+using mgmtread::report;
 using mgmtread::Statement;
 using mgmtread::unread_from;
 using text::kw;
@@ -26,79 +28,86 @@ using text::word;
 /* ---- snmp ----------------------------------------------------------------------------------------- */
 
 /* "snmp location|contact TEXT" */
-void snmp_text(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing text");
+Verdict snmp_text(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing text");
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = kw(s.w, 1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
     store(v.name, s.rest(2));
+    return {};
 }
 
 /* "snmp community NAME [authorization read-only|read-write | view V]"; its "clients" are
  * reported (the model keeps a community's permitted sources as a numbered access list only),
  * and so are its routing instance and the like. */
-void snmp_community(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 3) return bad(st, s, "missing community");
+Verdict snmp_community(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing community");
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::community;
     store(v.name, s.str(2));
-    if (s.size() == 3) return;
+    if (s.size() == 3) return {};
     if (kw(s.w, 3, "authorization") && (kw(s.w, 4, "read-only") || kw(s.w, 4, "read-write"))) {
         store(v.privilege, kw(s.w, 4, "read-write") ? 1 : 0);
-        if (s.size() > 5) unread_from(st, s, 5);
+        if (s.size() > 5) return unread_from(s, 5);
     } else if (kw(s.w, 3, "view") && s.size() > 4) {
         store(v.view_name, s.str(4));
-        if (s.size() > 5) unread_from(st, s, 5);
+        if (s.size() > 5) return unread_from(s, 5);
     } else if (kw(s.w, 3, "clients") || kw(s.w, 3, "client-list-name")) {
-        bad(st, s, "a community's clients have no place in the model; not read");
+        return bad("a community's clients have no place in the model; not read");
     } else {
-        unread_from(st, s, 3);
+        return unread_from(s, 3);
     }
+    return {};
 }
 
 /* "snmp view NAME oid OID [include|exclude]" */
-void snmp_view(MgmtStatement &st, const Statement &s) {
-    if (!kw(s.w, 3, "oid")) return s.size() == 3 ? not_modelled(st, s, 3) : unread_from(st, s, 3);
+Verdict snmp_view(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 3, "oid")) return s.size() == 3 ? not_modelled(3) : unread_from(s, 3);
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     Statement without_oid = s;
     without_oid.w.erase(without_oid.w.begin() + 3);
+    /* reported by the words without "oid", as the IOS form names the view */
     mgmtread::report(st, without_oid, mgmtread::snmp_view(v, without_oid, 2));
+    return {};
 }
 
 /* "snmp trap-group G targets A": a receiver of the group's traps, with the group's name as its
  * community; the group's version, categories and port are added once the file is read. */
-void snmp_trap_target(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 5) return bad(st, s, "missing target", 3);
+Verdict snmp_trap_target(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 5) return bad("missing target", 3);
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::host;
     v.make_host = true;
     v.community = s.str(2);
     v.all_traps = true;
     store(v.name, s.str(4));
-    if (s.size() > 5) unread_from(st, s, 5);
+    if (s.size() > 5) return unread_from(s, 5);
+    return {};
 }
 
 /* "snmp trap-options source-address A|lo0": the address traps are sent from */
-void snmp_trap_source(MgmtStatement &st, const Statement &s) {
-    if (s.size() < 4) return bad(st, s, "missing address", 3);
+Verdict snmp_trap_source(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad("missing address", 3);
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::trap_source;
     store(v.name, s.str(3));
-    if (s.size() > 4) unread_from(st, s, 4);
+    if (s.size() > 4) return unread_from(s, 4);
+    return {};
 }
 
 /* "snmp trap-group G version|categories|destination-port ...": settings of the group's targets,
  * read when the targets are (JunOSReader::trap_groups()). A statement of the group the model has
  * no place for ("routing-instance", "logical-system") is reported. */
-void snmp_trap_group(MgmtStatement &st, const Statement &s) {
-    if (s.size() == 3) return not_modelled(st, s, 3); /* the group alone: its block's header */
-    if (!kw(s.w, 3, "version") && !kw(s.w, 3, "categories") && !kw(s.w, 3, "destination-port")) return not_modelled(st, s, 4);
+Verdict snmp_trap_group(MgmtStatement &st, const Statement &s) {
+    if (s.size() == 3) return not_modelled(3); /* the group alone: its block's header */
+    if (!kw(s.w, 3, "version") && !kw(s.w, 3, "categories") && !kw(s.w, 3, "destination-port")) return not_modelled(4);
     /* nothing stored yet: the statement stays open until its targets are known */
     st.form.emplace<MgmtSnmp>();
+    return {};
 }
 
 struct Row {
     const char *pattern;
-    void (*read)(MgmtStatement &, const Statement &);
+    Verdict (*read)(MgmtStatement &, const Statement &);
 };
 
 /* The "snmp" statements by their path; the last row reports the others ("snmp name",
@@ -111,7 +120,7 @@ constexpr Row kSnmpRows[] = {
     {"snmp trap-group", snmp_trap_group},
     {"snmp trap-group * targets", snmp_trap_target},
     {"snmp trap-options source-address", snmp_trap_source},
-    {"snmp", [](MgmtStatement &st, const Statement &s) { not_modelled(st, s, 3); }},
+    {"snmp", [](MgmtStatement &, const Statement &) { return not_modelled(3); }},
 };
 
 /* ---- system --------------------------------------------------------------------------------------- */
@@ -132,15 +141,15 @@ int32_t junos_level(std::string_view level) {
  * of logged-in users and the console; of several files or hosts the most verbose counts. A
  * single facility's level and the other settings ("archive", "time-format", a host's "port" or
  * "routing-instance" ...) have no place. */
-void syslog(MgmtStatement &st, const Statement &s) {
+Verdict syslog(MgmtStatement &st, const Statement &s) {
     const std::string_view where = word(s.w, 2);
     if (text::iequals(where, "source-address")) {
-        if (s.size() < 4) return bad(st, s, "missing address", 3);
+        if (s.size() < 4) return bad("missing address", 3);
         MgmtLogging &v = st.form.emplace<MgmtLogging>();
         v.kind = MgmtLogKind::source_interface;
         store(v.text, s.str(3));
-        if (s.size() > 4) unread_from(st, s, 4);
-        return;
+        if (s.size() > 4) return unread_from(s, 4);
+        return {};
     }
     std::size_t at = 4; /* the facility word */
     MgmtLogDest dest = MgmtLogDest::none;
@@ -148,8 +157,8 @@ void syslog(MgmtStatement &st, const Statement &s) {
     else if (text::iequals(where, "file")) dest = MgmtLogDest::buffer;
     else if (text::iequals(where, "user")) dest = MgmtLogDest::terminal;
     else if (text::iequals(where, "console")) dest = MgmtLogDest::console, at = 3;
-    else return not_modelled(st, s, 3);
-    if (s.size() < at) return bad(st, s, "missing name", 3);
+    else return not_modelled(3);
+    if (s.size() < at) return bad("missing name", 3);
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     v.dest = dest;
     v.most_verbose = dest == MgmtLogDest::syslog || dest == MgmtLogDest::buffer;
@@ -157,46 +166,49 @@ void syslog(MgmtStatement &st, const Statement &s) {
         v.kind = MgmtLogKind::junos_host;
         store(v.text, s.str(3));
         if (kw(s.w, 4, "facility-override")) {
-            if (s.size() < 6) return bad(st, s, "missing facility", 3);
+            if (s.size() < 6) return bad("missing facility", 3);
             store(v.facility, s.str(5));
-            if (s.size() > 6) unread_from(st, s, 6);
-            return;
+            if (s.size() > 6) return unread_from(s, 6);
+            return {};
         }
-        if (s.size() == 4) return;
+        if (s.size() == 4) return {};
     }
-    if (s.size() == at) return; /* a file, user or console alone: its block's header */
-    if (!kw(s.w, at, "any") || s.size() < at + 2) return unread_from(st, s, at);
+    if (s.size() == at) return {}; /* a file, user or console alone: its block's header */
+    if (!kw(s.w, at, "any") || s.size() < at + 2) return unread_from(s, at);
     const int32_t n = junos_level(word(s.w, at + 1));
-    if (n == -2) return bad(st, s, "bad severity level", 2);
+    if (n == -2) return bad("bad severity level", 2);
     if (v.kind != MgmtLogKind::junos_host) v.kind = MgmtLogKind::junos_level;
     store(v.level, n);
-    if (s.size() > at + 2) unread_from(st, s, at + 2);
+    if (s.size() > at + 2) return unread_from(s, at + 2);
+    return {};
 }
 
 /* "system name-server A" */
-void name_server(MgmtStatement &st, const Statement &s) {
-    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad(st, s, "bad address");
+Verdict name_server(MgmtStatement &st, const Statement &s) {
+    if (uint32_t addr = 0; !parse_ipv4(word(s.w, 2), addr)) return bad("bad address");
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::junos_name_server;
     store(v.name, std::string(word(s.w, 2)));
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* "system domain-search [ D ... ]" */
-void domain_search(MgmtStatement &st, const Statement &s) {
+Verdict domain_search(MgmtStatement &st, const Statement &s) {
     MgmtDns &v = st.form.emplace<MgmtDns>();
     v.kind = MgmtDnsKind::domain_search;
     for (std::string_view domain : text::list_items(s.w, 2)) store_back(v.words, std::string(text::unquote(domain)));
+    return {};
 }
 
 /* "system login user NAME class C|uid N|full-name TEXT|authentication encrypted-password TEXT".
  * The model has no place for a user's uid or full name, its SSH keys, nor for a login class of
  * the file's own ("system login class NAME ...") and the other login settings ("message",
  * "retry-options" ...): they are reported. */
-void login(MgmtStatement &st, const Statement &s) {
-    if (kw(s.w, 2, "class")) return bad(st, s, "login class not read", 4);
-    if (!kw(s.w, 2, "user")) return not_modelled(st, s, 3);
-    if (s.size() < 4) return bad(st, s, "missing user name", 3);
+Verdict login(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 2, "class")) return bad("login class not read", 4);
+    if (!kw(s.w, 2, "user")) return not_modelled(3);
+    if (s.size() < 4) return bad("missing user name", 3);
     MgmtUser &u = st.form.emplace<MgmtUser>();
     u.make = true;
     store(u.name, s.str(3));
@@ -209,36 +221,37 @@ void login(MgmtStatement &st, const Statement &s) {
             else if (kw(s.w, k + 1, "operator")) store(u.privilege, 5);
             else if (kw(s.w, k + 1, "read-only")) store(u.privilege, 1);
             else if (kw(s.w, k + 1, "unauthorized")) store(u.privilege, 0);
-            else bad(st, s, "login class of the file's own not read", 4);
+            else report(st, s, bad("login class of the file's own not read", 4));
         } else if (kw(s.w, k, "uid")) {
-            bad(st, s, "uid not read", 4);
+            report(st, s, bad("uid not read", 4));
         } else {
-            bad(st, s, "full name not read: the model has no place for it", 4);
+            report(st, s, bad("full name not read: the model has no place for it", 4));
         }
         k += 2;
     }
-    if (k >= s.size()) return;
-    if (!kw(s.w, k, "authentication")) return unread_from(st, s, k);
-    if (s.size() == k + 1) return; /* the block's header */
+    if (k >= s.size()) return {};
+    if (!kw(s.w, k, "authentication")) return unread_from(s, k);
+    if (s.size() == k + 1) return {}; /* the block's header */
     if (s.size() > k + 2 && kw(s.w, k + 1, "encrypted-password")) {
         u.md5 = s.str(k + 2).starts_with("$1$") ? 1 : 0;
         store(u.secret, s.str(k + 2));
     } else if (s.size() > k + 2 && kw(s.w, k + 1, "plain-text-password-value")) {
         store(u.password, s.str(k + 2));
     } else {
-        unread_from(st, s, k + 1);
+        return unread_from(s, k + 1);
     }
+    return {};
 }
 
 /* "system radius-server A [secret TEXT] [port N] [accounting-port N] [timeout N] [retry N]",
  * "system tacplus-server A [secret TEXT] [port N] [timeout N]": one option per statement; the
  * others ("source-address", "routing-instance", "single-connection" ...) have no place. */
-void server(MgmtStatement &st, const Statement &s) {
+Verdict server(MgmtStatement &st, const Statement &s) {
     MgmtServer &v = st.form.emplace<MgmtServer>();
     v.kind = MgmtServerKind::junos_host;
     v.proto = kw(s.w, 1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
     store(v.name, s.str(2));
-    if (s.size() == 3) return;
+    if (s.size() == 3) return {};
     const bool radius = v.proto == MgmtProto::radius;
     int32_t n = 0;
     if (kw(s.w, 3, "secret") && s.size() > 4) store(v.key, s.str(4));
@@ -246,27 +259,30 @@ void server(MgmtStatement &st, const Statement &s) {
     else if (kw(s.w, 3, "timeout") && number(word(s.w, 4), 1, 1000, n)) store(v.timeout, n);
     else if (radius && kw(s.w, 3, "accounting-port") && number(word(s.w, 4), 0, 65535, n)) store(v.acct_port, n);
     else if (radius && kw(s.w, 3, "retry") && number(word(s.w, 4), 0, 100, n)) store(v.retransmit, n);
-    else return unread_from(st, s, 3);
-    if (s.size() > 5) unread_from(st, s, 5);
+    else return unread_from(s, 3);
+    if (s.size() > 5) return unread_from(s, 5);
+    return {};
 }
 
 /* "system authentication-order [ radius password ]": the login method list. */
-void authentication_order(MgmtStatement &st, const Statement &s) {
+Verdict authentication_order(MgmtStatement &st, const Statement &s) {
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
     v.kind = MgmtAaaKind::login_order;
     for (std::size_t i = 2; i < s.size(); ++i)
         if (!kw(s.w, i, "[") && !kw(s.w, i, "]")) store_back(v.methods, s.str(i));
+    return {};
 }
 
 /* "system services ssh|telnet ...": what the virtual terminals accept; a service's own settings
  * ("root-login", "protocol-version", "connection-limit" ...) and the other services (netconf,
  * web management, FTP ...) have no place. */
-void services(MgmtStatement &st, const Statement &s) {
-    if (!kw(s.w, 2, "ssh") && !kw(s.w, 2, "telnet")) return not_modelled(st, s, 3);
+Verdict services(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "ssh") && !kw(s.w, 2, "telnet")) return not_modelled(3);
     MgmtLine &v = st.form.emplace<MgmtLine>();
     v.kind = MgmtLineKind::junos_service;
     store(v.text, std::string(word(s.w, 2)));
-    if (s.size() > 3) unread_from(st, s, 3);
+    if (s.size() > 3) return unread_from(s, 3);
+    return {};
 }
 
 /* The "system" statements the parser hands to the reader, by their path. */
@@ -279,7 +295,7 @@ constexpr Row kSystemRows[] = {
     {"system tacplus-server", server},
     {"system authentication-order", authentication_order},
     {"system services", services},
-    {"system", [](MgmtStatement &st, const Statement &s) { not_modelled(st, s, 3); }},
+    {"system", [](MgmtStatement &, const Statement &) { return not_modelled(3); }},
 };
 
 /* ---- trap groups --------------------------------------------------------------------------------- */
@@ -292,6 +308,45 @@ bool known_category(std::string_view c) {
     return false;
 }
 
+/* A trap group's "version V", "destination-port N" or "categories C" statement, given to the
+ * group's targets. */
+Verdict trap_group_setting(MgmtStatement &st, const Statement &s, const std::vector<MgmtSnmp *> &targets) {
+    if (kw(s.w, 3, "version")) {
+        int32_t version = kw(s.w, 4, "v1") ? 0 : kw(s.w, 4, "v2") ? 1 : -2;
+        if (kw(s.w, 4, "all")) return bad("not read: the model keeps one SNMP version per host", 4);
+        if (version == -2) return bad("bad version", 4);
+        for (MgmtSnmp *t : targets) t->version = version;
+        ledger::read(st.src->line);
+        return mgmtread::words_from(s, 5);
+    }
+    if (kw(s.w, 3, "destination-port")) {
+        int32_t port = 0;
+        if (!number(word(s.w, 4), 1, 65535, port)) return bad("bad port", 4);
+        for (MgmtSnmp *t : targets) t->udp_port = port;
+        ledger::read(st.src->line);
+        return mgmtread::words_from(s, 5);
+    }
+    /* "categories C" (one per statement in both forms, or a list); the block's header alone
+     * holds none */
+    const std::vector<std::string_view> items = text::list_items(s.w, 4);
+    if (items.empty()) return ledger::unaccounted(st.src->line) ? not_modelled(4) : Verdict();
+    bool unknown = false;
+    for (std::string_view c : items) {
+        if (!known_category(c)) {
+            unknown = true;
+            continue;
+        }
+        ledger::read(st.src->line);
+        for (MgmtSnmp *t : targets) {
+            t->all_traps = false;
+            if (std::find(t->categories.begin(), t->categories.end(), c) == t->categories.end()) t->categories.emplace_back(c);
+        }
+    }
+    if (unknown) return bad("trap category not read: the model has no notification type for it", 5);
+    if (items.size() == 1 && s.size() > 5) return unread_from(s, 5); /* a category's own settings */
+    return {};
+}
+
 /* The version, categories and port of each trap group go to its targets; a group's statement
  * whose group has no target stores nothing and is reported. */
 void trap_groups(MgmtIr &ir) {
@@ -302,7 +357,6 @@ void trap_groups(MgmtIr &ir) {
     for (MgmtStatement &st : ir.statements)
         if (MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form); v != nullptr && v->kind == MgmtSnmpKind::host && v->community)
             groups[*v->community].targets.push_back(v);
-    std::vector<std::string_view> w;
     for (MgmtStatement &st : ir.statements) {
         MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form);
         if (v == nullptr || v->kind != MgmtSnmpKind::begun || !st.issues.empty()) continue;
@@ -312,57 +366,9 @@ void trap_groups(MgmtIr &ir) {
         text::split_words_keep_quotes(st.src->text, s.w);
         st.form = std::monostate{};
         const auto group = groups.find(s.str(2));
-        if (group == groups.end()) {
-            bad(st, s, "not read: the trap group has no targets", 4);
-            continue;
-        }
-        const std::vector<MgmtSnmp *> &targets = group->second.targets;
-        if (kw(s.w, 3, "version")) {
-            int32_t version = kw(s.w, 4, "v1") ? 0 : kw(s.w, 4, "v2") ? 1 : -2;
-            if (kw(s.w, 4, "all")) {
-                bad(st, s, "not read: the model keeps one SNMP version per host", 4);
-                continue;
-            }
-            if (version == -2) {
-                bad(st, s, "bad version", 4);
-                continue;
-            }
-            for (MgmtSnmp *t : targets) t->version = version;
-            ledger::read(st.src->line);
-            if (s.size() > 5) unread_from(st, s, 5);
-        } else if (kw(s.w, 3, "destination-port")) {
-            int32_t port = 0;
-            if (!number(word(s.w, 4), 1, 65535, port)) {
-                bad(st, s, "bad port", 4);
-                continue;
-            }
-            for (MgmtSnmp *t : targets) t->udp_port = port;
-            ledger::read(st.src->line);
-            if (s.size() > 5) unread_from(st, s, 5);
-        } else {
-            /* "categories C" (one per statement in both forms, or a list); the block's header
-             * alone holds none */
-            const std::vector<std::string_view> items = text::list_items(s.w, 4);
-            if (items.empty()) {
-                if (ledger::unaccounted(st.src->line)) not_modelled(st, s, 4);
-                continue;
-            }
-            bool unknown = false;
-            for (std::string_view c : items) {
-                if (!known_category(c)) {
-                    unknown = true;
-                    continue;
-                }
-                ledger::read(st.src->line);
-                for (MgmtSnmp *t : targets) {
-                    t->all_traps = false;
-                    if (std::find(t->categories.begin(), t->categories.end(), c) == t->categories.end())
-                        t->categories.emplace_back(c);
-                }
-            }
-            if (unknown) bad(st, s, "trap category not read: the model has no notification type for it", 5);
-            else if (items.size() == 1 && s.size() > 5) unread_from(st, s, 5); /* a category's own settings */
-        }
+        report(st, s,
+               group == groups.end() ? bad("not read: the trap group has no targets", 4)
+                                     : trap_group_setting(st, s, group->second.targets));
     }
     /* A target no "version" statement gives a version sends JunOS' default, both v1 and v2
      * traps: no one version of the model. */
@@ -396,7 +402,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
                 MgmtStatement &st = ir.statements.emplace_back();
                 st.src = &line;
                 st.header = true;
-                name_server(st, s);
+                report(st, s, name_server(st, s));
                 mgmtread::account(st, s, 3);
             }
             continue;
@@ -408,8 +414,9 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
             kw(s.w, 0, "snmp") ? std::span<const Row>(kSnmpRows) : std::span<const Row>(kSystemRows);
         std::size_t matched = 0;
         /* "system X" alone opens the block of X's statements */
-        if (!kw(s.w, 0, "snmp") && s.size() < 3) not_modelled(st, s, 2);
-        else if (const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched)) row->read(st, s);
+        if (!kw(s.w, 0, "snmp") && s.size() < 3) report(st, s, not_modelled(2));
+        else if (const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched))
+            report(st, s, row->read(st, s));
         /* a trap group's settings wait for its targets */
         if (const MgmtSnmp *v = st.get<MgmtSnmp>(); v != nullptr && v->kind == MgmtSnmpKind::begun && st.issues.empty()) continue;
         mgmtread::account(st, s, 3);
