@@ -11,8 +11,4 @@
  * the OSPF network type where the file sets none. */
 enum : int32_t { RTRC_SCOPE_NOT_STATED = 0, RTRC_SCOPE_POINT_TO_POINT = 1, RTRC_SCOPE_MULTIPOINT = 2 };
 
-/* The IS-IS levels a process runs at (RtrT_ISIS_Instance.is_type) or an interface takes part in
- * (RtrT_Interface_ISIS.circuit_type). */
-enum : int32_t { RTRC_ISIS_LEVEL_1 = 0, RTRC_ISIS_LEVEL_2 = 1, RTRC_ISIS_LEVEL_1_2 = 2 };
-
 #endif

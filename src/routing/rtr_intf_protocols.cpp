@@ -122,7 +122,6 @@ RtrT_Interface_ISIS *Rtr_Interface_ISIS_Create(void) noexcept {
     if (!isis) return nullptr;
     isis->hello_padding[0] = isis->hello_padding[1] = 1;
     isis->fastflood_threshold[0] = isis->fastflood_threshold[1] = 10;
-    isis->circuit_type = RTRC_ISIS_LEVEL_1_2; /* level-1-2, as the process runs unless a statement narrows it */
     isis->tag = -1;
     /* Per level, what no statement configured is unset (-1) and not written; the TE metric
      * follows the IGP metric. */

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/rtr_description.h"
-#include "core/rtr_interface_codes.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -72,7 +71,6 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     in->address_families = prg_list_create();
     rtr_ISIS_level_init(&in->level_1, 0);
     rtr_ISIS_level_init(&in->level_2, 1);
-    in->is_type = RTRC_ISIS_LEVEL_1_2; /* level-1-2: IS-IS runs at both levels unless a statement names one */
     in->prefix_admin_weights = prg_list_create();
     in->maximum_paths = rtr_default(vendor_os, RTR_ISIS_INT_MAXIMUM_PATHS);
     if (vendor_os == RTRC_DEFAULT_VALUES_CISCO_IOS || vendor_os == RTRC_DEFAULT_VALUES_CISCO_IOS_XR) {

@@ -5821,8 +5821,6 @@ const struct {
      "1 (IKE on) at creation: the full record keeps IKE on so that its IKE columns are written"},
     {"RtrT_IPSec_Security", "reserved", "padding: nothing sets or reads it"},
     {"RtrT_ISIS_Instance", "hello_padding", "0 (off) at creation, the one value the writer shows"},
-    {"RtrT_ISIS_Instance", "is_type",
-     "level-1-2 at creation: the full record keeps both levels so that each level's columns are written"},
     {"RtrT_ISIS_Instance", "hello_padding_type", "no writer reads it"},
     {"RtrT_ISIS_Instance", "level_1.reserved_slot", "padding: nothing sets or reads it"},
     {"RtrT_ISIS_Instance", "level_2.reserved_slot", "padding: nothing sets or reads it"},

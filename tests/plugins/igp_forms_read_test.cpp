@@ -13,6 +13,7 @@
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
 #include "proc_detail_text.h"
+#include "support/intf_protocol_columns.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ std::vector<IntfProtocol> ios(const char *key, const char *args) {
 std::vector<std::string> issues(const std::vector<IntfProtocol> &out) {
     std::vector<std::string> got;
     for (const IntfProtocol &e : out)
-        if (e.kind == IntfProtoKind::issue) got.push_back(e.issue.key + ": " + e.issue.reason);
+        if (e.kind == IntfProtoKind::issue) {
+            const rtrcfg::IntfProtoIssue &issue = e.as<rtrcfg::IntfProtoIssue>();
+            got.push_back(issue.key + ": " + issue.reason);
+        }
     return got;
 }
 
@@ -57,7 +61,7 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
         int32_t number, number_2;
         double seconds;
         bool level_1, level_2;
-        const char *text; /* `name` or `text`, when the entry keeps one */
+        const char *text; /* the process, password, interface... when the entry keeps one */
     };
     const Case cases[] = {
         /* IS-IS timers and passwords, for both levels or the one named */
@@ -126,8 +130,8 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
         const std::vector<IntfProtocol> out = ios(c.key, c.args);
         EXPECT_TRUE(issues(out).empty()) << issues(out)[0];
         ASSERT_EQ(out.size(), 1u);
-        const IntfProtocol &e = out[0];
-        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(out[0].kind, c.kind);
+        const testsupport::ProtoColumns e = testsupport::columns(out[0]);
         EXPECT_EQ(e.value, c.value);
         EXPECT_EQ(e.group_value, c.group_value);
         EXPECT_EQ(e.number, c.number);
@@ -136,15 +140,15 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
         EXPECT_EQ(e.level_1, c.level_1);
         EXPECT_EQ(e.level_2, c.level_2);
         if (c.text != nullptr) {
-            EXPECT_EQ(e.name.empty() ? e.text : e.name, c.text);
+            EXPECT_EQ(e.text, c.text);
         }
     }
     /* the membership's area as the file wrote it; the RIP summary is read, its prefix reported */
-    EXPECT_EQ(ios("ip router", "ospf 10 area 0.0.0.1")[0].area, (rtrcfg::AreaId{1, true, true}));
+    EXPECT_EQ(ios("ip router", "ospf 10 area 0.0.0.1")[0].as<rtrcfg::OspfMembership>().area, (rtrcfg::AreaId{1, true, true}));
     const std::vector<IntfProtocol> rip = ios("ip summary-address", "rip 10.1.0.0 255.255.0.0");
     ASSERT_EQ(values(rip).size(), 1u);
     EXPECT_EQ(rip[0].kind, IntfProtoKind::rip_summary);
-    EXPECT_EQ(rip[0].mask, 0xFFFF0000u);
+    EXPECT_EQ(rip[0].as<rtrcfg::SummaryAddress>().mask, 0xFFFF0000u);
     EXPECT_EQ(issues(rip), std::vector<std::string>{"ip summary-address rip: the summary's prefix has no place in the model (the "
                                                     "interface shows summarisation on); not read"});
 }
@@ -205,7 +209,8 @@ TEST(IgpFormsRead, IosInterfaceFormsNotTakenAreReportedWithTheirWords) {
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].substr(0, got[0].find(": ")), c.report);
         EXPECT_EQ(got[0].find("Sekr1t"), std::string::npos);
-        for (const IntfProtocol &e : out) EXPECT_EQ(e.issue.line, e.kind == IntfProtoKind::issue ? 9 : 0);
+        for (const IntfProtocol &e : out)
+            if (e.kind == IntfProtoKind::issue) EXPECT_EQ(e.as<rtrcfg::IntfProtoIssue>().line, 9);
     }
     /* the reasons a reader gives: no place, or the words it did not take */
     EXPECT_EQ(issues(ios("ip ospf", "bfd"))[0], "ip ospf bfd" + no_place);
@@ -219,7 +224,7 @@ TEST(IgpFormsRead, NxosHsrpInterfaceWords) {
     const std::vector<IntfProtocol> delay = ios("hsrp", "delay minimum 30 reload 60");
     ASSERT_EQ(delay.size(), 1u);
     EXPECT_EQ(delay[0].kind, IntfProtoKind::hsrp_delay);
-    EXPECT_DOUBLE_EQ(delay[0].seconds_2, 60.0);
+    EXPECT_DOUBLE_EQ(delay[0].as<rtrcfg::StartDelay>().reload.value_or(-1.0), 60.0);
     std::vector<IntfProtocol> out;
     int32_t group = -1;
     const std::vector<std::string_view> words{"hsrp", "20"};
@@ -232,12 +237,12 @@ TEST(IgpFormsRead, NxosHsrpInterfaceWords) {
     rtrcfg::protocol_xr_hsrp(out, group, priority, 5);
     rtrcfg::protocol_xr_hsrp(out, group, bad, 6);
     ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[1].group_value, GroupValue::address);
-    EXPECT_EQ(out[1].group, 20);
-    EXPECT_EQ(out[2].number, 110);
+    EXPECT_EQ(out[1].as<rtrcfg::GroupStatement>().value, GroupValue::address);
+    EXPECT_EQ(out[1].as<rtrcfg::GroupStatement>().group, 20);
+    EXPECT_EQ(out[2].as<rtrcfg::GroupStatement>().priority, 110);
     EXPECT_EQ(out[3].kind, IntfProtoKind::issue);
-    EXPECT_EQ(out[3].issue.key, "authentication md5");
-    EXPECT_EQ(out[3].issue.line, 6);
+    EXPECT_EQ(out[3].as<rtrcfg::IntfProtoIssue>().key, "authentication md5");
+    EXPECT_EQ(out[3].as<rtrcfg::IntfProtoIssue>().line, 6);
 }
 
 /* ---- process statements ---- */

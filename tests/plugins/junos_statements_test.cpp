@@ -298,7 +298,8 @@ TEST(JunosStatements, SetFormLinesAndGroupStatements) {
     ASSERT_EQ(cfg.processes[0].interfaces.size(), 1u);
     bool sync = false;
     for (const rtrcfg::IntfProtocol &e : cfg.processes[0].interfaces[0].protocol)
-        sync = sync || e.value == rtrcfg::IntfProtoValue::ldp_sync;
+        sync = sync ||
+               (e.kind == rtrcfg::IntfProtoKind::ospf && e.as<rtrcfg::OspfValue>().value == rtrcfg::IntfProtoValue::ldp_sync);
     EXPECT_TRUE(sync) << "the group's statement six levels deep";
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "support/intf_protocol_columns.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
         SCOPED_TRACE(std::string(c.key) + " " + c.args);
         const std::vector<IntfProtocol> out = ios(c.key, c.args);
         ASSERT_EQ(out.size(), 1u);
-        const IntfProtocol &e = out[0];
-        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(out[0].kind, c.kind);
+        const testsupport::ProtoColumns e = testsupport::columns(out[0]);
         EXPECT_EQ(e.value, c.value);
         EXPECT_EQ(e.group_value, c.group_value);
         EXPECT_EQ(e.group, c.group);
@@ -104,7 +105,7 @@ TEST(ProtocolRead, IosFormsThatSetNothingGiveTheirReportAlone) {
         const std::vector<IntfProtocol> out = ios(key, args);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-        EXPECT_NE(out[0].issue.reason, nullptr);
+        EXPECT_NE(out[0].as<rtrcfg::IntfProtoIssue>().reason, nullptr);
     }
     std::vector<IntfProtocol> out;
     EXPECT_FALSE(rtrcfg::protocol_ios_interface(out, "ip proxy-arp", "", 1)); /* not read here */
@@ -128,8 +129,8 @@ TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
         const std::vector<IntfProtocol> out = ios("standby", c.args);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-        EXPECT_EQ(out[0].issue.key, c.key);
-        EXPECT_STREQ(out[0].issue.reason, c.reason);
+        EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().key, c.key);
+        EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, c.reason);
     }
 }
 
@@ -149,13 +150,14 @@ TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
         ASSERT_EQ(got.size(), 1u) << c.args;
         if (c.reason != nullptr) {
             EXPECT_EQ(got[0].kind, IntfProtoKind::issue) << c.args;
-            EXPECT_EQ(got[0].issue.key, "ip ospf");
-            EXPECT_STREQ(got[0].issue.reason, c.reason) << c.args;
-            EXPECT_EQ(got[0].issue.line, 5);
+            EXPECT_EQ(got[0].as<rtrcfg::IntfProtoIssue>().key, "ip ospf");
+            EXPECT_STREQ(got[0].as<rtrcfg::IntfProtoIssue>().reason, c.reason) << c.args;
+            EXPECT_EQ(got[0].as<rtrcfg::IntfProtoIssue>().line, 5);
         } else {
             EXPECT_EQ(got[0].kind, IntfProtoKind::ospf_member) << c.args;
-            EXPECT_EQ(got[0].name, std::string_view(c.args).substr(0, std::string_view(c.args).find(' ')));
-            EXPECT_EQ(got[0].area, c.area) << c.args;
+            const rtrcfg::OspfMembership &member = got[0].as<rtrcfg::OspfMembership>();
+            EXPECT_EQ(member.process, std::string_view(c.args).substr(0, std::string_view(c.args).find(' ')));
+            EXPECT_EQ(member.area, c.area) << c.args;
         }
     }
     std::vector<IntfProtocol> out;
@@ -164,56 +166,56 @@ TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
     out = ios("ip helper-address", "vrf red 10.9.9.9");
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, IntfProtoKind::helper_address);
-    EXPECT_EQ(out[0].text, "10.9.9.9");
+    EXPECT_EQ(out[0].as<rtrcfg::HelperAddress>().address, "10.9.9.9");
 
     /* Problems keep the keywords as the file wrote them and the line. */
     out = ios("IP policy", "NAME", 42);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-    EXPECT_EQ(out[0].issue.key, "IP policy");
-    EXPECT_STREQ(out[0].issue.reason, "expected \"route-map NAME\"");
-    EXPECT_EQ(out[0].issue.line, 42);
+    EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().key, "IP policy");
+    EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, "expected \"route-map NAME\"");
+    EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().line, 42);
     out = ios("ip helper-address", "global", 7);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_STREQ(out[0].issue.reason, "expected a helper address");
+    EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, "expected a helper address");
 
     /* The VRRP key given encrypted, and a description joined from its words. */
     out = ios("vrrp", "2 authentication md5 key-string 7 0822455D0A16");
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].group_value, GroupValue::auth_md5);
-    EXPECT_TRUE(out[0].flag);
-    EXPECT_EQ(out[0].text, "0822455D0A16");
+    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().value, GroupValue::auth_md5);
+    EXPECT_TRUE(out[0].as<rtrcfg::GroupStatement>().encrypted);
+    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().text, "0822455D0A16");
     out = ios("vrrp", "2 description  uplink\tpair");
-    EXPECT_EQ(out[0].text, "uplink pair");
+    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().text, "uplink pair");
 }
 
 TEST(ProtocolRead, JunosUnitStatements) {
     /* One entry per virtual address; a word that is no address is reported, the others read. */
     JunosRead r = junos(rtrcfg::protocol_junos_vrrp, "4 virtual-address [ 10.0.0.1 bad 10.0.0.2 ]");
     ASSERT_EQ(r.out.size(), 2u);
-    EXPECT_EQ(r.out[0].text, "10.0.0.1");
-    EXPECT_EQ(r.out[1].text, "10.0.0.2");
-    EXPECT_TRUE(r.out[1].flag);
+    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().address_text, "10.0.0.1");
+    EXPECT_EQ(r.out[1].as<rtrcfg::GroupStatement>().address_text, "10.0.0.2");
+    EXPECT_TRUE(r.out[1].as<rtrcfg::GroupStatement>().secondary);
     EXPECT_STREQ(r.reason, "bad virtual address");
     r = junos(rtrcfg::protocol_junos_vrrp, "4");
     ASSERT_EQ(r.out.size(), 1u); /* the group alone */
-    EXPECT_EQ(r.out[0].group_value, GroupValue::touch);
+    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().value, GroupValue::touch);
     EXPECT_EQ(r.reason, nullptr);
 
     r = junos(rtrcfg::protocol_junos_vrrp, "4 authentication-key \"$9$abc\"");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].text, "$9$abc");
-    EXPECT_TRUE(r.out[0].flag);
+    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().text, "$9$abc");
+    EXPECT_TRUE(r.out[0].as<rtrcfg::GroupStatement>().encrypted);
 
     r = junos(rtrcfg::protocol_junos_inet, "filter output edge-out");
     ASSERT_EQ(r.out.size(), 1u);
     EXPECT_EQ(r.out[0].kind, IntfProtoKind::access_group);
-    EXPECT_TRUE(r.out[0].flag);
-    EXPECT_EQ(r.out[0].name, "edge-out");
+    EXPECT_TRUE(r.out[0].as<rtrcfg::AccessGroup>().outbound);
+    EXPECT_EQ(r.out[0].as<rtrcfg::AccessGroup>().filter, "edge-out");
     r = junos(rtrcfg::protocol_junos_inet, "targeted-broadcast forward-only");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].value, IntfProtoValue::directed_broadcast);
-    EXPECT_TRUE(r.out[0].flag);
+    EXPECT_EQ(r.out[0].as<rtrcfg::IpService>().service, IntfProtoValue::directed_broadcast);
+    EXPECT_TRUE(r.out[0].as<rtrcfg::IpService>().on);
 }
 
 /* A JunOS statement no row takes, or a known one with words it does not take, is reported with
@@ -287,20 +289,21 @@ TEST(ProtocolRead, JunosProcessInterfaceStatements) {
         EXPECT_EQ(r.reason, nullptr);
         ASSERT_EQ(r.out.size(), 1u);
         EXPECT_EQ(r.out[0].kind, c.kind);
-        EXPECT_EQ(r.out[0].value, c.value);
-        EXPECT_EQ(r.out[0].group, c.group);
-        EXPECT_EQ(r.out[0].number, c.number);
-        EXPECT_EQ(r.out[0].seconds, c.seconds);
+        const testsupport::ProtoColumns e = testsupport::columns(r.out[0]);
+        EXPECT_EQ(e.value, c.value);
+        EXPECT_EQ(e.group, c.group);
+        EXPECT_EQ(e.number, c.number);
+        EXPECT_EQ(e.seconds, c.seconds);
     }
     /* A level's hello password goes into its entry alone; the synchronisation's hold time is
      * reported, the synchronisation read. */
     JunosRead r = junos(rtrcfg::protocol_junos_isis_interface, "level 2 hello-authentication-key \"$9$k\"");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].value, IntfProtoValue::password);
-    EXPECT_EQ(r.out[0].text, "$9$k");
+    EXPECT_EQ(r.out[0].as<rtrcfg::IsisLevelValue>().value, IntfProtoValue::password);
+    EXPECT_EQ(r.out[0].as<rtrcfg::IsisLevelValue>().password, "$9$k");
     r = junos(rtrcfg::protocol_junos_ospf_interface, "ldp-synchronization hold-time 10");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_TRUE(r.out[0].flag);
+    EXPECT_TRUE(r.out[0].as<rtrcfg::OspfValue>().on);
     EXPECT_EQ(r.named, "ldp-synchronization hold-time");
     /* IOS-XR: the OSPF words as "ip ospf" gives them; "transit-delay" is no IOS word. */
     std::vector<IntfProtocol> out;
@@ -308,7 +311,7 @@ TEST(ProtocolRead, JunosProcessInterfaceStatements) {
     rtrcfg::protocol_ios_process_interface(out, "transit-delay", "4");
     rtrcfg::protocol_ios_process_interface(out, "disable", "");
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].value, IntfProtoValue::network_type);
+    EXPECT_EQ(out[0].as<rtrcfg::OspfValue>().value, IntfProtoValue::network_type);
     EXPECT_EQ(out[1].kind, IntfProtoKind::disable);
 }
 

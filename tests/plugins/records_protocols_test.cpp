@@ -279,7 +279,8 @@ std::vector<std::string> interface_issues(const rtrcfg::DeviceConfig &cfg) {
     std::vector<std::string> out;
     for (const rtrcfg::Interface &i : cfg.interfaces)
         for (const rtrcfg::IntfProtocol &e : i.protocol)
-            if (e.kind == rtrcfg::IntfProtoKind::issue) out.push_back(std::to_string(e.issue.line) + ": " + e.issue.reason);
+            if (e.kind == rtrcfg::IntfProtoKind::issue)
+                out.push_back(std::to_string(e.as<rtrcfg::IntfProtoIssue>().line) + ": " + e.as<rtrcfg::IntfProtoIssue>().reason);
     return out;
 }
 

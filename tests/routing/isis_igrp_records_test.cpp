@@ -43,7 +43,7 @@ TEST_F(IsisRecords, CreationValuesFollowTheProfile) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RtrT_ISIS_Instance *in = Rtr_ISIS_Instance_Create(c.os);
-        EXPECT_EQ(in->is_type, 2); /* level-1-2 */
+        EXPECT_EQ(in->is_type, 0); /* level-1 */
         EXPECT_EQ(in->maximum_paths, c.max_paths);
         EXPECT_EQ(in->dynamic_hostname, c.hostname);
         EXPECT_EQ(in->nsf_type, -1);

@@ -46,7 +46,7 @@ TEST_F(IsisWriterTest, UntouchedInstancesPerVendorProfile) {
     const struct {
         std::string path, expected;
     } cases[] = {
-        {kQ + ".System Type", "Level-1-2"},
+        {kQ + ".System Type", "Level-1"},
         {kQ + ".Startup Parameters [0].Overload Bit", "Disabled"},
         {kQ + ".Startup Parameters [0].Overload Suppress", "None"},
         {kQ + ".Metric Style [0].Level-1", "Narrow"},

@@ -275,13 +275,12 @@ private:
             store(ns.ospf_passive, true);
             return nullptr;
         }
-        IntfProtocol e;
-        e.kind = IntfProtoKind::ospf;
+        OspfValue e;
         int32_t v = 0;
         const bool one = w.size() == 7;
-        if (iequals(what, "cost") && one && text::parse_int32(w[6], 1, 65535, v)) e.value = IntfProtoValue::cost, e.number = v;
+        if (iequals(what, "cost") && one && text::parse_int32(w[6], 1, 65535, v)) e.value = IntfProtoValue::cost, e.setting = v;
         else if (iequals(what, "priority") && one && text::parse_int32(w[6], 0, 255, v))
-            e.value = IntfProtoValue::priority, e.number = v;
+            e.value = IntfProtoValue::priority, e.setting = v;
         else if (iequals(what, "hello-interval") && one && text::parse_int32(w[6], 1, 65535, v))
             e.value = IntfProtoValue::hello_interval, e.seconds = v;
         else if (iequals(what, "dead-interval") && one && text::parse_int32(w[6], 1, 65535, v))
@@ -291,7 +290,8 @@ private:
         else if (iequals(what, "transit-delay") && one && text::parse_int32(w[6], 1, 65535, v))
             e.value = IntfProtoValue::transmit_delay, e.seconds = v;
         else if (iequals(what, "link-type") && one && (iequals(w[6], "p2p") || iequals(w[6], "p2mp")))
-            e.value = IntfProtoValue::network_type, e.number = iequals(w[6], "p2p") ? 0 : 3;
+            e.value = IntfProtoValue::network_type,
+            e.network = iequals(w[6], "p2p") ? OspfNetwork::point_to_point : OspfNetwork::point_to_multipoint;
         else if (iequals(what, "demand-circuit") && w.size() == 6) e.value = IntfProtoValue::demand_circuit;
         else if (iequals(what, "cost") || iequals(what, "priority") || iequals(what, "hello-interval") ||
                  iequals(what, "dead-interval") || iequals(what, "retransmit-interval") || iequals(what, "transit-delay") ||
@@ -299,7 +299,7 @@ private:
             return "unreadable OSPF interface value";
         else if (iequals(what, "neighbor-list")) return text::kNotReadYet;
         else return text::kNotModelled;
-        store_back(ns.ospf_values, std::move(e));
+        store_back(ns.ospf_values, intf_protocol(IntfProtoKind::ospf, e));
         return nullptr;
     }
 

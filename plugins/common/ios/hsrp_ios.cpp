@@ -5,28 +5,41 @@
 
 namespace rtrcfg::ios {
 
-namespace {
-
 using text::iequals;
 
-/* "interface X" of "router hsrp": one of the interfaces the file configures. The header only
- * names the interface the statements under it configure. */
-const char *xr_hsrp_interface(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing interface";
-    const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
-    if (idx == SIZE_MAX) return "HSRP of an interface the file does not configure not read";
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_hsrp_intf, st.line.indent, idx);
+const char *xr_group_router(IosParser &p, const Stmt &st, Ctx router) {
+    if (st.words.size() != 2)
+        return router == Ctx::xr_hsrp ? "unexpected words after router hsrp" : "unexpected words after router vrrp";
+    store(p.cfg().ios_xr, true); /* only IOS-XR writes HSRP and VRRP as blocks of their own */
+    p.push(router, st.line.indent);
     return nullptr;
 }
 
-/* "address-family ipv4" of an HSRP interface: its group blocks follow. IPv6 groups have no place. */
-const char *xr_hsrp_family(IosParser &p, const Stmt &st) {
-    if (!iequals(st.arg(0), "ipv4")) return "address family not read";
+/* The header only names the interface the statements under it configure. */
+const char *xr_group_interface(IosParser &p, const Stmt &st, Ctx intf) {
+    if (st.arg(0).empty()) return "missing interface";
+    const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
+    if (idx == SIZE_MAX)
+        return intf == Ctx::xr_hsrp_intf ? "HSRP of an interface the file does not configure not read"
+                                         : "VRRP of an interface the file does not configure not read";
     ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_hsrp_intf, st.line.indent, p.frame().index, {}, true);
+    p.push(intf, st.line.indent, idx);
     return nullptr;
 }
+
+/* The family's group blocks follow. IPv6 groups have no place. */
+const char *xr_group_family(IosParser &p, const Stmt &st, Ctx intf) {
+    if (!iequals(st.arg(0), "ipv4")) return "address family not read";
+    ledger::nothing(st.line.number, CarriesNothing::block_open);
+    p.push(intf, st.line.indent, p.frame().index, {}, true);
+    return nullptr;
+}
+
+namespace {
+
+/* "interface X" of "router hsrp", and its "address-family ipv4". */
+const char *xr_hsrp_interface(IosParser &p, const Stmt &st) { return xr_group_interface(p, st, Ctx::xr_hsrp_intf); }
+const char *xr_hsrp_family(IosParser &p, const Stmt &st) { return xr_group_family(p, st, Ctx::xr_hsrp_intf); }
 
 /* "hsrp ..." of an HSRP interface: an interface-wide setting, or a group statement of the older
  * form; in the interface's address family, "hsrp N [version V]" opens the group's block. */
@@ -73,12 +86,7 @@ constexpr Row kXrHsrpGroupRows[] = {
 
 /* "router hsrp": the HSRP settings of the interfaces follow in the block, each read as the IOS
  * "standby" statement that says the same. */
-const char *top_router_hsrp(IosParser &p, const Stmt &st) {
-    if (st.words.size() != 2) return "unexpected words after router hsrp";
-    store(p.cfg().ios_xr, true); /* only IOS-XR writes HSRP as a block of its own */
-    p.push(Ctx::xr_hsrp, st.line.indent);
-    return nullptr;
-}
+const char *top_router_hsrp(IosParser &p, const Stmt &st) { return xr_group_router(p, st, Ctx::xr_hsrp); }
 
 /* The other statements of "router hsrp" ("message state disable" ...) have no place in the model. */
 const char *xr_hsrp_other(IosParser &p, const Stmt &st) {

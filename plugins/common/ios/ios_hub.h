@@ -209,6 +209,13 @@ std::span<const Row> xr_static_rows();
 const char *top_router_hsrp(IosParser &p, const Stmt &st);
 /* A statement of "router hsrp" or "router vrrp" the model has no place for: reported. */
 const char *xr_hsrp_other(IosParser &p, const Stmt &st);
+/* The blocks "router hsrp" and "router vrrp" share, `intf` the context of their interface blocks
+ * (Ctx::xr_hsrp_intf, Ctx::xr_vrrp_intf): "router hsrp|vrrp" opening the block (`router` its own
+ * context), its "interface X" (one the file configures) and that interface's "address-family
+ * ipv4". */
+const char *xr_group_router(IosParser &p, const Stmt &st, Ctx router);
+const char *xr_group_interface(IosParser &p, const Stmt &st, Ctx intf);
+const char *xr_group_family(IosParser &p, const Stmt &st, Ctx intf);
 /* The rows of "router hsrp", of its "interface X" blocks and of their "hsrp N" group blocks. */
 std::span<const Row> xr_hsrp_rows();
 std::span<const Row> xr_hsrp_intf_rows();

@@ -34,6 +34,9 @@ using ios::Stmt;
 using ios::top_router_hsrp;
 using ios::top_router_static;
 using ios::words_not_read;
+using ios::xr_group_family;
+using ios::xr_group_interface;
+using ios::xr_group_router;
 using ios::xr_hsrp_group_rows;
 using ios::xr_hsrp_intf_rows;
 using ios::xr_hsrp_other;
@@ -767,30 +770,11 @@ constexpr Row kXrMulticastRows[] = {
 
 /* "router vrrp": the VRRP groups of the interfaces follow in the block, each statement read as
  * the IOS "vrrp N ..." statement that says the same. */
-const char *top_router_vrrp(IosParser &p, const Stmt &st) {
-    if (st.words.size() != 2) return "unexpected words after router vrrp";
-    store(p.cfg().ios_xr, true); /* only IOS-XR writes VRRP as a block of its own */
-    p.push(Ctx::xr_vrrp, st.line.indent);
-    return nullptr;
-}
+const char *top_router_vrrp(IosParser &p, const Stmt &st) { return xr_group_router(p, st, Ctx::xr_vrrp); }
 
-/* "interface X" of "router vrrp": one of the interfaces the file configures. */
-const char *xr_vrrp_interface(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing interface";
-    const std::size_t idx = p.interface_find(intf_name_arg(st, 0));
-    if (idx == SIZE_MAX) return "VRRP of an interface the file does not configure not read";
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_vrrp_intf, st.line.indent, idx);
-    return nullptr;
-}
-
-/* "address-family ipv4" of a VRRP interface: its group blocks follow. IPv6 groups have no place. */
-const char *xr_vrrp_family(IosParser &p, const Stmt &st) {
-    if (!iequals(st.arg(0), "ipv4")) return "address family not read";
-    ledger::nothing(st.line.number, CarriesNothing::block_open);
-    p.push(Ctx::xr_vrrp_intf, st.line.indent, p.frame().index, {}, true);
-    return nullptr;
-}
+/* "interface X" of "router vrrp", and its "address-family ipv4". */
+const char *xr_vrrp_interface(IosParser &p, const Stmt &st) { return xr_group_interface(p, st, Ctx::xr_vrrp_intf); }
+const char *xr_vrrp_family(IosParser &p, const Stmt &st) { return xr_group_family(p, st, Ctx::xr_vrrp_intf); }
 
 /* "vrrp N [version V]" opening a group block (of an IOS-XR address family, or of an NX-OS
  * interface). */

@@ -23,9 +23,7 @@ using namespace protoread;
  * masked by the report), the reason and the line. The builder posts it; it stores nothing, so it
  * leaves the line to that report. */
 void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char *reason, int32_t line) {
-    IntfProtocol e = entry(IntfProtoKind::issue);
-    e.issue = IntfProtoIssue{std::string(key), reason, line};
-    out.push_back(std::move(e));
+    out.push_back(entry(IntfProtoKind::issue, IntfProtoIssue{std::string(key), reason, line}));
 }
 
 constexpr char kUnexpectedWords[] = "the words after the value not read";
@@ -64,18 +62,20 @@ const char *rest_of(In &in, std::size_t at) {
 
 /* ---- OSPF ---- */
 
-IntfProtocol ospf_entry(IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::ospf);
-    e.value = value;
-    return e;
+OspfValue ospf_value(IntfProtoValue value) {
+    OspfValue v;
+    v.value = value;
+    return v;
 }
+
+void put_ospf(std::vector<IntfProtocol> &out, const OspfValue &v) { put(out, entry(IntfProtoKind::ospf, v)); }
 
 /* "ip ospf cost N" (1..65535), "priority N" (0..255). */
 template <IntfProtoValue Value, int32_t Min, int32_t Max>
 const char *ospf_number(In &in) {
-    IntfProtocol e = ospf_entry(Value);
-    if (!parse_int32(word(in.w, in.at), Min, Max, e.number)) return "unreadable OSPF interface value";
-    put(in.out, e);
+    OspfValue v = ospf_value(Value);
+    if (!parse_int32(word(in.w, in.at), Min, Max, v.setting)) return "unreadable OSPF interface value";
+    put_ospf(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
@@ -87,10 +87,10 @@ const char *ospf_seconds(In &in) {
         in.named = in.at + 1;
         return text::kNotModelled;
     }
-    IntfProtocol e = ospf_entry(Value);
-    if (!parse_whole_seconds(word(in.w, in.at), e.seconds) || e.seconds < Min || e.seconds > 65535.0)
+    OspfValue v = ospf_value(Value);
+    if (!parse_whole_seconds(word(in.w, in.at), v.seconds) || *v.seconds < Min || *v.seconds > 65535.0)
         return "unreadable OSPF interface value";
-    put(in.out, e);
+    put_ospf(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
@@ -101,45 +101,45 @@ const char *ospf_demand_circuit(In &in) {
         in.named = in.at + 1;
         return text::kNotModelled;
     }
-    put(in.out, ospf_entry(IntfProtoValue::demand_circuit));
+    put_ospf(in.out, ospf_value(IntfProtoValue::demand_circuit));
     return nullptr;
 }
 
 /* "ip ospf network point-to-point|broadcast|non-broadcast|point-to-multipoint [non-broadcast]":
  * a point-to-multipoint network without broadcasts is an NBMA one. */
 const char *ospf_network(In &in) {
-    IntfProtocol e = ospf_entry(IntfProtoValue::network_type);
+    OspfValue v = ospf_value(IntfProtoValue::network_type);
     const std::string_view t = word(in.w, in.at);
     std::size_t next = in.at + 1;
-    if (iequals(t, "point-to-point")) e.number = 0;
-    else if (iequals(t, "broadcast")) e.number = 1;
-    else if (iequals(t, "non-broadcast")) e.number = 4;
+    if (iequals(t, "point-to-point")) v.network = OspfNetwork::point_to_point;
+    else if (iequals(t, "broadcast")) v.network = OspfNetwork::broadcast;
+    else if (iequals(t, "non-broadcast")) v.network = OspfNetwork::nonbroadcast;
     else if (iequals(t, "point-to-multipoint")) {
-        e.number = 3;
-        if (iequals(word(in.w, next), "non-broadcast")) e.number = 2, ++next;
+        v.network = OspfNetwork::point_to_multipoint;
+        if (iequals(word(in.w, next), "non-broadcast")) v.network = OspfNetwork::point_to_multipoint_nonbroadcast, ++next;
     } else {
         in.named = in.at + 1;
         return "unreadable OSPF network type";
     }
-    put(in.out, e);
+    put_ospf(in.out, v);
     return rest_of(in, next);
 }
 
 /* NX-OS "ip ospf passive-interface", the switches' "isis passive": the interface forms no
  * adjacency (its prefixes are still advertised). */
-template <IntfProtoKind Kind>
+template <IntfProtoKind Kind, class Value>
 const char *passive(In &in) {
-    IntfProtocol e = entry(Kind);
-    e.value = IntfProtoValue::passive;
-    e.flag = true;
-    put(in.out, e);
+    Value v;
+    v.value = IntfProtoValue::passive;
+    v.on = true;
+    put(in.out, entry(Kind, v));
     return rest_of(in, in.at);
 }
 
 /* "ip ospf database-filter all out": no LSAs are flooded out of the interface. */
 const char *ospf_database_filter(In &in) {
     if (!iequals(word(in.w, in.at), "all") || !iequals(word(in.w, in.at + 1), "out")) return "unreadable OSPF interface value";
-    put(in.out, ospf_entry(IntfProtoValue::database_filter));
+    put_ospf(in.out, ospf_value(IntfProtoValue::database_filter));
     return rest_of(in, in.at + 2);
 }
 
@@ -148,11 +148,11 @@ const char *ospf_database_filter(In &in) {
  * secondary addresses has no place in the model. */
 const char *ospf_membership(In &in, std::size_t at) {
     if (!iequals(word(in.w, at + 1), "area")) return nullptr;
-    IntfProtocol e = entry(IntfProtoKind::ospf_member);
-    e.name.assign(word(in.w, at));
+    OspfMembership m;
+    m.process.assign(word(in.w, at));
     if (word(in.w, at + 2).empty()) return "missing area";
-    if (!text::read_area_id(word(in.w, at + 2), e.area)) return "unreadable OSPF area";
-    put(in.out, std::move(e));
+    if (!text::read_area_id(word(in.w, at + 2), m.area)) return "unreadable OSPF area";
+    put(in.out, entry(IntfProtoKind::ospf_member, std::move(m)));
     if (ends(in.w, at + 3)) return nullptr;
     in.named = in.w.size();
     return iequals(word(in.w, at + 3), "secondaries") ? text::kNotModelled : kUnexpectedWords;
@@ -178,9 +178,7 @@ const char *router_ospf(In &in) { return iequals(word(in.w, in.at + 1), "area") 
 
 /* "ip router isis [TAG]": the interface runs the process named TAG (the only one without). */
 const char *router_isis(In &in) {
-    IntfProtocol e = entry(IntfProtoKind::isis_member);
-    e.name.assign(word(in.w, in.at));
-    put(in.out, std::move(e));
+    put(in.out, entry(IntfProtoKind::isis_member, ProcessMembership{std::string(word(in.w, in.at))}));
     return rest_of(in, in.at + 1);
 }
 
@@ -188,9 +186,7 @@ const char *router_isis(In &in) {
 template <IntfProtoKind Kind>
 const char *router_member(In &in) {
     if (word(in.w, in.at).empty()) return "missing process";
-    IntfProtocol e = entry(Kind);
-    e.name.assign(word(in.w, in.at));
-    put(in.out, std::move(e));
+    put(in.out, entry(Kind, ProcessMembership{std::string(word(in.w, in.at))}));
     return rest_of(in, in.at + 1);
 }
 
@@ -208,30 +204,32 @@ int32_t eigrp_as_at(Words w, std::size_t at) {
     return parse_int32(word(w, at), 1, 65535, as) ? as : 0;
 }
 
-IntfProtocol eigrp_entry(int32_t as, IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::eigrp);
-    e.group = as;
-    e.value = value;
-    return e;
+EigrpValue eigrp_value(int32_t as, IntfProtoValue value) {
+    EigrpValue v;
+    v.as = as;
+    v.value = value;
+    return v;
 }
+
+void put_eigrp(std::vector<IntfProtocol> &out, EigrpValue v) { put(out, entry(IntfProtoKind::eigrp, std::move(v))); }
 
 /* "ip hello-interval eigrp AS S", "ip hold-time eigrp AS S" (`at`: the AS). */
 template <IntfProtoValue Value>
 const char *eigrp_seconds(In &in) {
     const int32_t as = eigrp_as_at(in.w, in.at);
-    IntfProtocol e = eigrp_entry(as, Value);
-    if (as == 0 || !parse_whole_seconds(word(in.w, in.at + 1), e.seconds) || e.seconds < 1.0 || e.seconds > 65535.0)
+    EigrpValue v = eigrp_value(as, Value);
+    if (as == 0 || !parse_whole_seconds(word(in.w, in.at + 1), v.seconds) || *v.seconds < 1.0 || *v.seconds > 65535.0)
         return "unreadable EIGRP interface value";
-    put(in.out, e);
+    put_eigrp(in.out, v);
     return rest_of(in, in.at + 2);
 }
 
 /* "ip bandwidth-percent eigrp AS N". */
 const char *eigrp_bandwidth_percent(In &in) {
     const int32_t as = eigrp_as_at(in.w, in.at);
-    IntfProtocol e = eigrp_entry(as, IntfProtoValue::bandwidth_percent);
-    if (as == 0 || !parse_int32(word(in.w, in.at + 1), 1, 999999, e.number)) return "unreadable EIGRP interface value";
-    put(in.out, e);
+    EigrpValue v = eigrp_value(as, IntfProtoValue::bandwidth_percent);
+    if (as == 0 || !parse_int32(word(in.w, in.at + 1), 1, 999999, v.percent)) return "unreadable EIGRP interface value";
+    put_eigrp(in.out, v);
     return rest_of(in, in.at + 2);
 }
 
@@ -239,9 +237,9 @@ const char *eigrp_bandwidth_percent(In &in) {
 const char *eigrp_split_horizon(In &in) {
     const int32_t as = eigrp_as_at(in.w, in.at);
     if (as == 0) return "unreadable EIGRP interface value";
-    IntfProtocol e = eigrp_entry(as, IntfProtoValue::split_horizon);
-    e.flag = !iequals(word(in.w, 0), "no");
-    put(in.out, e);
+    EigrpValue v = eigrp_value(as, IntfProtoValue::split_horizon);
+    v.on = !iequals(word(in.w, 0), "no");
+    put_eigrp(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
@@ -249,9 +247,9 @@ const char *eigrp_split_horizon(In &in) {
 const char *eigrp_passive(In &in) {
     const int32_t as = eigrp_as_at(in.w, in.at);
     if (as == 0) return "unreadable EIGRP interface value";
-    IntfProtocol e = eigrp_entry(as, IntfProtoValue::passive);
-    e.flag = true;
-    put(in.out, e);
+    EigrpValue v = eigrp_value(as, IntfProtoValue::passive);
+    v.on = true;
+    put_eigrp(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
@@ -268,13 +266,13 @@ const char *eigrp_summary(In &in) {
     Address prefix;
     const std::size_t next = prefix_at(in.w, in.at + 1, prefix);
     if (as == 0 || next == 0) return "unreadable EIGRP summary address";
-    IntfProtocol e = entry(IntfProtoKind::eigrp_summary);
-    e.group = as;
-    e.address = prefix.value;
-    e.mask = prefix.mask;
+    SummaryAddress summary{as, prefix.value, prefix.mask, {}};
     std::size_t rest = next;
-    if (parse_int32(word(in.w, rest), 1, 255, e.number)) ++rest;
-    put(in.out, e);
+    if (int32_t distance = 0; parse_int32(word(in.w, rest), 1, 255, distance)) {
+        summary.distance = distance;
+        ++rest;
+    }
+    put(in.out, entry(IntfProtoKind::eigrp_summary, summary));
     if (iequals(word(in.w, rest), "leak-map")) {
         in.named = rest + 1;
         return "a summary's leak map has no place in the model; not read";
@@ -292,16 +290,16 @@ const char *eigrp_auth_mode(In &in) {
         return iequals(word(in.w, in.at + 1), "hmac-sha-256") ? "HMAC-SHA-256 authentication has no place in the model; not read"
                                                               : "unreadable EIGRP authentication";
     }
-    put(in.out, eigrp_entry(as, IntfProtoValue::auth_md5));
+    put_eigrp(in.out, eigrp_value(as, IntfProtoValue::auth_md5));
     return rest_of(in, in.at + 2);
 }
 
 const char *eigrp_key_chain(In &in) {
     const int32_t as = eigrp_as_at(in.w, in.at);
     if (as == 0 || word(in.w, in.at + 1).empty()) return "unreadable EIGRP authentication";
-    IntfProtocol e = eigrp_entry(as, IntfProtoValue::auth_key_chain);
-    e.name.assign(word(in.w, in.at + 1));
-    put(in.out, std::move(e));
+    EigrpValue v = eigrp_value(as, IntfProtoValue::auth_key_chain);
+    v.key_chain.assign(word(in.w, in.at + 1));
+    put_eigrp(in.out, std::move(v));
     return rest_of(in, in.at + 2);
 }
 
@@ -314,11 +312,11 @@ const char *eigrp_other(In &in) {
 
 /* ---- RIP ---- */
 
-/* The version code of "1", "2" or "1 2" from word `at`; 0 when none reads. `next` receives the
- * first word after them. */
+/* The versions of "1", "2" or "1 2" from word `at`, as RipVersion bits; 0 when none reads. `next`
+ * receives the first word after them. */
 int32_t rip_version_code(Words w, std::size_t at, std::size_t &next) {
     int32_t code = 0, v = 0;
-    for (next = at; next < w.size() && parse_int32(w[next], 1, 2, v); ++next) code |= v;
+    for (next = at; next < w.size() && parse_int32(w[next], 1, 2, v); ++next) code |= v == 1 ? kRipVersion1 : kRipVersion2;
     return code;
 }
 
@@ -327,10 +325,7 @@ const char *rip_version(In &in) {
     std::size_t k = in.at;
     const int32_t code = rip_version_code(in.w, in.at, k);
     if (code == 0) return "unreadable RIP version";
-    IntfProtocol e = entry(IntfProtoKind::rip_version);
-    e.flag = iequals(word(in.w, 2), "send");
-    e.number = code;
-    put(in.out, e);
+    put(in.out, entry(IntfProtoKind::rip_version, RipVersion{iequals(word(in.w, 2), "send"), code}));
     return rest_of(in, k);
 }
 
@@ -352,62 +347,59 @@ const char *rip_summary(In &in) {
     Address prefix;
     const std::size_t next = prefix_at(in.w, in.at, prefix);
     if (next == 0) return "unreadable RIP summary address";
-    IntfProtocol e = entry(IntfProtoKind::rip_summary);
-    e.address = prefix.value;
-    e.mask = prefix.mask;
-    put(in.out, e);
+    put(in.out, entry(IntfProtoKind::rip_summary, SummaryAddress{0, prefix.value, prefix.mask, {}}));
     if (const char *why = rest_of(in, next)) return why;
     return "the summary's prefix has no place in the model (the interface shows summarisation on); not read";
 }
 
 /* "ip split-horizon" (RIP's default, stated) and "no ip split-horizon" (RIP: none). */
 const char *rip_split_horizon(In &in) {
-    IntfProtocol e = entry(IntfProtoKind::rip_no_split);
-    e.flag = !iequals(word(in.w, 0), "no");
-    put(in.out, e);
+    put(in.out, entry(IntfProtoKind::rip_no_split, RipSplitHorizon{!iequals(word(in.w, 0), "no")}));
     return rest_of(in, in.at);
 }
 
 /* ---- IS-IS ---- */
 
-/* A trailing "level-1|level-2" at word `at` into `e`'s levels (both when there is none); the
- * word after it, or 0 for another word. */
-std::size_t isis_level_at(Words w, std::size_t at, IntfProtocol &e) {
+/* A trailing "level-1|level-2" at word `at` into `levels` (both when there is none); the word
+ * after it, or 0 for another word. */
+std::size_t isis_level_at(Words w, std::size_t at, IsisLevels &levels) {
     const std::string_view level = word(w, at);
     if (level.empty()) return at;
-    if (iequals(level, "level-1")) e.level_2 = false;
-    else if (iequals(level, "level-2")) e.level_1 = false;
+    if (iequals(level, "level-1")) levels.level_2 = false;
+    else if (iequals(level, "level-2")) levels.level_1 = false;
     else return 0;
     return at + 1;
 }
 
-/* Stores `e` with the levels a trailing "level-1|level-2" at word `at` names (the words after it
+void put_isis(std::vector<IntfProtocol> &out, IsisValue v) { put(out, entry(IntfProtoKind::isis, std::move(v))); }
+
+/* Stores `v` with the levels a trailing "level-1|level-2" at word `at` names (the words after it
  * are reported); another word there is reported with the statement whole. */
-const char *put_for_levels(In &in, IntfProtocol e, std::size_t at) {
-    const std::size_t next = isis_level_at(in.w, at, e);
+const char *put_for_levels(In &in, IsisValue v, std::size_t at) {
+    const std::size_t next = isis_level_at(in.w, at, v.levels);
     if (next == 0) {
         in.named = in.w.size();
         return kUnexpectedWords;
     }
-    put(in.out, e);
+    put_isis(in.out, std::move(v));
     return rest_of(in, next);
 }
 
-IntfProtocol isis_entry(IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::isis);
-    e.value = value;
-    return e;
+IsisValue isis_value(IntfProtoValue value) {
+    IsisValue v;
+    v.value = value;
+    return v;
 }
 
 /* A number from Min to Max, with a level ("isis metric N [level-N]" ...): `Seconds` keeps it in
- * `seconds` (timers), else in `number`. */
+ * `seconds` (timers), else in `setting`. */
 template <IntfProtoValue Value, int32_t Min, int32_t Max, bool Seconds, bool Levels>
 const char *isis_number(In &in) {
-    IntfProtocol e = isis_entry(Value);
+    IsisValue e = isis_value(Value);
     int32_t v = 0;
     if (Value == IntfProtoValue::metric && iequals(word(in.w, in.at), "maximum")) {
         /* the largest metric the level's metric style allows: the builder knows the style */
-        e.flag = true;
+        e.maximum = true;
         return put_for_levels(in, e, in.at + 1);
     }
     if (Value == IntfProtoValue::hello_interval && iequals(word(in.w, in.at), "minimal")) {
@@ -416,68 +408,66 @@ const char *isis_number(In &in) {
     }
     if (!parse_int32(word(in.w, in.at), Min, Max, v)) return "unreadable IS-IS interface value";
     if (Seconds) e.seconds = v;
-    else e.number = v;
+    else e.setting = v;
     if (Levels) return put_for_levels(in, e, in.at + 1);
-    put(in.out, e);
+    put_isis(in.out, e);
     return rest_of(in, in.at + 1);
 }
 
 /* "isis circuit-type level-1|level-1-2|level-2-only" ("level-2" in some releases). */
 const char *isis_circuit_type(In &in) {
-    IntfProtocol e = isis_entry(IntfProtoValue::circuit_type);
+    IsisValue v = isis_value(IntfProtoValue::circuit_type);
     const std::string_view t = word(in.w, in.at);
-    if (iequals(t, "level-1")) e.number = 0;
-    else if (iequals(t, "level-2-only") || iequals(t, "level-2")) e.number = 1;
-    else if (iequals(t, "level-1-2")) e.number = 2;
+    if (iequals(t, "level-1")) v.circuit = IsisCircuit::level_1;
+    else if (iequals(t, "level-2-only") || iequals(t, "level-2")) v.circuit = IsisCircuit::level_2_only;
+    else if (iequals(t, "level-1-2")) v.circuit = IsisCircuit::level_1_2;
     else return "unreadable IS-IS circuit type";
-    put(in.out, e);
+    put_isis(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
 const char *isis_point_to_point(In &in) {
-    put(in.out, isis_entry(IntfProtoValue::point_to_point));
+    put_isis(in.out, isis_value(IntfProtoValue::point_to_point));
     return rest_of(in, in.at);
 }
 
 /* "isis password PASSWORD [level-1|level-2]": the hello password of the levels (a secret: kept
  * only in the entry, never in a report). */
 const char *isis_password(In &in) {
-    IntfProtocol e = isis_entry(IntfProtoValue::password);
+    IsisValue v = isis_value(IntfProtoValue::password);
     if (word(in.w, in.at).empty()) return "missing IS-IS password";
-    e.text.assign(word(in.w, in.at));
-    const std::size_t next = isis_level_at(in.w, in.at + 1, e);
+    v.password.assign(word(in.w, in.at));
+    const std::size_t next = isis_level_at(in.w, in.at + 1, v.levels);
     if (next == 0 || !ends(in.w, next)) {
         in.named = in.at; /* the report names the statement, not the password */
         return "unreadable IS-IS password level";
     }
-    put(in.out, std::move(e));
+    put_isis(in.out, std::move(v));
     return nullptr;
 }
 
 /* "isis mesh-group N|blocked". */
 const char *isis_mesh_group(In &in) {
-    IntfProtocol e = isis_entry(IntfProtoValue::mesh_group);
-    if (!iequals(word(in.w, in.at), "blocked") && !parse_int32(word(in.w, in.at), 1, 2147483647, e.number))
-        return "unreadable IS-IS mesh group";
-    put(in.out, e);
+    IsisValue v = isis_value(IntfProtoValue::mesh_group);
+    if (iequals(word(in.w, in.at), "blocked")) v.setting = kIsisMeshGroupBlocked;
+    else if (!parse_int32(word(in.w, in.at), 1, 2147483647, v.setting)) return "unreadable IS-IS mesh group";
+    put_isis(in.out, v);
     return rest_of(in, in.at + 1);
 }
 
 /* "isis enable TAG" (the form of switches' IS-IS): the interface runs the process TAG. */
 const char *isis_enable(In &in) {
     if (word(in.w, in.at).empty()) return "missing IS-IS process";
-    IntfProtocol e = entry(IntfProtoKind::isis_member);
-    e.name.assign(word(in.w, in.at));
-    put(in.out, std::move(e));
+    put(in.out, entry(IntfProtoKind::isis_member, ProcessMembership{std::string(word(in.w, in.at))}));
     return rest_of(in, in.at + 1);
 }
 
 /* "[no] isis hello padding [level-1|level-2]": hellos padded to the full MTU (the protocol's
  * default), or not. */
 const char *isis_hello_padding(In &in) {
-    IntfProtocol e = isis_entry(IntfProtoValue::hello_padding);
-    e.flag = !iequals(word(in.w, 0), "no");
-    return put_for_levels(in, e, in.at);
+    IsisValue v = isis_value(IntfProtoValue::hello_padding);
+    v.on = !iequals(word(in.w, 0), "no");
+    return put_for_levels(in, v, in.at);
 }
 
 /* "no isis ..." and "no ip ospf ...": what the model holds without the statement, or a setting it
@@ -496,6 +486,21 @@ const char *isis_other(In &in) {
 
 /* ---- HSRP ---- */
 
+/* The priority a tracked object's failure takes off when the statement gives no decrement, the
+ * protocol's default. */
+constexpr int32_t kHsrpTrackDecrement = 10;
+
+/* "delay [minimum D] [reload R]" of HSRP or VRRP (`w` from "delay"); false for another word. */
+bool read_start_delay(Words w, StartDelay &delay) {
+    double d = 0.0;
+    for (std::size_t i = 1; i < w.size(); i += 2) {
+        if (iequals(w[i], "minimum") && parse_whole_seconds(word(w, i + 1), d)) delay.minimum = d;
+        else if (iequals(w[i], "reload") && parse_whole_seconds(word(w, i + 1), d)) delay.reload = d;
+        else return false;
+    }
+    return true;
+}
+
 /* The words of an HSRP statement after "standby" (`w`): nullptr when read whole, else the reason,
  * `key` the words that name it in the report ("standby priority"; never a key or text). A
  * statement sets a group's value (and so makes the group), or an interface-wide one ("use-bia",
@@ -506,29 +511,32 @@ const char *hsrp_value(std::vector<IntfProtocol> &out, Words w, std::string &key
  * ICMP redirects, their passive-router timers and redirects to routers not known as HSRP
  * routers. The advertisements' authentication has no place in the model. */
 const char *hsrp_redirect(std::vector<IntfProtocol> &out, Words w, bool negated) {
-    IntfProtocol e = entry(IntfProtoKind::hsrp_redirect);
-    e.flag = true;
-    double d = 0.0;
+    HsrpRedirect r;
+    r.on = true;
+    double d = 0.0, holddown = 0.0;
     for (std::size_t k = 1; k < w.size(); ++k) {
         if (iequals(w[k], "unknown")) {
-            e.number = negated ? 0 : 1;
+            r.to_unknown = !negated;
         } else if (!negated && iequals(w[k], "timers") && parse_whole_seconds(word(w, k + 1), d) && d > 0.0 &&
-                   parse_whole_seconds(word(w, k + 2), e.seconds_2) && e.seconds_2 > 0.0) {
-            e.seconds = d;
+                   parse_whole_seconds(word(w, k + 2), holddown) && holddown > 0.0) {
+            r.advertisement = d;
+            r.holddown = holddown;
             k += 2;
         } else {
             return "HSRP redirect setting not read";
         }
     }
-    if (negated && e.number == -1) e.flag = false; /* "no standby redirect": no redirects at all */
-    put(out, e);
+    if (negated && !r.to_unknown) r.on = false; /* "no standby redirect": no redirects at all */
+    put(out, entry(IntfProtoKind::hsrp_redirect, r));
     return nullptr;
 }
+
+void put_hsrp(std::vector<IntfProtocol> &out, GroupStatement g) { put(out, entry(IntfProtoKind::hsrp, std::move(g))); }
 
 /* "authentication [text] STRING" of a group (`w` from "authentication"): the text HSRP sends in
  * the clear. The MD5 forms ("md5 key-string [0|7] KEY", "md5 key-chain NAME") have no place in the
  * model, which holds a text only: reported by their keywords, the key kept out of both. */
-const char *hsrp_authentication(std::vector<IntfProtocol> &out, IntfProtocol e, Words w, std::string &key) {
+const char *hsrp_authentication(std::vector<IntfProtocol> &out, GroupStatement e, Words w, std::string &key) {
     std::size_t k = 1;
     if (iequals(word(w, k), "md5")) {
         key += " md5";
@@ -536,33 +544,33 @@ const char *hsrp_authentication(std::vector<IntfProtocol> &out, IntfProtocol e, 
     }
     if (iequals(word(w, k), "text")) ++k;
     if (word(w, k).empty()) return "HSRP authentication text not given";
-    e.group_value = GroupValue::auth_text;
+    e.value = GroupValue::auth_text;
     e.text.assign(word(w, k));
-    put(out, std::move(e));
+    put_hsrp(out, std::move(e));
     return ends(w, k + 1) ? nullptr : kUnexpectedWords;
 }
 
 /* "preempt [delay [minimum D] [reload R] [sync S]]" (older: "preempt delay D"; IOS-XR "preempt
  * delay D"): a reload delay has no place in the group's record. */
-const char *hsrp_preempt(std::vector<IntfProtocol> &out, IntfProtocol e, Words w) {
-    e.group_value = GroupValue::preempt;
+const char *hsrp_preempt(std::vector<IntfProtocol> &out, GroupStatement e, Words w) {
+    e.value = GroupValue::preempt;
     const char *why = nullptr;
     double d = 0.0;
     for (std::size_t k = 1; k < w.size(); ++k) {
         const bool timed = k + 1 < w.size() && parse_whole_seconds(w[k + 1], d);
         if (iequals(w[k], "delay") && !timed) continue; /* "delay minimum D" */
-        if ((iequals(w[k], "minimum") || iequals(w[k], "delay")) && timed) e.seconds = d;
-        else if (iequals(w[k], "sync") && timed) e.seconds_2 = d;
+        if ((iequals(w[k], "minimum") || iequals(w[k], "delay")) && timed) e.delay = d;
+        else if (iequals(w[k], "sync") && timed) e.sync = d;
         else if (iequals(w[k], "reload") && timed) why = "an HSRP preemption's reload delay has no place in the model; not read";
         else return kUnexpectedWords;
         ++k;
     }
-    put(out, e);
+    put_hsrp(out, e);
     return why;
 }
 
 /* "timers [msec] HELLO [msec] HOLD". */
-const char *hsrp_timers(std::vector<IntfProtocol> &out, IntfProtocol e, Words w) {
+const char *hsrp_timers(std::vector<IntfProtocol> &out, GroupStatement e, Words w) {
     double values[2] = {-1.0, -1.0};
     std::size_t k = 1;
     double d = 0.0;
@@ -573,10 +581,10 @@ const char *hsrp_timers(std::vector<IntfProtocol> &out, IntfProtocol e, Words w)
         ++k;
     }
     if (values[0] <= 0.0 || values[1] <= 0.0) return "unreadable HSRP group value";
-    e.group_value = GroupValue::timers;
-    e.seconds = values[0];
-    e.seconds_2 = values[1];
-    put(out, e);
+    e.value = GroupValue::timers;
+    e.hello = values[0];
+    e.hold = values[1];
+    put_hsrp(out, e);
     return ends(w, k) ? nullptr : kUnexpectedWords;
 }
 
@@ -584,39 +592,39 @@ const char *hsrp_timers(std::vector<IntfProtocol> &out, IntfProtocol e, Words w)
  * INTERFACE [D]": without a decrement the priority falls by 10, the protocol's default. Shutting
  * the group down when the object goes down has no place in the model: that statement makes no
  * tracking row. */
-const char *hsrp_track(std::vector<IntfProtocol> &out, IntfProtocol e, Words w) {
+const char *hsrp_track(std::vector<IntfProtocol> &out, GroupStatement e, Words w) {
     const std::string_view what = word(w, 1);
     if (what.empty()) return "unreadable HSRP group value";
-    if (parse_int32(what, 1, 1000, e.number)) {
-        e.group_value = GroupValue::track_object;
+    if (parse_int32(what, 1, 1000, e.object)) {
+        e.value = GroupValue::track_object;
     } else {
-        e.group_value = GroupValue::track_interface;
-        e.name = canonical_intf_name(what, Vendor::cisco);
+        e.value = GroupValue::track_interface;
+        e.interface = canonical_intf_name(what, Vendor::cisco);
     }
     std::size_t k = 2;
     if (iequals(word(w, k), "decrement")) ++k;
-    if (parse_int32(word(w, k), 1, 255, e.number_2)) ++k;
+    if (int32_t decrement = 0; parse_int32(word(w, k), 1, 255, decrement)) e.decrement = decrement, ++k;
     else if (k > 2) return "unreadable HSRP tracking decrement";
-    else e.number_2 = 10;
+    else e.decrement = kHsrpTrackDecrement;
     /* "track 2 shutdown": no tracking row, whose decrement would say what the group does not */
     if (iequals(word(w, k), "shutdown") && ends(w, k + 1))
         return "shutting an HSRP group down with its tracked object has no place in the model; not read";
-    put(out, std::move(e));
+    put_hsrp(out, std::move(e));
     return ends(w, k) ? nullptr : kUnexpectedWords;
 }
 
 /* "ip [A [secondary]]": a virtual address; without one the group learns it from the active
  * router, which the model has no place for (the group is made). */
-const char *hsrp_address(std::vector<IntfProtocol> &out, IntfProtocol e, Words w) {
+const char *hsrp_address(std::vector<IntfProtocol> &out, GroupStatement e, Words w) {
     if (word(w, 1).empty()) {
-        put(out, std::move(e)); /* the group, with no address of its own */
+        put_hsrp(out, std::move(e)); /* the group, with no address of its own */
         return "an HSRP virtual address learned from the active router has no place in the model; not read";
     }
     if (!parse_ipv4(word(w, 1), e.address)) return "unreadable HSRP virtual address";
-    e.group_value = GroupValue::address;
-    e.flag = iequals(word(w, 2), "secondary");
-    put(out, std::move(e));
-    return ends(w, e.flag ? 3 : 2) ? nullptr : kUnexpectedWords;
+    e.value = GroupValue::address;
+    e.secondary = iequals(word(w, 2), "secondary");
+    put_hsrp(out, std::move(e));
+    return ends(w, e.secondary ? 3 : 2) ? nullptr : kUnexpectedWords;
 }
 
 /* The interface-wide words: "use-bia [scope interface]", "delay [minimum D] [reload R]",
@@ -627,7 +635,6 @@ const char *hsrp_interface_wide(std::vector<IntfProtocol> &out, Words w, std::st
     done = true;
     key += " ";
     key += what;
-    double d = 0.0;
     if (iequals(what, "use-bia")) {
         put(out, entry(IntfProtoKind::hsrp_use_bia));
         return ends(w, 1) ? nullptr : text::kNotModelled; /* "scope interface" */
@@ -640,20 +647,16 @@ const char *hsrp_interface_wide(std::vector<IntfProtocol> &out, Words w, std::st
                                                : "HSRP version has no place in the model";
     }
     if (iequals(what, "delay")) {
-        IntfProtocol e = entry(IntfProtoKind::hsrp_delay);
-        for (std::size_t i = 1; i < w.size(); i += 2) {
-            if (iequals(w[i], "minimum") && parse_whole_seconds(word(w, i + 1), d)) e.seconds = d;
-            else if (iequals(w[i], "reload") && parse_whole_seconds(word(w, i + 1), d)) e.seconds_2 = d;
-            else return "unreadable HSRP delay";
-        }
-        put(out, e);
+        StartDelay delay;
+        if (!read_start_delay(w, delay)) return "unreadable HSRP delay";
+        put(out, entry(IntfProtoKind::hsrp_delay, delay));
         return nullptr;
     }
     if (iequals(what, "mac-refresh")) {
-        IntfProtocol e = entry(IntfProtoKind::hsrp_mac_refresh);
-        if (!parse_whole_seconds(word(w, 1), e.seconds) || e.seconds < 1.0 || e.seconds > 255.0)
+        HsrpMacRefresh refresh;
+        if (!parse_whole_seconds(word(w, 1), refresh.seconds) || refresh.seconds < 1.0 || refresh.seconds > 255.0)
             return "unreadable HSRP MAC refresh interval";
-        put(out, e);
+        put(out, entry(IntfProtoKind::hsrp_mac_refresh, refresh));
         return ends(w, 2) ? nullptr : kUnexpectedWords;
     }
     if (iequals(what, "bfd")) return "HSRP setting has no place in the model";
@@ -672,8 +675,9 @@ const char *hsrp_alt_value(std::vector<IntfProtocol> &out, Words w, std::size_t 
     bool read = false;
     for (IntfProtocol &e : second) {
         if (e.kind != IntfProtoKind::hsrp) continue;
-        if (e.group_value == GroupValue::priority) e.group_value = GroupValue::alt_priority;
-        else if (e.group_value == GroupValue::preempt) e.group_value = GroupValue::alt_preempt;
+        GroupValue &value = e.as<GroupStatement>().value;
+        if (value == GroupValue::priority) value = GroupValue::alt_priority;
+        else if (value == GroupValue::preempt) value = GroupValue::alt_preempt;
         else continue;
         put(out, std::move(e));
         read = true;
@@ -690,7 +694,7 @@ const char *hsrp_value(std::vector<IntfProtocol> &out, Words w, std::string &key
         if (iequals(w[alt], "alt")) return hsrp_alt_value(out, w, alt, key);
     bool done = false;
     if (const char *why = hsrp_interface_wide(out, w, key, done); done) return why;
-    IntfProtocol e = entry(IntfProtoKind::hsrp);
+    GroupStatement e;
     e.group = 0; /* "standby ip A": group 0 */
     std::size_t i = 0;
     if (parse_int32(word(w, 0), 0, 4095, e.group)) i = 1;
@@ -701,9 +705,9 @@ const char *hsrp_value(std::vector<IntfProtocol> &out, Words w, std::string &key
     const Words rest = w.subspan(i);
     if (iequals(what, "ip")) return hsrp_address(out, e, rest);
     if (iequals(what, "priority")) {
-        if (!parse_int32(word(rest, 1), 0, 255, e.number)) return "unreadable HSRP group value";
-        e.group_value = GroupValue::priority;
-        put(out, e);
+        if (!parse_int32(word(rest, 1), 0, 255, e.priority)) return "unreadable HSRP group value";
+        e.value = GroupValue::priority;
+        put_hsrp(out, e);
         /* "priority P [forwarding-threshold lower L upper U]" (NX-OS): no place for the thresholds */
         return ends(rest, 2) ? nullptr : iequals(word(rest, 2), "forwarding-threshold") ? text::kNotModelled : kUnexpectedWords;
     }
@@ -712,9 +716,9 @@ const char *hsrp_value(std::vector<IntfProtocol> &out, Words w, std::string &key
     if (iequals(what, "track")) return hsrp_track(out, e, rest);
     if (iequals(what, "authentication")) return hsrp_authentication(out, e, rest, key);
     if ((iequals(what, "name") || iequals(what, "mac-address")) && !word(rest, 1).empty()) {
-        e.group_value = iequals(what, "name") ? GroupValue::name : GroupValue::mac_address;
+        e.value = iequals(what, "name") ? GroupValue::name : GroupValue::mac_address;
         e.name.assign(word(rest, 1));
-        put(out, std::move(e));
+        put_hsrp(out, std::move(e));
         return ends(rest, 2) ? nullptr : kUnexpectedWords;
     }
     if (iequals(what, "name") || iequals(what, "mac-address")) return "unreadable HSRP group value";
@@ -735,16 +739,12 @@ const char *vrrp_value(std::vector<IntfProtocol> &out, Words w, bool negated, st
     if (!negated && iequals(word(w, 0), "delay")) {
         /* the interface's wait before its groups start */
         key += " delay";
-        IntfProtocol e = entry(IntfProtoKind::vrrp_delay);
-        for (std::size_t i = 1; i < w.size(); i += 2) {
-            if (iequals(w[i], "minimum") && parse_whole_seconds(word(w, i + 1), d)) e.seconds = d;
-            else if (iequals(w[i], "reload") && parse_whole_seconds(word(w, i + 1), d)) e.seconds_2 = d;
-            else return "unreadable VRRP delay";
-        }
-        put(out, e);
+        StartDelay delay;
+        if (!read_start_delay(w, delay)) return "unreadable VRRP delay";
+        put(out, entry(IntfProtoKind::vrrp_delay, delay));
         return nullptr;
     }
-    IntfProtocol e = entry(IntfProtoKind::vrrp);
+    GroupStatement e;
     if (!parse_int32(word(w, 0), 1, 255, e.group)) return "unreadable VRRP group";
     const std::string_view what = word(w, 1);
     if (what.empty()) return "missing VRRP group value";
@@ -753,62 +753,63 @@ const char *vrrp_value(std::vector<IntfProtocol> &out, Words w, bool negated, st
     int32_t v = 0;
     std::size_t next = 2;
     if (negated) {
-        if (iequals(what, "preempt")) e.group_value = GroupValue::no_preempt;
-        else if (iequals(what, "shutdown")) e.group_value = GroupValue::no_shutdown;
+        if (iequals(what, "preempt")) e.value = GroupValue::no_preempt;
+        else if (iequals(what, "shutdown")) e.value = GroupValue::no_shutdown;
         else return text::kNotModelled;
     } else if (iequals(what, "ip")) {
         uint32_t address = 0;
         if (!parse_ipv4(word(w, 2), address)) return "unreadable VRRP virtual address";
-        e.group_value = GroupValue::address;
-        e.text.assign(word(w, 2));
-        e.flag = iequals(word(w, 3), "secondary");
-        next = e.flag ? 4 : 3;
+        e.value = GroupValue::address;
+        e.address_text.assign(word(w, 2));
+        e.secondary = iequals(word(w, 3), "secondary");
+        next = e.secondary ? 4 : 3;
     } else if (iequals(what, "priority")) {
-        if (!parse_int32(word(w, 2), 1, 254, e.number)) return "unreadable VRRP group value";
-        e.group_value = GroupValue::priority;
+        if (!parse_int32(word(w, 2), 1, 254, e.priority)) return "unreadable VRRP group value";
+        e.value = GroupValue::priority;
         next = 3;
     } else if (iequals(what, "preempt")) {
-        e.group_value = GroupValue::preempt;
+        e.value = GroupValue::preempt;
         if (iequals(word(w, 2), "delay") && iequals(word(w, 3), "minimum") && parse_whole_seconds(word(w, 4), d)) {
-            e.seconds = d;
+            e.delay = d;
             next = 5;
         }
     } else if (iequals(what, "timers") && iequals(word(w, 2), "learn")) {
-        e.group_value = GroupValue::learn;
+        e.value = GroupValue::learn;
         next = 3;
     } else if (iequals(what, "timers") && iequals(word(w, 2), "advertise")) {
         const bool msec = iequals(word(w, 3), "msec");
         if (!parse_whole_seconds(word(w, msec ? 4 : 3), d) || d <= 0.0) return "unreadable VRRP group value";
-        e.group_value = GroupValue::advertise;
-        e.seconds = msec ? d / 1000.0 : d;
+        e.value = GroupValue::advertise;
+        e.advertise = msec ? d / 1000.0 : d;
         next = msec ? 5 : 4;
     } else if (iequals(what, "track")) {
         if (!parse_int32(word(w, 2), 1, 1000, v)) return "unreadable VRRP tracked object";
-        e.group_value = GroupValue::track_object;
-        e.number = v;
+        e.value = GroupValue::track_object;
+        e.object = v;
         next = 3;
         if (iequals(word(w, 3), "decrement")) {
-            if (!parse_int32(word(w, 4), 1, 254, e.number_2)) return "unreadable VRRP tracked object";
+            if (!parse_int32(word(w, 4), 1, 254, v)) return "unreadable VRRP tracked object";
+            e.decrement = v;
             next = 5;
         }
     } else if (iequals(what, "description")) {
         if (w.size() <= 2) return "missing VRRP description";
-        e.group_value = GroupValue::description;
+        e.value = GroupValue::description;
         e.text = text::join(w, 2);
         next = w.size();
     } else if (iequals(what, "authentication")) {
         if (iequals(word(w, 2), "md5")) {
-            e.group_value = GroupValue::auth_md5;
+            e.value = GroupValue::auth_md5;
             std::size_t k = 3;
             if (iequals(word(w, k), "key-chain")) {
                 /* MD5 with a key chain: the model keeps the kind, not the chain */
-                put(out, std::move(e));
+                put(out, entry(IntfProtoKind::vrrp, std::move(e)));
                 key += " md5 key-chain";
                 return "a VRRP key chain has no place in the model; not read";
             }
             if (iequals(word(w, k), "key-string")) ++k;
             if (word(w, k) == "0" || word(w, k) == "7") {
-                e.flag = word(w, k) == "7";
+                e.encrypted = word(w, k) == "7";
                 ++k;
             }
             e.text.assign(word(w, k));
@@ -816,17 +817,17 @@ const char *vrrp_value(std::vector<IntfProtocol> &out, Words w, bool negated, st
         } else {
             const std::size_t k = iequals(word(w, 2), "text") ? 3 : 2;
             if (word(w, k).empty()) return "missing VRRP authentication text";
-            e.group_value = GroupValue::auth_text;
+            e.value = GroupValue::auth_text;
             e.text.assign(word(w, k));
             next = k + 1;
         }
     } else if (iequals(what, "shutdown")) {
-        e.group_value = GroupValue::shutdown;
+        e.value = GroupValue::shutdown;
     } else {
         /* "address-family", "bfd", "ipv6" ...: no place, and no group made of them */
         return text::kNotModelled;
     }
-    put(out, std::move(e));
+    put(out, entry(IntfProtoKind::vrrp, std::move(e)));
     return ends(w, next) ? nullptr : kUnexpectedWords;
 }
 
@@ -873,21 +874,19 @@ const char *vrrp(In &in) {
 
 /* "ip access-group NAME in|out". */
 const char *access_group(In &in) {
-    IntfProtocol e = entry(IntfProtoKind::access_group);
+    AccessGroup g;
     const std::string_view direction = word(in.w, in.at + 1);
-    e.flag = iequals(direction, "out");
-    if (word(in.w, in.at).empty() || (!e.flag && !iequals(direction, "in"))) return "expected \"NAME in|out\"";
-    e.name.assign(word(in.w, in.at));
-    put(in.out, std::move(e));
+    g.outbound = iequals(direction, "out");
+    if (word(in.w, in.at).empty() || (!g.outbound && !iequals(direction, "in"))) return "expected \"NAME in|out\"";
+    g.filter.assign(word(in.w, in.at));
+    put(in.out, entry(IntfProtoKind::access_group, std::move(g)));
     return rest_of(in, in.at + 2);
 }
 
 /* "ip policy route-map NAME": the route map that routes the interface's packets. */
 const char *policy_route_map(In &in) {
     if (!iequals(word(in.w, in.at), "route-map") || word(in.w, in.at + 1).empty()) return "expected \"route-map NAME\"";
-    IntfProtocol e = entry(IntfProtoKind::policy_route_map);
-    e.name.assign(word(in.w, in.at + 1));
-    put(in.out, std::move(e));
+    put(in.out, entry(IntfProtoKind::policy_route_map, PolicyRouteMap{std::string(word(in.w, in.at + 1))}));
     return rest_of(in, in.at + 2);
 }
 
@@ -898,9 +897,7 @@ const char *helper_address(In &in) {
     else if (iequals(word(in.w, k), "global")) ++k;
     uint32_t address = 0;
     if (!parse_ipv4(word(in.w, k), address)) return "expected a helper address";
-    IntfProtocol e = entry(IntfProtoKind::helper_address);
-    e.text.assign(word(in.w, k));
-    put(in.out, std::move(e));
+    put(in.out, entry(IntfProtoKind::helper_address, HelperAddress{std::string(word(in.w, k))}));
     return rest_of(in, k + 1);
 }
 
@@ -910,9 +907,7 @@ const char *helper_address(In &in) {
 const char *dhcp_relay_address(In &in) {
     uint32_t address = 0;
     if (!parse_ipv4(word(in.w, in.at), address)) return "expected a relay address";
-    IntfProtocol e = entry(IntfProtoKind::helper_address);
-    e.text.assign(word(in.w, in.at));
-    put(in.out, std::move(e));
+    put(in.out, entry(IntfProtoKind::helper_address, HelperAddress{std::string(word(in.w, in.at))}));
     return rest_of(in, iequals(word(in.w, in.at + 1), "use-vrf") && !word(in.w, in.at + 2).empty() ? in.at + 3 : in.at + 1);
 }
 
@@ -920,10 +915,7 @@ const char *dhcp_relay_address(In &in) {
  * "ip directed-broadcast ACL" has no place in the model. */
 template <IntfProtoValue Value>
 const char *ip_service(In &in) {
-    IntfProtocol e = entry(IntfProtoKind::ip_service);
-    e.value = Value;
-    e.flag = !iequals(word(in.w, 0), "no");
-    put(in.out, e);
+    put(in.out, entry(IntfProtoKind::ip_service, IpService{Value, !iequals(word(in.w, 0), "no")}));
     return ends(in.w, in.at) ? nullptr : text::kNotModelled;
 }
 
@@ -947,7 +939,7 @@ constexpr Row kRows[] = {
     {"ip ospf transmit-delay", ospf_seconds<IntfProtoValue::transmit_delay, 0>},
     {"ip ospf demand-circuit", ospf_demand_circuit},
     {"ip ospf network", ospf_network},
-    {"ip ospf passive-interface", passive<IntfProtoKind::ospf>},
+    {"ip ospf passive-interface", passive<IntfProtoKind::ospf, OspfValue>},
     {"ip ospf database-filter", ospf_database_filter},
     {"ip ospf multi-area", not_read_yet},
     {"ip router", router_other},
@@ -991,7 +983,7 @@ constexpr Row kRows[] = {
     {"isis network point-to-point", isis_point_to_point},
     {"isis point-to-point", isis_point_to_point},
     {"isis enable", isis_enable},
-    {"isis passive", passive<IntfProtoKind::isis>},
+    {"isis passive", passive<IntfProtoKind::isis, IsisValue>},
     {"isis password", isis_password},
     {"isis mesh-group", isis_mesh_group},
     {"isis hello padding", isis_hello_padding},
@@ -1046,7 +1038,7 @@ void protocol_xr_hsrp(std::vector<IntfProtocol> &out, int32_t group, Words w, in
         const std::string_view what = word(w, 1);
         if (iequals(what, "redirects")) {
             if (iequals(word(w, 2), "disable") && ends(w, 3)) {
-                put(out, entry(IntfProtoKind::hsrp_redirect)); /* `flag` false: no redirects */
+                put(out, entry(IntfProtoKind::hsrp_redirect, HsrpRedirect{})); /* `on` false: no redirects */
                 return;
             }
             add_issue(out, "hsrp redirects", "HSRP redirect setting not read", line);
@@ -1082,12 +1074,12 @@ namespace {
 
 /* The levels a trailing "level 1|2" at word `at` names: both when there is none. False for a level
  * other than 1 or 2. */
-bool xr_isis_levels(Words w, std::size_t at, IntfProtocol &e) {
+bool xr_isis_levels(Words w, std::size_t at, IsisValue &e) {
     if (word(w, at).empty()) return true;
     int32_t level = 0;
     if (!iequals(word(w, at), "level") || !parse_int32(word(w, at + 1), 1, 2, level) || !word(w, at + 2).empty()) return false;
-    e.level_1 = level == 1;
-    e.level_2 = level == 2;
+    e.levels.level_1 = level == 1;
+    e.levels.level_2 = level == 2;
     return true;
 }
 
@@ -1095,14 +1087,14 @@ bool xr_isis_levels(Words w, std::size_t at, IntfProtocol &e) {
  * the hello password of the levels, as the file writes it (an encrypted one stays encrypted). A
  * key chain has no place in the model. The reasons never hold the password (the caller names the
  * statement by its keyword). */
-const char *xr_isis_hello_password(Words w, IntfProtocol &e) {
+const char *xr_isis_hello_password(Words w, IsisValue &e) {
     std::size_t at = 1;
     if (iequals(word(w, at), "keychain")) return "a hello key chain has no place in the model; not read";
     if (iequals(word(w, at), "text") || iequals(word(w, at), "hmac-md5")) ++at;
     if (iequals(word(w, at), "clear") || iequals(word(w, at), "encrypted")) ++at;
     if (word(w, at).empty()) return "missing IS-IS hello password";
     e.value = IntfProtoValue::password;
-    e.text.assign(word(w, at));
+    e.password.assign(word(w, at));
     std::size_t end = w.size();
     /* "send-only" (hellos signed, not checked) still sets the password the level sends */
     if (end > at + 1 && iequals(w[end - 1], "send-only")) --end;
@@ -1112,12 +1104,8 @@ const char *xr_isis_hello_password(Words w, IntfProtocol &e) {
 
 /* ---- named-mode EIGRP: the statements under "af-interface NAME|default" ---- */
 
-/* An EIGRP value entry of the family's AS (filled in by the builder). */
-IntfProtocol af_value(IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::eigrp);
-    e.value = value;
-    return e;
-}
+/* An EIGRP value of the family's AS (filled in by the builder). */
+EigrpValue af_value(IntfProtoValue value) { return eigrp_value(0, value); }
 
 /* "hello-interval S", "hold-time S" (1..65535 seconds). */
 template <IntfProtoValue Value>
@@ -1125,17 +1113,17 @@ const char *af_seconds(std::vector<IntfProtocol> &out, Words w, std::size_t at) 
     double d = 0.0;
     if (!parse_whole_seconds(word(w, at), d) || d < 1.0 || d > 65535.0 || !word(w, at + 1).empty())
         return "unreadable EIGRP interface value";
-    IntfProtocol e = af_value(Value);
-    e.seconds = d;
-    put(out, e);
+    EigrpValue v = af_value(Value);
+    v.seconds = d;
+    put_eigrp(out, v);
     return nullptr;
 }
 
 /* "bandwidth-percent N". */
 const char *af_bandwidth_percent(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
-    IntfProtocol e = af_value(IntfProtoValue::bandwidth_percent);
-    if (!parse_int32(word(w, at), 1, 999999, e.number) || !word(w, at + 1).empty()) return "unreadable EIGRP interface value";
-    put(out, e);
+    EigrpValue v = af_value(IntfProtoValue::bandwidth_percent);
+    if (!parse_int32(word(w, at), 1, 999999, v.percent) || !word(w, at + 1).empty()) return "unreadable EIGRP interface value";
+    put_eigrp(out, v);
     return nullptr;
 }
 
@@ -1143,9 +1131,9 @@ const char *af_bandwidth_percent(std::vector<IntfProtocol> &out, Words w, std::s
 template <IntfProtoValue Value>
 const char *af_flag(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
     if (!word(w, at).empty()) return "unreadable EIGRP interface value";
-    IntfProtocol e = af_value(Value);
-    e.flag = !iequals(word(w, 0), "no");
-    put(out, e);
+    EigrpValue v = af_value(Value);
+    v.on = !iequals(word(w, 0), "no");
+    put_eigrp(out, v);
     return nullptr;
 }
 
@@ -1159,10 +1147,7 @@ const char *af_summary(std::vector<IntfProtocol> &out, Words w, std::size_t at) 
             return "unreadable EIGRP summary address";
         next = at + 2;
     }
-    IntfProtocol e = entry(IntfProtoKind::eigrp_summary);
-    e.address = prefix.value;
-    e.mask = prefix.mask;
-    put(out, e);
+    put(out, entry(IntfProtoKind::eigrp_summary, SummaryAddress{0, prefix.value, prefix.mask, {}}));
     if (word(w, next).empty()) return nullptr;
     return iequals(word(w, next), "leak-map") ? "a summary's leak map has no place in the model; not read"
                                               : "unreadable EIGRP summary address";
@@ -1172,7 +1157,7 @@ const char *af_summary(std::vector<IntfProtocol> &out, Words w, std::size_t at) 
  * model. */
 const char *af_auth_mode(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
     if (iequals(word(w, at), "md5") && word(w, at + 1).empty()) {
-        put(out, af_value(IntfProtoValue::auth_md5));
+        put_eigrp(out, af_value(IntfProtoValue::auth_md5));
         return nullptr;
     }
     if (iequals(word(w, at), "hmac-sha-256")) return "HMAC-SHA-256 authentication has no place in the model; not read";
@@ -1182,9 +1167,9 @@ const char *af_auth_mode(std::vector<IntfProtocol> &out, Words w, std::size_t at
 /* "authentication key-chain NAME". */
 const char *af_key_chain(std::vector<IntfProtocol> &out, Words w, std::size_t at) {
     if (word(w, at).empty() || !word(w, at + 1).empty()) return "missing key chain";
-    IntfProtocol e = af_value(IntfProtoValue::auth_key_chain);
-    e.name.assign(word(w, at));
-    put(out, std::move(e));
+    EigrpValue v = af_value(IntfProtoValue::auth_key_chain);
+    v.key_chain.assign(word(w, at));
+    put_eigrp(out, std::move(v));
     return nullptr;
 }
 
@@ -1229,7 +1214,7 @@ std::vector<text::DispatchTable> protocol_dispatch_tables() {
 }
 
 const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool family, Words w) {
-    IntfProtocol e = entry(IntfProtoKind::isis);
+    IsisValue e;
     const std::string_view what = word(w, 0);
     int32_t v = 0;
     double d = 0.0;
@@ -1237,7 +1222,7 @@ const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool fami
     const auto level_number = [&](IntfProtoValue value, int32_t lo, int32_t hi) -> const char * {
         if (!parse_int32(word(w, 1), lo, hi, v) || !xr_isis_levels(w, 2, e)) return "unreadable IS-IS interface value";
         e.value = value;
-        e.number = v;
+        e.setting = v;
         return nullptr;
     };
     const char *reason = nullptr;
@@ -1246,13 +1231,13 @@ const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool fami
             /* the largest metric the level's metric style allows: the builder knows the style */
             if (!xr_isis_levels(w, 2, e)) return "unreadable IS-IS interface value";
             e.value = IntfProtoValue::metric;
-            e.flag = true;
+            e.maximum = true;
         } else if (iequals(what, "metric")) reason = level_number(IntfProtoValue::metric, 0, 16777215);
         else if (iequals(what, "tag")) reason = level_number(IntfProtoValue::tag, 1, 2147483647);
         else if (iequals(what, "mpls") && iequals(word(w, 1), "ldp") && iequals(word(w, 2), "sync")) {
             if (!xr_isis_levels(w, 3, e)) return "unreadable IS-IS interface value";
             e.value = IntfProtoValue::ldp_sync;
-            e.flag = true;
+            e.on = true;
         } else {
             /* fast reroute, prefix SIDs, weights and the like */
             return "IS-IS interface setting not read";
@@ -1262,26 +1247,26 @@ const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool fami
     } else if (iequals(what, "circuit-type")) {
         const std::string_view t = word(w, 1);
         e.value = IntfProtoValue::circuit_type;
-        if (iequals(t, "level-1")) e.number = 0;
-        else if (iequals(t, "level-2-only")) e.number = 1;
-        else if (iequals(t, "level-1-2")) e.number = 2;
+        if (iequals(t, "level-1")) e.circuit = IsisCircuit::level_1;
+        else if (iequals(t, "level-2-only")) e.circuit = IsisCircuit::level_2_only;
+        else if (iequals(t, "level-1-2")) e.circuit = IsisCircuit::level_1_2;
         else return "unreadable IS-IS interface value";
     } else if (iequals(what, "hello-interval")) {
         reason = level_number(IntfProtoValue::hello_interval, 1, 65535);
-        e.seconds = e.number;
+        e.seconds = e.setting;
     } else if (iequals(what, "hello-multiplier")) {
         reason = level_number(IntfProtoValue::hello_multiplier, 3, 1000);
     } else if (iequals(what, "priority")) {
         reason = level_number(IntfProtoValue::priority, 0, 127);
     } else if (iequals(what, "csnp-interval")) {
         reason = level_number(IntfProtoValue::csnp_interval, 0, 65535);
-        e.seconds = e.number;
+        e.seconds = e.setting;
     } else if (iequals(what, "lsp-interval")) {
         reason = level_number(IntfProtoValue::lsp_interval, 1, 4294967);
     } else if (iequals(what, "retransmit-interval")) {
         if (!parse_whole_seconds(word(w, 1), d) || !xr_isis_levels(w, 2, e)) return "unreadable IS-IS interface value";
         e.value = IntfProtoValue::retransmit_interval;
-        e.number = static_cast<int32_t>(d);
+        e.setting = static_cast<int32_t>(d);
     } else if (iequals(what, "retransmit-throttle-interval")) {
         reason = level_number(IntfProtoValue::retransmit_throttle, 0, 65535);
     } else if (iequals(what, "hello-padding")) {
@@ -1289,11 +1274,11 @@ const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool fami
         if (!(iequals(mode, "disable") || iequals(mode, "sometimes")) || !xr_isis_levels(w, 2, e))
             return "unreadable IS-IS interface value";
         e.value = IntfProtoValue::hello_padding;
-        e.flag = iequals(mode, "sometimes");
+        e.on = iequals(mode, "sometimes");
     } else if (iequals(what, "mesh-group")) {
         e.value = IntfProtoValue::mesh_group;
-        if (iequals(word(w, 1), "blocked")) e.number = -1;
-        else if (!parse_int32(word(w, 1), 1, 2147483647, e.number)) return "unreadable IS-IS interface value";
+        if (iequals(word(w, 1), "blocked")) e.setting = kIsisMeshGroupBlocked;
+        else if (!parse_int32(word(w, 1), 1, 2147483647, e.setting)) return "unreadable IS-IS interface value";
     } else if (iequals(what, "hello-password")) {
         if (const char *why = xr_isis_hello_password(w, e)) return why;
     } else {
@@ -1301,17 +1286,17 @@ const char *protocol_xr_isis_interface(std::vector<IntfProtocol> &out, bool fami
         return "IS-IS interface setting not read";
     }
     if (reason != nullptr) return reason;
-    put(out, std::move(e));
+    put_isis(out, std::move(e));
     return nullptr;
 }
 
 bool protocol_vrrp_group_open(std::vector<IntfProtocol> &out, Words w, bool nxos, int32_t line, int32_t &group) {
     if (!parse_int32(word(w, 1), 1, 255, group)) return false;
-    IntfProtocol e = entry(IntfProtoKind::vrrp);
-    e.group = group;
+    GroupStatement g;
+    g.group = group;
     /* an NX-OS group stays shut down until its "no shutdown" */
-    e.group_value = nxos ? GroupValue::shutdown : GroupValue::touch;
-    put(out, std::move(e));
+    g.value = nxos ? GroupValue::shutdown : GroupValue::touch;
+    put(out, entry(IntfProtoKind::vrrp, std::move(g)));
     if (iequals(word(w, 2), "version") && !ends(w, 3))
         add_issue(out, "vrrp version", "VRRP version has no place in the model", line);
     else if (!ends(w, 2)) add_issue(out, "vrrp", kUnexpectedWords, line);
@@ -1366,9 +1351,9 @@ void protocol_vrrp_group_block(std::vector<IntfProtocol> &out, int32_t group, Wo
 
 bool protocol_xr_hsrp_group(std::vector<IntfProtocol> &out, Words w, int32_t line, int32_t &group) {
     if (!parse_int32(word(w, 1), 0, 4095, group)) return false;
-    IntfProtocol e = entry(IntfProtoKind::hsrp);
-    e.group = group;
-    put(out, std::move(e));
+    GroupStatement g;
+    g.group = group;
+    put_hsrp(out, std::move(g));
     if (iequals(word(w, 2), "version") && word(w, 3) != "1")
         add_issue(out, "hsrp version", "HSRP version has no place in the model", line);
     return true;
@@ -1415,20 +1400,14 @@ const char *protocol_xr_rip_interface(std::vector<IntfProtocol> &out, Words w) {
         std::size_t next = 0;
         const int32_t code = iequals(word(w, 1), "version") ? rip_version_code(w, 2, next) : 0;
         if (code == 0 || next != w.size()) return "unreadable RIP version";
-        IntfProtocol e = entry(IntfProtoKind::rip_version);
-        e.flag = iequals(what, "send");
-        e.number = code;
-        put(out, std::move(e));
+        put(out, entry(IntfProtoKind::rip_version, RipVersion{iequals(what, "send"), code}));
         return nullptr;
     }
     if (iequals(what, "route-policy")) {
         const std::string_view direction = word(w, 2);
         if (word(w, 1).empty() || w.size() != 3 || !(iequals(direction, "in") || iequals(direction, "out")))
             return "unreadable RIP route policy";
-        IntfProtocol e = entry(IntfProtoKind::rip_policy);
-        e.flag = iequals(direction, "out");
-        e.name.assign(w[1]);
-        put(out, std::move(e));
+        put(out, entry(IntfProtoKind::rip_policy, RipPolicy{std::string(w[1]), iequals(direction, "out")}));
         return nullptr;
     }
     return text::kNotTaken;

@@ -1,120 +1,124 @@
 /* The routing-protocol, redundancy and IP-service statements of an interface as the IOS and JunOS
  * interface readers give them: one entry per statement in file order, each with its typed form and
  * the problem found in it. The protocol record builder replays the entries in order, so records
- * and reported problems keep the order of the file. Numbers are -1 (seconds -1.0) when not given;
- * texts keep what the file wrote. */
+ * and reported problems keep the order of the file. A value a statement may leave out is an
+ * std::optional, empty when not given; texts keep what the file wrote. */
 #ifndef PELLARIN_PLUGINS_COMMON_PROTOCOL_IR_H
 #define PELLARIN_PLUGINS_COMMON_PROTOCOL_IR_H
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "common/ir/ospf_area_ir.h"
 
 namespace rtrcfg {
 
+/* The statement's form, and the detail (IntfProtocol::detail) each form carries. */
 enum class IntfProtoKind : uint8_t {
-    ospf_member,      /* "ip ospf P area A", "ip router ospf P area A": `name` = process, `area` */
-    isis_member,      /* "ip router isis [TAG]": `name` = tag (may be empty) */
-    eigrp_member,     /* NX-OS "ip router eigrp TAG": `name` = the process's tag */
-    rip_member,       /* NX-OS "ip router rip TAG": `name` = the process's tag */
-    ospf,             /* an OSPF interface value: `value`, `number` or `seconds` */
-    eigrp,            /* an EIGRP value of AS `group`: `value`, `number` or `seconds`, `flag` (split horizon) */
-    eigrp_summary,    /* "ip summary-address eigrp AS A M [DISTANCE]": `group` = AS, `address`, `mask`, `number` */
-    rip_no_split,     /* "[no] ip split-horizon" without "eigrp": `flag` = split horizon on */
-    rip_version,      /* "ip rip send|receive version N..": `flag` = send, `number` = the versions' bits */
-    rip_triggered,    /* "ip rip triggered" */
-    rip_summary,      /* "ip summary-address rip A M": the interface summarises (`address`, `mask`) */
-    rip_policy,       /* IOS-XR "route-policy P in|out" of a RIP interface: `flag` = out, `name` */
-    isis,             /* an IS-IS interface value: `value`, `number` or `seconds`, `level_1`/`level_2` */
-    isis_level,       /* JunOS "level N ...": `group` = level (1, 2), `value`, `number` */
-    hsrp_use_bia,     /* "standby use-bia" */
-    hsrp_delay,       /* "standby delay [minimum D] [reload R]": `seconds`, `seconds_2` */
-    hsrp_mac_refresh, /* "standby mac-refresh S": `seconds`, the MAC refresh of every group of the interface */
-    hsrp_redirect,    /* "[no] standby redirect [timers A H] [unknown]": `flag` = on, `number` = 1 / 0 redirects to
-                         routers not known as HSRP routers (-1 not given), `seconds`, `seconds_2` = the timers */
-    hsrp,             /* a statement of HSRP group `group`: `group_value` */
-    vrrp,             /* a statement of VRRP group `group`: `group_value` */
-    vrrp_delay,       /* "vrrp delay [minimum D] [reload R]": `seconds`, `seconds_2` (-1 not given) */
-    access_group,     /* a packet filter: `name`, `flag` = outbound */
-    policy_route_map, /* "ip policy route-map NAME": `name` */
-    helper_address,   /* "ip helper-address [vrf V|global] A": `text` = the address as written */
-    ip_service,       /* "[no] ip directed-broadcast|redirects|unreachables|mask-reply": `value`, `flag` = on */
-    iso_address,      /* JunOS "family iso address NET": `name` */
-    disable,          /* "disable" under an interface named in an OSPF area: OSPF does not run there */
-    issue,            /* recognised but unreadable: `issue` */
+    ospf_member,      /* "ip ospf P area A", "ip router ospf P area A": OspfMembership */
+    isis_member,      /* "ip router isis [TAG]": ProcessMembership (the tag may be empty) */
+    eigrp_member,     /* NX-OS "ip router eigrp TAG": ProcessMembership */
+    rip_member,       /* NX-OS "ip router rip TAG": ProcessMembership */
+    ospf,             /* an OSPF interface value: OspfValue */
+    eigrp,            /* an EIGRP interface value: EigrpValue */
+    eigrp_summary,    /* "ip summary-address eigrp AS A M [DISTANCE]": SummaryAddress */
+    rip_no_split,     /* "[no] ip split-horizon" without "eigrp": RipSplitHorizon */
+    rip_version,      /* "ip rip send|receive version N..": RipVersion */
+    rip_triggered,    /* "ip rip triggered" (no detail) */
+    rip_summary,      /* "ip summary-address rip A M": the interface summarises (SummaryAddress, no AS) */
+    rip_policy,       /* IOS-XR "route-policy P in|out" of a RIP interface: RipPolicy */
+    isis,             /* an IS-IS interface value: IsisValue */
+    isis_level,       /* JunOS "level N ...": IsisLevelValue */
+    hsrp_use_bia,     /* "standby use-bia" (no detail) */
+    hsrp_delay,       /* "standby delay [minimum D] [reload R]": StartDelay */
+    hsrp_mac_refresh, /* "standby mac-refresh S": HsrpMacRefresh, for every group of the interface */
+    hsrp_redirect,    /* "[no] standby redirect [timers A H] [unknown]": HsrpRedirect */
+    hsrp,             /* a statement of an HSRP group: GroupStatement */
+    vrrp,             /* a statement of a VRRP group: GroupStatement */
+    vrrp_delay,       /* "vrrp delay [minimum D] [reload R]": StartDelay */
+    access_group,     /* a packet filter: AccessGroup */
+    policy_route_map, /* "ip policy route-map NAME": PolicyRouteMap */
+    helper_address,   /* "ip helper-address [vrf V|global] A": HelperAddress */
+    ip_service,       /* "[no] ip directed-broadcast|redirects|unreachables|mask-reply": IpService */
+    iso_address,      /* JunOS "family iso address NET": IsoAddress */
+    disable,          /* "disable" under an interface named in an OSPF area: OSPF does not run there (no detail) */
+    issue,            /* recognised but unreadable: IntfProtoIssue */
 };
 
-/* Which value an OSPF, EIGRP, IS-IS or IP-service entry sets. */
+/* Which value an OSPF, EIGRP, IS-IS or IP-service entry sets, and the field of its detail that
+ * holds it. */
 enum class IntfProtoValue : uint8_t {
     none,
-    cost,                /* OSPF cost (JunOS metric) */
-    priority,            /* OSPF, IS-IS priority */
-    hello_interval,      /* OSPF, EIGRP, IS-IS */
-    dead_interval,       /* OSPF */
-    retransmit_interval, /* OSPF */
-    transmit_delay,      /* OSPF */
+    cost,                /* OSPF cost (JunOS metric): `setting` */
+    priority,            /* OSPF, IS-IS priority: `setting` */
+    hello_interval,      /* OSPF, EIGRP, IS-IS: `seconds` (JunOS IS-IS level: `setting`) */
+    dead_interval,       /* OSPF: `seconds` */
+    retransmit_interval, /* OSPF: `seconds`; IS-IS: `setting` */
+    transmit_delay,      /* OSPF: `seconds` */
     demand_circuit,      /* OSPF */
-    network_type,        /* OSPF: `number` = 0 point-to-point, 1 broadcast, 2 point-to-multipoint without
-                            broadcasts, 3 point-to-multipoint, 4 non-broadcast */
+    network_type,        /* OSPF: `network` */
     database_filter,     /* OSPF "database-filter all out" */
-    hold_time,           /* EIGRP */
-    bandwidth_percent,   /* EIGRP */
-    split_horizon,       /* EIGRP: `flag` = on */
+    hold_time,           /* EIGRP: `seconds` */
+    bandwidth_percent,   /* EIGRP: `percent` */
+    split_horizon,       /* EIGRP: `on` */
     auth_md5,            /* EIGRP: MD5 authentication of the AS's packets */
-    auth_key_chain,      /* EIGRP: `name` = the key chain of the AS's authentication */
-    metric,              /* IS-IS */
-    te_metric,           /* IS-IS (per level), JunOS OSPF */
-    ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]", IS-IS (per level): `flag` = on */
-    circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
+    auth_key_chain,      /* EIGRP: `key_chain`, the key chain of the AS's authentication */
+    metric,              /* IS-IS: `setting`, or `maximum` */
+    te_metric,           /* IS-IS (per level), JunOS OSPF: `setting` */
+    ldp_sync,            /* JunOS OSPF "ldp-synchronization [disable]", IS-IS (per level): `on` */
+    circuit_type,        /* IS-IS: `circuit` */
     point_to_point,      /* IS-IS */
-    passive,             /* IS-IS (per level); EIGRP named mode, OSPF "ip ospf passive-interface": `flag` = on */
-    hello_multiplier,    /* IS-IS (per level): `number` */
+    passive,             /* IS-IS (per level); EIGRP named mode, OSPF "ip ospf passive-interface": `on` */
+    hello_multiplier,    /* IS-IS (per level): `setting` */
     csnp_interval,       /* IS-IS (per level): `seconds` */
-    lsp_interval,        /* IS-IS: `number` milliseconds */
-    retransmit_throttle, /* IS-IS: `number` milliseconds */
-    hello_padding,       /* IS-IS (per level): `flag` = padded */
-    tag,                 /* IS-IS: `number` */
-    mesh_group,          /* IS-IS: `number`, -1 blocked */
-    password,            /* IS-IS (per level; JunOS "level N hello-authentication-key K", the level in `group`):
-                            `text` = the password (a secret: never logged) */
+    lsp_interval,        /* IS-IS: `setting` milliseconds */
+    retransmit_throttle, /* IS-IS: `setting` milliseconds */
+    hello_padding,       /* IS-IS (per level): `on` = padded */
+    tag,                 /* IS-IS: `setting` */
+    mesh_group,          /* IS-IS: `setting`, kIsisMeshGroupBlocked for "blocked" */
+    password,            /* IS-IS (per level; JunOS "level N hello-authentication-key K"): `password` (a
+                            secret: never logged) */
     directed_broadcast,  /* IP services */
     redirects,
     unreachables,
     mask_reply,
-    level_disable, /* JunOS IS-IS "level N disable" of an interface: the interface does not run level `group` */
+    level_disable, /* JunOS IS-IS "level N disable" of an interface: the interface does not run that level */
 };
 
-/* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
+/* What an HSRP or VRRP group statement sets, and the fields of GroupStatement that hold it;
+ * `touch` makes the group and sets nothing. */
 enum class GroupValue : uint8_t {
     touch,
-    address,         /* `text` = address as written, `flag` = secondary */
-    priority,        /* `number` */
-    preempt,         /* `seconds` = delay (HSRP minimum, VRRP minimum / hold time), `seconds_2` = HSRP sync */
+    address,         /* HSRP: `address`; VRRP: `address_text`; `secondary` */
+    priority,        /* `priority` */
+    preempt,         /* `delay` (HSRP minimum, VRRP minimum / hold time), `sync` (HSRP) */
     no_preempt,      /* VRRP */
-    timers,          /* HSRP: `seconds` = hello, `seconds_2` = hold */
-    advertise,       /* VRRP: `seconds` = advertisement interval */
+    timers,          /* HSRP: `hello`, `hold` */
+    advertise,       /* VRRP: `advertise`, the advertisement interval */
     learn,           /* VRRP "timers learn" */
     accept_data,     /* VRRP */
-    track_object,    /* `number` = tracked object, `number_2` = decrement / cost; HSRP: `name` = the word as written */
-    track_interface, /* `name` = interface, `number_2` = decrement / cost */
+    track_object,    /* `object`, `decrement` (decrement / cost) */
+    track_interface, /* `interface`, `decrement` (decrement / cost) */
     name,            /* HSRP group name: `name` */
     mac_address,     /* HSRP: `name` */
     description,     /* VRRP: `text` */
-    auth_md5,        /* VRRP: `text` = key (may be empty), `flag` = key given encrypted */
+    auth_md5,        /* VRRP: `text` = key (may be empty), `encrypted` */
     auth_text,       /* VRRP: `text` = key; HSRP: `text` = the authentication text */
-    auth_type,       /* VRRP: `number` = 0 none, 1 simple, 2 MD5 */
-    auth_key,        /* VRRP: `text` = key, `flag` = key given encrypted */
+    auth_type,       /* VRRP: `auth_type` */
+    auth_key,        /* VRRP: `text` = key, `encrypted` */
     shutdown,        /* VRRP "shutdown" */
     no_shutdown,     /* VRRP "no vrrp N shutdown" */
-    reply,           /* VRRP: the group answers `number` 0 pings, 1 SSH, 2 telnet to its address */
+    reply,           /* VRRP: the group answers `reply` to its address */
     /* HSRP, the "alt standby N ..." half a routing-module pair's shared configuration gives the
      * second (non-designated) module: */
-    alt_priority, /* `number` */
-    alt_preempt,  /* `seconds` = delay */
+    alt_priority, /* `priority` */
+    alt_preempt,  /* `delay` */
 };
 
 /* A statement recognised but unreadable: its leading keywords, the reason and the line. */
@@ -124,24 +128,206 @@ struct IntfProtoIssue {
     int32_t line = 0;
 };
 
+/* ospf_member: the OSPF process the interface runs, and the area. */
+struct OspfMembership {
+    std::string process;
+    AreaId area;
+};
+
+/* isis_member, eigrp_member, rip_member: the process the interface runs, by its tag. */
+struct ProcessMembership {
+    std::string tag;
+};
+
+/* The OSPF network type codes of the interface record. */
+enum class OspfNetwork : int32_t {
+    point_to_point = 0,
+    broadcast = 1,
+    point_to_multipoint_nonbroadcast = 2, /* point-to-multipoint without broadcasts */
+    point_to_multipoint = 3,
+    nonbroadcast = 4,
+};
+
+/* ospf: one OSPF value of the interface (the value says which field holds it; a value without a
+ * number or interval leaves those empty). */
+struct OspfValue {
+    IntfProtoValue value = IntfProtoValue::none;
+    std::optional<int32_t> setting;                    /* cost, priority, TE metric */
+    std::optional<double> seconds;                     /* an interval or delay */
+    OspfNetwork network = OspfNetwork::point_to_point; /* network_type */
+    bool on = false;                                   /* ldp_sync, passive */
+};
+
+/* eigrp: one EIGRP value of the interface's AS. */
+struct EigrpValue {
+    int32_t as = 0; /* 0: the named-mode address family's, which the builder knows */
+    IntfProtoValue value = IntfProtoValue::none;
+    std::optional<int32_t> percent; /* bandwidth_percent */
+    std::optional<double> seconds;  /* hello_interval, hold_time */
+    bool on = false;                /* split_horizon, passive */
+    std::string key_chain;          /* auth_key_chain */
+};
+
+/* The levels an IS-IS value holds for: both unless the statement names one. */
+struct IsisLevels {
+    bool level_1 = true, level_2 = true;
+};
+
+/* The IS-IS circuit type codes of the interface record. */
+enum class IsisCircuit : int32_t { level_1 = 0, level_2_only = 1, level_1_2 = 2 };
+
+/* "mesh-group blocked": the interface floods no LSPs (the record's mesh group). */
+inline constexpr int32_t kIsisMeshGroupBlocked = -1;
+
+/* isis: one IS-IS value of the interface (a value without a number or interval leaves those
+ * empty). */
+struct IsisValue {
+    IntfProtoValue value = IntfProtoValue::none;
+    IsisLevels levels;
+    std::optional<int32_t> setting;               /* metric, priority, multiplier, milliseconds, tag, mesh group */
+    std::optional<double> seconds;                /* hello_interval, csnp_interval */
+    IsisCircuit circuit = IsisCircuit::level_1_2; /* circuit_type */
+    bool on = false;                              /* ldp_sync, passive, hello_padding */
+    bool maximum = false;                         /* metric "maximum": the largest metric of the level's style */
+    std::string password;                         /* password (a secret: never logged) */
+};
+
+/* isis_level: a JunOS IS-IS value of one level of the interface. */
+struct IsisLevelValue {
+    int32_t level = 0; /* 1 or 2 */
+    IntfProtoValue value = IntfProtoValue::none;
+    std::optional<int32_t> setting; /* metric, priority, TE metric, hello interval */
+    std::string password;           /* password (a secret: never logged) */
+};
+
+/* ip_service: an IP service of the interface on or off. */
+struct IpService {
+    IntfProtoValue service = IntfProtoValue::none; /* directed_broadcast, redirects, unreachables, mask_reply */
+    bool on = false;
+};
+
+/* eigrp_summary, rip_summary: a summary the interface advertises. */
+struct SummaryAddress {
+    int32_t as = 0; /* EIGRP: the AS (0: the named-mode address family's) */
+    uint32_t address = 0, mask = 0;
+    std::optional<int32_t> distance; /* EIGRP: the summary's administrative distance */
+};
+
+/* rip_no_split: "ip split-horizon" (on) or "no ip split-horizon". */
+struct RipSplitHorizon {
+    bool on = false;
+};
+
+/* The versions of a RipVersion, as bits. */
+inline constexpr int32_t kRipVersion1 = 1, kRipVersion2 = 2;
+
+/* rip_version: the versions the interface sends or receives. */
+struct RipVersion {
+    bool send = false;    /* false: receive */
+    int32_t versions = 0; /* kRipVersion1 | kRipVersion2 */
+};
+
+/* rip_policy: a route policy of a RIP interface. */
+struct RipPolicy {
+    std::string policy;
+    bool outbound = false;
+};
+
+/* hsrp_delay, vrrp_delay: the interface's wait before its groups start. */
+struct StartDelay {
+    std::optional<double> minimum, reload; /* seconds */
+};
+
+/* hsrp_mac_refresh: the MAC refresh interval of every HSRP group of the interface. */
+struct HsrpMacRefresh {
+    double seconds = 0.0;
+};
+
+/* hsrp_redirect: ICMP redirects of the HSRP interface, and their passive-router timers. */
+struct HsrpRedirect {
+    bool on = false;
+    std::optional<bool> to_unknown;      /* redirects to routers not known as HSRP routers */
+    std::optional<double> advertisement; /* seconds */
+    std::optional<double> holddown;      /* seconds */
+};
+
+/* The kinds of a VRRP group's authentication (GroupValue::auth_type). */
+enum class VrrpAuthType : int32_t { none = 0, simple = 1, md5 = 2 };
+
+/* What a VRRP group answers at its own address (GroupValue::reply). */
+enum class VrrpReply : uint8_t { ping, ssh, telnet };
+
+/* hsrp, vrrp: one statement of a group; `value` says which fields hold what it sets. */
+struct GroupStatement {
+    int32_t group = 0;
+    GroupValue value = GroupValue::touch;
+    uint32_t address = 0;                        /* HSRP virtual address */
+    std::string address_text;                    /* VRRP virtual address, as written */
+    bool secondary = false;                      /* address */
+    int32_t priority = 0;                        /* priority, alt_priority */
+    std::optional<double> delay;                 /* preempt, alt_preempt: seconds */
+    std::optional<double> sync;                  /* preempt: HSRP sync delay, seconds */
+    double hello = 0.0, hold = 0.0;              /* timers: seconds */
+    double advertise = 0.0;                      /* advertise: seconds */
+    int32_t object = 0;                          /* track_object: the tracked object's number */
+    std::string interface;                       /* track_interface */
+    std::optional<int32_t> decrement;            /* track_object, track_interface: priority decrement / cost */
+    std::string name;                            /* name, mac_address */
+    std::string text;                            /* description; auth_md5, auth_text, auth_key: the key or text */
+    bool encrypted = false;                      /* auth_md5, auth_key: the key given encrypted */
+    VrrpAuthType auth_type = VrrpAuthType::none; /* auth_type */
+    VrrpReply reply = VrrpReply::ping;           /* reply */
+};
+
+/* access_group: a packet filter of the interface. */
+struct AccessGroup {
+    std::string filter;
+    bool outbound = false;
+};
+
+/* policy_route_map: the route map that routes the interface's packets. */
+struct PolicyRouteMap {
+    std::string route_map;
+};
+
+/* helper_address: a helper (DHCP relay) address, as written. */
+struct HelperAddress {
+    std::string address;
+};
+
+/* iso_address: the interface's ISO network entity title. */
+struct IsoAddress {
+    std::string net;
+};
+
+using IntfProtoDetail =
+    std::variant<std::monostate, OspfMembership, ProcessMembership, OspfValue, EigrpValue, IsisValue, IsisLevelValue, IpService,
+                 SummaryAddress, RipSplitHorizon, RipVersion, RipPolicy, StartDelay, HsrpMacRefresh, HsrpRedirect, GroupStatement,
+                 AccessGroup, PolicyRouteMap, HelperAddress, IsoAddress, IntfProtoIssue>;
+
 struct IntfProtocol {
     IntfProtoKind kind = IntfProtoKind::issue;
-    IntfProtoValue value = IntfProtoValue::none;
-    GroupValue group_value = GroupValue::touch;
-    bool flag = false;
-    bool level_1 = true, level_2 = true; /* IS-IS: the levels a value holds for */
-    int32_t group = 0;                   /* HSRP / VRRP group, EIGRP AS, IS-IS level */
-    int32_t number = -1;
-    int32_t number_2 = -1;
-    double seconds = -1.0;
-    double seconds_2 = -1.0;
-    uint32_t address = 0, mask = 0; /* EIGRP summary */
-    std::string name;
-    std::string text;
-    AreaId area; /* ospf_member */
-    IntfProtoIssue issue;
-    int32_t line = 0; /* where the statement stands (0: not recorded), for a builder's report */
+    IntfProtoDetail detail; /* the kind's detail (see IntfProtoKind) */
+    int32_t line = 0;       /* where the statement stands (0: not recorded), for a builder's report */
+
+    /* The detail of the entry's kind. */
+    template <class T>
+    const T &as() const {
+        return std::get<T>(detail);
+    }
+    template <class T>
+    T &as() {
+        return std::get<T>(detail);
+    }
 };
+
+/* An entry of `kind` with its detail. */
+inline IntfProtocol intf_protocol(IntfProtoKind kind, IntfProtoDetail detail = {}) {
+    IntfProtocol e;
+    e.kind = kind;
+    e.detail = std::move(detail);
+    return e;
+}
 
 /* IOS "track N interface X line-protocol|ip routing": an object that tracks an interface. Objects
  * of other kinds, or numbered outside 1..1000, are not kept. */

@@ -724,10 +724,7 @@ const char *unit_iso_address(JunosParser &p, const Stmt &st) {
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
     if (st.nargs() > 1) return p.unread(st, 1);
-    IntfProtocol e;
-    e.kind = IntfProtoKind::iso_address;
-    e.name.assign(st.arg(0));
-    store_back(u->protocol, std::move(e));
+    store_back(u->protocol, intf_protocol(IntfProtoKind::iso_address, IsoAddress{std::string(st.arg(0))}));
     return nullptr;
 }
 

@@ -54,16 +54,20 @@ const char *not_modelled_3(Words, Outcome &o) { return o.refuse(2); }
 
 /* ---- VRRP: "vrrp-group G ..." ---- */
 
-IntfProtocol vrrp_entry(Words w) {
-    IntfProtocol e = entry(IntfProtoKind::vrrp);
-    parse_int32(word(w, 0), 0, 255, e.group);
-    return e;
+/* The group statement of "vrrp-group G ..." (`value` what it sets). */
+GroupStatement vrrp_statement(Words w, GroupValue value = GroupValue::touch) {
+    GroupStatement g;
+    parse_int32(word(w, 0), 0, 255, g.group);
+    g.value = value;
+    return g;
 }
+
+IntfProtocol vrrp_entry(GroupStatement g) { return entry(IntfProtoKind::vrrp, std::move(g)); }
 
 /* "vrrp-group G" alone (or a group's block): the group. */
 const char *vrrp_group(Words w, Outcome &o) {
     if (w.size() > 1) return o.refuse(1);
-    o.add(vrrp_entry(w));
+    o.add(vrrp_entry(vrrp_statement(w)));
     return nullptr;
 }
 
@@ -79,11 +83,10 @@ const char *vrrp_virtual_address(Words w, Outcome &o) {
             if (bad == 0) bad = k;
             continue;
         }
-        IntfProtocol a = vrrp_entry(w);
-        a.group_value = GroupValue::address;
-        a.text.assign(w[k]);
-        a.flag = true;
-        o.add(std::move(a));
+        GroupStatement a = vrrp_statement(w, GroupValue::address);
+        a.address_text.assign(w[k]);
+        a.secondary = true;
+        o.add(vrrp_entry(std::move(a)));
         any = true;
     }
     if (bad != 0) return o.refuse(bad, "bad virtual address");
@@ -91,75 +94,72 @@ const char *vrrp_virtual_address(Words w, Outcome &o) {
 }
 
 const char *vrrp_priority(Words w, Outcome &o) {
-    IntfProtocol e = vrrp_entry(w);
-    if (!parse_int32(word(w, 2), 0, 255, e.number)) return "bad VRRP priority";
+    GroupStatement e = vrrp_statement(w, GroupValue::priority);
+    if (!parse_int32(word(w, 2), 0, 255, e.priority)) return "bad VRRP priority";
     if (w.size() > 3) return o.refuse(3);
-    e.group_value = GroupValue::priority;
-    o.add(std::move(e));
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
 /* "preempt [hold-time S]" */
 const char *vrrp_preempt(Words w, Outcome &o) {
-    IntfProtocol e = vrrp_entry(w);
-    e.group_value = GroupValue::preempt;
+    GroupStatement e = vrrp_statement(w, GroupValue::preempt);
     std::size_t next = 2;
     if (iequals(word(w, 2), "hold-time")) {
-        if (!parse_whole_seconds(word(w, 3), e.seconds)) return "bad preempt hold time";
+        double hold = 0.0;
+        if (!parse_whole_seconds(word(w, 3), hold)) return "bad preempt hold time";
+        e.delay = hold;
         next = 4;
     }
     if (w.size() > next) return o.refuse(next);
-    o.add(std::move(e));
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
 template <GroupValue Value>
 const char *vrrp_switch(Words w, Outcome &o) {
     if (w.size() > 2) return o.refuse(2);
-    IntfProtocol e = vrrp_entry(w);
-    e.group_value = Value;
-    o.add(std::move(e));
+    o.add(vrrp_entry(vrrp_statement(w, Value)));
     return nullptr;
 }
 
 /* "advertise-interval S" (seconds), "fast-interval MS" (milliseconds). */
 template <bool Milliseconds>
 const char *vrrp_interval(Words w, Outcome &o) {
-    IntfProtocol e = vrrp_entry(w);
+    GroupStatement e = vrrp_statement(w, GroupValue::advertise);
     double d = 0.0;
     if (!parse_whole_seconds(word(w, 2), d) || d <= 0.0) return "bad advertisement interval";
     if (w.size() > 3) return o.refuse(3);
-    e.group_value = GroupValue::advertise;
-    e.seconds = Milliseconds ? d / 1000.0 : d;
-    o.add(std::move(e));
+    e.advertise = Milliseconds ? d / 1000.0 : d;
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
 /* "track interface I [priority-cost C]"; the tracked routes ("track route P ...") have no place. */
 const char *vrrp_track_interface(Words w, Outcome &o) {
-    IntfProtocol e = vrrp_entry(w);
+    GroupStatement e = vrrp_statement(w, GroupValue::track_interface);
     if (word(w, 3).empty()) return "missing tracked interface";
-    e.group_value = GroupValue::track_interface;
-    e.name.assign(word(w, 3));
+    e.interface.assign(word(w, 3));
     std::size_t next = 4;
     if (iequals(word(w, 4), "priority-cost")) {
-        if (!parse_int32(word(w, 5), 1, 254, e.number_2)) return "bad priority cost";
+        int32_t cost = 0;
+        if (!parse_int32(word(w, 5), 1, 254, cost)) return "bad priority cost";
+        e.decrement = cost;
         next = 6;
     }
     if (w.size() > next) return o.refuse(next);
-    o.add(std::move(e));
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
 /* "authentication-type simple|md5" */
 const char *vrrp_auth_type(Words w, Outcome &o) {
-    IntfProtocol e = vrrp_entry(w);
+    GroupStatement e = vrrp_statement(w, GroupValue::auth_type);
     const std::string_view type = word(w, 2);
     if (!iequals(type, "md5") && !iequals(type, "simple")) return "bad authentication type";
     if (w.size() > 3) return o.refuse(3);
-    e.group_value = GroupValue::auth_type;
-    e.number = iequals(type, "md5") ? 2 : 1;
-    o.add(std::move(e));
+    e.auth_type = iequals(type, "md5") ? VrrpAuthType::md5 : VrrpAuthType::simple;
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
@@ -167,12 +167,11 @@ const char *vrrp_auth_type(Words w, Outcome &o) {
 const char *vrrp_auth_key(Words w, Outcome &o) {
     if (word(w, 2).empty()) return "missing authentication key";
     if (w.size() > 3) return o.refuse(3);
-    IntfProtocol e = vrrp_entry(w);
+    GroupStatement e = vrrp_statement(w, GroupValue::auth_key);
     const std::string_view key = text::unquote(word(w, 2));
-    e.group_value = GroupValue::auth_key;
     e.text.assign(key);
-    e.flag = key.substr(0, 3) == "$9$";
-    o.add(std::move(e));
+    e.encrypted = key.substr(0, 3) == "$9$";
+    o.add(vrrp_entry(std::move(e)));
     return nullptr;
 }
 
@@ -204,19 +203,14 @@ constexpr Row kVrrpRows[] = {
  * (directed broadcasts forwarded). */
 const char *inet_no_redirects(Words w, Outcome &o) {
     if (w.size() > 1) return o.refuse(1);
-    IntfProtocol e = entry(IntfProtoKind::ip_service);
-    e.value = IntfProtoValue::redirects;
-    o.add(e);
+    o.add(entry(IntfProtoKind::ip_service, IpService{IntfProtoValue::redirects, false}));
     return nullptr;
 }
 
 const char *inet_targeted_broadcast(Words w, Outcome &o) {
     if (w.size() > 2 || (w.size() == 2 && !iequals(w[1], "forward-only") && !iequals(w[1], "forward-and-send-to-re")))
         return o.refuse(1);
-    IntfProtocol e = entry(IntfProtoKind::ip_service);
-    e.value = IntfProtoValue::directed_broadcast;
-    e.flag = true;
-    o.add(e);
+    o.add(entry(IntfProtoKind::ip_service, IpService{IntfProtoValue::directed_broadcast, true}));
     return nullptr;
 }
 
@@ -230,10 +224,7 @@ const char *inet_filter(Words w, Outcome &o) {
     if (!iequals(dir, "input") && !iequals(dir, "output")) return o.refuse(1);
     if (word(w, 2).empty()) return "missing filter name";
     if (w.size() > 3) return o.refuse(3);
-    IntfProtocol e = entry(IntfProtoKind::access_group);
-    e.name.assign(word(w, 2));
-    e.flag = iequals(dir, "output");
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::access_group, AccessGroup{std::string(word(w, 2)), iequals(dir, "output")}));
     return nullptr;
 }
 
@@ -246,61 +237,63 @@ constexpr Row kInetRows[] = {
 
 /* ---- an interface named in an OSPF area: "protocols ospf area A interface X ..." ---- */
 
-IntfProtocol ospf_entry(IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::ospf);
-    e.value = value;
-    return e;
+OspfValue ospf_value(IntfProtoValue value) {
+    OspfValue v;
+    v.value = value;
+    return v;
 }
 
 /* "metric N", "priority N", "te-metric N". */
 template <IntfProtoValue Value, int32_t Min, int32_t Max>
 const char *ospf_number(Words w, Outcome &o) {
-    IntfProtocol e = ospf_entry(Value);
-    if (!parse_int32(word(w, 1), Min, Max, e.number)) return "bad OSPF interface value";
+    OspfValue v = ospf_value(Value);
+    if (!parse_int32(word(w, 1), Min, Max, v.setting)) return "bad OSPF interface value";
     if (w.size() > 2) return o.refuse(2);
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::ospf, v));
     return nullptr;
 }
 
 /* "hello-interval S", "dead-interval S" (at least 1 s), "retransmit-interval S", "transit-delay S". */
 template <IntfProtoValue Value, int32_t Min>
 const char *ospf_seconds(Words w, Outcome &o) {
-    IntfProtocol e = ospf_entry(Value);
-    if (!parse_whole_seconds(word(w, 1), e.seconds) || e.seconds < Min) return "bad OSPF interface timer";
+    OspfValue v = ospf_value(Value);
+    if (!parse_whole_seconds(word(w, 1), v.seconds) || *v.seconds < Min) return "bad OSPF interface timer";
     if (w.size() > 2) return o.refuse(2);
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::ospf, v));
     return nullptr;
 }
 
 /* "interface-type p2p|nbma|p2mp"; "p2mp-over-lan" has no place in the model. */
 const char *ospf_interface_type(Words w, Outcome &o) {
-    static constexpr text::Named kTypes[] = {{"p2p", 0}, {"nbma", 4}, {"p2mp", 3}};
-    IntfProtocol e = ospf_entry(IntfProtoValue::network_type);
-    if (!text::find_named(kTypes, word(w, 1), e.number)) return o.refuse(1);
+    static constexpr text::Named kTypes[] = {{"p2p", static_cast<int32_t>(OspfNetwork::point_to_point)},
+                                             {"nbma", static_cast<int32_t>(OspfNetwork::nonbroadcast)},
+                                             {"p2mp", static_cast<int32_t>(OspfNetwork::point_to_multipoint)}};
+    OspfValue v = ospf_value(IntfProtoValue::network_type);
+    int32_t type = 0;
+    if (!text::find_named(kTypes, word(w, 1), type)) return o.refuse(1);
     if (w.size() > 2) return o.refuse(2);
-    o.add(std::move(e));
+    v.network = static_cast<OspfNetwork>(type);
+    o.add(entry(IntfProtoKind::ospf, v));
     return nullptr;
 }
 
 /* "ldp-synchronization [disable]" of an OSPF interface (IS-IS: on both levels); the synchronisation's
  * "hold-time" has no place in the model: it is reported, the synchronisation read. */
-template <IntfProtoKind Kind>
+template <IntfProtoKind Kind, class Value>
 const char *ldp_sync(Words w, Outcome &o) {
     const bool disable = iequals(word(w, 1), "disable");
     const bool hold_time = iequals(word(w, 1), "hold-time");
     if (w.size() > (disable ? 2u : 1u) && !hold_time) return o.refuse(disable ? 2 : 1);
-    IntfProtocol e = entry(Kind);
-    e.value = IntfProtoValue::ldp_sync;
-    e.flag = !disable;
-    o.add(std::move(e));
+    Value v;
+    v.value = IntfProtoValue::ldp_sync;
+    v.on = !disable;
+    o.add(entry(Kind, v));
     return hold_time ? o.refuse(1) : nullptr;
 }
 
 const char *ospf_demand_circuit(Words w, Outcome &o) {
     if (w.size() > 1) return o.refuse(1);
-    IntfProtocol e = ospf_entry(IntfProtoValue::demand_circuit);
-    e.flag = true;
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::ospf, ospf_value(IntfProtoValue::demand_circuit)));
     return nullptr;
 }
 
@@ -320,7 +313,7 @@ constexpr Row kOspfInterfaceRows[] = {
     {"retransmit-interval", ospf_seconds<IntfProtoValue::retransmit_interval, 0>},
     {"transit-delay", ospf_seconds<IntfProtoValue::transmit_delay, 0>},
     {"interface-type", ospf_interface_type},
-    {"ldp-synchronization", ldp_sync<IntfProtoKind::ospf>},
+    {"ldp-synchronization", ldp_sync<IntfProtoKind::ospf, OspfValue>},
     {"demand-circuit", ospf_demand_circuit},
     {"disable", process_interface_disable},
     {"*", not_modelled}, /* "authentication", "bfd-liveness-detection", "neighbor", "flood-reduction" ... */
@@ -328,96 +321,99 @@ constexpr Row kOspfInterfaceRows[] = {
 
 /* ---- an interface named in the IS-IS protocol: "protocols isis interface X ..." ---- */
 
-IntfProtocol isis_entry(IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::isis);
-    e.value = value;
-    return e;
+IsisValue isis_value(IntfProtoValue value) {
+    IsisValue v;
+    v.value = value;
+    return v;
 }
+
+IntfProtocol isis_entry(IsisValue v) { return entry(IntfProtoKind::isis, std::move(v)); }
 
 const char *isis_point_to_point(Words w, Outcome &o) {
     if (w.size() > 1) return o.refuse(1);
-    o.add(isis_entry(IntfProtoValue::point_to_point));
+    o.add(isis_entry(isis_value(IntfProtoValue::point_to_point)));
     return nullptr;
 }
 
 /* "csnp-interval S" (both levels); "csnp-interval disable" has no place in the model. */
 const char *isis_csnp_interval(Words w, Outcome &o) {
-    IntfProtocol e = isis_entry(IntfProtoValue::csnp_interval);
+    IsisValue v = isis_value(IntfProtoValue::csnp_interval);
     int32_t seconds = 0;
     if (iequals(word(w, 1), "disable")) return o.refuse(1);
     if (!parse_int32(word(w, 1), 1, 65535, seconds)) return "bad CSNP interval";
     if (w.size() > 2) return o.refuse(2);
-    e.seconds = seconds;
-    o.add(std::move(e));
+    v.seconds = seconds;
+    o.add(isis_entry(std::move(v)));
     return nullptr;
 }
 
 /* "lsp-interval MS": the pacing of LSPs, milliseconds. */
 const char *isis_lsp_interval(Words w, Outcome &o) {
-    IntfProtocol e = isis_entry(IntfProtoValue::lsp_interval);
-    if (!parse_int32(word(w, 1), 0, 1000, e.number)) return "bad LSP interval";
+    IsisValue v = isis_value(IntfProtoValue::lsp_interval);
+    if (!parse_int32(word(w, 1), 0, 1000, v.setting)) return "bad LSP interval";
     if (w.size() > 2) return o.refuse(2);
-    o.add(std::move(e));
+    o.add(isis_entry(std::move(v)));
     return nullptr;
 }
 
-/* "mesh-group N | mesh-group blocked" (-1: blocked). */
+/* "mesh-group N | mesh-group blocked". */
 const char *isis_mesh_group(Words w, Outcome &o) {
-    IntfProtocol e = isis_entry(IntfProtoValue::mesh_group);
-    if (!iequals(word(w, 1), "blocked") && !parse_int32(word(w, 1), 1, INT32_MAX, e.number)) return "bad mesh group";
+    IsisValue v = isis_value(IntfProtoValue::mesh_group);
+    if (iequals(word(w, 1), "blocked")) v.setting = kIsisMeshGroupBlocked;
+    else if (!parse_int32(word(w, 1), 1, INT32_MAX, v.setting)) return "bad mesh group";
     if (w.size() > 2) return o.refuse(2);
-    o.add(std::move(e));
+    o.add(isis_entry(std::move(v)));
     return nullptr;
 }
 
 /* "hello-padding adaptive|loose|strict": hellos padded on both levels. */
 const char *isis_hello_padding(Words w, Outcome &o) {
     static constexpr text::Named kModes[] = {{"adaptive", 1}, {"loose", 1}, {"strict", 1}};
-    IntfProtocol e = isis_entry(IntfProtoValue::hello_padding);
+    IsisValue v = isis_value(IntfProtoValue::hello_padding);
     int32_t mode = 0;
     if (!text::find_named(kModes, word(w, 1), mode)) return o.refuse(1);
     if (w.size() > 2) return o.refuse(2);
-    e.flag = true;
-    o.add(std::move(e));
+    v.on = true;
+    o.add(isis_entry(std::move(v)));
     return nullptr;
 }
 
-IntfProtocol isis_level_entry(Words w, IntfProtoValue value) {
-    IntfProtocol e = entry(IntfProtoKind::isis_level);
-    parse_int32(word(w, 1), 1, 2, e.group);
-    e.value = value;
-    return e;
+IsisLevelValue isis_level_value(Words w, IntfProtoValue value) {
+    IsisLevelValue v;
+    parse_int32(word(w, 1), 1, 2, v.level);
+    v.value = value;
+    return v;
 }
 
 /* "level 1|2 metric|priority|te-metric|hello-interval N". */
 template <IntfProtoValue Value, int32_t Min, int32_t Max>
 const char *isis_level_number(Words w, Outcome &o) {
-    IntfProtocol e = isis_level_entry(w, Value);
-    if (e.group < 1 || e.group > 2) return "bad IS-IS level";
-    if (!parse_int32(word(w, 3), Min, Max, e.number)) return "bad IS-IS level value";
+    IsisLevelValue v = isis_level_value(w, Value);
+    if (v.level < 1 || v.level > 2) return "bad IS-IS level";
+    if (!parse_int32(word(w, 3), Min, Max, v.setting)) return "bad IS-IS level value";
     if (w.size() > 4) return o.refuse(4);
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::isis_level, std::move(v)));
     return nullptr;
 }
 
 /* "level 1|2 passive", "level 1|2 disable" (the interface does not run that level). */
 template <IntfProtoValue Value>
 const char *isis_level_switch(Words w, Outcome &o) {
-    IntfProtocol e = isis_level_entry(w, Value);
-    if (e.group < 1 || e.group > 2) return "bad IS-IS level";
+    IsisLevelValue v = isis_level_value(w, Value);
+    if (v.level < 1 || v.level > 2) return "bad IS-IS level";
     if (w.size() > 3) return o.refuse(3);
-    o.add(std::move(e));
+    o.add(entry(IntfProtoKind::isis_level, std::move(v)));
     return nullptr;
 }
 
 /* "level 1|2 hello-authentication-key K": the level's hello password, kept only in its cell. */
 const char *isis_level_hello_key(Words w, Outcome &o) {
-    IntfProtocol e = isis_level_entry(w, IntfProtoValue::password);
-    if (e.group < 1 || e.group > 2) return "bad IS-IS level";
+    IsisLevelValue v = isis_level_value(w, IntfProtoValue::password);
+    if (v.level < 1 || v.level > 2) return "bad IS-IS level";
     if (word(w, 3).empty()) return "missing hello authentication key";
     if (w.size() > 4) return o.refuse(2);
-    e.text.assign(text::unquote(word(w, 3)));
-    o.add(std::move(e));
+    v.password.assign(text::unquote(word(w, 3)));
+    o.add(entry(IntfProtoKind::isis_level, std::move(v)));
     return nullptr;
 }
 
@@ -428,7 +424,7 @@ constexpr Row kIsisInterfaceRows[] = {
     {"lsp-interval", isis_lsp_interval},
     {"mesh-group", isis_mesh_group},
     {"hello-padding", isis_hello_padding},
-    {"ldp-synchronization", ldp_sync<IntfProtoKind::isis>},
+    {"ldp-synchronization", ldp_sync<IntfProtoKind::isis, IsisValue>},
     {"level * metric", isis_level_number<IntfProtoValue::metric, 0, 16777215>},
     {"level * priority", isis_level_number<IntfProtoValue::priority, 0, 127>},
     {"level * te-metric", isis_level_number<IntfProtoValue::te_metric, 0, 16777215>},

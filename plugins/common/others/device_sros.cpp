@@ -438,11 +438,8 @@ private:
                 int32_t v = 0;
                 if (int_at(s, 1, 64, 65535, v)) store(intf.ip_mtu, v);
             } else if (kw(s.w, 0, "allow-directed-broadcasts")) {
-                IntfProtocol e;
-                e.kind = IntfProtoKind::ip_service;
-                e.value = IntfProtoValue::directed_broadcast;
-                e.flag = true;
-                store_back(intf.protocol, e);
+                store_back(intf.protocol,
+                           intf_protocol(IntfProtoKind::ip_service, IpService{IntfProtoValue::directed_broadcast, true}));
             } else if (kw(s.w, 0, "vrrp")) {
                 vrrp(intf, s);
             } else if (!kw(s.w, 0, "sap") && !kw(s.w, 0, "spoke-sdp")) {
@@ -462,20 +459,19 @@ private:
      * of the interface. An owner holds the
      * address itself and runs with priority 255. Other lines of the group are reported. */
     void vrrp(Interface &intf, const Node &n) {
-        IntfProtocol group;
-        group.kind = IntfProtoKind::vrrp;
+        GroupStatement group;
         if (!int_at(n, 1, 1, 255, group.group)) return;
-        store_back(intf.protocol, group);
+        store_back(intf.protocol, intf_protocol(IntfProtoKind::vrrp, group));
         if (kw(n.w, 2, "owner")) {
-            IntfProtocol v = group;
-            v.group_value = GroupValue::priority;
-            v.number = 255;
-            intf.protocol.push_back(v);
+            GroupStatement v = group;
+            v.value = GroupValue::priority;
+            v.priority = 255;
+            intf.protocol.push_back(intf_protocol(IntfProtoKind::vrrp, v));
         }
         bool secondary = false;
         for (const Node &s : n.kids) {
             const Reading reading(cfg_, s);
-            IntfProtocol v = group;
+            GroupStatement v = group;
             int32_t x = 0;
             uint32_t a = 0;
             if (kw(s.w, 0, "backup")) {
@@ -483,25 +479,27 @@ private:
                     bad(s);
                     continue;
                 }
-                v.group_value = GroupValue::address;
-                v.text = s.w[1];
-                v.flag = secondary;
+                v.value = GroupValue::address;
+                v.address_text = s.w[1];
+                v.secondary = secondary;
                 secondary = true;
             } else if (kw(s.w, 0, "priority")) {
                 if (!int_at(s, 1, 1, 254, x)) continue;
-                v.group_value = GroupValue::priority;
-                v.number = x;
+                v.value = GroupValue::priority;
+                v.priority = x;
             } else if (kw(s.w, 0, "preempt")) {
-                v.group_value = GroupValue::preempt;
+                v.value = GroupValue::preempt;
             } else if (kw(s.w, 0, "no") && kw(s.w, 1, "preempt")) {
-                v.group_value = GroupValue::no_preempt;
+                v.value = GroupValue::no_preempt;
             } else if (kw(s.w, 0, "ping-reply") || kw(s.w, 0, "ssh-reply") || kw(s.w, 0, "telnet-reply")) {
-                v.group_value = GroupValue::reply;
-                v.number = kw(s.w, 0, "ping-reply") ? 0 : kw(s.w, 0, "ssh-reply") ? 1 : 2;
+                v.value = GroupValue::reply;
+                v.reply = kw(s.w, 0, "ping-reply")  ? VrrpReply::ping
+                          : kw(s.w, 0, "ssh-reply") ? VrrpReply::ssh
+                                                    : VrrpReply::telnet;
             } else if (kw(s.w, 0, "message-interval")) {
                 if (!int_at(s, 1, 1, 255, x)) continue;
-                v.group_value = GroupValue::advertise;
-                v.seconds = x;
+                v.value = GroupValue::advertise;
+                v.advertise = x;
             } else if (kw(s.w, 0, "policy")) {
                 /* the group's control policy: a place in the model, no reader stores it */
                 issue(s, 1, text::kNotReadYet);
@@ -510,7 +508,7 @@ private:
                 not_read(s);
                 continue;
             }
-            store_back(intf.protocol, std::move(v));
+            store_back(intf.protocol, intf_protocol(IntfProtoKind::vrrp, std::move(v)));
         }
     }
 

@@ -41,6 +41,7 @@ using rtrcfg::GroupValue;
 using rtrcfg::IntfProtocol;
 using rtrcfg::IntfProtoKind;
 using rtrcfg::IntfProtoValue;
+using rtrcfg::IsisCircuit;
 using rtrcfg::kIsisLevel1;
 using rtrcfg::kIsisLevel2;
 using rtrcfg::NsfTimer;
@@ -264,7 +265,10 @@ private:
      * names none. */
     static const rtrcfg::AreaId *own_ospf_area(const Port &port, std::string_view process_id) {
         for (const IntfProtocol &e : port.intf->protocol)
-            if (e.kind == IntfProtoKind::ospf_member && e.name == process_id && e.area.set) return &e.area;
+            if (e.kind == IntfProtoKind::ospf_member) {
+                const rtrcfg::OspfMembership &m = e.as<rtrcfg::OspfMembership>();
+                if (m.process == process_id && m.area.set) return &m.area;
+            }
         return nullptr;
     }
 
@@ -360,9 +364,9 @@ private:
             if (ospf == nullptr) return;
             if (pi.passive) ospf->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
+                if (e.kind == IntfProtoKind::issue) unreadable(e.as<rtrcfg::IntfProtoIssue>());
                 if (e.kind != IntfProtoKind::ospf) continue;
-                if (junos_) ospf_value(ospf, e);
+                if (junos_) ospf_value(ospf, e.as<rtrcfg::OspfValue>());
                 else ios_ospf_statement(port, e); /* IOS-XR: "cost 20", "network point-to-point" */
             }
         });
@@ -770,40 +774,40 @@ private:
     }
 
     /* An OSPF value of an interface: cost, priority, timers, demand circuit, network type. */
-    static void ospf_value(RtrT_Interface_OSPF *ospf, const IntfProtocol &e) {
+    static void ospf_value(RtrT_Interface_OSPF *ospf, const rtrcfg::OspfValue &e) {
         switch (e.value) {
         case IntfProtoValue::cost:
-            ospf->cost = e.number;
+            ospf->cost = *e.setting;
             break;
         case IntfProtoValue::priority:
-            ospf->priority = e.number;
+            ospf->priority = *e.setting;
             break;
         case IntfProtoValue::hello_interval:
-            ospf->hello_interval = e.seconds;
+            ospf->hello_interval = *e.seconds;
             break;
         case IntfProtoValue::dead_interval:
-            ospf->dead_interval = e.seconds;
+            ospf->dead_interval = *e.seconds;
             break;
         case IntfProtoValue::retransmit_interval:
-            ospf->retransmit_interval = e.seconds;
+            ospf->retransmit_interval = *e.seconds;
             break;
         case IntfProtoValue::transmit_delay:
-            ospf->transmit_delay = e.seconds;
+            ospf->transmit_delay = *e.seconds;
             break;
         case IntfProtoValue::demand_circuit:
             ospf->demand_circuit = 1;
             break;
         case IntfProtoValue::network_type:
-            ospf->network_type = e.number;
+            ospf->network_type = static_cast<int32_t>(e.network);
             break;
         case IntfProtoValue::te_metric:
-            ospf->te_metric = e.number;
+            ospf->te_metric = *e.setting;
             break;
         case IntfProtoValue::ldp_sync:
-            ospf->mpls_ldp_sync = e.flag ? 1 : 0;
+            ospf->mpls_ldp_sync = e.on ? 1 : 0;
             break;
         case IntfProtoValue::passive:
-            ospf->passive = e.flag ? 1 : 0;
+            ospf->passive = e.on ? 1 : 0;
             break;
         case IntfProtoValue::database_filter:
             ospf->db_filter_all_out = 1;
@@ -823,7 +827,7 @@ private:
             if (ospf == nullptr) return;
             ospf->active = 0;
         }
-        ospf_value(ospf, e);
+        ospf_value(ospf, e.as<rtrcfg::OspfValue>());
     }
 
     /* ---- EIGRP ---- */
@@ -916,8 +920,7 @@ private:
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
             if (entry == nullptr) continue;
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
-            for (const IntfProtocol &e : port.intf->protocol)
-                if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive && e.group == as) passive = e.flag;
+            passive = eigrp_interface_passive(port, as, passive);
             for (const rtrcfg::ProcessInterface *pi : defaults) af_interface_values(port.rec, entry, *pi, passive);
             if (auto it = own.find(&port); it != own.end())
                 for (const rtrcfg::ProcessInterface *pi : it->second) af_interface_values(port.rec, entry, *pi, passive);
@@ -941,11 +944,22 @@ private:
         return major >= 10 && major < 15;
     }
 
+    /* NX-OS "ip passive-interface eigrp AS" of the port for AS `as`: whether it is passive, else
+     * `passive` as the process says. */
+    static bool eigrp_interface_passive(const Port &port, int32_t as, bool passive) {
+        for (const IntfProtocol &e : port.intf->protocol)
+            if (e.kind == IntfProtoKind::eigrp) {
+                const rtrcfg::EigrpValue &v = e.as<rtrcfg::EigrpValue>();
+                if (v.value == IntfProtoValue::passive && v.as == as) passive = v.on;
+            }
+        return passive;
+    }
+
     /* True when the port names process `id` with a membership statement of `kind` (NX-OS "ip
      * router eigrp|rip TAG"). */
     static bool named_member(const Port &port, IntfProtoKind kind, std::string_view id) {
         for (const IntfProtocol &e : port.intf->protocol)
-            if (e.kind == kind && e.name == id) return true;
+            if (e.kind == kind && e.as<rtrcfg::ProcessMembership>().tag == id) return true;
         return false;
     }
 
@@ -953,11 +967,16 @@ private:
      * order: the "default" block's first, so that the interface's own block overrides them. */
     static void af_interface_values(RtrT_Interface *rec, RtrT_Interface_EIGRP_AS *entry, const rtrcfg::ProcessInterface &pi,
                                     bool &passive) {
-        for (IntfProtocol e : pi.protocol) {
-            e.group = entry->as_number;
-            if (e.kind == IntfProtoKind::eigrp_summary) eigrp_summary(rec, e);
-            else if (e.kind == IntfProtoKind::eigrp && e.value == IntfProtoValue::passive) passive = e.flag;
-            else if (e.kind == IntfProtoKind::eigrp) eigrp_value(entry, e);
+        for (const IntfProtocol &e : pi.protocol) {
+            if (e.kind == IntfProtoKind::eigrp_summary) {
+                rtrcfg::SummaryAddress summary = e.as<rtrcfg::SummaryAddress>();
+                summary.as = entry->as_number;
+                eigrp_summary(rec, summary);
+            } else if (e.kind == IntfProtoKind::eigrp) {
+                const rtrcfg::EigrpValue &v = e.as<rtrcfg::EigrpValue>();
+                if (v.value == IntfProtoValue::passive) passive = v.on;
+                else eigrp_value(entry, v);
+            }
         }
     }
 
@@ -1110,24 +1129,24 @@ private:
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
      * N", "[no] ip split-horizon eigrp AS", "ip authentication mode eigrp AS md5", "ip
      * authentication key-chain eigrp AS NAME". */
-    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) {
-        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, e.group)) eigrp_value(entry, e);
+    static void ios_eigrp_statement(const Port &port, const rtrcfg::EigrpValue &e) {
+        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, e.as)) eigrp_value(entry, e);
     }
 
     /* One EIGRP value of an interface's AS entry, classic or named mode. */
-    static void eigrp_value(RtrT_Interface_EIGRP_AS *entry, const IntfProtocol &e) {
+    static void eigrp_value(RtrT_Interface_EIGRP_AS *entry, const rtrcfg::EigrpValue &e) {
         switch (e.value) {
         case IntfProtoValue::hello_interval:
-            entry->hello_interval = e.seconds;
+            entry->hello_interval = *e.seconds;
             break;
         case IntfProtoValue::hold_time:
-            entry->hold_time = e.seconds;
+            entry->hold_time = *e.seconds;
             break;
         case IntfProtoValue::bandwidth_percent:
-            entry->bandwidth_percent = e.number;
+            entry->bandwidth_percent = *e.percent;
             break;
         case IntfProtoValue::split_horizon:
-            entry->split_horizon = e.flag ? 1 : 0;
+            entry->split_horizon = e.on ? 1 : 0;
             break;
         case IntfProtoValue::auth_md5:
             entry->auth_status = 1;
@@ -1135,7 +1154,7 @@ private:
             break;
         case IntfProtoValue::auth_key_chain:
             entry->auth_status = 1;
-            Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(entry, e.name.c_str());
+            Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(entry, e.key_chain.c_str());
             break;
         default:
             break;
@@ -1143,7 +1162,7 @@ private:
     }
 
     /* "ip summary-address eigrp AS A M [DISTANCE]". */
-    static void eigrp_summary(RtrT_Interface *rec, const IntfProtocol &e) {
+    static void eigrp_summary(RtrT_Interface *rec, const rtrcfg::SummaryAddress &e) {
         RtrT_EIGRP_Summary_Info *summary = Rtr_EIGRP_Summary_Info_Create();
         if (summary == nullptr) return;
         summary->address = e.address;
@@ -1151,8 +1170,8 @@ private:
         rtrcfg::format_ipv4(e.mask, dotted);
         summary->mask_text = prg_string_copy(dotted);
         summary->display_mask_text = prg_string_copy(dotted);
-        if (e.number >= 0) summary->distance = e.number;
-        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(rec, e.group))
+        if (e.distance) summary->distance = *e.distance;
+        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(rec, e.as))
             prg_list_insert(entry->summary_lptr, summary, PRGC_LISTPOS_TAIL);
         else Rtr_EIGRP_Summary_Info_Destroy(summary);
     }
@@ -1223,11 +1242,7 @@ private:
             }
             RtrT_Interface_RIP *rip = member(port->rec, pi.passive);
             if (rip == nullptr) continue;
-            for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::rip_version) (e.flag ? rip->send_version : rip->receive_version) = e.number;
-                else if (e.kind == IntfProtoKind::rip_policy)
-                    set_text_or_null(e.flag ? &rip->send_filter_str : &rip->receive_filter_str, e.name);
-            }
+            for (const IntfProtocol &e : pi.protocol) rip_interface_entry(rip, e);
             if (scoped.empty()) continue;
             /* the protocol's, then the group's, then the neighbour's own: the nearest wins */
             for (const std::string &key : {std::string(1, '\n'), pi.group + '\n', pi.group + '\n' + pi.name}) {
@@ -1410,10 +1425,26 @@ private:
                        "the interface runs no RIP process; not read", e.line);
             return;
         }
-        if (e.kind == IntfProtoKind::rip_version) (e.flag ? rip->send_version : rip->receive_version) = e.number;
+        if (e.kind == IntfProtoKind::rip_version) rip_version(rip, e.as<rtrcfg::RipVersion>());
         else if (e.kind == IntfProtoKind::rip_summary) rip->summarization = 1;
-        else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.flag ? 1 : 0;
+        else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.as<rtrcfg::RipSplitHorizon>().on ? 1 : 0;
         else rip->triggered = 1;
+    }
+
+    /* IOS-XR "send|receive version ..." and "route-policy P in|out" of an interface named in the
+     * RIP process. */
+    static void rip_interface_entry(RtrT_Interface_RIP *rip, const IntfProtocol &e) {
+        if (e.kind == IntfProtoKind::rip_version) {
+            rip_version(rip, e.as<rtrcfg::RipVersion>());
+        } else if (e.kind == IntfProtoKind::rip_policy) {
+            const rtrcfg::RipPolicy &policy = e.as<rtrcfg::RipPolicy>();
+            set_text_or_null(policy.outbound ? &rip->send_filter_str : &rip->receive_filter_str, policy.policy);
+        }
+    }
+
+    /* The versions a RIP interface sends or receives, as the record's bits. */
+    static void rip_version(RtrT_Interface_RIP *rip, const rtrcfg::RipVersion &v) {
+        (v.send ? rip->send_version : rip->receive_version) = v.versions;
     }
 
     void igrp_process(const RoutingProcess &proc) {
@@ -1555,7 +1586,7 @@ private:
         if (junos_)
             for (const rtrcfg::Interface &intf : config_.interfaces)
                 for (const IntfProtocol &e : intf.protocol)
-                    if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.name);
+                    if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.as<rtrcfg::IsoAddress>().net);
     }
 
     /* A per-level value: both levels unless the statement names one. */
@@ -1758,17 +1789,19 @@ private:
             /* JunOS "level N disable" of both the process's levels: the interface runs none */
             uint32_t levels = instance->is_type == 0 ? 1u : instance->is_type == 1 ? 2u : 3u;
             for (const IntfProtocol &e : pi.protocol)
-                if (e.kind == IntfProtoKind::isis_level && e.value == IntfProtoValue::level_disable &&
-                    (e.group == 1 || e.group == 2))
-                    levels &= ~(1u << (e.group - 1));
+                if (e.kind == IntfProtoKind::isis_level) {
+                    const rtrcfg::IsisLevelValue &v = e.as<rtrcfg::IsisLevelValue>();
+                    if (v.value == IntfProtoValue::level_disable && (v.level == 1 || v.level == 2))
+                        levels &= ~(1u << (v.level - 1));
+                }
             if (levels == 0) return;
             RtrT_Interface_ISIS *isis = isis_member(port.rec, instance, proc.id);
             if (isis == nullptr) return;
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
                 if (e.kind == IntfProtoKind::isis) ios_isis_statement(port, e);
-                else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e);
-                else if (e.kind == IntfProtoKind::issue) unreadable(e.issue.key, e.issue.reason, e.issue.line);
+                else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e.as<rtrcfg::IsisLevelValue>());
+                else if (e.kind == IntfProtoKind::issue) unreadable(e.as<rtrcfg::IntfProtoIssue>());
             }
         });
     }
@@ -1776,32 +1809,33 @@ private:
     /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive", "level
      * 1|2 disable" (the interface runs the other level only; neither when both are disabled),
      * "level 1|2 hello-authentication-key K" (the level's password). */
-    static void isis_level_value(RtrT_Interface_ISIS *isis, const IntfProtocol &e) {
-        if (e.group < 1 || e.group > 2) return;
-        RtrT_Interface_ISIS_Level_Info &level = isis->level[e.group - 1];
+    static void isis_level_value(RtrT_Interface_ISIS *isis, const rtrcfg::IsisLevelValue &e) {
+        if (e.level < 1 || e.level > 2) return;
+        RtrT_Interface_ISIS_Level_Info &level = isis->level[e.level - 1];
         switch (e.value) {
         case IntfProtoValue::level_disable:
-            /* circuit types: 0 level-1 only, 1 level-2 only, 2 both (a level-1-2 link keeps the other
-             * level; the caller leaves out an interface with no level left) */
-            if (isis->circuit_type == 2) isis->circuit_type = e.group == 1 ? 1 : 0;
+            /* a level-1-2 link keeps the other level; the caller leaves out an interface with no
+             * level left */
+            if (isis->circuit_type == circuit(IsisCircuit::level_1_2))
+                isis->circuit_type = circuit(e.level == 1 ? IsisCircuit::level_2_only : IsisCircuit::level_1);
             break;
         case IntfProtoValue::password:
-            set_text_or_null(&level.password_str, e.text);
+            set_text_or_null(&level.password_str, e.password);
             break;
         case IntfProtoValue::metric:
-            level.metric = e.number;
+            level.metric = *e.setting;
             break;
         case IntfProtoValue::priority:
-            level.priority = e.number;
+            level.priority = *e.setting;
             break;
         case IntfProtoValue::te_metric:
-            level.te_metric = e.number;
+            level.te_metric = *e.setting;
             break;
         case IntfProtoValue::hello_interval:
-            level.hello_interval = e.number;
+            level.hello_interval = *e.setting;
             break;
         case IntfProtoValue::passive:
-            (e.group == 1 ? isis->level1_passive : isis->level2_passive) = 1;
+            (e.level == 1 ? isis->level1_passive : isis->level2_passive) = 1;
             break;
         default:
             break;
@@ -1810,76 +1844,78 @@ private:
 
     /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval N
      * [level]", "isis circuit-type ...", "isis network point-to-point". */
-    void ios_isis_statement(const Port &port, const IntfProtocol &e) {
+    void ios_isis_statement(const Port &port, const IntfProtocol &entry) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port.rec);
         if (isis == nullptr || isis->active != 1) {
-            unreadable("isis", "the interface runs no IS-IS process; not read", e.line);
+            unreadable("isis", "the interface runs no IS-IS process; not read", entry.line);
             return;
         }
+        const rtrcfg::IsisValue &e = entry.as<rtrcfg::IsisValue>();
+        const bool level_1 = e.levels.level_1, level_2 = e.levels.level_2;
         switch (e.value) {
         case IntfProtoValue::metric:
-            if (e.flag) {
+            if (e.maximum) {
                 /* "metric maximum": the largest metric of the level's style, which keeps the
                  * link out of other routers' shortest paths */
                 const RtrT_ISIS_Instance *instance = isis_instance_of(isis->process_id_str ? isis->process_id_str : "");
-                if (e.level_1) isis->level[0].metric = isis_maximum_metric(instance, 1);
-                if (e.level_2) isis->level[1].metric = isis_maximum_metric(instance, 2);
+                if (level_1) isis->level[0].metric = isis_maximum_metric(instance, 1);
+                if (level_2) isis->level[1].metric = isis_maximum_metric(instance, 2);
                 break;
             }
-            if (e.level_1) isis->level[0].metric = e.number;
-            if (e.level_2) isis->level[1].metric = e.number;
+            if (level_1) isis->level[0].metric = *e.setting;
+            if (level_2) isis->level[1].metric = *e.setting;
             break;
         case IntfProtoValue::priority:
-            if (e.level_1) isis->level[0].priority = e.number;
-            if (e.level_2) isis->level[1].priority = e.number;
+            if (level_1) isis->level[0].priority = *e.setting;
+            if (level_2) isis->level[1].priority = *e.setting;
             break;
         case IntfProtoValue::hello_interval:
-            if (e.level_1) isis->level[0].hello_interval = e.seconds;
-            if (e.level_2) isis->level[1].hello_interval = e.seconds;
+            if (level_1) isis->level[0].hello_interval = *e.seconds;
+            if (level_2) isis->level[1].hello_interval = *e.seconds;
             break;
         case IntfProtoValue::circuit_type:
-            isis->circuit_type = e.number;
+            isis->circuit_type = circuit(e.circuit);
             break;
         case IntfProtoValue::point_to_point:
             Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
             break;
         case IntfProtoValue::hello_multiplier:
-            if (e.level_1) isis->level[0].hello_multiplier = e.number;
-            if (e.level_2) isis->level[1].hello_multiplier = e.number;
+            if (level_1) isis->level[0].hello_multiplier = *e.setting;
+            if (level_2) isis->level[1].hello_multiplier = *e.setting;
             break;
         case IntfProtoValue::csnp_interval:
-            if (e.level_1) isis->level[0].csnp_interval = e.seconds;
-            if (e.level_2) isis->level[1].csnp_interval = e.seconds;
+            if (level_1) isis->level[0].csnp_interval = *e.seconds;
+            if (level_2) isis->level[1].csnp_interval = *e.seconds;
             break;
         case IntfProtoValue::lsp_interval:
-            isis->lsp_interval = e.number;
+            isis->lsp_interval = *e.setting;
             break;
         case IntfProtoValue::retransmit_interval:
-            isis->retransmit_interval = e.number;
+            isis->retransmit_interval = *e.setting;
             break;
         case IntfProtoValue::retransmit_throttle:
-            isis->retransmit_throttle_interval = e.number;
+            isis->retransmit_throttle_interval = *e.setting;
             break;
         case IntfProtoValue::hello_padding:
-            if (e.level_1) isis->hello_padding[0] = e.flag ? 1 : 0;
-            if (e.level_2) isis->hello_padding[1] = e.flag ? 1 : 0;
+            if (level_1) isis->hello_padding[0] = e.on ? 1 : 0;
+            if (level_2) isis->hello_padding[1] = e.on ? 1 : 0;
             break;
         case IntfProtoValue::ldp_sync:
-            if (e.level_1) isis->ldp_sync[0] = e.flag ? 1 : 0;
-            if (e.level_2) isis->ldp_sync[1] = e.flag ? 1 : 0;
+            if (level_1) isis->ldp_sync[0] = e.on ? 1 : 0;
+            if (level_2) isis->ldp_sync[1] = e.on ? 1 : 0;
             break;
         case IntfProtoValue::tag:
-            isis->tag = e.number;
+            isis->tag = *e.setting;
             break;
         case IntfProtoValue::mesh_group:
-            isis->mesh_group = e.number;
+            isis->mesh_group = *e.setting; /* kIsisMeshGroupBlocked is the record's own "blocked" */
             break;
         case IntfProtoValue::passive:
-            isis->passive = e.flag ? 1 : 0;
+            isis->passive = e.on ? 1 : 0;
             break;
         case IntfProtoValue::password:
-            if (e.level_1) Rtr_Interface_ISIS_Level_Password_Set(isis, 0, e.text.c_str());
-            if (e.level_2) Rtr_Interface_ISIS_Level_Password_Set(isis, 1, e.text.c_str());
+            if (level_1) Rtr_Interface_ISIS_Level_Password_Set(isis, 0, e.password.c_str());
+            if (level_2) Rtr_Interface_ISIS_Level_Password_Set(isis, 1, e.password.c_str());
             break;
         default:
             break;
@@ -1954,25 +1990,18 @@ private:
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
      * H [msec] D", "track IF [D]", "name X", "mac-address M", "authentication ..."; "standby
      * use-bia", "standby delay minimum D reload R", "[no] standby redirect ...". */
-    void ios_standby_statement(const Port &port, const IntfProtocol &e) {
+    void ios_standby_statement(const Port &port, const IntfProtocol &entry) {
         RtrT_Interface *rec = port.rec;
-        if (e.kind == IntfProtoKind::hsrp_use_bia) {
+        if (entry.kind == IntfProtoKind::hsrp_use_bia) {
             if (RtrT_Interface_HSRP *hsrp = hsrp_of(rec)) hsrp->use_intf_mac = 1;
             return;
         }
-        if (e.kind == IntfProtoKind::hsrp_redirect) {
-            RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
-            if (hsrp == nullptr) return;
-            if (hsrp->icmp_redirects_ptr == nullptr) hsrp->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
-            RtrT_HSRP_ICMP_Redirects *redirects = hsrp->icmp_redirects_ptr;
-            if (redirects == nullptr) return;
-            if (!e.flag) redirects->status = 0;
-            if (e.number >= 0) redirects->redirect_to_non_hsrp = e.number;
-            if (e.seconds > 0.0) redirects->advertisement_interval = e.seconds;
-            if (e.seconds_2 > 0.0) redirects->holddown_interval = e.seconds_2;
+        if (entry.kind == IntfProtoKind::hsrp_redirect) {
+            hsrp_redirect(rec, entry.as<rtrcfg::HsrpRedirect>());
             return;
         }
-        if (e.kind == IntfProtoKind::hsrp_delay) {
+        if (entry.kind == IntfProtoKind::hsrp_delay) {
+            const rtrcfg::StartDelay &start = entry.as<rtrcfg::StartDelay>();
             if (hsrp_of(rec) == nullptr) return;
             if (hsrp_of(rec)->standby_delay_ptr == nullptr) {
                 rec->hsrp_ptr->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
@@ -1982,13 +2011,14 @@ private:
             }
             RtrT_HSRP_Standby_Delay *delay = rec->hsrp_ptr->standby_delay_ptr;
             delay->status = 1;
-            if (e.seconds >= 0.0) delay->interface_delay = e.seconds;
-            if (e.seconds_2 >= 0.0) delay->reload_delay = e.seconds_2;
+            if (start.minimum) delay->interface_delay = *start.minimum;
+            if (start.reload) delay->reload_delay = *start.reload;
             return;
         }
+        const rtrcfg::GroupStatement &e = entry.as<rtrcfg::GroupStatement>();
         RtrT_HSRP_Group *group = hsrp_group(rec, e.group);
         if (group == nullptr) return;
-        switch (e.group_value) {
+        switch (e.value) {
         case GroupValue::address: {
             if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
             RtrT_Address *vip = Rtr_Address_Create();
@@ -1998,38 +2028,38 @@ private:
             }
             vip->value = e.address;
             vip->mask = port.intf->primary.mask;
-            prg_list_insert(group->virtual_addr_lptr, vip, e.flag ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
+            prg_list_insert(group->virtual_addr_lptr, vip, e.secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
             break;
         }
         case GroupValue::priority:
-            group->priority = e.number;
+            group->priority = e.priority;
             break;
         case GroupValue::preempt:
             group->preempt = 1;
-            if (e.seconds >= 0.0) group->preempt_delay = e.seconds;
-            if (e.seconds_2 >= 0.0) group->preempt_sync_delay = e.seconds_2;
+            if (e.delay) group->preempt_delay = *e.delay;
+            if (e.sync) group->preempt_sync_delay = *e.sync;
             break;
         case GroupValue::alt_priority:
-            group->nd_priority = e.number;
+            group->nd_priority = e.priority;
             break;
         case GroupValue::alt_preempt:
             group->nd_preempt = 1;
-            if (e.seconds >= 0.0) group->nd_preempt_delay = e.seconds;
+            if (e.delay) group->nd_preempt_delay = *e.delay;
             break;
         case GroupValue::timers:
-            group->hello_interval = e.seconds;
-            group->hold_time = e.seconds_2;
+            group->hello_interval = e.hello;
+            group->hold_time = e.hold;
             break;
         case GroupValue::track_object:
         case GroupValue::track_interface: {
             /* "track OBJECT": the interface of the tracked object; the group's tracking table holds
              * interfaces only, so an object that tracks something else is reported */
-            std::string name = e.name;
-            if (e.group_value == GroupValue::track_object) {
+            std::string name = e.interface;
+            if (e.value == GroupValue::track_object) {
                 const RtrT_VRRP_Tracked_Interface *obj =
-                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number);
+                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.object);
                 if (obj == nullptr || obj->intf_name == nullptr) {
-                    unreadable("standby track", "the tracked object tracks no interface the file defines; not read", e.line);
+                    unreadable("standby track", "the tracked object tracks no interface the file defines; not read", entry.line);
                     break;
                 }
                 name = obj->intf_name;
@@ -2041,7 +2071,7 @@ private:
                 break;
             }
             Rtr_HSRP_Tracked_Interface_Name_Set(tracked, name.c_str());
-            if (e.number_2 >= 1) tracked->priority_decrement = e.number_2;
+            if (e.decrement.value_or(0) >= 1) tracked->priority_decrement = *e.decrement;
             prg_list_insert(group->tracked_intf_lptr, tracked, PRGC_LISTPOS_TAIL);
             break;
         }
@@ -2058,6 +2088,20 @@ private:
         default:
             break;
         }
+    }
+
+    /* "[no] standby redirect ...", IOS-XR "hsrp redirects disable": the interface's ICMP
+     * redirects. */
+    static void hsrp_redirect(RtrT_Interface *rec, const rtrcfg::HsrpRedirect &r) {
+        RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
+        if (hsrp == nullptr) return;
+        if (hsrp->icmp_redirects_ptr == nullptr) hsrp->icmp_redirects_ptr = Rtr_HSRP_ICMP_Redirects_Create();
+        RtrT_HSRP_ICMP_Redirects *redirects = hsrp->icmp_redirects_ptr;
+        if (redirects == nullptr) return;
+        if (!r.on) redirects->status = 0;
+        if (r.to_unknown) redirects->redirect_to_non_hsrp = *r.to_unknown ? 1 : 0;
+        if (r.advertisement.value_or(0.0) > 0.0) redirects->advertisement_interval = *r.advertisement;
+        if (r.holddown.value_or(0.0) > 0.0) redirects->holddown_interval = *r.holddown;
     }
 
     /* ---- VRRP ---- */
@@ -2083,19 +2127,19 @@ private:
 
     /* A statement of a VRRP group: IOS "vrrp N ...", "no vrrp N preempt|shutdown"; JunOS
      * "vrrp-group G ...". The group is made on its first statement. */
-    void vrrp_statement(const Port &port, const IntfProtocol &e) const {
+    void vrrp_statement(const Port &port, const rtrcfg::GroupStatement &e) const {
         RtrT_VRRP_Group *group = vrrp_group(port.rec, e.group);
         if (group == nullptr) return;
-        switch (e.group_value) {
+        switch (e.value) {
         case GroupValue::address:
-            vrrp_address_add(group, e.text, e.flag);
+            vrrp_address_add(group, e.address_text, e.secondary);
             break;
         case GroupValue::priority:
-            group->priority = e.number;
+            group->priority = e.priority;
             break;
         case GroupValue::preempt:
             group->preemption = 1;
-            if (e.seconds >= 0.0) group->preemption_hold_time = e.seconds;
+            if (e.delay) group->preemption_hold_time = *e.delay;
             break;
         case GroupValue::no_preempt:
             group->preemption = 0;
@@ -2104,7 +2148,7 @@ private:
             group->learn_adv_interval = 1;
             break;
         case GroupValue::advertise:
-            group->advertisement_interval = e.seconds;
+            group->advertisement_interval = e.advertise;
             break;
         case GroupValue::accept_data:
             group->accept_data = 1;
@@ -2119,20 +2163,20 @@ private:
             set_text_or_null(&group->description, e.text);
             break;
         case GroupValue::auth_md5:
-            group->auth_type = 2;
-            if (e.flag) group->key_encryption = 1;
+            group->auth_type = static_cast<int32_t>(rtrcfg::VrrpAuthType::md5);
+            if (e.encrypted) group->key_encryption = 1;
             if (!e.text.empty()) set_text_or_null(&group->auth_key, e.text);
             break;
         case GroupValue::auth_text:
-            group->auth_type = 1;
+            group->auth_type = static_cast<int32_t>(rtrcfg::VrrpAuthType::simple);
             set_text_or_null(&group->auth_key, e.text);
             break;
         case GroupValue::auth_type:
-            group->auth_type = e.number;
+            group->auth_type = static_cast<int32_t>(e.auth_type);
             break;
         case GroupValue::auth_key:
             set_text_or_null(&group->auth_key, e.text);
-            if (e.flag) group->key_encryption = 1;
+            if (e.encrypted) group->key_encryption = 1;
             break;
         case GroupValue::shutdown:
             group->status = 0;
@@ -2141,7 +2185,9 @@ private:
             group->status = 1;
             break;
         case GroupValue::reply:
-            (e.number == 0 ? group->ping_reply : e.number == 1 ? group->ssh_reply : group->telnet_reply) = 1;
+            (e.reply == rtrcfg::VrrpReply::ping  ? group->ping_reply
+             : e.reply == rtrcfg::VrrpReply::ssh ? group->ssh_reply
+                                                 : group->telnet_reply) = 1;
             break;
         default:
             break;
@@ -2150,14 +2196,14 @@ private:
 
     /* IOS "vrrp N track OBJ [decrement P]": the tracked object, with its interface when the
      * description tracks it as one. */
-    void vrrp_track_object(RtrT_VRRP_Group *group, const IntfProtocol &e) const {
+    void vrrp_track_object(RtrT_VRRP_Group *group, const rtrcfg::GroupStatement &e) const {
         if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
         RtrT_VRRP_Tracked_Interface *t =
-            Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, e.number, nullptr, vendor_os_);
-        if (t != nullptr && e.number_2 >= 1) t->priority_cost = e.number_2;
+            Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, e.object, nullptr, vendor_os_);
+        if (t != nullptr && e.decrement.value_or(0) >= 1) t->priority_cost = *e.decrement;
         if (t != nullptr && t->intf_name == nullptr)
             if (const RtrT_VRRP_Tracked_Interface *obj =
-                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number))
+                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.object))
                 if (obj->intf_name != nullptr) {
                     t->intf_name = prg_string_copy(obj->intf_name);
                     t->tracking_option = obj->tracking_option;
@@ -2165,33 +2211,33 @@ private:
     }
 
     /* JunOS "track interface I [priority-cost C]": one entry per interface. */
-    void vrrp_track_interface(RtrT_VRRP_Group *group, const IntfProtocol &e) const {
+    void vrrp_track_interface(RtrT_VRRP_Group *group, const rtrcfg::GroupStatement &e) const {
         if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
         if (group->tracked_intf_lptr == nullptr) return;
         RtrT_VRRP_Tracked_Interface *t = nullptr;
         for (int32_t i = 0; i < prg_list_size(group->tracked_intf_lptr) && t == nullptr; ++i) {
             auto *known = static_cast<RtrT_VRRP_Tracked_Interface *>(prg_list_access(group->tracked_intf_lptr, i));
-            if (known != nullptr && known->intf_name != nullptr && e.name == known->intf_name) t = known;
+            if (known != nullptr && known->intf_name != nullptr && e.interface == known->intf_name) t = known;
         }
         if (t == nullptr) {
-            t = Rtr_VRRP_Tracked_Interface_Create(e.name.c_str(), vendor_os_);
+            t = Rtr_VRRP_Tracked_Interface_Create(e.interface.c_str(), vendor_os_);
             if (t == nullptr) return;
             t->tracking_option = 0;
             prg_list_insert(group->tracked_intf_lptr, t, PRGC_LISTPOS_TAIL);
         }
-        if (e.number_2 >= 1) t->priority_cost = e.number_2;
+        if (e.decrement.value_or(0) >= 1) t->priority_cost = *e.decrement;
     }
 
     /* ---- interface statements ---- */
 
     /* A packet filter of the interface: IOS "ip access-group NAME in|out", JunOS "family inet
      * filter input|output F". */
-    static void access_group(const Port &port, const IntfProtocol &e) {
-        if (e.flag) {
-            set_text_or_null(&port.rec->out_filter_name, e.name);
+    static void access_group(const Port &port, const rtrcfg::AccessGroup &e) {
+        if (e.outbound) {
+            set_text_or_null(&port.rec->out_filter_name, e.filter);
             port.rec->out_filter_set = 1;
         } else {
-            set_text_or_null(&port.rec->in_filter_name, e.name);
+            set_text_or_null(&port.rec->in_filter_name, e.filter);
             port.rec->in_filter_set = 1;
         }
     }
@@ -2202,11 +2248,14 @@ private:
         const IntfProtocol *mac_refresh = nullptr; /* "standby mac-refresh S" */
         for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
-                if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.area, ospf_instance_of(e.name));
-                else if (e.kind == IntfProtoKind::isis_member) {
-                    RtrT_Interface_ISIS *isis = isis_member(port.rec, isis_instance_of(e.name), e.name);
+                if (e.kind == IntfProtoKind::ospf_member) {
+                    const rtrcfg::OspfMembership &m = e.as<rtrcfg::OspfMembership>();
+                    ospf_member(port.rec, m.process, m.area, ospf_instance_of(m.process));
+                } else if (e.kind == IntfProtoKind::isis_member) {
+                    const std::string &tag = e.as<rtrcfg::ProcessMembership>().tag;
+                    RtrT_Interface_ISIS *isis = isis_member(port.rec, isis_instance_of(tag), tag);
                     /* "passive-interface default" of the process, but for its "no passive-interface X" */
-                    if (const RoutingProcess *proc = isis_process_of(e.name);
+                    if (const RoutingProcess *proc = isis_process_of(tag);
                         isis != nullptr && proc != nullptr && passive_in(*proc, port.intf->name))
                         isis->passive = 1;
                 }
@@ -2217,10 +2266,10 @@ private:
                 ios_ospf_statement(port, e);
                 break;
             case IntfProtoKind::eigrp:
-                ios_eigrp_statement(port, e);
+                ios_eigrp_statement(port, e.as<rtrcfg::EigrpValue>());
                 break;
             case IntfProtoKind::eigrp_summary:
-                eigrp_summary(port.rec, e);
+                eigrp_summary(port.rec, e.as<rtrcfg::SummaryAddress>());
                 break;
             case IntfProtoKind::rip_no_split:
             case IntfProtoKind::rip_version:
@@ -2241,28 +2290,29 @@ private:
                 mac_refresh = &e; /* every group's, once all are made */
                 break;
             case IntfProtoKind::vrrp:
-                vrrp_statement(port, e);
+                vrrp_statement(port, e.as<rtrcfg::GroupStatement>());
                 break;
             case IntfProtoKind::vrrp_delay:
                 if (RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Get(port.rec, vendor_os_)) {
-                    if (e.seconds >= 0.0) vrrp->interface_delay = e.seconds;
-                    if (e.seconds_2 >= 0.0) vrrp->router_reload_delay = e.seconds_2;
+                    const rtrcfg::StartDelay &delay = e.as<rtrcfg::StartDelay>();
+                    if (delay.minimum) vrrp->interface_delay = *delay.minimum;
+                    if (delay.reload) vrrp->router_reload_delay = *delay.reload;
                 }
                 break;
             case IntfProtoKind::access_group:
-                access_group(port, e);
+                access_group(port, e.as<rtrcfg::AccessGroup>());
                 break;
             case IntfProtoKind::policy_route_map:
-                policy_route_map(port, e);
+                policy_route_map(port, e.as<rtrcfg::PolicyRouteMap>());
                 break;
             case IntfProtoKind::helper_address:
-                helper_address(port, e);
+                helper_address(port, e.as<rtrcfg::HelperAddress>());
                 break;
             case IntfProtoKind::ip_service:
-                ip_service(port, e);
+                ip_service(port, e.as<rtrcfg::IpService>());
                 break;
             case IntfProtoKind::issue:
-                unreadable(e.issue.key, e.issue.reason, e.issue.line);
+                unreadable(e.as<rtrcfg::IntfProtoIssue>());
                 break;
             default:
                 break; /* memberships, and what the processes read */
@@ -2279,8 +2329,15 @@ private:
             unreadable("standby mac-refresh", "no HSRP group on the interface; not read", e.line);
             return;
         }
-        for (RtrT_HSRP_Group *group : rtr_list_of<RtrT_HSRP_Group>(hsrp->group_lptr)) group->mac_refresh_interval = e.seconds;
+        const double seconds = e.as<rtrcfg::HsrpMacRefresh>().seconds;
+        for (RtrT_HSRP_Group *group : rtr_list_of<RtrT_HSRP_Group>(hsrp->group_lptr)) group->mac_refresh_interval = seconds;
     }
+
+    /* A statement an interface reader recognised and could not read. */
+    void unreadable(const rtrcfg::IntfProtoIssue &issue) { unreadable(issue.key, issue.reason, issue.line); }
+
+    /* The record's code of an IS-IS circuit type. */
+    static int32_t circuit(IsisCircuit type) { return static_cast<int32_t>(type); }
 
     /* The OSPF instance of a process ID; NULL when the configuration has no such process. */
     RtrT_OSPF_Instance *ospf_instance_of(std::string_view process_id) const {
@@ -2292,29 +2349,29 @@ private:
     }
 
     /* "ip policy route-map NAME": the route map that routes the interface's packets. */
-    void policy_route_map(const Port &port, const IntfProtocol &e) {
-        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, e.name.c_str()))
+    void policy_route_map(const Port &port, const rtrcfg::PolicyRouteMap &e) {
+        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, e.route_map.c_str()))
             port.rec->policy_routing_policy = policy;
     }
 
     /* "ip helper-address [vrf V|global] A": several join with ", ". */
-    static void helper_address(const Port &port, const IntfProtocol &e) {
+    static void helper_address(const Port &port, const rtrcfg::HelperAddress &e) {
         RtrT_Interface *rec = port.rec;
         std::string joined = rec->helper_address != nullptr ? std::string(rec->helper_address) + ", " : std::string();
-        joined += e.text;
+        joined += e.address;
         set_text_or_null(&rec->helper_address, joined);
     }
 
     /* "[no] ip directed-broadcast|redirects|unreachables|mask-reply"; JunOS "family inet
      * no-redirects|targeted-broadcast". */
-    static void ip_service(const Port &port, const IntfProtocol &e) {
+    static void ip_service(const Port &port, const rtrcfg::IpService &e) {
         RtrT_Interface *rec = port.rec;
-        int32_t *field = e.value == IntfProtoValue::directed_broadcast ? &rec->directed_broadcast
-                         : e.value == IntfProtoValue::redirects        ? &rec->redirects
-                         : e.value == IntfProtoValue::unreachables     ? &rec->icmp_unreachables
-                         : e.value == IntfProtoValue::mask_reply       ? &rec->mask_reply
-                                                                       : nullptr;
-        if (field != nullptr) *field = e.flag ? 1 : 0;
+        int32_t *field = e.service == IntfProtoValue::directed_broadcast ? &rec->directed_broadcast
+                         : e.service == IntfProtoValue::redirects        ? &rec->redirects
+                         : e.service == IntfProtoValue::unreachables     ? &rec->icmp_unreachables
+                         : e.service == IntfProtoValue::mask_reply       ? &rec->mask_reply
+                                                                         : nullptr;
+        if (field != nullptr) *field = e.on ? 1 : 0;
     }
 
 public:
