@@ -85,7 +85,9 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
             EXPECT_EQ(out[2].line, 3) << c.text;
         }
     }
-    EXPECT_EQ(read_ios({{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"bandwidth 100 mbps", "", 3, 2}}, true)[2].value,
+    EXPECT_EQ(read_ios({{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"bandwidth 100 mbps", "", 3, 2}}, true)[2]
+                  .form<rtrcfg::QosXrBandwidth>()
+                  .value,
               100000);
 }
 
@@ -185,18 +187,50 @@ TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
                                {"bandwidth 100", "", 6, 2}}); /* no block open: reported */
     ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(out[0].kind, K::priority_list);
-    EXPECT_EQ(out[0].numbers, (std::vector<int32_t>{10, 20})); /* set before the bad one */
+    EXPECT_EQ(out[0].form<rtrcfg::QosQueueList>().settings, (std::vector<int32_t>{10, 20})); /* set before the bad one */
     EXPECT_EQ(problem_of(out[0]), "priority-list 1 queue-limit: bad queue limit");
     EXPECT_EQ(out[1].kind, K::issue); /* before the list exists */
-    EXPECT_EQ(out[2].numbers, (std::vector<int32_t>{1, 40}));
+    EXPECT_EQ(out[2].form<rtrcfg::QosQueueList>().settings, (std::vector<int32_t>{1, 40}));
     EXPECT_EQ(problem_of(out[2]), "queue-list 1 queue 3: form not read");
     EXPECT_EQ(out[3].kind, K::intf_traffic_shape);
     EXPECT_EQ(out[3].scope, "Ethernet0");
-    EXPECT_EQ(out[3].value, 2000);
+    EXPECT_EQ(out[3].form<rtrcfg::QosTrafficShape>().adaptive_rate, 2000);
     EXPECT_EQ(out[4].kind, K::intf_dwfq); /* the profile is made, then the problem reported */
     EXPECT_EQ(problem_of(out[4]), "fair-queue tos: bad class setting");
     EXPECT_EQ(out[5].kind, K::issue);
     EXPECT_EQ(problem_of(out[5]), "bandwidth 100: in a block that is not read");
+}
+
+/* A class map needs all its criteria unless it says "match-any"; a table map's default copies,
+ * ignores or sets a value. */
+TEST(QosRead, ClassMapModeAndTableMapDefaultKeepWhatTheLineSays) {
+    const struct {
+        const char *text;
+        rtrcfg::QosMatchMode mode;
+    } modes[] = {
+        {"class-map match-any C", rtrcfg::QosMatchMode::any},
+        {"class-map match-all C", rtrcfg::QosMatchMode::all},
+        {"class-map type qos match-any C", rtrcfg::QosMatchMode::any},
+        {"class-map C", rtrcfg::QosMatchMode::all},
+    };
+    for (const auto &c : modes) {
+        const auto out = read_ios({{c.text, "", 1, 0}});
+        ASSERT_EQ(out.size(), 1u) << c.text;
+        EXPECT_EQ(out[0].kind, K::class_map) << c.text;
+        EXPECT_EQ(out[0].name, "C") << c.text;
+        EXPECT_EQ(out[0].form<rtrcfg::QosClassMap>().mode, c.mode) << c.text;
+    }
+    using rtrcfg::QosTableDefault;
+    const struct {
+        const char *text;
+        int32_t to;
+    } defaults[] = {{"default copy", QosTableDefault::kCopy}, {"default ignore", QosTableDefault::kIgnore}, {"default 0", 0}};
+    for (const auto &c : defaults) {
+        const auto out = read_ios({{"table-map T", "", 1, 0}, {c.text, "", 2, 1}});
+        ASSERT_EQ(out.size(), 2u) << c.text;
+        EXPECT_EQ(out[1].kind, K::table_map_default) << c.text;
+        EXPECT_EQ(out[1].form<QosTableDefault>().to, c.to) << c.text;
+    }
 }
 
 TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
@@ -259,8 +293,8 @@ TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
     ASSERT_EQ(cls.at(0).points.size(), 2u);
     EXPECT_EQ(cls[0].points[0].value, 10);
     EXPECT_EQ(cls[0].points[1].name, "ef");
-    EXPECT_TRUE(cls[0].flag);
-    EXPECT_EQ(cls[0].name2, "be");
+    EXPECT_TRUE(cls[0].form<rtrcfg::QosClassifier>().high_loss);
+    EXPECT_EQ(cls[0].form<rtrcfg::QosClassifier>().forwarding_class, "be");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
  * handlers (in a policy map: the classes, what a class configures one level down, and the
  * policing actions under "police" one level further); interface statements have a table of their
  * own. */
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -212,15 +213,15 @@ private:
     Verdict class_map(const Words &w) {
         std::size_t i = 1;
         if (const Verdict v = qos_type(w, i); !v.read()) return v;
-        int32_t mode = 1;
+        QosClassMap form; /* a class map needs all its criteria unless it says otherwise */
         if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
-            mode = kw(w, i, "match-any") ? 0 : 1;
+            form.mode = kw(w, i, "match-any") ? QosMatchMode::any : QosMatchMode::all;
             ++i;
         }
         if (i >= w.size()) return not_read("missing class name", w.size());
         QosStatement &s = emit(QosStatement::Kind::class_map);
         s.name = std::string(w[i]);
-        s.from = mode;
+        s.detail = form;
         block_ = Block::class_map;
         return trailing(w, i + 1);
     }
@@ -231,27 +232,32 @@ private:
         std::size_t i = 1;
         QosStatement s;
         s.kind = QosStatement::Kind::class_match;
+        QosClassMatch &m = s.detail.emplace<QosClassMatch>();
         if (kw(w, i, "not")) {
-            s.flag = true;
+            m.negated = true;
             ++i;
         }
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
         std::size_t matched = 0;
         const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
         if (row == nullptr) return not_read("match criterion not read", i + 1);
-        s.type = row->type;
+        m.type = row->type;
         const Verdict v = (this->*row->handler)(w, i, s);
         if ((v.read() || v.partly()) && s.kind == QosStatement::Kind::class_match) put(std::move(s));
         return v;
     }
 
+    /* The criterion of a match statement being read. */
+    static QosClassMatch &criterion(QosStatement &s) { return std::get<QosClassMatch>(s.detail); }
+
     /* "dscp|precedence|cos VALUE...": the code points matched. */
     Verdict match_points(const Words &w, std::size_t i, QosStatement &s) {
+        const int32_t type = criterion(s).type;
         for (std::size_t k = i + 1; k < w.size(); ++k) {
             QosCodePoint &p = s.points.emplace_back();
-            const bool ok = s.type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
-                            : s.type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
-                                                                 : number(w[k], 0, 7, p.value);
+            const bool ok = type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
+                            : type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
+                                                               : number(w[k], 0, 7, p.value);
             if (!ok) return not_read("bad value", i + 1);
         }
         if (s.points.empty()) return not_read("missing value", i + 1);
@@ -276,33 +282,32 @@ private:
 
     /* "rtp FIRST-PORT RANGE" */
     Verdict match_rtp(const Words &w, std::size_t i, QosStatement &s) {
-        if (!number(word(w, i + 1), 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
+        QosClassMatch &m = criterion(s);
+        if (!number(word(w, i + 1), 2000, 65535, m.first_port) || !number(word(w, i + 2), 0, 16383, m.ports))
             return not_read("bad port range", i + 1);
         return trailing(w, i + 3);
     }
 
     /* "packet length [min N] [max N]" */
     Verdict match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
-        int32_t min = -1, max = -1;
+        QosClassMatch &m = criterion(s);
         for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
-            int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
-            if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return not_read("bad packet length", i + 2);
+            std::optional<int32_t> *slot = kw(w, k, "min") ? &m.min_length : kw(w, k, "max") ? &m.max_length : nullptr;
+            if (slot == nullptr || !number(w[k + 1], 1, 2000, slot->emplace())) return not_read("bad packet length", i + 2);
         }
-        if (min == -1 && max == -1) return not_read("missing packet length", i + 2);
-        s.value = min;
-        s.value2 = max;
+        if (!m.min_length && !m.max_length) return not_read("missing packet length", i + 2);
         return {};
     }
 
     /* "qos-group N", "discard-class N", "fr-dlci N" */
     Verdict match_number(const Words &w, std::size_t i, QosStatement &s) {
-        if (!number(word(w, i + 1), 0, 1023, s.value)) return not_read("bad value", i + 1);
+        if (!number(word(w, i + 1), 0, 1023, criterion(s).number)) return not_read("bad value", i + 1);
         return trailing(w, i + 2);
     }
 
     /* "fr-de" */
     Verdict match_flag(const Words &w, std::size_t i, QosStatement &s) {
-        s.value = 1;
+        criterion(s).number = 1;
         return trailing(w, i + 1);
     }
 
@@ -409,14 +414,12 @@ private:
         }
         if (k < w.size() && !number(w[k], 1, 100000000, v)) return not_read("bad bandwidth", 1);
         if (k >= w.size() && !prio) return not_read("missing bandwidth", 1);
-        QosStatement &s = emit(QosStatement::Kind::class_bandwidth);
-        s.type = type;
-        s.given = k < w.size();
-        s.value = v;
-        s.flag = prio;
-        s.value2 = -1;
+        QosClassBandwidth &f = emit(QosStatement::Kind::class_bandwidth).detail.emplace<QosClassBandwidth>();
+        f.type = type;
+        if (k < w.size()) f.value = v;
+        f.priority = prio;
         if (prio && number(word(w, k + 1), 32, 2000000, v)) {
-            s.value2 = v;
+            f.burst = v;
             ++k;
         }
         return trailing(w, k + 1);
@@ -429,7 +432,7 @@ private:
         int32_t v = 0;
         if (!number(word(w, 1), 1, 1000000, v)) return not_read("bad queue limit", 1);
         if (w.size() > 2 && !kw(w, 2, "packets")) return not_read("queue limit in bytes or time: no place in the model", 3);
-        emit(QosStatement::Kind::class_queue_limit).value = v;
+        emit(QosStatement::Kind::class_queue_limit).detail = QosQueueLimit{v};
         return trailing(w, 3);
     }
 
@@ -437,9 +440,8 @@ private:
     Verdict class_fair_queue(const Words &w) {
         int32_t v = 0;
         if (w.size() > 1 && !number(w[1], 16, 4096, v)) return not_read("bad number of dynamic queues", 2);
-        QosStatement &s = emit(QosStatement::Kind::class_fair_queue);
-        s.given = w.size() > 1;
-        s.value = v;
+        QosClassFairQueue &f = emit(QosStatement::Kind::class_fair_queue).detail.emplace<QosClassFairQueue>();
+        if (w.size() > 1) f.dynamic_queues = v;
         return trailing(w, 2);
     }
 
@@ -488,7 +490,7 @@ private:
         if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return not_read("shaping form not read", 2);
         QosStatement s;
         s.kind = QosStatement::Kind::class_shape;
-        s.value = kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE;
+        s.detail = QosClassShape{kw(w, 1, "peak") ? RTR_QOS_SHAPE_PEAK : RTR_QOS_SHAPE_AVERAGE};
         if (config_.ios_xr && !kw(w, 2, "percent")) {
             double bps = 0;
             const std::size_t used = xr_rate(w, 2, bps);
@@ -515,7 +517,7 @@ private:
     }
 
     Verdict class_drop(const Words &w) {
-        emit(QosStatement::Kind::class_action).type = RTR_QOS_SET_DROP;
+        emit(QosStatement::Kind::class_action).detail = QosClassSet{RTR_QOS_SET_DROP, 0};
         return trailing(w, 1);
     }
 
@@ -532,23 +534,20 @@ private:
         } else if (kw(w, 0, "queue-limit")) {
             if (!number(word(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
                 return not_read("queue limit not read", 1);
-            emit(K::xr_queue_limit).value = v;
+            emit(K::xr_queue_limit).detail = QosQueueLimit{v};
         } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
             const bool remaining = kw(w, 1, "remaining");
             const std::size_t k = remaining ? 2 : 1;
             if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return not_read("bandwidth not read", 1);
-            QosStatement &s = emit(K::xr_bandwidth);
-            s.type = remaining ? RTR_QOS_BANDWIDTH_REMAINING : RTR_QOS_BANDWIDTH_RELATIVE;
-            s.value = v;
+            emit(K::xr_bandwidth).detail =
+                QosXrBandwidth{remaining ? RTR_QOS_BANDWIDTH_REMAINING : RTR_QOS_BANDWIDTH_RELATIVE, v};
         } else {
             static constexpr Named kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
             int32_t scale = w.size() > 2 ? 0 : 1;
             for (const Named &u : kUnits)
                 if (kw(w, 2, u.name)) scale = u.value;
             if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return not_read("bandwidth not read", 1);
-            QosStatement &s = emit(K::xr_bandwidth);
-            s.type = RTR_QOS_BANDWIDTH_ABSOLUTE;
-            s.value = v * scale;
+            emit(K::xr_bandwidth).detail = QosXrBandwidth{RTR_QOS_BANDWIDTH_ABSOLUTE, v * scale};
         }
         return {};
     }
@@ -563,11 +562,7 @@ private:
             if (kw(w, t, "table")) return policy_set_from(w, i, t);
         std::string_view what = word(w, i), arg = word(w, i + 1);
         int32_t v = 0;
-        auto set_number = [this](int32_t type, int32_t value) {
-            QosStatement &s = emit(K::class_set_number);
-            s.type = type;
-            s.value = value;
-        };
+        auto set_number = [this](int32_t type, int32_t value) { emit(K::class_set_number).detail = QosClassSet{type, value}; };
         if (iequals(what, "dscp")) {
             QosStatement &s = emit(K::class_set_dscp);
             dscp_point(arg, s.point);
@@ -592,10 +587,10 @@ private:
             set_number(type, v);
             return trailing(w, k + 1);
         } else if (iequals(what, "fr-de")) {
-            emit(K::class_action).type = RTR_QOS_SET_FR_DE;
+            emit(K::class_action).detail = QosClassSet{RTR_QOS_SET_FR_DE, 0};
             return trailing(w, i + 1);
         } else if (iequals(what, "atm-clp")) {
-            emit(K::class_action).type = RTR_QOS_SET_ATM_CLP;
+            emit(K::class_action).detail = QosClassSet{RTR_QOS_SET_ATM_CLP, 0};
             return trailing(w, i + 1);
         } else {
             return not_read("marking not read", i + 1);
@@ -639,7 +634,7 @@ private:
         for (const Mapping &m : kMappings)
             if (target == m.target && source == m.source) {
                 QosStatement &s = emit(QosStatement::Kind::class_set_table);
-                s.type = m.type;
+                s.detail = QosClassSet{m.type, 0};
                 s.name = std::string(w[table + 1]);
                 return trailing(w, table + 2);
             }
@@ -648,8 +643,10 @@ private:
 
     /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
     Verdict policer_in_class(const Words &w) {
-        double cir = -1, pir = -1, x = 0;
-        int32_t bc = -1, be = -1, v = 0;
+        std::optional<double> cir, pir;
+        std::optional<int32_t> bc, be;
+        double x = 0;
+        int32_t v = 0;
         bool relative = false;
         std::size_t k = 1, used = 0;
         while (k < w.size() && !kw(w, k, "conform-action") && !kw(w, k, "exceed-action") && !kw(w, k, "violate-action")) {
@@ -663,7 +660,8 @@ private:
                 (iequals(a, "rate") ? cir : pir) = x;
                 k += 1 + used;
             } else if (config_.ios_xr && (iequals(a, "burst") || iequals(a, "peak-burst")) &&
-                       (used = xr_burst(w, k + 1, iequals(a, "burst") ? bc : be)) > 0) {
+                       (used = xr_burst(w, k + 1, v)) > 0) {
+                (iequals(a, "burst") ? bc : be) = v;
                 k += 1 + used;
             } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(word(w, k + 1), x)) {
                 cir = x;
@@ -677,26 +675,22 @@ private:
             } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
                 be = v;
                 k += 2;
-            } else if (cir < 0 && rate(a, x)) {
+            } else if (!cir && rate(a, x)) {
                 cir = x;
                 ++k;
-            } else if (cir >= 0 && bc < 0 && number(a, 0, INT32_MAX, v)) {
+            } else if (cir && !bc && number(a, 0, INT32_MAX, v)) {
                 bc = v;
                 ++k;
-            } else if (cir >= 0 && bc >= 0 && be < 0 && number(a, 0, INT32_MAX, v)) {
+            } else if (cir && bc && !be && number(a, 0, INT32_MAX, v)) {
                 be = v;
                 ++k;
             } else {
                 return not_read("policer not read", 1);
             }
         }
-        if (cir < 0) return not_read("missing rate", 1);
+        if (!cir) return not_read("missing rate", 1);
         QosStatement &s = emit(QosStatement::Kind::class_police);
-        s.rate = cir;
-        s.rate2 = pir;
-        s.value = bc;
-        s.value2 = be;
-        s.given = relative;
+        s.detail = QosClassPolice{*cir, pir, bc, be, relative};
         s.actions = police_actions(w, k);
         return {};
     }
@@ -849,21 +843,21 @@ private:
         int32_t n = 0;
         if (!number(word(w, 1), 1, 16, n)) return not_read("bad list number", 2);
         QosStatement &s = emit(QosStatement::Kind::priority_list);
-        s.value = n;
-        s.type = QosStatement::list_nothing_more;
+        QosQueueList &f = s.detail.emplace<QosQueueList>();
+        f.list = n;
         if (kw(w, 2, "default")) {
-            if (!pq_queue(word(w, 3), s.value2) || w.size() > 4) return Verdict("bad queue", 3);
-            s.type = QosStatement::list_default_queue;
+            if (!pq_queue(word(w, 3), f.queue) || w.size() > 4) return Verdict("bad queue", 3);
+            f.form = QosQueueList::default_queue;
         } else if (kw(w, 2, "queue-limit")) {
             if (w.size() > 7) return Verdict("bad queue limit", 3);
-            s.type = QosStatement::list_queue;
+            f.form = QosQueueList::queue_settings;
             for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
-                if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
-                    s.numbers.pop_back();
+                if (!number(w[3 + i], 0, 32767, f.settings.emplace_back())) {
+                    f.settings.pop_back();
                     return Verdict("bad queue limit", 3);
                 }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!pq_queue(word(w, 4), s.value2)) return Verdict("bad queue", 3);
+            if (!pq_queue(word(w, 4), f.queue)) return Verdict("bad queue", 3);
             return list_match(w, s);
         } else {
             return Verdict("form not read", 3);
@@ -874,7 +868,7 @@ private:
     /* The queue match of a priority or custom queue list `s`, its form when it is read. */
     static Verdict list_match(const Words &w, QosStatement &s) {
         const Verdict v = queue_match(w, s.match);
-        if (v.read()) s.type = QosStatement::list_match;
+        if (v.read()) std::get<QosQueueList>(s.detail).form = QosQueueList::queue_match;
         return v;
     }
 
@@ -884,22 +878,22 @@ private:
         int32_t n = 0, v = 0;
         if (!number(word(w, 1), 1, 16, n)) return not_read("bad list number", 2);
         QosStatement &s = emit(QosStatement::Kind::queue_list);
-        s.value = n;
-        s.type = QosStatement::list_nothing_more;
+        QosQueueList &f = s.detail.emplace<QosQueueList>();
+        f.list = n;
         if (kw(w, 2, "default")) {
-            if (!number(word(w, 3), 0, 16, s.value2) || w.size() > 4) return Verdict("bad queue", 3);
-            s.type = QosStatement::list_default_queue;
+            if (!number(word(w, 3), 0, 16, f.queue) || w.size() > 4) return Verdict("bad queue", 3);
+            f.form = QosQueueList::default_queue;
         } else if (kw(w, 2, "queue")) {
-            if (!number(word(w, 3), 0, 16, s.value2)) return Verdict("bad queue", 3);
-            s.type = QosStatement::list_queue;
+            if (!number(word(w, 3), 0, 16, f.queue)) return Verdict("bad queue", 3);
+            f.form = QosQueueList::queue_settings;
             for (std::size_t k = 4; k < w.size(); k += 2) {
                 if (!number(word(w, k + 1), 0, INT32_MAX, v)) return Verdict("bad value", 4);
-                if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
-                else if (kw(w, k, "limit")) s.numbers.insert(s.numbers.end(), {1, v});
+                if (kw(w, k, "byte-count")) f.settings.insert(f.settings.end(), {0, v});
+                else if (kw(w, k, "limit")) f.settings.insert(f.settings.end(), {1, v});
                 else return Verdict("form not read", 4);
             }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!number(word(w, 4), 0, 16, s.value2)) return Verdict("bad queue", 3);
+            if (!number(word(w, 4), 0, 16, f.queue)) return Verdict("bad queue", 3);
             return list_match(w, s);
         } else {
             return Verdict("form not read", 3);
@@ -916,16 +910,17 @@ private:
         if (word(w, 3).empty()) return not_read("missing value", 3);
         QosStatement s;
         s.kind = QosStatement::Kind::rate_limit_acl;
-        s.value = n;
+        QosRateLimitAcl &f = s.detail.emplace<QosRateLimitAcl>();
+        f.list = n;
         if (kw(w, 3, "mask")) {
-            s.type = QosStatement::rate_limit_mask;
+            f.form = QosRateLimitAcl::mask;
             s.name = std::string(word(w, 4));
         } else if (n >= 100 && n < 200) {
-            s.type = QosStatement::rate_limit_mac_address;
+            f.form = QosRateLimitAcl::mac_address;
             s.name = std::string(w[3]);
         } else if (number(w[3], 0, 7, v)) {
-            s.type = QosStatement::rate_limit_value;
-            s.value2 = v;
+            f.form = QosRateLimitAcl::value;
+            f.number = v;
         } else {
             return not_read("bad value", 3);
         }
@@ -947,7 +942,7 @@ private:
         if (!kw(w, k, "input") && !kw(w, k, "output")) return not_read("missing direction", 2);
         if (word(w, k + 1).empty()) return not_read("missing policy name", 2);
         QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
-        s.flag = kw(w, k, "input");
+        s.detail = QosServicePolicy{kw(w, k, "input")};
         s.name = std::string(w[k + 1]);
         return trailing(w, k + 2);
     }
@@ -955,7 +950,7 @@ private:
     Verdict intf_max_reserved(const Words &w) {
         int32_t v = 0;
         if (!number(word(w, 1), 1, 100, v)) return not_read("bad percentage", 1);
-        emit(QosStatement::Kind::intf_max_reserved).value = v;
+        emit(QosStatement::Kind::intf_max_reserved).detail = QosMaxReserved{v};
         return trailing(w, 2);
     }
 
@@ -963,9 +958,7 @@ private:
     Verdict intf_hold_queue(const Words &w) {
         int32_t v = 0;
         if (!number(word(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return not_read("bad hold queue", 1);
-        QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
-        s.flag = kw(w, 2, "in");
-        s.value = v;
+        emit(QosStatement::Kind::intf_hold_queue).detail = QosHoldQueue{kw(w, 2, "in"), v};
         return trailing(w, 3);
     }
 
@@ -973,9 +966,7 @@ private:
     Verdict intf_queue_list(const Words &w) {
         int32_t v = 0;
         if (!number(word(w, 1), 1, 16, v)) return not_read("bad list number", 1);
-        QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
-        s.flag = kw(w, 0, "priority-group");
-        s.value = v;
+        emit(QosStatement::Kind::intf_queue_list).detail = QosIntfQueueList{kw(w, 0, "priority-group"), v};
         return trailing(w, 2);
     }
 
@@ -984,7 +975,8 @@ private:
     Verdict intf_rate_limit(const Words &w) {
         if (!kw(w, 1, "input") && !kw(w, 1, "output")) return not_read("missing direction", 2);
         std::size_t k = 2;
-        int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
+        int32_t match_type = 0, normal = 0, max = 0;
+        std::optional<int32_t> match_list;
         if (kw(w, k, "access-group")) {
             match_type = RTR_QOS_POLICER_MATCH_ACL;
             ++k;
@@ -992,19 +984,14 @@ private:
                 match_type = RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL;
                 ++k;
             }
-            if (!number(word(w, k), 1, 2699, match_value)) return not_read("bad access list", 2);
+            if (!number(word(w, k), 1, 2699, match_list.emplace())) return not_read("bad access list", 2);
             ++k;
         }
         double bps = 0;
         if (!rate(word(w, k), bps) || !number(word(w, k + 1), 0, INT32_MAX, normal) || !number(word(w, k + 2), 0, INT32_MAX, max))
             return not_read("bad rate", 2);
         QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
-        s.flag = kw(w, 1, "input");
-        s.type = match_type;
-        s.value = match_value;
-        s.rate = bps;
-        s.value2 = normal;
-        s.value3 = max;
+        s.detail = QosRateLimit{kw(w, 1, "input"), match_type, match_list, bps, normal, max};
         s.actions = police_actions(w, k + 3);
         return {};
     }
@@ -1015,23 +1002,23 @@ private:
         QosStatement s;
         s.kind = QosStatement::Kind::intf_traffic_shape;
         s.text = leading(w, 2);
+        QosTrafficShape &f = s.detail.emplace<QosTrafficShape>();
         if (kw(w, 1, "rate") || kw(w, 1, "group")) {
             const bool group = kw(w, 1, "group");
-            s.type = QosStatement::shape_rate;
-            s.value = -1;
-            if (group && !number(word(w, 2), 1, 2699, s.value)) return not_read("bad access list", 2);
+            f.form = QosTrafficShape::rate;
+            if (group && !number(word(w, 2), 1, 2699, f.acl.emplace())) return not_read("bad access list", 2);
             s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
             if (const Verdict v = shaper(w, group ? 3 : 2, s.shaper); !v.read()) return v;
         } else if (kw(w, 1, "adaptive")) {
-            s.type = QosStatement::shape_adaptive;
+            f.form = QosTrafficShape::adaptive;
             double bps = 0;
             if (!rate(word(w, 2), bps) || bps > INT32_MAX) {
                 put(std::move(s));
                 return Verdict("bad rate", 2);
             }
-            s.value = static_cast<int32_t>(bps);
+            f.adaptive_rate = static_cast<int32_t>(bps);
         } else if (kw(w, 1, "fecn-adapt")) {
-            s.type = QosStatement::shape_fecn_adapt;
+            f.form = QosTrafficShape::fecn_adapt;
         } else {
             return not_read("form not read", 2);
         }
@@ -1047,24 +1034,24 @@ private:
     Verdict intf_fair_queue(const Words &w) {
         int32_t v = 0;
         if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
-            QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
-            s.value = kw(w, 1, "qos-group") ? RTR_QOS_DWFQ_QOS_GROUP : RTR_QOS_DWFQ_TOS;
+            QosDwfq &f = emit(QosStatement::Kind::intf_dwfq).detail.emplace<QosDwfq>();
+            f.basis = kw(w, 1, "qos-group") ? RTR_QOS_DWFQ_QOS_GROUP : RTR_QOS_DWFQ_TOS;
             if (w.size() == 2) return {};
-            if (!number(word(w, 2), 0, 99, s.from) || !number(word(w, 4), 1, 32767, s.value2) ||
+            QosDwfq::Class c;
+            if (!number(word(w, 2), 0, 99, c.group) || !number(word(w, 4), 1, 32767, c.value) ||
                 (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
                 return Verdict("bad class setting", 2);
-            s.given = true;
-            s.flag = kw(w, 3, "weight");
+            c.weight = kw(w, 3, "weight");
+            f.cls = c;
         } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
             if (!number(word(w, 2), 1, 32767, v)) return not_read("bad limit", 2);
-            QosStatement &s = emit(QosStatement::Kind::intf_dwfq_limit);
-            s.flag = kw(w, 1, "aggregate-limit");
-            s.value = v;
+            emit(QosStatement::Kind::intf_dwfq_limit).detail = QosDwfqLimit{kw(w, 1, "aggregate-limit"), v};
         } else {
-            std::vector<int32_t> nums = {64, 256, 0}; /* congestive discard threshold, dynamic, reservable */
+            QosFlowFairQueue f{64, 256, 0}; /* the device's own until the statement says otherwise */
+            int32_t *settings[3] = {&f.discard_threshold, &f.dynamic_queues, &f.reservable_queues};
             for (std::size_t k = 1; k < w.size() && k < 4; ++k)
-                if (!number(w[k], 0, 4096, nums[k - 1])) return not_read("bad fair-queue setting", 1);
-            emit(QosStatement::Kind::intf_fair_queue).numbers = std::move(nums);
+                if (!number(w[k], 0, 4096, *settings[k - 1])) return not_read("bad fair-queue setting", 1);
+            emit(QosStatement::Kind::intf_fair_queue).detail = f;
             return trailing(w, 4);
         }
         return {};
@@ -1083,19 +1070,17 @@ private:
         int32_t from = 0, to = 0;
         if (!kw(w, 1, "from") || !number(word(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(word(w, 4), 0, 99, to))
             return not_read("expected from VALUE to VALUE", 2);
-        QosStatement &s = emit(QosStatement::Kind::table_map_mapping);
-        s.from = from;
-        s.to = to;
+        emit(QosStatement::Kind::table_map_mapping).detail = QosTableMapping{from, to};
         return trailing(w, 5);
     }
 
     /* "default copy|ignore|N" */
     Verdict table_map_default(const Words &w) {
-        int32_t to = 0;
-        if (kw(w, 1, "copy")) to = -2;
-        else if (kw(w, 1, "ignore")) to = -1;
-        else if (!number(word(w, 1), 0, 99, to)) return not_read("expected copy, ignore or a value", 1);
-        emit(QosStatement::Kind::table_map_default).to = to;
+        QosTableDefault f;
+        if (kw(w, 1, "copy")) f.to = QosTableDefault::kCopy;
+        else if (kw(w, 1, "ignore")) f.to = QosTableDefault::kIgnore;
+        else if (!number(word(w, 1), 0, 99, f.to)) return not_read("expected copy, ignore or a value", 1);
+        emit(QosStatement::Kind::table_map_default).detail = f;
         return trailing(w, 2);
     }
 

@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace rtrcfg {
@@ -38,8 +40,9 @@ struct QosPoliceAction {
 
 /* "CIR [BC [BE [BUFFER]]]" or "percent P [...]" of a shaper. */
 struct QosShaper {
+    static constexpr int32_t kNotGiven = -1; /* the device derives it; the shaper record keeps it so */
     int32_t relative = 0, rate = 0;
-    int32_t burst = -1, excess = -1, buffer = -1; /* -1: not given (the device derives them) */
+    int32_t burst = kNotGiven, excess = kNotGiven, buffer = kNotGiven;
 };
 
 /* "random-detect ...": its `form`. The three match forms hold the WRED profile's match-type
@@ -73,164 +76,366 @@ struct QosQueueMatch {
     std::string text;
 };
 
+/* The forms of the statements with values of their own, one struct each, in the statement's
+ * `detail` (the kind says which). */
+
+/* class_map: whether a packet must match all the class's criteria or any one. */
+enum class QosMatchMode : int32_t { any, all };
+struct QosClassMap {
+    QosMatchMode mode = QosMatchMode::all;
+};
+
+/* class_match: the criterion (RTR_QOS_MATCH_*), negated by "match not"; lists of code points in
+ * the statement's `points`, names in its `name`, numbers here. */
+struct QosClassMatch {
+    int32_t type{};
+    bool negated = false;
+    int32_t number = 0;                            /* qos-group, discard class, DLCI; 1 for "fr-de" */
+    int32_t first_port = 0, ports = 0;             /* "rtp": the first UDP port and how many from it */
+    std::optional<int32_t> min_length, max_length; /* "packet length": at least one given */
+};
+
+/* class_action, class_set_number, class_set_table: the marking (RTR_QOS_SET_*) and the value a
+ * class_set_number sets (a class_set_table's table map is the statement's `name`). */
+struct QosClassSet {
+    int32_t type{};
+    int32_t value = 0;
+};
+
+/* class_bandwidth: "bandwidth ..." or "priority ...". */
+struct QosClassBandwidth {
+    int32_t type{}; /* RTR_QOS_WFQ_BANDWIDTH_* */
+    std::optional<int32_t> value;
+    bool priority = false;
+    std::optional<int32_t> burst; /* priority only */
+};
+
+/* class_queue_limit, xr_queue_limit */
+struct QosQueueLimit {
+    int32_t packets = 0;
+};
+
+/* class_fair_queue */
+struct QosClassFairQueue {
+    std::optional<int32_t> dynamic_queues;
+};
+
+/* class_police: rates in bit/s (a percentage of the interface's when `relative`), bursts in
+ * bytes. */
+struct QosClassPolice {
+    double cir = 0;
+    std::optional<double> pir;
+    std::optional<int32_t> bc, be;
+    bool relative = false;
+};
+
+/* class_shape: the mode (RTR_QOS_SHAPE_*); the rates in the statement's `shaper`. */
+struct QosClassShape {
+    int32_t mode{};
+};
+
+/* xr_bandwidth */
+struct QosXrBandwidth {
+    int32_t type{}; /* RTR_QOS_BANDWIDTH_*: rate, percent, remaining percent */
+    int32_t value = 0;
+};
+
+/* priority_list, queue_list: list `list`; the default queue, a queue's settings (`queue_list`:
+ * the queue limits of a priority list; pairs of a custom list's queue, 0 byte count or 1 limit
+ * then the value), the statement's `match` to queue `queue`, or nothing more. */
+struct QosQueueList {
+    enum Form : int32_t { default_queue, queue_settings, queue_match, nothing_more };
+    int32_t list = 0;
+    Form form = nothing_more;
+    int32_t queue = 0;
+    std::vector<int32_t> settings;
+};
+
+/* rate_limit_acl: "access-list rate-limit LIST ...": a mask or MAC address (the statement's
+ * `name`) or a value. */
+struct QosRateLimitAcl {
+    enum Form : int32_t { mask, mac_address, value };
+    int32_t list = 0;
+    Form form = value;
+    int32_t number = 0;
+};
+
+/* intf_service_policy (the policy is the statement's `name`) */
+struct QosServicePolicy {
+    bool input = false;
+};
+
+/* intf_max_reserved */
+struct QosMaxReserved {
+    int32_t percent = 0;
+};
+
+/* intf_hold_queue */
+struct QosHoldQueue {
+    bool in = false;
+    int32_t packets = 0;
+};
+
+/* intf_queue_list: "priority-group N" or "custom-queue-list N" */
+struct QosIntfQueueList {
+    bool priority_group = false;
+    int32_t list = 0;
+};
+
+/* intf_rate_limit (the policing actions in the statement's `actions`) */
+struct QosRateLimit {
+    bool input = false;
+    int32_t match = 0;           /* RTR_QOS_POLICER_MATCH_*: 0 none, access group, rate-limit list */
+    std::optional<int32_t> list; /* the access list matched */
+    double rate = 0;
+    int32_t normal_burst = 0, max_burst = 0;
+};
+
+/* intf_traffic_shape: a shaper (the statement's `name` and `shaper`) for all traffic or one
+ * access list's, an adaptive rate, or FECN adaptation. */
+struct QosTrafficShape {
+    enum Form : int32_t { rate, adaptive, fecn_adapt };
+    Form form = rate;
+    std::optional<int32_t> acl; /* "traffic-shape group ACL" */
+    int32_t adaptive_rate = 0;
+};
+
+/* intf_dwfq: class-based DWFQ by RTR_QOS_DWFQ_QOS_GROUP or _TOS, and the weight or limit of one
+ * class when given. */
+struct QosDwfq {
+    struct Class {
+        int32_t group = 0;
+        bool weight = false; /* else the queue limit */
+        int32_t value = 0;
+    };
+    int32_t basis = 0;
+    std::optional<Class> cls;
+};
+
+/* intf_dwfq_limit */
+struct QosDwfqLimit {
+    bool aggregate = false; /* else individual */
+    int32_t limit = 0;
+};
+
+/* intf_fair_queue: flow-based WFQ */
+struct QosFlowFairQueue {
+    int32_t discard_threshold = 0, dynamic_queues = 0, reservable_queues = 0;
+};
+
+/* jn_policer: "firewall [family F] policer NAME ...", the policer being the statement's `name`. */
+struct QosJnPolicer {
+    enum Form : int32_t {
+        nothing_more,
+        bandwidth_limit,
+        bandwidth_percent,
+        burst_size,
+        then_discard,
+        then_loss_priority,
+        then_forwarding_class,
+    };
+    Form form = nothing_more;
+    double bandwidth = 0;      /* bandwidth_limit, bit/s */
+    int32_t percent = 0;       /* bandwidth_percent */
+    int32_t burst = 0;         /* burst_size, bytes */
+    int32_t loss_priority = 0; /* then_loss_priority: 1 low, 2 high */
+};
+
+/* jn_intf_policer */
+struct QosJnIntfPolicer {
+    enum Direction : int32_t { input, output, neither };
+    Direction direction = neither;
+};
+
+/* jn_forwarding_class: the queue (0-3) that takes the class `name` */
+struct QosForwardingClass {
+    int32_t queue = 0;
+};
+
+/* The kind of a JunOS code point, as the module's alias table numbers them. */
+enum QosCodePointKind : int32_t { cp_other = -1, cp_dscp = 0, cp_exp = 1, cp_inet_precedence = 2, cp_ieee_802_1 = 3 };
+
+/* jn_alias: alias `name` of this kind is the statement's `point` */
+struct QosAlias {
+    QosCodePointKind kind = cp_other;
+};
+
+/* jn_drop_profile: profile `name` with nothing more, a point, or an interpolation. */
+struct QosDropProfile {
+    enum Form : int32_t { nothing_more, point, interpolate };
+    Form form = nothing_more;
+    int32_t fill_level = 0, probability = 0; /* point */
+    std::vector<int32_t> values;             /* interpolate */
+    bool fill_levels = false;                /* interpolate: `values` are fill levels, else probabilities */
+};
+
+/* jn_scheduler: scheduler `name` with nothing more, its transmit rate, buffer size, priority or a
+ * drop-profile map. */
+struct QosScheduler {
+    enum Form : int32_t { nothing_more, transmit_rate, buffer_size, priority, drop_profile_map };
+    Form form = nothing_more;
+    int32_t bandwidth_type{};   /* transmit_rate: RTR_QOS_BANDWIDTH_* */
+    int32_t queue_limit_type{}; /* buffer_size: RTR_QOS_QUEUE_LIMIT_* */
+    int32_t value = 0;          /* the rate, percent or time */
+    bool exact = false;         /* transmit_rate */
+    int32_t level = 0;          /* priority: 0 low, 1 high, 2 strict-high */
+    int32_t loss_priority = 0;  /* drop_profile_map: 0 any, 1 low, 2 high */
+    int32_t protocol = 0;       /* drop_profile_map: 0 any, 1 tcp, 2 non-tcp */
+    std::string drop_profile;   /* drop_profile_map */
+};
+
+/* jn_scheduler_map: map `name` */
+struct QosSchedulerMap {
+    std::string forwarding_class, scheduler;
+};
+
+/* jn_classifier: classifier `name` of a kind, an entry for a forwarding class (its code points
+ * the statement's `points`) or "import default" (no entry). */
+struct QosClassifier {
+    QosCodePointKind kind = cp_other;
+    std::string forwarding_class;
+    bool high_loss = false;
+    bool import_default = false;
+};
+
+/* jn_rewrite: rule `name` of a kind, an entry ("CLASS LOSS-PRIORITY", its code point the
+ * statement's `point`) or "import default" (no entry). */
+struct QosRewrite {
+    QosCodePointKind kind = cp_other;
+    std::string entry;
+    bool import_default = false;
+};
+
+/* jn_cos_interface: the interface `scope` with nothing more, an outbound or inbound policy
+ * (`name`), or a shaper (the statement's `shaper`). */
+struct QosCosInterface {
+    enum Form : int32_t { nothing_more, output_policy, input_policy, shaper };
+    enum Policy : int32_t { scheduler_map, classifier, rewrite_rule };
+    Form form = nothing_more;
+    Policy policy = scheduler_map;
+    QosCodePointKind kind = cp_other; /* a classifier's or rewrite rule's */
+};
+
+/* jn_next_hop_map: map `name` */
+struct QosNextHopMap {
+    std::string forwarding_class;
+    bool lsp = false; /* the hops are LSP names, else addresses */
+    std::vector<std::string> hops;
+};
+
+/* table_map_mapping: "map from FROM to TO" */
+struct QosTableMapping {
+    int32_t from = 0, to = 0;
+};
+
+/* table_map_default: "default copy|ignore|N" */
+struct QosTableDefault {
+    static constexpr int32_t kCopy = -2, kIgnore = -1; /* as the table map record keeps them */
+    int32_t to = kIgnore;
+};
+
+using QosDetail =
+    std::variant<std::monostate, QosClassMap, QosClassMatch, QosClassSet, QosClassBandwidth, QosQueueLimit, QosClassFairQueue,
+                 QosClassPolice, QosClassShape, QosXrBandwidth, QosQueueList, QosRateLimitAcl, QosServicePolicy, QosMaxReserved,
+                 QosHoldQueue, QosIntfQueueList, QosRateLimit, QosTrafficShape, QosDwfq, QosDwfqLimit, QosFlowFairQueue,
+                 QosJnPolicer, QosJnIntfPolicer, QosForwardingClass, QosAlias, QosDropProfile, QosScheduler, QosSchedulerMap,
+                 QosClassifier, QosRewrite, QosCosInterface, QosNextHopMap, QosTableMapping, QosTableDefault>;
+
 struct QosStatement {
     /* The policy-class kinds (class_issue .. xr_bandwidth) and the interface kinds (intf_issue ..
      * intf_fair_queue) stay together: the builder tells them by range. */
     enum class Kind {
         issue,                  /* a problem only */
         other_block,            /* a statement with nothing to build */
-        class_map,              /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
+        class_map,              /* "class-map ... NAME": `name`, QosClassMap */
         class_map_description,  /* `name` the description */
-        class_match,            /* "match ...": `type`, `flag` negated; `points` (list kinds), `name`
-                                   (text kinds) or `value`/`value2` (number kinds); `text` reported
-                                   when a DSCP name does not resolve */
+        class_match,            /* "match ...": QosClassMatch; `points` (list kinds) or `name` (text
+                                   kinds); `text` reported when a DSCP name does not resolve */
         policy_map,             /* "policy-map ... NAME": `name` */
         policy_map_description, /* `name` the description */
         policy_class,           /* "class NAME": `name` */
         policy_line,            /* another line of a policy map: closes its class; problem */
         /* what the open policy class configures (dropped when no class is open) */
         class_issue,          /* a problem only */
-        class_action,         /* a setting without value: `type` */
-        class_set_number,     /* `type`, `value` */
+        class_action,         /* a setting without value: QosClassSet */
+        class_set_number,     /* QosClassSet */
         class_set_dscp,       /* "set dscp": `point`; `text` reported when it does not resolve */
-        class_set_table,      /* "set ... table NAME": `type`, `name` */
-        class_bandwidth,      /* `type` (RTR_QOS_WFQ_BANDWIDTH_*), `value` when `given`, `flag`
-                                 priority, `value2` burst or -1 */
-        class_queue_limit,    /* `value` */
-        class_fair_queue,     /* `value` dynamic queues when `given` */
-        class_police,         /* `rate` CIR, `rate2` PIR or -1, `value` BC or -1, `value2` BE or -1,
-                                `given` relative, `actions` */
-        class_shape,          /* `value` mode (RTR_QOS_SHAPE_*), `shaper`; problem */
+        class_set_table,      /* "set ... table NAME": QosClassSet, `name` the table map */
+        class_bandwidth,      /* QosClassBandwidth */
+        class_queue_limit,    /* QosQueueLimit */
+        class_fair_queue,     /* QosClassFairQueue */
+        class_police,         /* QosClassPolice, `actions` */
+        class_shape,          /* QosClassShape, `shaper`; problem */
         class_random_detect,  /* `red`; problem (after the class's WRED profile exists) */
         class_service_policy, /* `name` */
         xr_priority,          /* IOS-XR queueing: priority */
-        xr_queue_limit,       /* `value` */
-        xr_bandwidth,         /* `type` (RTR_QOS_BANDWIDTH_*: rate, percent, remaining percent),
-                                 `value` */
+        xr_queue_limit,       /* QosQueueLimit */
+        xr_bandwidth,         /* QosXrBandwidth */
         police_actions,       /* a line nested under "police": `actions` */
-        /* global lists: the list `value` is made first, then the form applied, then the problem */
-        priority_list,  /* `type` a ListForm: default queue `value2`, queue limits `numbers`, `match`
-                           to queue `value2`, or nothing more */
-        queue_list,     /* `type` a ListForm: default queue `value2`, queue `value2` and its
-                           `numbers` (pairs: 0 byte count, 1 limit; then the value), `match` to
-                           queue `value2`, or nothing more */
-        rate_limit_acl, /* "access-list rate-limit `value`": `type` a RateLimitAclForm: mask `name`,
-                           MAC address `name` or value `value2` */
+        /* global lists: the list is made first, then the form applied, then the problem */
+        priority_list,  /* QosQueueList, `match` */
+        queue_list,     /* QosQueueList, `match` */
+        rate_limit_acl, /* QosRateLimitAcl, `name` a mask or MAC address */
         /* interface statements of the interface `scope` (dropped when it has no record) */
         intf_issue,          /* a problem only */
-        intf_service_policy, /* `flag` input, `name` */
-        intf_max_reserved,   /* `value` */
-        intf_hold_queue,     /* `flag` in, `value` */
-        intf_queue_list,     /* `flag` priority group (else custom queue list), `value` */
-        intf_rate_limit,     /* `flag` input, `type` match (0 none, 1 access group, 2 rate-limit
-                                list), `value` list or -1, `rate`, `value2` normal burst, `value3`
-                                maximum burst, `actions` */
-        intf_traffic_shape,  /* `type` a ShapeForm: shaper `name` for access list `value` (-1 none)
-                                with `shaper`, adaptive rate `value`, or FECN adaptation; `text`
-                                reported with "form not read" when no shaper precedes the last
-                                two */
+        intf_service_policy, /* QosServicePolicy, `name` */
+        intf_max_reserved,   /* QosMaxReserved */
+        intf_hold_queue,     /* QosHoldQueue */
+        intf_queue_list,     /* QosIntfQueueList */
+        intf_rate_limit,     /* QosRateLimit, `actions` */
+        intf_traffic_shape,  /* QosTrafficShape: `name` and `shaper` of a shaper; `text`
+                                reported with "form not read" when no shaper precedes an
+                                adaptation */
         intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
-        intf_dwfq,           /* class-based: `value` RTR_QOS_DWFQ_QOS_GROUP or _TOS; when `given` the class `from`
-                                gets weight (`flag`) or limit `value2`; problem (after the profile) */
-        intf_dwfq_limit,     /* `flag` aggregate (else individual), `value` */
-        intf_fair_queue,     /* flow-based: `numbers` discard threshold, dynamic, reservable */
+        intf_dwfq,           /* class-based: QosDwfq; problem (after the profile) */
+        intf_dwfq_limit,     /* QosDwfqLimit */
+        intf_fair_queue,     /* flow-based: QosFlowFairQueue */
         /* JunOS */
-        jn_policer,      /* "firewall [family F] policer `name` ...": `type` a PolicerForm (the
-                            values of the bandwidth limit `rate`, the bandwidth percent, burst size
-                            and loss priority in `value`); problem (after the policer and its rule
-                            exist) */
-        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`: `type` a
-                            PolicerDirection */
+        jn_policer,      /* "firewall [family F] policer `name` ...": QosJnPolicer; problem
+                            (after the policer and its rule exist) */
+        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`:
+                            QosJnIntfPolicer */
         /* class-of-service statements (each one marks the device as configuring CoS; kept
            together from jn_cos to jn_next_hop_map) */
         jn_cos,              /* nothing more to build; problem */
-        jn_forwarding_class, /* queue `value` (0-3) takes the class `name` */
-        jn_alias,            /* alias `name` of code-point kind `type` is `point` (a name: an alias
-                                looked up among DSCP ones); `text` */
-        jn_drop_profile,     /* profile `name`; `type` a DropProfileForm: nothing more, a point
-                                (`value` fill level, `value2` probability), or an interpolation of
-                                `numbers` (`flag` fill levels, else probabilities); problem; `text`
-                                for a mode clash */
-        jn_scheduler,        /* scheduler `name`; `type` a SchedulerForm: nothing more, transmit
-                                rate (`value2` RTR_QOS_BANDWIDTH_*, `value`, `flag` exact),
-                                buffer size (`value2` RTR_QOS_QUEUE_LIMIT_*, `value`), priority `value`, or a drop-profile map
-                                (`value` loss priority, `value2` protocol, `name2` profile);
-                                problem */
-        jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */
-        jn_classifier,       /* classifier `name` of kind `type`, forwarding class `name2`, `flag`
-                                high loss priority, `points` (names: aliases of the kind); `text`;
-                                with `given`: "import default" (no entry) */
-        jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text`; with
-                                `given`: "import default" (no entry) */
-        jn_cos_interface,    /* interface `scope`: `type` a CosInterfaceForm: nothing more, outbound
-                                or inbound policy `name`, or shaper `shaper`; for a policy: `value2`
-                                the CosPolicy it names, `value` the code-point kind of a classifier
-                                or rewrite rule (-1 another, or a scheduler map), `text`; problem */
-        jn_next_hop_map,     /* map `name`, class `name2`, `flag` LSP next hops, `texts` the hops;
-                                problem (after the hops before it) */
+        jn_forwarding_class, /* QosForwardingClass: a queue takes the class `name` */
+        jn_alias,            /* alias `name` (QosAlias) is `point` (a name: an alias looked up
+                                among DSCP ones); `text` */
+        jn_drop_profile,     /* profile `name`: QosDropProfile; problem; `text` for a mode clash */
+        jn_scheduler,        /* scheduler `name`: QosScheduler; problem */
+        jn_scheduler_map,    /* map `name`: QosSchedulerMap */
+        jn_classifier,       /* classifier `name`: QosClassifier, `points` (names: aliases of the
+                                kind); `text` */
+        jn_rewrite,          /* rule `name`: QosRewrite, `point`; `text` */
+        jn_cos_interface,    /* interface `scope`: QosCosInterface, policy `name` or `shaper`;
+                                `text`; problem */
+        jn_next_hop_map,     /* map `name`: QosNextHopMap; problem (after the hops before it) */
         table_map,           /* "table-map NAME": `name` */
-        table_map_mapping,   /* "map from `from` to `to`" */
-        table_map_default,   /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
+        table_map_mapping,   /* QosTableMapping */
+        table_map_default,   /* QosTableDefault */
     };
-
-    /* The forms of the statements that take one of several, in their `type` (a policy's kind in
-     * `value2`). Plain numbers in the shared slots, hence unscoped. */
-    /* priority_list, queue_list; `list_queue`: the queue limits of a priority list, one queue's
-     * settings of a custom list. */
-    enum ListForm : int32_t { list_default_queue = 0, list_queue = 1, list_match = 2, list_nothing_more = 3 };
-    /* rate_limit_acl */
-    enum RateLimitAclForm : int32_t { rate_limit_mask = 0, rate_limit_mac_address = 1, rate_limit_value = 2 };
-    /* intf_traffic_shape; `shape_rate`: "rate" or "group" */
-    enum ShapeForm : int32_t { shape_rate = 0, shape_adaptive = 1, shape_fecn_adapt = 2 };
-    /* jn_policer */
-    enum PolicerForm : int32_t {
-        policer_nothing_more = 0,
-        policer_bandwidth_limit = 1,
-        policer_bandwidth_percent = 2,
-        policer_burst_size = 3,
-        policer_then_discard = 4,
-        policer_then_loss_priority = 5,
-        policer_then_forwarding_class = 6,
-    };
-    /* jn_intf_policer */
-    enum PolicerDirection : int32_t { policer_input = 0, policer_output = 1, policer_neither = 2 };
-    /* jn_drop_profile */
-    enum DropProfileForm : int32_t { drop_profile_nothing_more = 0, drop_profile_point = 1, drop_profile_interpolate = 2 };
-    /* jn_scheduler */
-    enum SchedulerForm : int32_t {
-        scheduler_nothing_more = 0,
-        scheduler_transmit_rate = 1,
-        scheduler_buffer_size = 2,
-        scheduler_priority = 3,
-        scheduler_drop_profile_map = 4,
-    };
-    /* jn_cos_interface: its form, and in `value2` what a policy names */
-    enum CosInterfaceForm : int32_t {
-        cos_intf_nothing_more = 0,
-        cos_intf_output_policy = 1,
-        cos_intf_input_policy = 2,
-        cos_intf_shaper = 3,
-    };
-    enum CosPolicy : int32_t { cos_policy_scheduler_map = 0, cos_policy_classifier = 1, cos_policy_rewrite_rule = 2 };
 
     Kind kind = Kind::issue;
     int32_t line = 0;
-    std::string name, name2, name3;
-    std::vector<std::string> texts;
-    int32_t from = 0, to = 0;
+    std::string name;
     std::string scope; /* interface statements: the interface */
-    int32_t type = 0, value = 0, value2 = 0, value3 = 0;
-    bool flag = false, given = false;
-    double rate = 0, rate2 = 0;
     QosCodePoint point;
     std::vector<QosCodePoint> points;
     std::vector<QosPoliceAction> actions;
     QosShaper shaper;
     QosRed red;
     QosQueueMatch match;
-    std::vector<int32_t> numbers;
+    QosDetail detail;         /* the form of the kinds above that name one */
     std::string text, reason; /* the problem: leading words and reason (`reason` empty: none) */
 
+    /* The form `T` the statement holds (a default one when it holds another, which no reader
+     * makes). */
+    template <typename T>
+    const T &form() const {
+        static const T none{};
+        const T *f = std::get_if<T>(&detail);
+        return f != nullptr ? *f : none;
+    }
     bool problem() const { return !reason.empty(); }
 };
 

@@ -33,12 +33,13 @@ QosCodePoint code_point(std::string_view s) {
     return p;
 }
 
-/* The code-point kind: 0 DSCP, 1 EXP, 2 IP precedence, 3 IEEE 802.1p; -1 another. */
-int32_t code_point_kind(std::string_view s) {
-    static constexpr std::string_view kKinds[] = {"dscp", "exp", "inet-precedence", "ieee-802.1"};
-    for (int32_t i = 0; i < 4; ++i)
-        if (iequals(s, kKinds[i])) return i;
-    return -1;
+/* The code-point kind a word names. */
+QosCodePointKind code_point_kind(std::string_view s) {
+    static constexpr text::Named kKinds[] = {
+        {"dscp", cp_dscp}, {"exp", cp_exp}, {"inet-precedence", cp_inet_precedence}, {"ieee-802.1", cp_ieee_802_1}};
+    for (const text::Named &k : kKinds)
+        if (iequals(s, k.name)) return static_cast<QosCodePointKind>(k.value);
+    return cp_other;
 }
 
 /* The numbers of a "[ a b c ]" list or of a single value from word k. */
@@ -106,7 +107,7 @@ private:
     /* Whether the statement `s` holds values of its path. */
     static bool keeps(const QosStatement &s) {
         return s.kind != K::jn_cos && s.kind != K::other_block &&
-               (s.kind != K::jn_cos_interface || s.type != QosStatement::cos_intf_nothing_more);
+               (s.kind != K::jn_cos_interface || s.form<QosCosInterface>().form != QosCosInterface::nothing_more);
     }
     /* A path the model has no place for, named by its first words. */
     static Verdict not_modelled(const Words &w) { return not_read(text::kNotModelled, std::min<std::size_t>(w.size(), 3)); }
@@ -118,7 +119,7 @@ private:
         if (!kw(w, 7, "input") && !kw(w, 7, "output")) return not_read(text::kNotModelled, 8);
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
-        s.type = kw(w, 7, "input") ? QosStatement::policer_input : QosStatement::policer_output;
+        s.detail = QosJnIntfPolicer{kw(w, 7, "input") ? QosJnIntfPolicer::input : QosJnIntfPolicer::output};
         if (w.size() > 9) return Verdict("words after the policer not read", 9);
         return {};
     }
@@ -132,33 +133,34 @@ private:
         if (w.size() < k + 3) return not_modelled(w);
         s.kind = K::jn_policer;
         s.name = std::string(w[k]);
-        s.type = QosStatement::policer_nothing_more;
+        using P = QosJnPolicer;
+        P &f = s.detail.emplace<P>();
         double bps = 0;
         if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
             if (!rate(word(w, k + 3), bps)) return Verdict("bad bandwidth limit", k + 3);
-            s.type = QosStatement::policer_bandwidth_limit;
-            s.rate = bps;
+            f.form = P::bandwidth_limit;
+            f.bandwidth = bps;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
-            if (!number(word(w, k + 3), 1, 100, s.value)) return Verdict("bad bandwidth percentage", k + 3);
-            s.type = QosStatement::policer_bandwidth_percent;
+            if (!number(word(w, k + 3), 1, 100, f.percent)) return Verdict("bad bandwidth percentage", k + 3);
+            f.form = P::bandwidth_percent;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
             if (!rate(word(w, k + 3), bps) || bps > INT32_MAX) return Verdict("bad burst size", k + 3);
-            s.type = QosStatement::policer_burst_size;
-            s.value = static_cast<int32_t>(bps);
+            f.form = P::burst_size;
+            f.burst = static_cast<int32_t>(bps);
         } else if (kw(w, k + 1, "then")) {
             if (kw(w, k + 2, "discard")) {
-                s.type = QosStatement::policer_then_discard;
+                f.form = P::then_discard;
             } else if (kw(w, k + 2, "loss-priority")) {
-                s.type = QosStatement::policer_then_loss_priority;
-                s.value = kw(w, k + 3, "high") ? 2 : 1;
+                f.form = P::then_loss_priority;
+                f.loss_priority = kw(w, k + 3, "high") ? 2 : 1;
             } else if (kw(w, k + 2, "forwarding-class")) {
-                s.type = QosStatement::policer_then_forwarding_class;
+                f.form = P::then_forwarding_class;
             }
         }
         /* another condition or action ("if-exceeding bandwidth-limit" with "then out-of-profile",
          * "filter-specific", "logical-interface-policer" ...): the policer stands, the statement is
          * reported */
-        if (s.type == QosStatement::policer_nothing_more) return Verdict(text::kNotModelled, k + 2);
+        if (f.form == P::nothing_more) return Verdict(text::kNotModelled, k + 2);
         return {};
     }
 
@@ -177,7 +179,7 @@ private:
         if (name.empty()) return not_modelled(w);
         if (q > 3) return not_read("queue above 3: no place in the model", 5);
         s.kind = K::jn_forwarding_class;
-        s.value = q;
+        s.detail = QosForwardingClass{q};
         s.name = std::string(name);
         return {};
     }
@@ -185,9 +187,10 @@ private:
     /* "code-point-aliases KIND ALIAS BITS". */
     Verdict alias(const Words &w, QosStatement &s) {
         if (w.size() < 5) return not_modelled(w);
-        s.type = code_point_kind(w[2]);
-        if (s.type < 0 || w[4].find_first_not_of("01") != std::string_view::npos) return not_read("bad code point", 3);
+        const QosCodePointKind kind = code_point_kind(w[2]);
+        if (kind == cp_other || w[4].find_first_not_of("01") != std::string_view::npos) return not_read("bad code point", 3);
         s.kind = K::jn_alias;
+        s.detail = QosAlias{kind};
         s.name = std::string(w[3]);
         s.point = code_point(w[4]);
         s.text = leading(w, 3);
@@ -200,16 +203,17 @@ private:
         if (w.size() < 3) return not_modelled(w);
         s.kind = K::jn_drop_profile;
         s.name = std::string(w[2]);
-        s.type = QosStatement::drop_profile_nothing_more;
+        using D = QosDropProfile;
+        D &f = s.detail.emplace<D>();
         s.text = leading(w, 4);
         if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
-            if (!number(word(w, 4), 0, 100, s.value) || !number(word(w, 6), 0, 100, s.value2))
+            if (!number(word(w, 4), 0, 100, f.fill_level) || !number(word(w, 6), 0, 100, f.probability))
                 return Verdict("bad fill level or probability", 4);
-            s.type = QosStatement::drop_profile_point;
+            f.form = D::point;
         } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
-            if (!number_list(w, 5, s.numbers)) return Verdict("bad value list", 5);
-            s.type = QosStatement::drop_profile_interpolate;
-            s.flag = kw(w, 4, "fill-level");
+            if (!number_list(w, 5, f.values)) return Verdict("bad value list", 5);
+            f.form = D::interpolate;
+            f.fill_levels = kw(w, 4, "fill-level");
         } else if (w.size() > 3) {
             return Verdict(text::kNotModelled, 4);
         }
@@ -223,49 +227,51 @@ private:
         if (w.size() < 3) return not_modelled(w);
         s.kind = K::jn_scheduler;
         s.name = std::string(w[2]);
-        s.type = QosStatement::scheduler_nothing_more;
+        using S = QosScheduler;
+        S &f = s.detail.emplace<S>();
         if (w.size() == 4) return Verdict(text::kNotModelled, 4);
         if (w.size() < 4) return {};
         double bps = 0;
         std::string_view what = w[3];
         if (iequals(what, "transmit-rate")) {
-            s.type = QosStatement::scheduler_transmit_rate;
-            s.value2 = RTR_QOS_BANDWIDTH_UNSET;
-            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) {
-                s.value2 = RTR_QOS_BANDWIDTH_RELATIVE;
+            f.form = S::transmit_rate;
+            f.bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
+            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, f.value)) {
+                f.bandwidth_type = RTR_QOS_BANDWIDTH_RELATIVE;
             } else if (kw(w, 4, "remainder")) {
-                s.value2 = RTR_QOS_BANDWIDTH_REMAINING;
+                f.bandwidth_type = RTR_QOS_BANDWIDTH_REMAINING;
             } else if (rate(w[4], bps) && bps <= INT32_MAX) {
-                s.value2 = RTR_QOS_BANDWIDTH_ABSOLUTE;
-                s.value = static_cast<int32_t>(bps);
+                f.bandwidth_type = RTR_QOS_BANDWIDTH_ABSOLUTE;
+                f.value = static_cast<int32_t>(bps);
             } else if (!kw(w, 4, "exact")) {
                 return Verdict("bad transmit rate", 4);
             }
-            s.flag = iequals(w.back(), "exact");
+            f.exact = iequals(w.back(), "exact");
         } else if (iequals(what, "buffer-size")) {
-            s.type = QosStatement::scheduler_buffer_size;
-            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_RELATIVE;
-            else if (kw(w, 4, "remainder")) s.value2 = RTR_QOS_QUEUE_LIMIT_REMAINDER;
-            else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = RTR_QOS_QUEUE_LIMIT_TEMPORAL;
+            f.form = S::buffer_size;
+            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, f.value)) f.queue_limit_type = RTR_QOS_QUEUE_LIMIT_RELATIVE;
+            else if (kw(w, 4, "remainder")) f.queue_limit_type = RTR_QOS_QUEUE_LIMIT_REMAINDER;
+            else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, f.value))
+                f.queue_limit_type = RTR_QOS_QUEUE_LIMIT_TEMPORAL;
             else return Verdict("bad buffer size", 4);
         } else if (iequals(what, "priority")) {
             static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};
             for (int32_t i = 0; i < 3; ++i)
                 if (iequals(w[4], kPriorities[i])) {
-                    s.type = QosStatement::scheduler_priority;
-                    s.value = i;
+                    f.form = S::priority;
+                    f.level = i;
                     return {};
                 }
             return Verdict("priority not read", 4);
         } else if (iequals(what, "drop-profile-map")) {
             for (std::size_t k = 4; k + 1 < w.size(); k += 2) {
                 std::string_view val = w[k + 1];
-                if (kw(w, k, "loss-priority")) s.value = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
-                else if (kw(w, k, "protocol")) s.value2 = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
-                else if (kw(w, k, "drop-profile")) s.name2 = std::string(val);
+                if (kw(w, k, "loss-priority")) f.loss_priority = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
+                else if (kw(w, k, "protocol")) f.protocol = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
+                else if (kw(w, k, "drop-profile")) f.drop_profile = std::string(val);
             }
-            if (s.name2.empty()) return Verdict("missing drop profile", 4);
-            s.type = QosStatement::scheduler_drop_profile_map;
+            if (f.drop_profile.empty()) return Verdict("missing drop profile", 4);
+            f.form = S::drop_profile_map;
         } else {
             /* "excess-rate", "shaping-rate", "excess-priority" ...: the scheduler stands */
             return Verdict(text::kNotModelled, 4);
@@ -278,8 +284,7 @@ private:
         if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return not_modelled(w);
         s.kind = K::jn_scheduler_map;
         s.name = std::string(w[2]);
-        s.name2 = std::string(w[4]);
-        s.name3 = std::string(w[6]);
+        s.detail = QosSchedulerMap{std::string(w[4]), std::string(w[6])};
         return {};
     }
 
@@ -287,9 +292,11 @@ private:
      * "classifiers KIND C import default". */
     Verdict classifier(const Words &w, QosStatement &s) {
         if (w.size() < 5) return not_modelled(w); /* the classifier's name alone */
-        s.type = code_point_kind(w[2]);
-        if (s.type < 0) return not_read("classifier kind not read", 3);
-        if (kw(w, 4, "import")) return import_default(w, s, K::jn_classifier, "import of another classifier not read");
+        QosClassifier &f = s.detail.emplace<QosClassifier>();
+        f.kind = code_point_kind(w[2]);
+        if (f.kind == cp_other) return not_read("classifier kind not read", 3);
+        if (kw(w, 4, "import"))
+            return import_default(w, s, K::jn_classifier, f.import_default, "import of another classifier not read");
         if (!entry_form(w, "code-points")) return not_read("form not read", 5);
         if (w.size() < 9) return not_read("entry without its code points: not read", w.size());
         if (!kw(w, 7, "low") && !kw(w, 7, "high")) return not_read("loss priority not read", 8);
@@ -298,8 +305,8 @@ private:
         if (s.points.empty()) return not_modelled(w);
         s.kind = K::jn_classifier;
         s.name = std::string(w[3]);
-        s.name2 = std::string(w[5]);
-        s.flag = kw(w, 7, "high");
+        f.forwarding_class = std::string(w[5]);
+        f.high_loss = kw(w, 7, "high");
         s.text = leading(w, 9);
         return {};
     }
@@ -308,14 +315,16 @@ private:
      * KIND R import default". */
     Verdict rewrite(const Words &w, QosStatement &s) {
         if (w.size() < 5) return not_modelled(w); /* the rule's name alone */
-        s.type = code_point_kind(w[2]);
-        if (s.type < 0) return not_read("rewrite rule kind not read", 3);
-        if (kw(w, 4, "import")) return import_default(w, s, K::jn_rewrite, "import of another rewrite rule not read");
+        QosRewrite &f = s.detail.emplace<QosRewrite>();
+        f.kind = code_point_kind(w[2]);
+        if (f.kind == cp_other) return not_read("rewrite rule kind not read", 3);
+        if (kw(w, 4, "import"))
+            return import_default(w, s, K::jn_rewrite, f.import_default, "import of another rewrite rule not read");
         if (!entry_form(w, "code-point")) return not_read("form not read", 5);
         if (w.size() < 10) return not_read("entry without its code point: not read", w.size());
         s.kind = K::jn_rewrite;
         s.name = std::string(w[3]);
-        s.name2 = std::string(w[5]) + " " + std::string(w[7]);
+        f.entry = std::string(w[5]) + " " + std::string(w[7]);
         s.point = code_point(w[9]);
         s.text = leading(w, 9);
         return {};
@@ -329,12 +338,12 @@ private:
     }
 
     /* "... KIND NAME import default": the default table of the kind fills the classifier or rule
-     * (`given`); importing another one of the file's is not read. */
-    static Verdict import_default(const Words &w, QosStatement &s, K kind, const char *other) {
+     * (`imports` set); importing another one of the file's is not read. */
+    static Verdict import_default(const Words &w, QosStatement &s, K kind, bool &imports, const char *other) {
         if (w.size() != 6 || !kw(w, 5, "default")) return not_read(other, 5);
         s.kind = kind;
         s.name = std::string(w[3]);
-        s.given = true;
+        imports = true;
         s.text = leading(w, 6);
         return {};
     }
@@ -345,34 +354,34 @@ private:
         if (w.size() < 5) return not_modelled(w);
         s.kind = K::jn_cos_interface;
         s.scope = std::string(w[2]);
-        s.type = QosStatement::cos_intf_nothing_more;
+        using C = QosCosInterface;
+        C &f = s.detail.emplace<C>();
         std::size_t k = 3;
         if (kw(w, 3, "unit") && w.size() >= 6) {
             s.scope += "." + std::string(w[4]);
             k = 5;
         }
-        s.value = -1;
         if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
-            s.type = QosStatement::cos_intf_output_policy;
-            s.value2 = QosStatement::cos_policy_scheduler_map;
+            f.form = C::output_policy;
+            f.policy = C::scheduler_map;
             s.name = std::string(w[k + 1]);
             s.text = leading(w, k + 2);
         } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
-            s.type = QosStatement::cos_intf_input_policy;
-            s.value = code_point_kind(w[k + 1]);
-            s.value2 = QosStatement::cos_policy_classifier;
+            f.form = C::input_policy;
+            f.kind = code_point_kind(w[k + 1]);
+            f.policy = C::classifier;
             s.name = std::string(w[k + 2]);
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "rewrite-rules") && k + 2 < w.size()) {
-            s.type = QosStatement::cos_intf_output_policy;
-            s.value = code_point_kind(w[k + 1]);
-            s.value2 = QosStatement::cos_policy_rewrite_rule;
+            f.form = C::output_policy;
+            f.kind = code_point_kind(w[k + 1]);
+            f.policy = C::rewrite_rule;
             s.name = std::string(w[k + 2]);
             s.text = leading(w, k + 3);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
             if (const Verdict v = shaper(rest, 1, s.shaper); !v.read()) return not_read(v.reason, k + 1);
-            s.type = QosStatement::cos_intf_shaper;
+            f.form = C::shaper;
         } else {
             return not_read(text::kNotModelled, k + 1);
         }
@@ -388,13 +397,14 @@ private:
         if (w.size() < 8) return not_read("missing next hop", 7);
         s.kind = K::jn_next_hop_map;
         s.name = std::string(w[3]);
-        s.name2 = std::string(w[5]);
-        s.flag = lsp;
+        QosNextHopMap &f = s.detail.emplace<QosNextHopMap>();
+        f.forwarding_class = std::string(w[5]);
+        f.lsp = lsp;
         for (std::size_t k = 7; k < w.size(); ++k) {
             if (w[k] == "[" || w[k] == "]") continue;
             uint32_t addr = 0;
             if (!lsp && !parse_ipv4(w[k], addr)) return Verdict("bad next-hop address", k);
-            s.texts.emplace_back(w[k]);
+            f.hops.emplace_back(w[k]);
         }
         return {};
     }

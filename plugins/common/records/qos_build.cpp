@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +50,12 @@ namespace {
  * "random-detect flow count N" set otherwise. */
 constexpr int32_t kFlowAverageDepthDefault = 4;
 constexpr int32_t kFlowCountDefault = 256;
+
+/* What the records keep for a value not given: a policing rule's burst and the access list it
+ * matches, a packet-length match's bound. */
+constexpr int32_t kNoBurst = -1;
+constexpr int32_t kNoMatchValue = -1;
+constexpr int32_t kNoLength = -1;
 
 PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
     if (list == nullptr) list = prg_list_create();
@@ -160,7 +167,9 @@ private:
             break;
         case K::class_map:
             class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
-            if (class_ != nullptr) class_->match_mode = s.from;
+            if (class_ != nullptr)
+                class_->match_mode = s.form<rtrcfg::QosClassMap>().mode == rtrcfg::QosMatchMode::any ? RTR_QOS_CLASS_MATCH_ANY
+                                                                                                     : RTR_QOS_CLASS_MATCH_ALL;
             break;
         case K::class_map_description:
             Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
@@ -202,13 +211,13 @@ private:
         case K::table_map_mapping: {
             RtrT_QoS_Table_Map_Mapping *m = map_ != nullptr ? Rtr_QoS_Table_Map_Mapping_Create() : nullptr;
             if (m == nullptr) break;
-            m->original_value = s.from;
-            m->new_value = s.to;
+            m->original_value = s.form<rtrcfg::QosTableMapping>().from;
+            m->new_value = s.form<rtrcfg::QosTableMapping>().to;
             prg_list_insert(map_->mappings, m, -1);
             break;
         }
         case K::table_map_default:
-            if (map_ != nullptr) map_->default_mapping = s.to;
+            if (map_ != nullptr) map_->default_mapping = s.form<rtrcfg::QosTableDefault>().to;
             break;
         case K::priority_list:
             priority_list(s);
@@ -266,12 +275,13 @@ private:
             }
             list = int_list_append(list, v);
         }
-        RtrT_QoS_Traffic_Class_Match *m = class_match_new(s.type, s.flag ? 1 : 0);
+        const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+        RtrT_QoS_Traffic_Class_Match *m = class_match_new(f.type, f.negated ? 1 : 0);
         if (m == nullptr) {
             prg_list_destroy(list, 1);
             return;
         }
-        switch (s.type) {
+        switch (f.type) {
         case RTR_QOS_MATCH_COS:
         case RTR_QOS_MATCH_DSCP:
         case RTR_QOS_MATCH_PRECEDENCE:
@@ -281,15 +291,18 @@ private:
             m->value_list = list;
             break;
         case RTR_QOS_MATCH_RTP:
+            m->value.number = f.first_port;
+            m->value.number2 = f.ports;
+            break;
         case RTR_QOS_MATCH_PACKET_LENGTH:
-            m->value.number = s.value;
-            m->value.number2 = s.value2;
+            m->value.number = f.min_length.value_or(kNoLength);
+            m->value.number2 = f.max_length.value_or(kNoLength);
             break;
         case RTR_QOS_MATCH_DISCARD_CLASS:
         case RTR_QOS_MATCH_FR_DE:
         case RTR_QOS_MATCH_FR_DLCI:
         case RTR_QOS_MATCH_QOS_GROUP:
-            m->value.number = s.value;
+            m->value.number = f.number;
             break;
         default:
             m->value.text = prg_string_copy(s.name.c_str());
@@ -352,22 +365,23 @@ private:
             report_problem(s);
             break;
         case K::class_action:
-            action_new(s.type);
+            action_new(s.form<rtrcfg::QosClassSet>().type);
             break;
         case K::class_set_number:
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type)) set->value.number = s.value;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.form<rtrcfg::QosClassSet>().type))
+                set->value.number = s.form<rtrcfg::QosClassSet>().value;
             break;
         case K::class_set_dscp:
             if (!code_point(s.point, v)) return report_issue(s.text, "bad DSCP value");
             if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_DSCP)) set->value.number = v;
             break;
         case K::class_set_table: {
-            RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(s.type);
+            const int32_t type = s.form<rtrcfg::QosClassSet>().type;
+            RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(type);
             if (set == nullptr) break;
             char *text = prg_string_copy(s.name.c_str());
-            if (s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP ||
-                s.type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
-                s.type == RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP)
+            if (type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP || type == RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE ||
+                type == RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP)
                 set->text2 = text;
             else set->value.text = text;
             break;
@@ -375,27 +389,30 @@ private:
         case K::class_bandwidth: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
             if (p == nullptr) break;
-            p->bandwidth_type = s.type;
-            if (s.given) p->bandwidth_value = s.value;
-            if (s.flag) {
+            const rtrcfg::QosClassBandwidth &f = s.form<rtrcfg::QosClassBandwidth>();
+            p->bandwidth_type = f.type;
+            if (f.value) p->bandwidth_value = *f.value;
+            if (f.priority) {
                 p->priority = 1;
-                if (s.value2 >= 0) p->burst_size = s.value2;
+                if (f.burst) p->burst_size = *f.burst;
             }
             break;
         }
         case K::class_queue_limit:
-            if (RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq()) p->queue_limit = s.value;
+            if (RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq()) p->queue_limit = s.form<rtrcfg::QosQueueLimit>().packets;
             break;
         case K::class_fair_queue: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
-            if (p != nullptr && s.given) p->default_dynamic_queues = s.value;
+            const std::optional<int32_t> &queues = s.form<rtrcfg::QosClassFairQueue>().dynamic_queues;
+            if (p != nullptr && queues) p->default_dynamic_queues = *queues;
             break;
         }
         case K::class_police: {
+            const rtrcfg::QosClassPolice &f = s.form<rtrcfg::QosClassPolice>();
             RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
-            police_ = p != nullptr ? rule_new(p, s.rate, s.value, s.value2, s.rate2) : nullptr;
+            police_ = p != nullptr ? rule_new(p, f.cir, f.bc, f.be, f.pir) : nullptr;
             if (police_ == nullptr) break;
-            police_->bandwidth_relative = s.given ? 1 : 0;
+            police_->bandwidth_relative = f.relative ? 1 : 0;
             police_actions(police_, s.actions);
             if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
                 if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
@@ -404,7 +421,7 @@ private:
         case K::class_shape: {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, profile_name());
             if (sh == nullptr) break;
-            sh->mode = s.value;
+            sh->mode = s.form<rtrcfg::QosClassShape>().mode;
             if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SHAPER)) set->value.profile = sh;
             break;
         }
@@ -419,13 +436,13 @@ private:
             if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->priority = 1;
             break;
         case K::xr_queue_limit:
-            if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->queue_limit = s.value;
+            if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->queue_limit = s.form<rtrcfg::QosQueueLimit>().packets;
             break;
         case K::xr_bandwidth: {
             RtrT_QoS_MDRR_Profile *p = class_mdrr();
             if (p == nullptr) break;
-            p->bandwidth_type = s.type;
-            p->bandwidth_value = s.value;
+            p->bandwidth_type = s.form<rtrcfg::QosXrBandwidth>().type;
+            p->bandwidth_value = s.form<rtrcfg::QosXrBandwidth>().value;
             break;
         }
         default:
@@ -454,15 +471,18 @@ private:
         return true;
     }
 
-    /* A new policing rule: conform transmit, exceed drop, no violate stage, no match. */
-    static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, int32_t bc, int32_t be, double pir) {
+    /* A new policing rule: conform transmit, exceed drop, no violate stage, no match. Without a
+     * peak rate the rule's is the committed one, without an excess burst the committed burst; a
+     * committed burst not given is written as the record's "not given". */
+    static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, std::optional<int32_t> bc,
+                                              std::optional<int32_t> be, std::optional<double> pir) {
         RtrT_QoS_Policer_Details *d = Rtr_QoS_Policer_Details_Create();
         if (d == nullptr) return nullptr;
-        d->match_value = -1;
+        d->match_value = kNoMatchValue;
         d->average_rate = cir;
-        d->peak_rate = pir > 0 ? pir : cir;
-        d->conform_burst = bc;
-        d->excess_burst = be >= 0 ? be : bc;
+        d->peak_rate = pir && *pir > 0 ? *pir : cir;
+        d->conform_burst = bc.value_or(kNoBurst);
+        d->excess_burst = be ? *be : d->conform_burst;
         d->conform_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
         d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
         prg_list_insert(p->details, d, -1);
@@ -559,32 +579,36 @@ private:
     }
 
     void priority_list(const QosStatement &s) {
+        using L = rtrcfg::QosQueueList;
+        const L &f = s.form<L>();
         if (qos() == nullptr) return;
-        RtrT_QoS_PQ_List *pq = Rtr_QoS_PQ_List_Find(qos(), s.value);
+        RtrT_QoS_PQ_List *pq = Rtr_QoS_PQ_List_Find(qos(), f.list);
         if (pq == nullptr) {
             pq = Rtr_QoS_PQ_List_Create();
             if (pq == nullptr) return;
-            pq->list_number = s.value;
+            pq->list_number = f.list;
             pq->default_queue = 2;
             const int32_t limits[4] = {20, 40, 60, 80}; /* the queue sizes a list starts with */
             for (int32_t i = 0; i < 4; ++i) pq->queues[i].queue_limit = limits[i];
             prg_list_insert(qos()->pq_lists, pq, -1);
         }
-        if (s.type == QosStatement::list_default_queue) pq->default_queue = s.value2;
-        for (std::size_t i = 0; s.type == QosStatement::list_queue && i < s.numbers.size() && i < 4; ++i)
-            pq->queues[i].queue_limit = s.numbers[i];
+        if (f.form == L::default_queue) pq->default_queue = f.queue;
+        for (std::size_t i = 0; f.form == L::queue_settings && i < f.settings.size() && i < 4; ++i)
+            pq->queues[i].queue_limit = f.settings[i];
         if (s.problem()) return report_problem(s);
-        if (s.type == QosStatement::list_match)
-            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(pq->queues[s.value2].matches, m, -1);
+        if (f.form == L::queue_match)
+            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(pq->queues[f.queue].matches, m, -1);
     }
 
     void queue_list(const QosStatement &s) {
+        using L = rtrcfg::QosQueueList;
+        const L &f = s.form<L>();
         if (qos() == nullptr) return;
-        RtrT_QoS_CQ_List *cq = Rtr_QoS_CQ_List_Find(qos(), s.value);
+        RtrT_QoS_CQ_List *cq = Rtr_QoS_CQ_List_Find(qos(), f.list);
         if (cq == nullptr) {
             cq = Rtr_QoS_CQ_List_Create();
             if (cq == nullptr) return;
-            cq->list_number = s.value;
+            cq->list_number = f.list;
             cq->default_queue = 1;
             prg_list_insert(qos()->cq_lists, cq, -1);
         }
@@ -600,31 +624,33 @@ private:
             }
             return c;
         };
-        if (s.type == QosStatement::list_default_queue) cq->default_queue = s.value2;
-        if (s.type == QosStatement::list_queue) {
-            RtrT_QoS_CQ *c = queue(s.value2);
-            for (std::size_t k = 0; c != nullptr && k + 1 < s.numbers.size(); k += 2)
-                (s.numbers[k] == 0 ? c->byte_count : c->queue_limit) = s.numbers[k + 1];
+        if (f.form == L::default_queue) cq->default_queue = f.queue;
+        if (f.form == L::queue_settings) {
+            RtrT_QoS_CQ *c = queue(f.queue);
+            for (std::size_t k = 0; c != nullptr && k + 1 < f.settings.size(); k += 2)
+                (f.settings[k] == 0 ? c->byte_count : c->queue_limit) = f.settings[k + 1];
         }
         if (s.problem()) return report_problem(s);
-        if (s.type == QosStatement::list_match)
+        if (f.form == L::queue_match)
             if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) {
-                if (RtrT_QoS_CQ *c = queue(s.value2)) prg_list_insert(c->matches, m, -1);
+                if (RtrT_QoS_CQ *c = queue(f.queue)) prg_list_insert(c->matches, m, -1);
                 else Rtr_QoS_Queue_Match_Destroy(m);
             }
     }
 
     void rate_limit_acl(const QosStatement &s) {
+        using A = rtrcfg::QosRateLimitAcl;
+        const A &f = s.form<A>();
         if (qos() == nullptr) return;
         RtrT_QoS_Rate_Limit_ACL *acl = Rtr_QoS_Rate_Limit_ACL_Create();
         if (acl == nullptr) return;
-        acl->acl_number = s.value;
-        acl->match_type = s.value < 100   ? RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE
-                          : s.value < 200 ? RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS
-                                          : RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP;
-        if (s.type == QosStatement::rate_limit_mask) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, s.name.c_str());
-        else if (s.type == QosStatement::rate_limit_mac_address) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, s.name.c_str());
-        else (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE ? acl->precedence : acl->exp_value) = s.value2;
+        acl->acl_number = f.list;
+        acl->match_type = f.list < 100   ? RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE
+                          : f.list < 200 ? RTR_QOS_RATE_LIMIT_MATCH_MAC_ADDRESS
+                                         : RTR_QOS_RATE_LIMIT_MATCH_MPLS_EXP;
+        if (f.form == A::mask) Rtr_QoS_Rate_Limit_ACL_Mask_Set(acl, s.name.c_str());
+        else if (f.form == A::mac_address) Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(acl, s.name.c_str());
+        else (acl->match_type == RTR_QOS_RATE_LIMIT_MATCH_PRECEDENCE ? acl->precedence : acl->exp_value) = f.number;
         prg_list_insert(qos()->rate_limit_acls, acl, -1);
     }
 
@@ -644,26 +670,32 @@ private:
             report_problem(s);
             break;
         case K::intf_service_policy:
-            rtr_text_list_append(s.flag ? &iq->inbound_policies : &iq->outbound_policies, s.name.c_str());
+            rtr_text_list_append(s.form<rtrcfg::QosServicePolicy>().input ? &iq->inbound_policies : &iq->outbound_policies,
+                                 s.name.c_str());
             break;
         case K::intf_max_reserved:
-            iq->max_reserved_bandwidth = s.value;
+            iq->max_reserved_bandwidth = s.form<rtrcfg::QosMaxReserved>().percent;
             break;
-        case K::intf_hold_queue:
-            (s.flag ? iq->hold_queue_in : iq->hold_queue_out) = s.value;
+        case K::intf_hold_queue: {
+            const rtrcfg::QosHoldQueue &f = s.form<rtrcfg::QosHoldQueue>();
+            (f.in ? iq->hold_queue_in : iq->hold_queue_out) = f.packets;
             break;
-        case K::intf_queue_list:
-            (s.flag ? iq->priority_list : iq->custom_list) = s.value;
+        }
+        case K::intf_queue_list: {
+            const rtrcfg::QosIntfQueueList &f = s.form<rtrcfg::QosIntfQueueList>();
+            (f.priority_group ? iq->priority_list : iq->custom_list) = f.list;
             break;
+        }
         case K::intf_rate_limit: {
-            std::string name = s.scope + (s.flag ? " input" : " output");
+            const rtrcfg::QosRateLimit &f = s.form<rtrcfg::QosRateLimit>();
+            std::string name = s.scope + (f.input ? " input" : " output");
             RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), name.c_str());
-            RtrT_QoS_Policer_Details *d = p != nullptr ? rule_new(p, s.rate, s.value2, s.value3, -1) : nullptr;
+            RtrT_QoS_Policer_Details *d = p != nullptr ? rule_new(p, f.rate, f.normal_burst, f.max_burst, std::nullopt) : nullptr;
             if (d == nullptr) return;
-            d->match_type = s.type;
-            d->match_value = s.value;
+            d->match_type = f.match;
+            d->match_value = f.list.value_or(kNoMatchValue);
             if (!police_actions(d, s.actions)) return;
-            (s.flag ? iq->inbound_policer : iq->outbound_policer) = p;
+            (f.input ? iq->inbound_policer : iq->outbound_policer) = p;
             break;
         }
         case K::intf_traffic_shape:
@@ -674,25 +706,28 @@ private:
             random_detect(s, iq->wred_profile);
             break;
         case K::intf_dwfq: {
+            const rtrcfg::QosDwfq &f = s.form<rtrcfg::QosDwfq>();
             RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
             if (p == nullptr) return;
-            p->type = s.value;
+            p->type = f.basis;
             if (s.problem()) return report_problem(s);
-            if (!s.given) return;
-            RtrT_QoS_DWFQ_Profile_Group_Properties *g = Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(p, s.from);
+            if (!f.cls) return;
+            RtrT_QoS_DWFQ_Profile_Group_Properties *g =
+                Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(p, f.cls->group);
             if (g == nullptr) {
                 g = Rtr_QoS_DWFQ_Profile_Group_Properties_Create();
                 if (g == nullptr) return;
-                g->group_number = s.from;
+                g->group_number = f.cls->group;
                 prg_list_insert(p->groups, g, -1);
             }
-            (s.flag ? g->relative_bandwidth : g->queue_limit) = s.value2;
+            (f.cls->weight ? g->relative_bandwidth : g->queue_limit) = f.cls->value;
             break;
         }
         case K::intf_dwfq_limit: {
+            const rtrcfg::QosDwfqLimit &f = s.form<rtrcfg::QosDwfqLimit>();
             RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
             if (p == nullptr) return;
-            (s.flag ? p->aggregate_limit : p->individual_limit) = s.value;
+            (f.aggregate ? p->aggregate_limit : p->individual_limit) = f.limit;
             break;
         }
         case K::intf_fair_queue:
@@ -702,9 +737,9 @@ private:
                 Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(iq->flow_based_wfq_profile, s.scope.c_str());
                 prg_list_insert(qos()->flow_based_wfq_profiles, iq->flow_based_wfq_profile, -1);
             }
-            iq->flow_based_wfq_profile->individual_limit = s.numbers[0];
-            iq->flow_based_wfq_profile->dynamic_queues = s.numbers[1];
-            iq->flow_based_wfq_profile->reservable_queues = s.numbers[2];
+            iq->flow_based_wfq_profile->individual_limit = s.form<rtrcfg::QosFlowFairQueue>().discard_threshold;
+            iq->flow_based_wfq_profile->dynamic_queues = s.form<rtrcfg::QosFlowFairQueue>().dynamic_queues;
+            iq->flow_based_wfq_profile->reservable_queues = s.form<rtrcfg::QosFlowFairQueue>().reservable_queues;
             break;
         default:
             break;
@@ -727,17 +762,18 @@ private:
         RtrT_QoS_Traffic_Shaper *last = prg_list_size(iq->traffic_shapers) > 0
                                             ? static_cast<RtrT_QoS_Traffic_Shaper *>(prg_list_access(iq->traffic_shapers, -1))
                                             : nullptr;
-        if (s.type == QosStatement::shape_rate) {
+        const rtrcfg::QosTrafficShape &f = s.form<rtrcfg::QosTrafficShape>();
+        if (f.form == rtrcfg::QosTrafficShape::rate) {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.name);
             if (sh == nullptr) return;
-            sh->acl_number = s.value;
+            sh->acl_number = f.acl.value_or(kNoMatchValue);
             prg_list_insert(iq->traffic_shapers, sh, -1);
         } else if (last == nullptr) {
             report_issue(s.text, "form not read");
         } else if (s.problem()) {
             report_problem(s);
-        } else if (s.type == QosStatement::shape_adaptive) {
-            last->becn_rate = s.value;
+        } else if (f.form == rtrcfg::QosTrafficShape::adaptive) {
+            last->becn_rate = f.adaptive_rate;
         } else {
             last->fecn_adaptive = 1;
         }
@@ -760,12 +796,13 @@ private:
             if (s.problem()) report_problem(s);
             break;
         case K::jn_forwarding_class:
-            Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(s.value), s.name.c_str());
+            Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(s.form<rtrcfg::QosForwardingClass>().queue),
+                                          s.name.c_str());
             break;
         case K::jn_alias: {
             int32_t v = 0;
             if (!code_point(s.point, v)) return report_issue(s.text, "bad code point");
-            Rtr_QoS_Code_Point_Alias_Insert(aliases(), static_cast<uint32_t>(s.type), s.name.c_str(), v);
+            Rtr_QoS_Code_Point_Alias_Insert(aliases(), static_cast<uint32_t>(s.form<rtrcfg::QosAlias>().kind), s.name.c_str(), v);
             break;
         }
         case K::jn_drop_profile:
@@ -775,38 +812,42 @@ private:
             junos_scheduler(s);
             break;
         case K::jn_scheduler_map: {
+            const rtrcfg::QosSchedulerMap &f = s.form<rtrcfg::QosSchedulerMap>();
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
-            RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
+            RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, f.forwarding_class);
             entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
             RtrT_QoS_Traffic_Policy_Class_Set *fc =
                 Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, RTR_QOS_SET_FORWARDING_CLASS);
             if (fc == nullptr) break;
-            if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
+            if (fc->value.text == nullptr) fc->value.text = prg_string_copy(f.forwarding_class.c_str());
             RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_DWRR_PROFILE);
             if (set == nullptr) break;
             prg_mem_free(set->value.text);
-            set->value.text = prg_string_copy(s.name3.c_str());
+            set->value.text = prg_string_copy(f.scheduler.c_str());
             break;
         }
         case K::jn_classifier:
-            if (s.given) imports_.push_back({s.name, s.type, false, s.line});
+            if (s.form<rtrcfg::QosClassifier>().import_default)
+                imports_.push_back({s.name, s.form<rtrcfg::QosClassifier>().kind, false, s.line});
             else junos_classifier(s);
             break;
         case K::jn_rewrite: {
-            if (s.given) {
-                imports_.push_back({s.name, s.type, true, s.line});
+            const rtrcfg::QosRewrite &f = s.form<rtrcfg::QosRewrite>();
+            if (f.import_default) {
+                imports_.push_back({s.name, f.kind, true, s.line});
                 break;
             }
             int32_t v = 0;
-            if (!code_point(s.point, v, static_cast<uint32_t>(s.type))) return report_issue(s.text, "bad code point");
+            if (!code_point(s.point, v, static_cast<uint32_t>(f.kind))) return report_issue(s.text, "bad code point");
             RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(policy_entry(p, s.name2), kRewriteSets[s.type]))
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(policy_entry(p, f.entry), kRewriteSets[f.kind]))
                 set->value.number = v;
             break;
         }
         case K::jn_cos_interface:
             /* Policies are named before or after they are defined: taken once every statement is. */
-            if (s.type == QosStatement::cos_intf_output_policy || s.type == QosStatement::cos_intf_input_policy)
+            if (s.form<rtrcfg::QosCosInterface>().form == rtrcfg::QosCosInterface::output_policy ||
+                s.form<rtrcfg::QosCosInterface>().form == rtrcfg::QosCosInterface::input_policy)
                 cos_policies_.push_back(&s);
             else junos_cos_interface(s);
             break;
@@ -837,18 +878,19 @@ private:
             prg_list_insert(qos()->next_hop_maps, map, -1);
         }
         if (map->forwarding_classes == nullptr) return;
-        auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, s.name2));
+        const rtrcfg::QosNextHopMap &f = s.form<rtrcfg::QosNextHopMap>();
+        auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, f.forwarding_class));
         if (fc == nullptr) {
             fc = static_cast<RtrT_QoS_Forwarding_Class *>(prg_mem_alloc(sizeof(RtrT_QoS_Forwarding_Class)));
             if (fc == nullptr) return;
-            fc->name = prg_string_copy(s.name2.c_str());
+            fc->name = prg_string_copy(f.forwarding_class.c_str());
             fc->next_hops = prg_list_create();
             prg_list_insert(map->forwarding_classes, fc, -1);
         }
-        for (const std::string &h : s.texts) {
+        for (const std::string &h : f.hops) {
             RtrT_QoS_Next_Hop *hop = fc->next_hops != nullptr ? Rtr_QoS_Next_Hop_Create() : nullptr;
             if (hop == nullptr) break;
-            Rtr_QoS_Next_Hop_Set_Type(hop, s.flag ? 1 : 0);
+            Rtr_QoS_Next_Hop_Set_Type(hop, f.lsp ? 1 : 0);
             hop->value = prg_string_copy(h.c_str());
             prg_list_insert(fc->next_hops, hop, -1);
         }
@@ -868,10 +910,12 @@ private:
 
     /* A drop profile's segmented point or interpolated values; a profile keeps one of the two. */
     void junos_drop_profile(const QosStatement &s) {
+        using D = rtrcfg::QosDropProfile;
+        const D &f = s.form<D>();
         RtrT_QoS_Drop_Profile *d = drop_profile(s.name);
         if (s.problem()) return report_problem(s);
         if (d == nullptr) return;
-        if (s.type == QosStatement::drop_profile_point) {
+        if (f.form == D::point) {
             if (d->mode == RTR_QOS_DROP_MODE_INTERPOLATED)
                 return report_issue(s.text, "segmented point in an interpolated profile");
             d->mode = RTR_QOS_DROP_MODE_SEGMENTED;
@@ -879,37 +923,40 @@ private:
             RtrT_QoS_Drop_Profile_Value_Discrete *pt =
                 d->values != nullptr ? Rtr_QoS_Drop_Profile_Value_Discrete_Create() : nullptr;
             if (pt == nullptr) return;
-            pt->fill_level = s.value;
-            pt->drop_probability = s.value2;
+            pt->fill_level = f.fill_level;
+            pt->drop_probability = f.probability;
             prg_list_insert(d->values, pt, -1);
-        } else if (s.type == QosStatement::drop_profile_interpolate) {
+        } else if (f.form == D::interpolate) {
             if (d->mode == RTR_QOS_DROP_MODE_SEGMENTED) return report_issue(s.text, "interpolation in a segmented profile");
             d->mode = RTR_QOS_DROP_MODE_INTERPOLATED;
-            PrgT_List *&list = s.flag ? d->values : d->probabilities;
-            for (int32_t v : s.numbers) list = int_list_append(list, v);
+            PrgT_List *&list = f.fill_levels ? d->values : d->probabilities;
+            for (int32_t v : f.values) list = int_list_append(list, v);
         }
     }
 
     /* A scheduler's transmit rate, buffer size, priority or drop-profile map. */
     void junos_scheduler(const QosStatement &s) {
+        using S = rtrcfg::QosScheduler;
+        const S &f = s.form<S>();
         RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos(), s.name.c_str());
         if (s.problem()) return report_problem(s);
         if (p == nullptr) return;
-        if (s.type == QosStatement::scheduler_transmit_rate) {
-            if (s.value2 != RTR_QOS_BANDWIDTH_UNSET) p->bandwidth_type = s.value2;
-            if (s.value2 == RTR_QOS_BANDWIDTH_ABSOLUTE || s.value2 == RTR_QOS_BANDWIDTH_RELATIVE) p->bandwidth_value = s.value;
-            if (s.flag) p->exact = 1;
-        } else if (s.type == QosStatement::scheduler_buffer_size) {
-            p->queue_limit_type = s.value2;
-            if (s.value2 != RTR_QOS_QUEUE_LIMIT_REMAINDER) p->queue_limit_value = s.value;
-        } else if (s.type == QosStatement::scheduler_priority) {
-            p->priority = s.value;
-        } else if (s.type == QosStatement::scheduler_drop_profile_map) {
+        if (f.form == S::transmit_rate) {
+            if (f.bandwidth_type != RTR_QOS_BANDWIDTH_UNSET) p->bandwidth_type = f.bandwidth_type;
+            if (f.bandwidth_type == RTR_QOS_BANDWIDTH_ABSOLUTE || f.bandwidth_type == RTR_QOS_BANDWIDTH_RELATIVE)
+                p->bandwidth_value = f.value;
+            if (f.exact) p->exact = 1;
+        } else if (f.form == S::buffer_size) {
+            p->queue_limit_type = f.queue_limit_type;
+            if (f.queue_limit_type != RTR_QOS_QUEUE_LIMIT_REMAINDER) p->queue_limit_value = f.value;
+        } else if (f.form == S::priority) {
+            p->priority = f.level;
+        } else if (f.form == S::drop_profile_map) {
             RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
             if (m == nullptr) return;
-            m->drop_profile = drop_profile(s.name2);
-            m->loss_priority = s.value;
-            m->protocol = s.value2;
+            m->drop_profile = drop_profile(f.drop_profile);
+            m->loss_priority = f.loss_priority;
+            m->protocol = f.protocol;
             prg_list_insert(p->drop_profile_maps, m, -1);
         }
     }
@@ -941,10 +988,11 @@ private:
     /* A classifier entry: the traffic class "C-F" matching the code points, and in the traffic
      * policy C its entry that assigns the forwarding class and loss priority. */
     void junos_classifier(const QosStatement &s) {
+        const rtrcfg::QosClassifier &f = s.form<rtrcfg::QosClassifier>();
         PrgT_List *points = nullptr;
         for (const rtrcfg::QosCodePoint &cp : s.points) {
             int32_t v = 0;
-            if (!code_point(cp, v, static_cast<uint32_t>(s.type))) {
+            if (!code_point(cp, v, static_cast<uint32_t>(f.kind))) {
                 prg_list_destroy(points, 1);
                 return report_issue(s.text, "bad code point");
             }
@@ -952,10 +1000,10 @@ private:
         }
         /* One class per forwarding class; a second loss priority of the same forwarding class gets
          * a class of its own, named with it. */
-        const int32_t plp = s.flag ? 2 : 1;
-        std::string cls = s.name + "-" + s.name2;
+        const int32_t plp = f.high_loss ? 2 : 1;
+        std::string cls = s.name + "-" + f.forwarding_class;
         if (auto [it, fresh] = class_plp_.emplace(cls, plp); !fresh && it->second != plp) {
-            cls += s.flag ? "-high" : "-low";
+            cls += f.high_loss ? "-high" : "-low";
             class_plp_.emplace(cls, plp);
         }
         for (int32_t i = 0, n = prg_list_size(points); i < n; ++i)
@@ -969,7 +1017,7 @@ private:
         c->match_mode = RTR_QOS_CLASS_MATCH_ANY;
         static constexpr int32_t kMatchKinds[] = {RTR_QOS_MATCH_DSCP, RTR_QOS_MATCH_MPLS_EXP_ANY, RTR_QOS_MATCH_PRECEDENCE,
                                                   RTR_QOS_MATCH_COS_ANY};
-        m->type = kMatchKinds[s.type];
+        m->type = kMatchKinds[f.kind];
         if (m->type == RTR_QOS_MATCH_DSCP || m->type == RTR_QOS_MATCH_PRECEDENCE) m->value.list = points;
         else m->value_list = points;
         prg_list_insert(c->matches, m, -1);
@@ -977,7 +1025,7 @@ private:
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, RTR_QOS_SET_FORWARDING_CLASS);
         if (fc == nullptr) return;
-        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
+        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(f.forwarding_class.c_str());
         if (RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, RTR_QOS_SET_LOSS_PRIORITY)) set->value.number = plp;
     }
 
@@ -1018,14 +1066,17 @@ private:
             char *fc = Rtr_QoS_Class_Queue_Lookup_Class(qos()->class_queues, static_cast<uint32_t>(t.queue(key.c_str())));
             if (fc == nullptr) continue;
             const bool high = t.plp(key.c_str()) == 1;
-            auto e = std::find_if(entries.begin(), entries.end(),
-                                  [&](const QosStatement &x) { return x.name2 == fc && x.flag == high; });
+            auto e = std::find_if(entries.begin(), entries.end(), [&](const QosStatement &x) {
+                const rtrcfg::QosClassifier &f = x.form<rtrcfg::QosClassifier>();
+                return f.forwarding_class == fc && f.high_loss == high;
+            });
             if (e == entries.end()) {
                 e = entries.emplace(entries.end());
-                e->type = kind;
                 e->name = name;
-                e->name2 = fc;
-                e->flag = high;
+                rtrcfg::QosClassifier &f = e->detail.emplace<rtrcfg::QosClassifier>();
+                f.kind = static_cast<rtrcfg::QosCodePointKind>(kind);
+                f.forwarding_class = fc;
+                f.high_loss = high;
             }
             e->points.push_back({value, {}});
             prg_mem_free(fc);
@@ -1072,8 +1123,10 @@ private:
     void junos_interface_policies() {
         static constexpr const char *kKinds[] = {"dscp", "exp", "inet-precedence", "ieee-802.1"};
         static constexpr const char *kUndefined[] = {"undefined scheduler map", "undefined classifier", "undefined rewrite rule"};
-        static_assert(std::size(kUndefined) == QosStatement::cos_policy_rewrite_rule + 1, "a reason for each CosPolicy");
+        using C = rtrcfg::QosCosInterface;
+        static_assert(std::size(kUndefined) == C::rewrite_rule + 1, "a reason for each policy");
         for (const QosStatement *s : cos_policies_) {
+            const C &f = s->form<C>();
             line_ = s->line;
             RtrT_Interface *rec = interface(s->scope);
             if (rec == nullptr) {
@@ -1086,22 +1139,21 @@ private:
             }
             std::string name = s->name;
             if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
-                if (name != "default" || s->value < 0 || s->value2 == QosStatement::cos_policy_scheduler_map) {
-                    report_issue(s->text, kUndefined[s->value2]);
+                if (name != "default" || f.kind == rtrcfg::cp_other || f.policy == C::scheduler_map) {
+                    report_issue(s->text, kUndefined[f.policy]);
                     continue;
                 }
-                const bool rewrite = s->value2 == QosStatement::cos_policy_rewrite_rule;
-                name = std::string(kKinds[s->value]) + (rewrite ? "-default-rewrite" : "-default");
+                const bool rewrite = f.policy == C::rewrite_rule;
+                name = std::string(kKinds[f.kind]) + (rewrite ? "-default-rewrite" : "-default");
                 if (Rtr_QoS_Traffic_Policy_Find_By_Name(qos(), name.c_str()) == nullptr) {
-                    if (rewrite) rewrite_defaults_fill(name, s->value);
-                    else classifier_defaults_fill(name, s->value);
+                    if (rewrite) rewrite_defaults_fill(name, f.kind);
+                    else classifier_defaults_fill(name, f.kind);
                 }
             }
             RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
             if (iq == nullptr) continue;
             interface_placed(rec, s->line);
-            rtr_text_list_append(s->type == QosStatement::cos_intf_output_policy ? &iq->outbound_policies : &iq->inbound_policies,
-                                 name.c_str());
+            rtr_text_list_append(f.form == C::output_policy ? &iq->outbound_policies : &iq->inbound_policies, name.c_str());
         }
     }
 
@@ -1115,7 +1167,7 @@ private:
         if (s.problem()) return report_problem(s);
         if (iq == nullptr) return;
         interface_placed(rec, s.line);
-        if (s.type == QosStatement::cos_intf_shaper)
+        if (s.form<rtrcfg::QosCosInterface>().form == rtrcfg::QosCosInterface::shaper)
             if (RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.scope)) prg_list_insert(iq->traffic_shapers, sh, -1);
     }
 
@@ -1125,29 +1177,31 @@ private:
         if (p == nullptr) return;
         RtrT_QoS_Policer_Details *d = prg_list_size(p->details) > 0
                                           ? static_cast<RtrT_QoS_Policer_Details *>(prg_list_access(p->details, 0))
-                                          : rule_new(p, 0, 0, -1, -1);
+                                          : rule_new(p, 0, 0, std::nullopt, std::nullopt);
         if (s.problem()) return report_problem(s);
         if (d == nullptr) return;
-        switch (s.type) {
-        case QosStatement::policer_bandwidth_limit:
-            d->average_rate = d->peak_rate = s.rate;
+        using P = rtrcfg::QosJnPolicer;
+        const P &f = s.form<P>();
+        switch (f.form) {
+        case P::bandwidth_limit:
+            d->average_rate = d->peak_rate = f.bandwidth;
             break;
-        case QosStatement::policer_bandwidth_percent:
-            d->average_rate = d->peak_rate = s.value;
+        case P::bandwidth_percent:
+            d->average_rate = d->peak_rate = f.percent;
             d->bandwidth_relative = 1;
             break;
-        case QosStatement::policer_burst_size:
-            d->conform_burst = d->excess_burst = s.value;
+        case P::burst_size:
+            d->conform_burst = d->excess_burst = f.burst;
             break;
-        case QosStatement::policer_then_discard:
+        case P::then_discard:
             d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
             break;
-        case QosStatement::policer_then_loss_priority:
+        case P::then_loss_priority:
             d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             d->exceed_set_type = RTR_QOS_POLICER_SET_LOSS_PRIORITY;
-            d->exceed_set_value = s.value;
+            d->exceed_set_value = f.loss_priority;
             break;
-        case QosStatement::policer_then_forwarding_class:
+        case P::then_forwarding_class:
             d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             break;
         default:
@@ -1165,8 +1219,9 @@ private:
         if (iq == nullptr) return;
         interface_placed(rec, s.line);
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
-        if (s.type == QosStatement::policer_input) iq->inbound_policer = p;
-        else if (s.type == QosStatement::policer_output) iq->outbound_policer = p;
+        using D = rtrcfg::QosJnIntfPolicer;
+        if (s.form<D>().direction == D::input) iq->inbound_policer = p;
+        else if (s.form<D>().direction == D::output) iq->outbound_policer = p;
     }
 
     RtrT_Router_Desc *desc_;
