@@ -553,8 +553,8 @@ TEST(JunosParse, BothForms) {
         EXPECT_EQ(ge1u0.primary.mask, ip("255.255.255.252"));
         ASSERT_FALSE(ge1u0.protocol.empty());
         EXPECT_EQ(ge1u0.protocol.back().kind, rtrcfg::IntfProtoKind::access_group);
-        EXPECT_EQ(ge1u0.protocol.back().as<rtrcfg::AccessGroup>().filter, "protect-re");
-        EXPECT_FALSE(ge1u0.protocol.back().as<rtrcfg::AccessGroup>().outbound) << "inbound";
+        EXPECT_EQ(ge1u0.protocol.back().form<rtrcfg::AccessGroup>().filter, "protect-re");
+        EXPECT_FALSE(ge1u0.protocol.back().form<rtrcfg::AccessGroup>().outbound) << "inbound";
         EXPECT_EQ(intf(cfg, "fxp0").kind, IntfKind::management);
         EXPECT_EQ(intf(cfg, "lo0.0").kind, IntfKind::loopback);
 
@@ -582,8 +582,8 @@ TEST(JunosParse, BothForms) {
         EXPECT_EQ(ospf.interfaces[0].name, "ge-0/0/1.0");
         EXPECT_EQ(ospf.interfaces[0].area, (rtrcfg::AreaId{0, true, true}));
         ASSERT_EQ(ospf.interfaces[0].protocol.size(), 1u);
-        EXPECT_EQ(ospf.interfaces[0].protocol[0].as<rtrcfg::OspfValue>().value, rtrcfg::IntfProtoValue::cost);
-        EXPECT_EQ(ospf.interfaces[0].protocol[0].as<rtrcfg::OspfValue>().setting, 10);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].form<rtrcfg::OspfValue>().value, rtrcfg::IntfProtoValue::cost);
+        EXPECT_EQ(ospf.interfaces[0].protocol[0].form<rtrcfg::OspfValue>().setting, 10);
         EXPECT_TRUE(ospf.interfaces[1].passive);
         const RoutingProcess &bgp = cfg.processes[1];
         EXPECT_EQ(bgp.id, "65001");

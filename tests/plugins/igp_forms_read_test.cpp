@@ -38,7 +38,7 @@ std::vector<std::string> issues(const std::vector<IntfProtocol> &out) {
     std::vector<std::string> got;
     for (const IntfProtocol &e : out)
         if (e.kind == IntfProtoKind::issue) {
-            const rtrcfg::IntfProtoIssue &issue = e.as<rtrcfg::IntfProtoIssue>();
+            const rtrcfg::IntfProtoIssue &issue = e.form<rtrcfg::IntfProtoIssue>();
             got.push_back(issue.key + ": " + issue.reason);
         }
     return got;
@@ -144,11 +144,11 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
         }
     }
     /* the membership's area as the file wrote it; the RIP summary is read, its prefix reported */
-    EXPECT_EQ(ios("ip router", "ospf 10 area 0.0.0.1")[0].as<rtrcfg::OspfMembership>().area, (rtrcfg::AreaId{1, true, true}));
+    EXPECT_EQ(ios("ip router", "ospf 10 area 0.0.0.1")[0].form<rtrcfg::OspfMembership>().area, (rtrcfg::AreaId{1, true, true}));
     const std::vector<IntfProtocol> rip = ios("ip summary-address", "rip 10.1.0.0 255.255.0.0");
     ASSERT_EQ(values(rip).size(), 1u);
     EXPECT_EQ(rip[0].kind, IntfProtoKind::rip_summary);
-    EXPECT_EQ(rip[0].as<rtrcfg::SummaryAddress>().mask, 0xFFFF0000u);
+    EXPECT_EQ(rip[0].form<rtrcfg::SummaryAddress>().mask, 0xFFFF0000u);
     EXPECT_EQ(issues(rip), std::vector<std::string>{"ip summary-address rip: the summary's prefix has no place in the model (the "
                                                     "interface shows summarisation on); not read"});
 }
@@ -210,7 +210,7 @@ TEST(IgpFormsRead, IosInterfaceFormsNotTakenAreReportedWithTheirWords) {
         EXPECT_EQ(got[0].substr(0, got[0].find(": ")), c.report);
         EXPECT_EQ(got[0].find("Sekr1t"), std::string::npos);
         for (const IntfProtocol &e : out)
-            if (e.kind == IntfProtoKind::issue) EXPECT_EQ(e.as<rtrcfg::IntfProtoIssue>().line, 9);
+            if (e.kind == IntfProtoKind::issue) EXPECT_EQ(e.form<rtrcfg::IntfProtoIssue>().line, 9);
     }
     /* the reasons a reader gives: no place, or the words it did not take */
     EXPECT_EQ(issues(ios("ip ospf", "bfd"))[0], "ip ospf bfd" + no_place);
@@ -224,7 +224,7 @@ TEST(IgpFormsRead, NxosHsrpInterfaceWords) {
     const std::vector<IntfProtocol> delay = ios("hsrp", "delay minimum 30 reload 60");
     ASSERT_EQ(delay.size(), 1u);
     EXPECT_EQ(delay[0].kind, IntfProtoKind::hsrp_delay);
-    EXPECT_DOUBLE_EQ(delay[0].as<rtrcfg::StartDelay>().reload.value_or(-1.0), 60.0);
+    EXPECT_DOUBLE_EQ(delay[0].form<rtrcfg::StartDelay>().reload.value_or(-1.0), 60.0);
     std::vector<IntfProtocol> out;
     int32_t group = -1;
     const std::vector<std::string_view> words{"hsrp", "20"};
@@ -237,12 +237,12 @@ TEST(IgpFormsRead, NxosHsrpInterfaceWords) {
     rtrcfg::protocol_xr_hsrp(out, group, priority, 5);
     rtrcfg::protocol_xr_hsrp(out, group, bad, 6);
     ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[1].as<rtrcfg::GroupStatement>().value, GroupValue::address);
-    EXPECT_EQ(out[1].as<rtrcfg::GroupStatement>().group, 20);
-    EXPECT_EQ(out[2].as<rtrcfg::GroupStatement>().priority, 110);
+    EXPECT_EQ(out[1].form<rtrcfg::GroupStatement>().value, GroupValue::address);
+    EXPECT_EQ(out[1].form<rtrcfg::GroupStatement>().group, 20);
+    EXPECT_EQ(out[2].form<rtrcfg::GroupStatement>().priority, 110);
     EXPECT_EQ(out[3].kind, IntfProtoKind::issue);
-    EXPECT_EQ(out[3].as<rtrcfg::IntfProtoIssue>().key, "authentication md5");
-    EXPECT_EQ(out[3].as<rtrcfg::IntfProtoIssue>().line, 6);
+    EXPECT_EQ(out[3].form<rtrcfg::IntfProtoIssue>().key, "authentication md5");
+    EXPECT_EQ(out[3].form<rtrcfg::IntfProtoIssue>().line, 6);
 }
 
 /* ---- process statements ---- */

@@ -299,7 +299,7 @@ TEST(JunosStatements, SetFormLinesAndGroupStatements) {
     bool sync = false;
     for (const rtrcfg::IntfProtocol &e : cfg.processes[0].interfaces[0].protocol)
         sync = sync ||
-               (e.kind == rtrcfg::IntfProtoKind::ospf && e.as<rtrcfg::OspfValue>().value == rtrcfg::IntfProtoValue::ldp_sync);
+               (e.kind == rtrcfg::IntfProtoKind::ospf && e.form<rtrcfg::OspfValue>().value == rtrcfg::IntfProtoValue::ldp_sync);
     EXPECT_TRUE(sync) << "the group's statement six levels deep";
 }
 

@@ -105,7 +105,7 @@ TEST(ProtocolRead, IosFormsThatSetNothingGiveTheirReportAlone) {
         const std::vector<IntfProtocol> out = ios(key, args);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-        EXPECT_NE(out[0].as<rtrcfg::IntfProtoIssue>().reason, nullptr);
+        EXPECT_NE(out[0].form<rtrcfg::IntfProtoIssue>().reason, nullptr);
     }
     std::vector<IntfProtocol> out;
     EXPECT_FALSE(rtrcfg::protocol_ios_interface(out, "ip proxy-arp", "", 1)); /* not read here */
@@ -129,8 +129,8 @@ TEST(ProtocolRead, IosHsrpStatementsWithoutAPlaceAreReported) {
         const std::vector<IntfProtocol> out = ios("standby", c.args);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-        EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().key, c.key);
-        EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, c.reason);
+        EXPECT_EQ(out[0].form<rtrcfg::IntfProtoIssue>().key, c.key);
+        EXPECT_STREQ(out[0].form<rtrcfg::IntfProtoIssue>().reason, c.reason);
     }
 }
 
@@ -150,12 +150,12 @@ TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
         ASSERT_EQ(got.size(), 1u) << c.args;
         if (c.reason != nullptr) {
             EXPECT_EQ(got[0].kind, IntfProtoKind::issue) << c.args;
-            EXPECT_EQ(got[0].as<rtrcfg::IntfProtoIssue>().key, "ip ospf");
-            EXPECT_STREQ(got[0].as<rtrcfg::IntfProtoIssue>().reason, c.reason) << c.args;
-            EXPECT_EQ(got[0].as<rtrcfg::IntfProtoIssue>().line, 5);
+            EXPECT_EQ(got[0].form<rtrcfg::IntfProtoIssue>().key, "ip ospf");
+            EXPECT_STREQ(got[0].form<rtrcfg::IntfProtoIssue>().reason, c.reason) << c.args;
+            EXPECT_EQ(got[0].form<rtrcfg::IntfProtoIssue>().line, 5);
         } else {
             EXPECT_EQ(got[0].kind, IntfProtoKind::ospf_member) << c.args;
-            const rtrcfg::OspfMembership &member = got[0].as<rtrcfg::OspfMembership>();
+            const rtrcfg::OspfMembership &member = got[0].form<rtrcfg::OspfMembership>();
             EXPECT_EQ(member.process, std::string_view(c.args).substr(0, std::string_view(c.args).find(' ')));
             EXPECT_EQ(member.area, c.area) << c.args;
         }
@@ -166,56 +166,56 @@ TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
     out = ios("ip helper-address", "vrf red 10.9.9.9");
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, IntfProtoKind::helper_address);
-    EXPECT_EQ(out[0].as<rtrcfg::HelperAddress>().address, "10.9.9.9");
+    EXPECT_EQ(out[0].form<rtrcfg::HelperAddress>().address, "10.9.9.9");
 
     /* Problems keep the keywords as the file wrote them and the line. */
     out = ios("IP policy", "NAME", 42);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
-    EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().key, "IP policy");
-    EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, "expected \"route-map NAME\"");
-    EXPECT_EQ(out[0].as<rtrcfg::IntfProtoIssue>().line, 42);
+    EXPECT_EQ(out[0].form<rtrcfg::IntfProtoIssue>().key, "IP policy");
+    EXPECT_STREQ(out[0].form<rtrcfg::IntfProtoIssue>().reason, "expected \"route-map NAME\"");
+    EXPECT_EQ(out[0].form<rtrcfg::IntfProtoIssue>().line, 42);
     out = ios("ip helper-address", "global", 7);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_STREQ(out[0].as<rtrcfg::IntfProtoIssue>().reason, "expected a helper address");
+    EXPECT_STREQ(out[0].form<rtrcfg::IntfProtoIssue>().reason, "expected a helper address");
 
     /* The VRRP key given encrypted, and a description joined from its words. */
     out = ios("vrrp", "2 authentication md5 key-string 7 0822455D0A16");
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().value, GroupValue::auth_md5);
-    EXPECT_TRUE(out[0].as<rtrcfg::GroupStatement>().encrypted);
-    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().text, "0822455D0A16");
+    EXPECT_EQ(out[0].form<rtrcfg::GroupStatement>().value, GroupValue::auth_md5);
+    EXPECT_TRUE(out[0].form<rtrcfg::GroupStatement>().encrypted);
+    EXPECT_EQ(out[0].form<rtrcfg::GroupStatement>().text, "0822455D0A16");
     out = ios("vrrp", "2 description  uplink\tpair");
-    EXPECT_EQ(out[0].as<rtrcfg::GroupStatement>().text, "uplink pair");
+    EXPECT_EQ(out[0].form<rtrcfg::GroupStatement>().text, "uplink pair");
 }
 
 TEST(ProtocolRead, JunosUnitStatements) {
     /* One entry per virtual address; a word that is no address is reported, the others read. */
     JunosRead r = junos(rtrcfg::protocol_junos_vrrp, "4 virtual-address [ 10.0.0.1 bad 10.0.0.2 ]");
     ASSERT_EQ(r.out.size(), 2u);
-    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().address_text, "10.0.0.1");
-    EXPECT_EQ(r.out[1].as<rtrcfg::GroupStatement>().address_text, "10.0.0.2");
-    EXPECT_TRUE(r.out[1].as<rtrcfg::GroupStatement>().secondary);
+    EXPECT_EQ(r.out[0].form<rtrcfg::GroupStatement>().address_text, "10.0.0.1");
+    EXPECT_EQ(r.out[1].form<rtrcfg::GroupStatement>().address_text, "10.0.0.2");
+    EXPECT_TRUE(r.out[1].form<rtrcfg::GroupStatement>().secondary);
     EXPECT_STREQ(r.reason, "bad virtual address");
     r = junos(rtrcfg::protocol_junos_vrrp, "4");
     ASSERT_EQ(r.out.size(), 1u); /* the group alone */
-    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().value, GroupValue::touch);
+    EXPECT_EQ(r.out[0].form<rtrcfg::GroupStatement>().value, GroupValue::touch);
     EXPECT_EQ(r.reason, nullptr);
 
     r = junos(rtrcfg::protocol_junos_vrrp, "4 authentication-key \"$9$abc\"");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].as<rtrcfg::GroupStatement>().text, "$9$abc");
-    EXPECT_TRUE(r.out[0].as<rtrcfg::GroupStatement>().encrypted);
+    EXPECT_EQ(r.out[0].form<rtrcfg::GroupStatement>().text, "$9$abc");
+    EXPECT_TRUE(r.out[0].form<rtrcfg::GroupStatement>().encrypted);
 
     r = junos(rtrcfg::protocol_junos_inet, "filter output edge-out");
     ASSERT_EQ(r.out.size(), 1u);
     EXPECT_EQ(r.out[0].kind, IntfProtoKind::access_group);
-    EXPECT_TRUE(r.out[0].as<rtrcfg::AccessGroup>().outbound);
-    EXPECT_EQ(r.out[0].as<rtrcfg::AccessGroup>().filter, "edge-out");
+    EXPECT_TRUE(r.out[0].form<rtrcfg::AccessGroup>().outbound);
+    EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().filter, "edge-out");
     r = junos(rtrcfg::protocol_junos_inet, "targeted-broadcast forward-only");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].as<rtrcfg::IpService>().service, IntfProtoValue::directed_broadcast);
-    EXPECT_TRUE(r.out[0].as<rtrcfg::IpService>().on);
+    EXPECT_EQ(r.out[0].form<rtrcfg::IpService>().service, IntfProtoValue::directed_broadcast);
+    EXPECT_TRUE(r.out[0].form<rtrcfg::IpService>().on);
 }
 
 /* A JunOS statement no row takes, or a known one with words it does not take, is reported with
@@ -299,11 +299,11 @@ TEST(ProtocolRead, JunosProcessInterfaceStatements) {
      * reported, the synchronisation read. */
     JunosRead r = junos(rtrcfg::protocol_junos_isis_interface, "level 2 hello-authentication-key \"$9$k\"");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_EQ(r.out[0].as<rtrcfg::IsisLevelValue>().value, IntfProtoValue::password);
-    EXPECT_EQ(r.out[0].as<rtrcfg::IsisLevelValue>().password, "$9$k");
+    EXPECT_EQ(r.out[0].form<rtrcfg::IsisLevelValue>().value, IntfProtoValue::password);
+    EXPECT_EQ(r.out[0].form<rtrcfg::IsisLevelValue>().password, "$9$k");
     r = junos(rtrcfg::protocol_junos_ospf_interface, "ldp-synchronization hold-time 10");
     ASSERT_EQ(r.out.size(), 1u);
-    EXPECT_TRUE(r.out[0].as<rtrcfg::OspfValue>().on);
+    EXPECT_TRUE(r.out[0].form<rtrcfg::OspfValue>().on);
     EXPECT_EQ(r.named, "ldp-synchronization hold-time");
     /* IOS-XR: the OSPF words as "ip ospf" gives them; "transit-delay" is no IOS word. */
     std::vector<IntfProtocol> out;
@@ -311,7 +311,7 @@ TEST(ProtocolRead, JunosProcessInterfaceStatements) {
     rtrcfg::protocol_ios_process_interface(out, "transit-delay", "4");
     rtrcfg::protocol_ios_process_interface(out, "disable", "");
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].as<rtrcfg::OspfValue>().value, IntfProtoValue::network_type);
+    EXPECT_EQ(out[0].form<rtrcfg::OspfValue>().value, IntfProtoValue::network_type);
     EXPECT_EQ(out[1].kind, IntfProtoKind::disable);
 }
 

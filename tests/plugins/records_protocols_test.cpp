@@ -280,7 +280,8 @@ std::vector<std::string> interface_issues(const rtrcfg::DeviceConfig &cfg) {
     for (const rtrcfg::Interface &i : cfg.interfaces)
         for (const rtrcfg::IntfProtocol &e : i.protocol)
             if (e.kind == rtrcfg::IntfProtoKind::issue)
-                out.push_back(std::to_string(e.as<rtrcfg::IntfProtoIssue>().line) + ": " + e.as<rtrcfg::IntfProtoIssue>().reason);
+                out.push_back(std::to_string(e.form<rtrcfg::IntfProtoIssue>().line) + ": " +
+                              e.form<rtrcfg::IntfProtoIssue>().reason);
     return out;
 }
 

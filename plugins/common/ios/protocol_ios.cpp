@@ -675,7 +675,7 @@ const char *hsrp_alt_value(std::vector<IntfProtocol> &out, Words w, std::size_t 
     bool read = false;
     for (IntfProtocol &e : second) {
         if (e.kind != IntfProtoKind::hsrp) continue;
-        GroupValue &value = e.as<GroupStatement>().value;
+        GroupValue &value = e.set<GroupStatement>().value;
         if (value == GroupValue::priority) value = GroupValue::alt_priority;
         else if (value == GroupValue::preempt) value = GroupValue::alt_preempt;
         else continue;

@@ -369,7 +369,7 @@ struct ProcStatement {
     }
     /* The detail of form T; one with nothing given when the statement holds another form. */
     template <typename T>
-    const T &get() const {
+    const T &form() const {
         static const T kNothing{};
         const T *held = std::get_if<T>(&detail);
         return held != nullptr ? *held : kNothing;

@@ -310,14 +310,18 @@ struct IntfProtocol {
     IntfProtoDetail detail; /* the kind's detail (see IntfProtoKind) */
     int32_t line = 0;       /* where the statement stands (0: not recorded), for a builder's report */
 
-    /* The detail of the entry's kind. */
+    /* The detail of form T; one with nothing given when the entry holds another form. */
     template <class T>
-    const T &as() const {
-        return std::get<T>(detail);
+    const T &form() const {
+        static const T none{};
+        const T *held = std::get_if<T>(&detail);
+        return held != nullptr ? *held : none;
     }
+    /* The detail of form T to fill, made when the entry holds another form. */
     template <class T>
-    T &as() {
-        return std::get<T>(detail);
+    T &set() {
+        if (T *held = std::get_if<T>(&detail)) return *held;
+        return detail.emplace<T>();
     }
 };
 

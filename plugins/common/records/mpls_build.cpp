@@ -286,11 +286,11 @@ void forwarding_adjacency_metrics(RtrT_MPLS_Instance *m, const rtrcfg::DeviceCon
         const auto found = by_name.find(lsp->name);
         if (found == by_name.end()) continue;
         for (const rtrcfg::IntfProtocol &e : found->second->protocol) {
-            if (e.kind == rtrcfg::IntfProtoKind::ospf && e.as<rtrcfg::OspfValue>().value == rtrcfg::IntfProtoValue::cost)
-                fa->ospf_cost = *e.as<rtrcfg::OspfValue>().setting;
+            if (e.kind == rtrcfg::IntfProtoKind::ospf && e.form<rtrcfg::OspfValue>().value == rtrcfg::IntfProtoValue::cost)
+                fa->ospf_cost = *e.form<rtrcfg::OspfValue>().setting;
             if (e.kind != rtrcfg::IntfProtoKind::isis) continue;
             /* "metric maximum" takes the level's style, which this record does not know */
-            const rtrcfg::IsisValue &v = e.as<rtrcfg::IsisValue>();
+            const rtrcfg::IsisValue &v = e.form<rtrcfg::IsisValue>();
             if (v.value != rtrcfg::IntfProtoValue::metric || v.maximum) continue;
             if (v.levels.level_1) fa->isis_level1_metric = *v.setting;
             if (v.levels.level_2) fa->isis_level2_metric = *v.setting;

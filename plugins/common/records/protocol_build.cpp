@@ -266,7 +266,7 @@ private:
     static const rtrcfg::AreaId *own_ospf_area(const Port &port, std::string_view process_id) {
         for (const IntfProtocol &e : port.intf->protocol)
             if (e.kind == IntfProtoKind::ospf_member) {
-                const rtrcfg::OspfMembership &m = e.as<rtrcfg::OspfMembership>();
+                const rtrcfg::OspfMembership &m = e.form<rtrcfg::OspfMembership>();
                 if (m.process == process_id && m.area.set) return &m.area;
             }
         return nullptr;
@@ -364,9 +364,9 @@ private:
             if (ospf == nullptr) return;
             if (pi.passive) ospf->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
-                if (e.kind == IntfProtoKind::issue) unreadable(e.as<rtrcfg::IntfProtoIssue>());
+                if (e.kind == IntfProtoKind::issue) unreadable(e.form<rtrcfg::IntfProtoIssue>());
                 if (e.kind != IntfProtoKind::ospf) continue;
-                if (junos_) ospf_value(ospf, e.as<rtrcfg::OspfValue>());
+                if (junos_) ospf_value(ospf, e.form<rtrcfg::OspfValue>());
                 else ios_ospf_statement(port, e); /* IOS-XR: "cost 20", "network point-to-point" */
             }
         });
@@ -472,14 +472,14 @@ private:
             }
             break;
         case ProcKind::redistribution_limit: {
-            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
+            const ProcRedistLimit &d = e.form<ProcRedistLimit>();
             instance->redist_max_prefixes = d.maximum;
             if (d.threshold) instance->redist_threshold = *d.threshold;
             if (d.warning_only) instance->redist_warning_only = 1;
             break;
         }
         case ProcKind::default_originate: {
-            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
+            const ProcDefaultOriginate &d = e.form<ProcDefaultOriginate>();
             instance->default_info_originate = d.always ? 2 : 1;
             if (d.metric) instance->default_route_metric = *d.metric;
             if (d.metric_type) instance->default_route_metric_type = *d.metric_type - 1;
@@ -502,7 +502,7 @@ private:
             prefix_weight(instance->prefix_admin_weights, e);
             break;
         case ProcKind::ospf_distance: {
-            const ProcOspfDistance &d = e.get<ProcOspfDistance>();
+            const ProcOspfDistance &d = e.form<ProcOspfDistance>();
             if (d.intra_area) instance->intra_area_distance = *d.intra_area;
             if (d.inter_area) instance->inter_area_distance = *d.inter_area;
             if (d.external) instance->external_distance = *d.external;
@@ -512,8 +512,8 @@ private:
             auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
             if (entry == nullptr) break;
             *entry = RtrT_OSPF_Summary_Address{};
-            entry->address_mask = prg_string_copy(e.get<ProcSummary>().prefix.c_str());
-            if (e.get<ProcSummary>().tagged) set_text_or_null(&entry->tag, e.name);
+            entry->address_mask = prg_string_copy(e.form<ProcSummary>().prefix.c_str());
+            if (e.form<ProcSummary>().tagged) set_text_or_null(&entry->tag, e.name);
             if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
             prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
             break;
@@ -526,7 +526,7 @@ private:
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+                name_list_add(e.form<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
         default:
             return false;
@@ -539,7 +539,7 @@ private:
     void ospf_process_value(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::ospf_domain_id: {
-            const ProcDomainId &d = e.get<ProcDomainId>();
+            const ProcDomainId &d = e.form<ProcDomainId>();
             if (d.disabled) {
                 instance->domain_id_disabled = 1;
             } else {
@@ -554,51 +554,51 @@ private:
             break;
         }
         case ProcKind::ospf_nsf:
-            instance->nsf_type = e.get<ProcNsf>().type;
+            instance->nsf_type = e.form<ProcNsf>().type;
             break;
         case ProcKind::ospf_nsf_timer: {
-            const ProcNsfTimer &d = e.get<ProcNsfTimer>();
+            const ProcNsfTimer &d = e.form<ProcNsfTimer>();
             (d.timer == NsfTimer::interval   ? instance->nsf_interval
              : d.timer == NsfTimer::lifetime ? instance->nsf_lifetime
                                              : instance->nsf_flush_delay) = d.value;
             break;
         }
         case ProcKind::ospf_domain_tag:
-            instance->domain_tag = e.get<ProcDomainTag>().tag;
+            instance->domain_tag = e.form<ProcDomainTag>().tag;
             break;
         case ProcKind::ospf_reference_bandwidth:
-            instance->reference_bandwidth = e.get<ProcBandwidth>().bits_per_second;
+            instance->reference_bandwidth = e.form<ProcBandwidth>().bits_per_second;
             break;
         case ProcKind::ospf_spf_timers: {
-            const ProcSpfTimers &d = e.get<ProcSpfTimers>();
+            const ProcSpfTimers &d = e.form<ProcSpfTimers>();
             if (d.delay) instance->spf_delay = *d.delay;
             if (d.hold) instance->spf_hold_time = *d.hold;
             break;
         }
         case ProcKind::ospf_opaque:
-            instance->opaque_lsas = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->opaque_lsas = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::ospf_down_bit_check:
-            instance->down_bit_check = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->down_bit_check = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::ospf_ldp_sync:
-            instance->mpls_ldp_sync = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->mpls_ldp_sync = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::ospf_auto_virtual_link:
             instance->auto_virtual_link = 1;
             break;
         case ProcKind::ospf_lsa_threshold:
-            instance->lsa_threshold_interval = e.get<ProcLsaThreshold>().interval;
-            instance->lsa_threshold_maximum = e.get<ProcLsaThreshold>().maximum;
+            instance->lsa_threshold_interval = e.form<ProcLsaThreshold>().interval;
+            instance->lsa_threshold_maximum = e.form<ProcLsaThreshold>().maximum;
             break;
         case ProcKind::ospf_hello_threshold:
-            instance->hello_threshold = e.get<ProcValue>().value;
+            instance->hello_threshold = e.form<ProcValue>().value;
             break;
         case ProcKind::maximum_paths:
-            instance->max_paths = e.get<ProcValue>().value;
+            instance->max_paths = e.form<ProcValue>().value;
             break;
         case ProcKind::default_metric:
-            instance->default_metric = e.get<ProcValue>().value;
+            instance->default_metric = e.form<ProcValue>().value;
             break;
         default:
             break;
@@ -609,7 +609,7 @@ private:
     static void prefix_weight(PrgT_List *&list, const ProcStatement &e) {
         RtrT_Prefix_Admin_Weight *rec = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
         if (rec == nullptr) return;
-        rec->distance = e.get<ProcValue>().value;
+        rec->distance = e.form<ProcValue>().value;
         rec->address = e.address;
         rec->wildcard = e.mask;
         if (!e.name.empty()) rec->access_list_str = prg_string_copy(e.name.c_str());
@@ -622,7 +622,7 @@ private:
      * reported. */
     template <typename PerInterface>
     void distribute_list(const ProcStatement &e, char *&send, char *&receive, PerInterface per_interface) {
-        const ProcFilterList &d = e.get<ProcFilterList>();
+        const ProcFilterList &d = e.form<ProcFilterList>();
         char **target = d.out ? &send : &receive;
         if (!d.interface.empty()) {
             const Port *port = port_named(d.interface_full);
@@ -696,7 +696,7 @@ private:
                 area_stub(area, e);
                 break;
             case ProcKind::area_ldp_sync:
-                area->mpls_ldp_sync = e.get<ProcSwitch>().on ? 1 : 0;
+                area->mpls_ldp_sync = e.form<ProcSwitch>().on ? 1 : 0;
                 break;
             default:
                 break;
@@ -708,7 +708,7 @@ private:
     /* "area X stub|nssa ..." (IOS, JunOS): the area's type, its summaries, and an NSSA's default
      * route and redistribution. */
     static void area_stub(RtrT_OSPF_Area *area, const ProcStatement &e) {
-        const ProcAreaStub &d = e.get<ProcAreaStub>();
+        const ProcAreaStub &d = e.form<ProcAreaStub>();
         (d.nssa ? area->nssa : area->stub) = 1;
         if (!d.summaries_unsaid) area->summaries = d.no_summaries ? 0 : 1;
         /* IOS "nssa default-information-originate [metric M]": without a metric the border's own
@@ -729,7 +729,7 @@ private:
     /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
      * sham-link-remote DESTINATION [metric N]". */
     static void ospf_sham_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
-        const ProcShamLink &d = e.get<ProcShamLink>();
+        const ProcShamLink &d = e.form<ProcShamLink>();
         if (!area->sham_links) area->sham_links = prg_list_create(); /* the list first: no link left over */
         RtrT_OSPF_Sham_Link *link = area->sham_links
                                         ? Rtr_OSPF_Sham_Link_Create(area->area_id, d.source.empty() ? nullptr : d.source.c_str(),
@@ -751,7 +751,7 @@ private:
         }
         /* JunOS "virtual-link ... hello-interval|dead-interval|retransmit-interval|transit-delay S",
          * IOS "virtual-link RID hello-interval|dead-interval|retransmit-interval|transmit-delay S" */
-        const ProcVirtualLink &d = e.get<ProcVirtualLink>();
+        const ProcVirtualLink &d = e.form<ProcVirtualLink>();
         if (d.hello_interval) link->hello_interval = *d.hello_interval;
         if (d.dead_interval) link->dead_interval = *d.dead_interval;
         if (d.retransmit_interval) link->retransmit_interval = *d.retransmit_interval;
@@ -768,7 +768,7 @@ private:
             range->mask = e.mask;
             prg_list_insert(area->ranges, range, PRGC_LISTPOS_TAIL);
         }
-        const ProcAreaRange &d = e.get<ProcAreaRange>();
+        const ProcAreaRange &d = e.form<ProcAreaRange>();
         if (d.not_advertised) range->advertise = 0;
         if (d.cost) range->cost = *d.cost;
     }
@@ -827,7 +827,7 @@ private:
             if (ospf == nullptr) return;
             ospf->active = 0;
         }
-        ospf_value(ospf, e.as<rtrcfg::OspfValue>());
+        ospf_value(ospf, e.form<rtrcfg::OspfValue>());
     }
 
     /* ---- EIGRP ---- */
@@ -949,7 +949,7 @@ private:
     static bool eigrp_interface_passive(const Port &port, int32_t as, bool passive) {
         for (const IntfProtocol &e : port.intf->protocol)
             if (e.kind == IntfProtoKind::eigrp) {
-                const rtrcfg::EigrpValue &v = e.as<rtrcfg::EigrpValue>();
+                const rtrcfg::EigrpValue &v = e.form<rtrcfg::EigrpValue>();
                 if (v.value == IntfProtoValue::passive && v.as == as) passive = v.on;
             }
         return passive;
@@ -959,7 +959,7 @@ private:
      * router eigrp|rip TAG"). */
     static bool named_member(const Port &port, IntfProtoKind kind, std::string_view id) {
         for (const IntfProtocol &e : port.intf->protocol)
-            if (e.kind == kind && e.as<rtrcfg::ProcessMembership>().tag == id) return true;
+            if (e.kind == kind && e.form<rtrcfg::ProcessMembership>().tag == id) return true;
         return false;
     }
 
@@ -969,11 +969,11 @@ private:
                                     bool &passive) {
         for (const IntfProtocol &e : pi.protocol) {
             if (e.kind == IntfProtoKind::eigrp_summary) {
-                rtrcfg::SummaryAddress summary = e.as<rtrcfg::SummaryAddress>();
+                rtrcfg::SummaryAddress summary = e.form<rtrcfg::SummaryAddress>();
                 summary.as = entry->as_number;
                 eigrp_summary(rec, summary);
             } else if (e.kind == IntfProtoKind::eigrp) {
-                const rtrcfg::EigrpValue &v = e.as<rtrcfg::EigrpValue>();
+                const rtrcfg::EigrpValue &v = e.form<rtrcfg::EigrpValue>();
                 if (v.value == IntfProtoValue::passive) passive = v.on;
                 else eigrp_value(entry, v);
             }
@@ -1006,7 +1006,7 @@ private:
         if (grp_option<Rtr_Interface_Settings_EIGRP_Get>(instance, e)) return;
         switch (e.kind) {
         case ProcKind::redistribution_limit: {
-            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
+            const ProcRedistLimit &d = e.form<ProcRedistLimit>();
             RtrT_EIGRP_Redistribution_Limit &limit = instance->redistribution_limit;
             limit.maximum_prefixes = d.maximum;
             if (d.threshold) limit.threshold = *d.threshold;
@@ -1017,10 +1017,10 @@ private:
             break;
         }
         case ProcKind::auto_summary:
-            instance->auto_summary = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->auto_summary = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::eigrp_stub: {
-            const ProcEigrpStub &d = e.get<ProcEigrpStub>();
+            const ProcEigrpStub &d = e.form<ProcEigrpStub>();
             instance->stub_receive_only = d.receive_only ? 1 : 0;
             instance->stub_connected = d.connected ? 1 : 0;
             instance->stub_static = d.static_routes ? 1 : 0;
@@ -1028,14 +1028,14 @@ private:
             break;
         }
         case ProcKind::eigrp_active_time:
-            instance->active_time = e.get<ProcActiveTime>().minutes.value_or(kActiveTimeDisabled);
+            instance->active_time = e.form<ProcActiveTime>().minutes.value_or(kActiveTimeDisabled);
             break;
         case ProcKind::eigrp_distance:
-            instance->internal_admin_weight = e.get<ProcEigrpDistance>().internal;
-            instance->external_admin_weight = e.get<ProcEigrpDistance>().external;
+            instance->internal_admin_weight = e.form<ProcEigrpDistance>().internal;
+            instance->external_admin_weight = e.form<ProcEigrpDistance>().external;
             break;
         case ProcKind::igrp_maximum_hops:
-            instance->maximum_hops = e.get<ProcValue>().value;
+            instance->maximum_hops = e.form<ProcValue>().value;
             break;
         case ProcKind::offset_list:
             eigrp_offset_list(instance, e);
@@ -1059,10 +1059,10 @@ private:
             grp_default_metric(instance->default_metric, e);
             return true;
         case ProcKind::variance:
-            instance->variance = e.get<ProcValue>().value;
+            instance->variance = e.form<ProcValue>().value;
             return true;
         case ProcKind::maximum_paths:
-            instance->maximum_paths = e.get<ProcValue>().value;
+            instance->maximum_paths = e.form<ProcValue>().value;
             return true;
         case ProcKind::metric_weights:
             metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
@@ -1084,13 +1084,13 @@ private:
     /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP. */
     static void metric_weights(const ProcStatement &e, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4,
                                int32_t &k5) {
-        const ProcMetricWeights &d = e.get<ProcMetricWeights>();
+        const ProcMetricWeights &d = e.form<ProcMetricWeights>();
         tos = d.tos, k1 = d.k1, k2 = d.k2, k3 = d.k3, k4 = d.k4, k5 = d.k5;
     }
 
     /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP. */
     static void grp_default_metric(RtrT_IGRP_Default_Metric &m, const ProcStatement &e) {
-        const ProcGrpMetric &d = e.get<ProcGrpMetric>();
+        const ProcGrpMetric &d = e.form<ProcGrpMetric>();
         m.bandwidth = d.bandwidth;
         m.delay = d.delay;
         m.reliability = d.reliability;
@@ -1100,7 +1100,7 @@ private:
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]" of EIGRP: the process's list, or the interface's. */
     void eigrp_offset_list(RtrT_EIGRP_Instance *instance, const ProcStatement &e) {
-        const ProcFilterList &d = e.get<ProcFilterList>();
+        const ProcFilterList &d = e.form<ProcFilterList>();
         PrgT_List **holder = &instance->offset_lists;
         if (!d.interface.empty()) {
             const Port *port = port_named(d.interface_full);
@@ -1205,11 +1205,11 @@ private:
         /* JunOS versions and policies of the protocol, a group or a neighbour, by "GROUP\nNEIGHBOUR" */
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
         for (const ProcStatement &e : proc.statements.list) {
-            if (e.kind == ProcKind::rip_version) version = e.get<ProcValue>().value;
+            if (e.kind == ProcKind::rip_version) version = e.form<ProcValue>().value;
             else if (e.kind == ProcKind::rip_interface_policy && e.names.size() > 1)
                 unreadable(rip_scope_text(e), "a policy chain: an interface's route filter names one policy; not read", e.line);
             else if (e.kind == ProcKind::rip_interface_version || e.kind == ProcKind::rip_interface_policy)
-                scoped[e.get<ProcRipScope>().group + '\n' + e.get<ProcRipScope>().neighbor].push_back(&e);
+                scoped[e.form<ProcRipScope>().group + '\n' + e.form<ProcRipScope>().neighbor].push_back(&e);
             else rip_option(instance, e);
             unreadable(e);
         }
@@ -1270,7 +1270,7 @@ private:
     /* A JunOS "send|receive" or "import|export" of the protocol, group or neighbour, on one of its
      * interfaces: the versions, or the interface's route filters. */
     static void rip_interface_value(RtrT_Interface_RIP *rip, const ProcStatement &e) {
-        const ProcRipScope &d = e.get<ProcRipScope>();
+        const ProcRipScope &d = e.form<ProcRipScope>();
         if (e.kind == ProcKind::rip_interface_version)
             (d.outbound ? rip->send_version : rip->receive_version) = d.version.value_or(0);
         else if (!e.names.empty()) set_text_or_null(d.outbound ? &rip->send_filter_str : &rip->receive_filter_str, e.names[0]);
@@ -1278,7 +1278,7 @@ private:
 
     /* The words naming a JunOS group's or neighbour's policy statement, for a report. */
     static std::string rip_scope_text(const ProcStatement &e) {
-        const ProcRipScope &d = e.get<ProcRipScope>();
+        const ProcRipScope &d = e.form<ProcRipScope>();
         std::string out = "group " + d.group;
         if (!d.neighbor.empty()) out += " neighbor " + d.neighbor;
         return out + (d.outbound ? " export" : " import");
@@ -1306,11 +1306,11 @@ private:
         RtrT_RIP_Timers *t = instance->timers;
         switch (e.kind) {
         case ProcKind::auto_summary:
-            instance->auto_summary = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->auto_summary = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::rip_timers: {
             if (t == nullptr) break;
-            const ProcTimers &d = e.get<ProcTimers>();
+            const ProcTimers &d = e.form<ProcTimers>();
             t->update_interval = d.update;
             t->invalid_interval = d.invalid;
             t->holddown_interval = d.holddown;
@@ -1321,7 +1321,7 @@ private:
             if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
             RtrT_RIP_Default_Route *def = instance->default_route;
             if (def == nullptr) break;
-            const ProcDefaultOriginate &d = e.get<ProcDefaultOriginate>();
+            const ProcDefaultOriginate &d = e.form<ProcDefaultOriginate>();
             def->status = d.always ? 2 : 1;
             if (d.route_map_given) set_text_or_null(&def->route_map, e.name);
             if (d.metric) def->metric = *d.metric;
@@ -1332,20 +1332,20 @@ private:
             instance->reject_default_route = 1;
             break;
         case ProcKind::rip_source_validation:
-            instance->no_source_validation = e.get<ProcSwitch>().on ? 0 : 1;
+            instance->no_source_validation = e.form<ProcSwitch>().on ? 0 : 1;
             break;
         case ProcKind::rip_summary:
             rip_summary(instance, e);
             break;
         case ProcKind::default_metric:
-            instance->default_metric = e.get<ProcValue>().value;
+            instance->default_metric = e.form<ProcValue>().value;
             break;
         case ProcKind::maximum_paths:
-            instance->max_paths = e.get<ProcValue>().value;
+            instance->max_paths = e.form<ProcValue>().value;
             break;
         case ProcKind::admin_distance:
         case ProcKind::rip_preference:
-            instance->admin_distance = e.get<ProcValue>().value;
+            instance->admin_distance = e.form<ProcValue>().value;
             break;
         case ProcKind::prefix_distance:
             prefix_weight(instance->prefix_admin_weights, e);
@@ -1364,11 +1364,11 @@ private:
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.get<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
+                name_list_add(e.form<ProcSwitch>().on ? instance->route_maps_out : instance->route_maps_in, name.c_str());
             break;
         case ProcKind::rip_junos_timer: {
             if (t == nullptr) break;
-            const ProcRipTimer &d = e.get<ProcRipTimer>();
+            const ProcRipTimer &d = e.form<ProcRipTimer>();
             (d.timer == RipTimer::update          ? t->update_interval
              : d.timer == RipTimer::route_timeout ? t->invalid_interval
                                                   : t->holddown_interval) = d.seconds;
@@ -1388,7 +1388,7 @@ private:
             return;
         }
         *entry = RtrT_RIP_Summary_Address{};
-        const ProcSummary &d = e.get<ProcSummary>();
+        const ProcSummary &d = e.form<ProcSummary>();
         entry->address_mask = prg_string_copy(d.prefix.c_str());
         entry->metric = d.metric.value_or(0);
         prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
@@ -1398,7 +1398,7 @@ private:
     void rip_offset_list(RtrT_RIP_Instance *instance, const ProcStatement &e) {
         RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
         if (list == nullptr) return;
-        const ProcFilterList &d = e.get<ProcFilterList>();
+        const ProcFilterList &d = e.form<ProcFilterList>();
         if (e.name != "0") set_text_or_null(&list->access_list_str, e.name);
         list->direction = d.out ? 1 : 0;
         list->offset = d.offset;
@@ -1425,9 +1425,9 @@ private:
                        "the interface runs no RIP process; not read", e.line);
             return;
         }
-        if (e.kind == IntfProtoKind::rip_version) rip_version(rip, e.as<rtrcfg::RipVersion>());
+        if (e.kind == IntfProtoKind::rip_version) rip_version(rip, e.form<rtrcfg::RipVersion>());
         else if (e.kind == IntfProtoKind::rip_summary) rip->summarization = 1;
-        else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.as<rtrcfg::RipSplitHorizon>().on ? 1 : 0;
+        else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.form<rtrcfg::RipSplitHorizon>().on ? 1 : 0;
         else rip->triggered = 1;
     }
 
@@ -1435,9 +1435,9 @@ private:
      * RIP process. */
     static void rip_interface_entry(RtrT_Interface_RIP *rip, const IntfProtocol &e) {
         if (e.kind == IntfProtoKind::rip_version) {
-            rip_version(rip, e.as<rtrcfg::RipVersion>());
+            rip_version(rip, e.form<rtrcfg::RipVersion>());
         } else if (e.kind == IntfProtoKind::rip_policy) {
-            const rtrcfg::RipPolicy &policy = e.as<rtrcfg::RipPolicy>();
+            const rtrcfg::RipPolicy &policy = e.form<rtrcfg::RipPolicy>();
             set_text_or_null(policy.outbound ? &rip->send_filter_str : &rip->receive_filter_str, policy.policy);
         }
     }
@@ -1480,7 +1480,7 @@ private:
         if (grp_option<Rtr_Interface_Settings_IGRP_Get>(instance, e)) return;
         switch (e.kind) {
         case ProcKind::igrp_timers: {
-            const ProcTimers &d = e.get<ProcTimers>();
+            const ProcTimers &d = e.form<ProcTimers>();
             instance->update_interval = d.update;
             instance->invalid_interval = d.invalid;
             instance->holddown_interval = d.holddown;
@@ -1492,13 +1492,13 @@ private:
             instance->metric_holddown = 1;
             break;
         case ProcKind::igrp_maximum_hops:
-            instance->default_metric.maximum_hops = e.get<ProcValue>().value;
+            instance->default_metric.maximum_hops = e.form<ProcValue>().value;
             break;
         case ProcKind::igrp_traffic_share:
-            instance->traffic_share = e.get<ProcValue>().value;
+            instance->traffic_share = e.form<ProcValue>().value;
             break;
         case ProcKind::admin_distance:
-            instance->admin_weight = e.get<ProcValue>().value;
+            instance->admin_weight = e.form<ProcValue>().value;
             break;
         default:
             break;
@@ -1586,7 +1586,7 @@ private:
         if (junos_)
             for (const rtrcfg::Interface &intf : config_.interfaces)
                 for (const IntfProtocol &e : intf.protocol)
-                    if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.as<rtrcfg::IsoAddress>().net);
+                    if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.form<rtrcfg::IsoAddress>().net);
     }
 
     /* A per-level value: both levels unless the statement names one. */
@@ -1608,7 +1608,7 @@ private:
             redistribute_statement(Rtr_ISIS_Instance_Redistribution_Get(instance), e.redistribute, maps_, DCIC_VENDOR_CISCO);
             break;
         case ProcKind::redistribution_limit: {
-            const ProcRedistLimit &d = e.get<ProcRedistLimit>();
+            const ProcRedistLimit &d = e.form<ProcRedistLimit>();
             auto *limit = instance->redistribution_limit;
             if (limit == nullptr) {
                 limit = static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
@@ -1622,7 +1622,7 @@ private:
         case ProcKind::isis_summary: {
             auto *sum = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
             if (sum == nullptr) break;
-            sum->level = e.get<ProcIsisLevel>().level.value_or(kIsisLevel2);
+            sum->level = e.form<ProcIsisLevel>().level.value_or(kIsisLevel2);
             sum->address = e.address;
             sum->mask = e.mask;
             prg_list_insert(instance->summary_addresses, sum, PRGC_LISTPOS_TAIL);
@@ -1633,16 +1633,16 @@ private:
             break;
         case ProcKind::isis_distance:
         case ProcKind::isis_preference:
-            instance->admin_weight = e.get<ProcValue>().value;
+            instance->admin_weight = e.form<ProcValue>().value;
             break;
         case ProcKind::route_policies:
             for (const std::string &name : e.names)
-                name_list_add(e.get<ProcSwitch>().on ? instance->route_policies_out : instance->route_policies_in, name.c_str());
+                name_list_add(e.form<ProcSwitch>().on ? instance->route_policies_out : instance->route_policies_in, name.c_str());
             break;
         case ProcKind::distribute_list:
             /* "distribute-list ACL in [INTERFACE]", "distribute-list ACL out": the process's filter,
              * or the interface's; IS-IS filters what it sends per process only */
-            if (e.get<ProcFilterList>().out && !e.get<ProcFilterList>().interface.empty()) {
+            if (e.form<ProcFilterList>().out && !e.form<ProcFilterList>().interface.empty()) {
                 unreadable(e.key, "an IS-IS interface's outbound filter has no place in the model; not read", e.line);
                 break;
             }
@@ -1652,7 +1652,7 @@ private:
             });
             break;
         case ProcKind::maximum_paths:
-            instance->maximum_paths = e.get<ProcValue>().value;
+            instance->maximum_paths = e.form<ProcValue>().value;
             break;
         default:
             return false;
@@ -1665,15 +1665,15 @@ private:
     bool isis_lsp_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::isis_lsp_lifetime:
-            isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
+            isis_level_seconds(e.form<ProcIsisSeconds>(), instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
             break;
         case ProcKind::isis_lsp_refresh:
-            isis_level_seconds(e.get<ProcIsisSeconds>(), instance->lsp_refresh_interval_level_1,
+            isis_level_seconds(e.form<ProcIsisSeconds>(), instance->lsp_refresh_interval_level_1,
                                instance->lsp_refresh_interval_level_2);
             break;
         case ProcKind::isis_lsp_gen_interval: {
             /* one interval for both levels: a level's own that differs from the other's is reported */
-            const ProcIsisSeconds &d = e.get<ProcIsisSeconds>();
+            const ProcIsisSeconds &d = e.form<ProcIsisSeconds>();
             if (d.level && lsp_gen_level_ && lsp_gen_level_ != d.level && instance->lsp_min_generation_interval != d.seconds)
                 unreadable(e.key, "the model keeps one LSP generation interval for both levels; this level's not read", e.line);
             else instance->lsp_min_generation_interval = d.seconds;
@@ -1681,13 +1681,13 @@ private:
             break;
         }
         case ProcKind::isis_lsp_password: {
-            const ProcIsisLevel &d = e.get<ProcIsisLevel>();
+            const ProcIsisLevel &d = e.form<ProcIsisLevel>();
             if (d.level != kIsisLevel2) set_text_or_null(&instance->lsp_password_level_1, e.name);
             if (d.level != kIsisLevel1) set_text_or_null(&instance->lsp_password_level_2, e.name);
             break;
         }
         case ProcKind::isis_password: {
-            const ProcIsisPassword &d = e.get<ProcIsisPassword>();
+            const ProcIsisPassword &d = e.form<ProcIsisPassword>();
             set_text_or_null(d.domain ? &instance->domain_password : &instance->area_password, e.name);
             /* JunOS "level N authentication-key": the level's LSPs are authenticated with it too */
             if (d.junos_level == 1 || d.junos_level == 2)
@@ -1695,7 +1695,7 @@ private:
             break;
         }
         case ProcKind::isis_overload: {
-            const ProcOverload &d = e.get<ProcOverload>();
+            const ProcOverload &d = e.form<ProcOverload>();
             instance->overload_bit = 1;
             if (d.wait_for_bgp) instance->overload_timeout = kOverloadUntilBgp;
             else if (d.startup_seconds) instance->overload_timeout = *d.startup_seconds;
@@ -1703,7 +1703,7 @@ private:
             break;
         }
         case ProcKind::isis_spf_interval: {
-            const ProcIsisSpf &d = e.get<ProcIsisSpf>();
+            const ProcIsisSpf &d = e.form<ProcIsisSpf>();
             for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
                 if (spf == nullptr || (d.level == kIsisLevel1 && spf == instance->spf_level_2) ||
                     (d.level == kIsisLevel2 && spf == instance->spf_level_1))
@@ -1725,34 +1725,34 @@ private:
     void isis_router_value(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::isis_type:
-            instance->is_type = e.get<ProcValue>().value;
+            instance->is_type = e.form<ProcValue>().value;
             break;
         case ProcKind::isis_level_disable:
-            instance->is_type = e.get<ProcJunosLevel>().level == 1 ? 1 : 0; /* the other level alone */
+            instance->is_type = e.form<ProcJunosLevel>().level == 1 ? 1 : 0; /* the other level alone */
             break;
         case ProcKind::isis_net:
             isis_net_add(instance, e.name);
             break;
         case ProcKind::isis_metric_style: {
-            const ProcMetricStyle &d = e.get<ProcMetricStyle>();
+            const ProcMetricStyle &d = e.form<ProcMetricStyle>();
             if (d.level != kIsisLevel2) instance->metric_style_level_1 = d.style;
             if (d.level != kIsisLevel1) instance->metric_style_level_2 = d.style;
             break;
         }
         case ProcKind::isis_wide_metrics:
-            (e.get<ProcJunosLevel>().level == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
+            (e.form<ProcJunosLevel>().level == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
             break;
         case ProcKind::isis_hostname:
-            instance->dynamic_hostname = e.get<ProcSwitch>().on ? 1 : 0;
+            instance->dynamic_hostname = e.form<ProcSwitch>().on ? 1 : 0;
             break;
         case ProcKind::isis_max_areas:
-            instance->maximum_area_addresses = e.get<ProcValue>().value;
+            instance->maximum_area_addresses = e.form<ProcValue>().value;
             break;
         case ProcKind::isis_nsf:
-            instance->nsf_type = e.get<ProcNsf>().type;
+            instance->nsf_type = e.form<ProcNsf>().type;
             break;
         case ProcKind::isis_nsf_timer: {
-            const ProcNsfTimer &d = e.get<ProcNsfTimer>();
+            const ProcNsfTimer &d = e.form<ProcNsfTimer>();
             (d.timer == NsfTimer::interface_timer     ? instance->nsf_interface_timer
              : d.timer == NsfTimer::interface_expires ? instance->nsf_interface_expires
                                                       : instance->nsf_lifetime) = d.value;
@@ -1790,7 +1790,7 @@ private:
             uint32_t levels = instance->is_type == 0 ? 1u : instance->is_type == 1 ? 2u : 3u;
             for (const IntfProtocol &e : pi.protocol)
                 if (e.kind == IntfProtoKind::isis_level) {
-                    const rtrcfg::IsisLevelValue &v = e.as<rtrcfg::IsisLevelValue>();
+                    const rtrcfg::IsisLevelValue &v = e.form<rtrcfg::IsisLevelValue>();
                     if (v.value == IntfProtoValue::level_disable && (v.level == 1 || v.level == 2))
                         levels &= ~(1u << (v.level - 1));
                 }
@@ -1800,8 +1800,8 @@ private:
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
                 if (e.kind == IntfProtoKind::isis) ios_isis_statement(port, e);
-                else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e.as<rtrcfg::IsisLevelValue>());
-                else if (e.kind == IntfProtoKind::issue) unreadable(e.as<rtrcfg::IntfProtoIssue>());
+                else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e.form<rtrcfg::IsisLevelValue>());
+                else if (e.kind == IntfProtoKind::issue) unreadable(e.form<rtrcfg::IntfProtoIssue>());
             }
         });
     }
@@ -1850,7 +1850,7 @@ private:
             unreadable("isis", "the interface runs no IS-IS process; not read", entry.line);
             return;
         }
-        const rtrcfg::IsisValue &e = entry.as<rtrcfg::IsisValue>();
+        const rtrcfg::IsisValue &e = entry.form<rtrcfg::IsisValue>();
         const bool level_1 = e.levels.level_1, level_2 = e.levels.level_2;
         switch (e.value) {
         case IntfProtoValue::metric:
@@ -1997,11 +1997,11 @@ private:
             return;
         }
         if (entry.kind == IntfProtoKind::hsrp_redirect) {
-            hsrp_redirect(rec, entry.as<rtrcfg::HsrpRedirect>());
+            hsrp_redirect(rec, entry.form<rtrcfg::HsrpRedirect>());
             return;
         }
         if (entry.kind == IntfProtoKind::hsrp_delay) {
-            const rtrcfg::StartDelay &start = entry.as<rtrcfg::StartDelay>();
+            const rtrcfg::StartDelay &start = entry.form<rtrcfg::StartDelay>();
             if (hsrp_of(rec) == nullptr) return;
             if (hsrp_of(rec)->standby_delay_ptr == nullptr) {
                 rec->hsrp_ptr->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
@@ -2015,7 +2015,7 @@ private:
             if (start.reload) delay->reload_delay = *start.reload;
             return;
         }
-        const rtrcfg::GroupStatement &e = entry.as<rtrcfg::GroupStatement>();
+        const rtrcfg::GroupStatement &e = entry.form<rtrcfg::GroupStatement>();
         RtrT_HSRP_Group *group = hsrp_group(rec, e.group);
         if (group == nullptr) return;
         switch (e.value) {
@@ -2249,10 +2249,10 @@ private:
         for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
                 if (e.kind == IntfProtoKind::ospf_member) {
-                    const rtrcfg::OspfMembership &m = e.as<rtrcfg::OspfMembership>();
+                    const rtrcfg::OspfMembership &m = e.form<rtrcfg::OspfMembership>();
                     ospf_member(port.rec, m.process, m.area, ospf_instance_of(m.process));
                 } else if (e.kind == IntfProtoKind::isis_member) {
-                    const std::string &tag = e.as<rtrcfg::ProcessMembership>().tag;
+                    const std::string &tag = e.form<rtrcfg::ProcessMembership>().tag;
                     RtrT_Interface_ISIS *isis = isis_member(port.rec, isis_instance_of(tag), tag);
                     /* "passive-interface default" of the process, but for its "no passive-interface X" */
                     if (const RoutingProcess *proc = isis_process_of(tag);
@@ -2266,10 +2266,10 @@ private:
                 ios_ospf_statement(port, e);
                 break;
             case IntfProtoKind::eigrp:
-                ios_eigrp_statement(port, e.as<rtrcfg::EigrpValue>());
+                ios_eigrp_statement(port, e.form<rtrcfg::EigrpValue>());
                 break;
             case IntfProtoKind::eigrp_summary:
-                eigrp_summary(port.rec, e.as<rtrcfg::SummaryAddress>());
+                eigrp_summary(port.rec, e.form<rtrcfg::SummaryAddress>());
                 break;
             case IntfProtoKind::rip_no_split:
             case IntfProtoKind::rip_version:
@@ -2290,29 +2290,29 @@ private:
                 mac_refresh = &e; /* every group's, once all are made */
                 break;
             case IntfProtoKind::vrrp:
-                vrrp_statement(port, e.as<rtrcfg::GroupStatement>());
+                vrrp_statement(port, e.form<rtrcfg::GroupStatement>());
                 break;
             case IntfProtoKind::vrrp_delay:
                 if (RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Get(port.rec, vendor_os_)) {
-                    const rtrcfg::StartDelay &delay = e.as<rtrcfg::StartDelay>();
+                    const rtrcfg::StartDelay &delay = e.form<rtrcfg::StartDelay>();
                     if (delay.minimum) vrrp->interface_delay = *delay.minimum;
                     if (delay.reload) vrrp->router_reload_delay = *delay.reload;
                 }
                 break;
             case IntfProtoKind::access_group:
-                access_group(port, e.as<rtrcfg::AccessGroup>());
+                access_group(port, e.form<rtrcfg::AccessGroup>());
                 break;
             case IntfProtoKind::policy_route_map:
-                policy_route_map(port, e.as<rtrcfg::PolicyRouteMap>());
+                policy_route_map(port, e.form<rtrcfg::PolicyRouteMap>());
                 break;
             case IntfProtoKind::helper_address:
-                helper_address(port, e.as<rtrcfg::HelperAddress>());
+                helper_address(port, e.form<rtrcfg::HelperAddress>());
                 break;
             case IntfProtoKind::ip_service:
-                ip_service(port, e.as<rtrcfg::IpService>());
+                ip_service(port, e.form<rtrcfg::IpService>());
                 break;
             case IntfProtoKind::issue:
-                unreadable(e.as<rtrcfg::IntfProtoIssue>());
+                unreadable(e.form<rtrcfg::IntfProtoIssue>());
                 break;
             default:
                 break; /* memberships, and what the processes read */
@@ -2329,7 +2329,7 @@ private:
             unreadable("standby mac-refresh", "no HSRP group on the interface; not read", e.line);
             return;
         }
-        const double seconds = e.as<rtrcfg::HsrpMacRefresh>().seconds;
+        const double seconds = e.form<rtrcfg::HsrpMacRefresh>().seconds;
         for (RtrT_HSRP_Group *group : rtr_list_of<RtrT_HSRP_Group>(hsrp->group_lptr)) group->mac_refresh_interval = seconds;
     }
 
