@@ -199,7 +199,8 @@ policy-options {
 )";
 
 /* IOS conditions each of which a writer could drop: access lists (standard, and extended as a
- * route's network and mask), tags, metrics, a prefix list's "ge", several entries and denies. */
+ * route's network and mask), tags, metrics, a prefix list's "ge", several entries and denies;
+ * clauses written out of sequence order. */
 const char *const kIosLists = R"(hostname rv-acl
 !
 access-list 10 permit 10.50.0.0 0.0.255.255
@@ -226,6 +227,11 @@ route-map RM-GE permit 10
 !
 route-map RM-MULTI permit 10
  match ip address prefix-list MULTI
+!
+route-map RM-ORDER permit 20
+ match ip address prefix-list GE
+route-map RM-ORDER deny 10
+ match tag 7
 !
 end
 )";
@@ -409,6 +415,9 @@ const Case kCases[] = {
     {"ios prefix list deny entry first", "rv-acl", "RM-MULTI", kMap, route("10.80.1.0/24"), R, false, R},
     {"ios prefix list second entry", "rv-acl", "RM-MULTI", kMap, route("10.80.2.0/24"), A, false, A},
     {"ios prefix list le: a /25", "rv-acl", "RM-MULTI", kMap, route("10.80.2.0/25"), R, false, R},
+    /* clauses in sequence order, whatever order the file writes them in */
+    {"ios clause 10 before 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 7, -1), R, false, R},
+    {"ios clause 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 8, -1), A, false, A},
 };
 
 const ImportRun &run() {
