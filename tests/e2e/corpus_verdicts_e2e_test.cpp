@@ -338,21 +338,13 @@ public:
         : name_(name), attrs_(attrs), reports_(reports), findings_(findings) {}
 
     void packets(const PacketList &l) {
-        for (const LeftOut &o : l.left_out)
-            if (!left_out_reported(reports_, o)) findings_.add(name_, l.name, o.line, "left out without a report: " + o.what);
-        if (!l.not_judged.empty()) {
-            findings_.add(name_, l.name, 0, "not judged from the parsed form: " + l.not_judged);
-            return;
-        }
+        if (!judged(l)) return;
         const auto saved = saved_packet_decider(l);
         if (!saved) {
             if (!l.entries.empty()) findings_.add(name_, l.name, 0, "no saved list");
             return;
         }
-        static const char *const kinds[] = {"extended access lists", "standard access lists", "JunOS filters",
-                                            "firewall lists",        "ScreenOS zone pairs",   "route maps",
-                                            "JunOS policies",        "prefix lists"};
-        ++findings_.judged[kinds[static_cast<int>(l.kind)]];
+        count(l.kind);
         for (const Packet &p : packet_prober().probes(l)) {
             ++findings_.probes;
             const auto [index, action] = decide(l, p);
@@ -362,26 +354,13 @@ public:
                 findings_.add(name_, l.name, 0, "the saved list cannot be read: " + t.why);
                 return;
             }
-            if (d.action == action) continue;
-            const int line = index >= 0 ? l.entries[static_cast<std::size_t>(index)].line : 0;
-            if (line != 0 && reported_at(reports_, line)) continue;
-            findings_.add(name_, l.name, line,
-                          "device " + (action.empty() ? std::string("(end of list)") : action) + " by " +
-                              (index >= 0
-                                   ? l.entries[static_cast<std::size_t>(index)].what + " (line " + std::to_string(line) + ")"
-                                   : "no entry") +
-                              ", saved " + (d.action.empty() ? std::string("(end of list)") : d.action) + " by row " +
-                              std::to_string(d.entry) + ", packet " + packet_text(p));
+            if (d.action != action)
+                differ(l, index, action, d.action, "row " + std::to_string(d.entry), "packet " + packet_text(p));
         }
     }
 
     void routes(const RouteList &l, bool prefix_list) {
-        for (const LeftOut &o : l.left_out)
-            if (!left_out_reported(reports_, o)) findings_.add(name_, l.name, o.line, "left out without a report: " + o.what);
-        if (!l.not_judged.empty()) {
-            findings_.add(name_, l.name, 0, "not judged from the parsed form: " + l.not_judged);
-            return;
-        }
+        if (!judged(l)) return;
         const json &routing = row0(attrs_, "IP Routing Parameters");
         route_verdicts::Trouble t;
         const route_verdicts::Evaluator saved(routing, t);
@@ -392,10 +371,7 @@ public:
         }
         const route_verdicts::Ending ending =
             l.kind == ListKind::route_map ? route_verdicts::Ending::implicit_deny : route_verdicts::Ending::fall_through;
-        static const char *const kinds[] = {"extended access lists", "standard access lists", "JunOS filters",
-                                            "firewall lists",        "ScreenOS zone pairs",   "route maps",
-                                            "JunOS policies",        "prefix lists"};
-        ++findings_.judged[kinds[static_cast<int>(l.kind)]];
+        count(l.kind);
         for (const Route &r : route_prober().probes(l)) {
             ++findings_.probes;
             auto [index, action] = decide(l, r);
@@ -408,20 +384,43 @@ public:
             const std::string got = d.verdict == route_verdicts::Verdict::accept   ? "Permit"
                                     : d.verdict == route_verdicts::Verdict::reject ? "Deny"
                                                                                    : "";
-            if (got == action) continue;
-            const int line = index >= 0 ? l.entries[static_cast<std::size_t>(index)].line : 0;
-            if (line != 0 && reported_at(reports_, line)) continue;
-            findings_.add(name_, l.name, line,
-                          "device " + (action.empty() ? std::string("(none)") : action) + " by " +
-                              (index >= 0
-                                   ? l.entries[static_cast<std::size_t>(index)].what + " (line " + std::to_string(line) + ")"
-                                   : "no entry") +
-                              ", saved " + (got.empty() ? std::string("(none)") : got) + " by term " + std::to_string(d.term) +
-                              ", route " + route_text(r));
+            if (got != action) differ(l, index, action, got, "term " + std::to_string(d.term), "route " + route_text(r));
         }
     }
 
 private:
+    /* A subject the device's list and the saved list decide apart: found, unless the entry that
+     * decides it on the device is reported as left out or not read. */
+    template <typename L>
+    void differ(const L &l, int index, const std::string &device, const std::string &saved, const std::string &saved_by,
+                const std::string &subject) {
+        const int line = index >= 0 ? l.entries[static_cast<std::size_t>(index)].line : 0;
+        if (line != 0 && reported_at(reports_, line)) return;
+        const std::string by =
+            index >= 0 ? l.entries[static_cast<std::size_t>(index)].what + " (line " + std::to_string(line) + ")" : "no entry";
+        findings_.add(name_, l.name, line,
+                      "device " + (device.empty() ? std::string("(none)") : device) + " by " + by + ", saved " +
+                          (saved.empty() ? std::string("(none)") : saved) + " by " + saved_by + ", " + subject);
+    }
+
+    /* Finds each statement of the list left out without a report; false (found) when the parsed
+     * form of the list cannot be judged. */
+    template <typename L>
+    bool judged(const L &l) {
+        for (const LeftOut &o : l.left_out)
+            if (!left_out_reported(reports_, o)) findings_.add(name_, l.name, o.line, "left out without a report: " + o.what);
+        if (l.not_judged.empty()) return true;
+        findings_.add(name_, l.name, 0, "not judged from the parsed form: " + l.not_judged);
+        return false;
+    }
+
+    void count(ListKind kind) {
+        static const char *const kinds[] = {"extended access lists", "standard access lists", "JunOS filters",
+                                            "firewall lists",        "ScreenOS zone pairs",   "route maps",
+                                            "JunOS policies",        "prefix lists"};
+        ++findings_.judged[kinds[static_cast<int>(kind)]];
+    }
+
     using PacketDecider = std::function<packet_verdicts::Decision(const Packet &, packet_verdicts::Trouble &)>;
 
     std::optional<PacketDecider> saved_packet_decider(const PacketList &l) const {
@@ -540,24 +539,17 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
         l.kind = ListKind::prefix_list;
         l.name = list;
         /* the list alone: one entry per decision the list gives, so the probes take its edges */
-        RouteEntry e;
-        e.action = "Permit";
-        e.conds.push_back({RDim::prefix,
-                           [&prefixes, list](const Route &r) {
-                               const auto p = route_verdicts::prefix_of(r.prefix);
-                               return p && prefixes.decide(list, *p) == "Permit";
-                           },
-                           prefixes.edges(list)});
-        l.entries.push_back(e);
-        RouteEntry d;
-        d.action = "Deny";
-        d.conds.push_back({RDim::prefix,
-                           [&prefixes, list](const Route &r) {
-                               const auto p = route_verdicts::prefix_of(r.prefix);
-                               return p && prefixes.decide(list, *p) == "Deny";
-                           },
-                           {}});
-        l.entries.push_back(d);
+        for (const char *action : {"Permit", "Deny"}) {
+            RouteEntry e;
+            e.action = action;
+            e.conds.push_back({RDim::prefix,
+                               [&prefixes, list, action](const Route &r) {
+                                   const auto p = route_verdicts::prefix_of(r.prefix);
+                                   return p && prefixes.decide(list, *p) == action;
+                               },
+                               prefixes.edges(list)});
+            l.entries.push_back(std::move(e));
+        }
         l.ending = "";
         check.routes(l, true);
     }

@@ -529,6 +529,25 @@ private:
 
 /* ---- JunOS firewall filters ---- */
 
+/* A JunOS term's action as the saved filter (`policy` false) or policy names it. */
+inline const char *action_of(rtrcfg::JunosPolicyLine::Op op, bool policy) {
+    using Op = rtrcfg::JunosPolicyLine::Op;
+    switch (op) {
+    case Op::accept:
+        return policy ? "Permit" : "Accept";
+    case Op::reject:
+        return policy ? "Deny" : "Reject";
+    case Op::discard:
+        return "Discard";
+    case Op::next_term:
+        return "Next Term";
+    case Op::next_policy:
+        return "Next Route Map";
+    default:
+        return "";
+    }
+}
+
 /* A field's addresses and prefix lists: the longest listed prefix that holds the address decides,
  * an "except" one not matching; none holds (the implicit "0/0 except"): no match. */
 struct LongestMatch {
@@ -637,16 +656,10 @@ private:
                 single(l, e, *x);
                 break;
             case Op::accept:
-                e.action = "Accept";
-                break;
             case Op::discard:
-                e.action = "Discard";
-                break;
             case Op::reject:
-                e.action = "Reject";
-                break;
             case Op::next_term:
-                e.action = "Next Term";
+                e.action = action_of(x->op, false);
                 break;
             case Op::routing_instance:
                 e.action = "routing-instance " + x->text;
@@ -825,6 +838,42 @@ private:
     std::unordered_map<std::string, std::vector<rtrcfg::Address>> prefix_lists_;
 };
 
+/* ---- firewalls: addresses and services ---- */
+
+/* Services as (protocol, first port, last port); protocol -1: TCP or UDP. */
+using Services = std::vector<std::tuple<int, int, int>>;
+
+/* The packet's port of `d` in one of the services, of the service's protocol. */
+inline PacketCond services_cond(Dim d, const Services &svc) {
+    std::vector<Value> edges;
+    for (const auto &[pr, lo, hi] : svc)
+        for (int x : {lo, hi})
+            for (const Value &v : port_edges(x)) edges.push_back(v);
+    return {d,
+            [svc, d](const Packet &p) {
+                const int port = d == Dim::sport ? packet_verdicts::sport_of(p) : packet_verdicts::dport_of(p);
+                return std::any_of(svc.begin(), svc.end(), [&](const auto &m) {
+                    const auto &[pr, lo, hi] = m;
+                    return (pr < 0 ? p.proto == 6 || p.proto == 17 : p.proto == pr) && port >= lo && port <= hi;
+                });
+            },
+            edges};
+}
+
+/* The packet's address of `d` in one of the ranges. */
+inline PacketCond addresses_cond(Dim d, const std::vector<rtrcfg::PixAddress> &as) {
+    std::vector<Value> edges;
+    for (const rtrcfg::PixAddress &a : as)
+        for (const Value &v : range_edges(a.value, a.mask)) edges.push_back(v);
+    return {d,
+            [as, d](const Packet &p) {
+                const uint32_t x = d == Dim::src ? p.src : p.dst;
+                return std::any_of(as.begin(), as.end(),
+                                   [x](const rtrcfg::PixAddress &a) { return in_range(x, a.value, a.mask); });
+            },
+            edges};
+}
+
 /* ---- ASA and PIX access lists ---- */
 
 class PixAcls {
@@ -866,7 +915,7 @@ private:
     }
 
     /* A service group's members as (protocol, port range) pairs; protocol -1: TCP or UDP. */
-    bool services(const std::string &name, std::vector<std::tuple<int, int, int>> &out, int depth = 0) const {
+    bool services(const std::string &name, Services &out, int depth = 0) const {
         for (const rtrcfg::PixServiceGroup &g : cfg_.service_groups) {
             if (g.name != name || depth > 16) continue;
             bool ok = !g.ports.empty() || !g.sub_groups.empty();
@@ -966,7 +1015,7 @@ private:
         } else {
             protos.push_back(ip_protocol(ace.protocol));
         }
-        std::vector<std::tuple<int, int, int>> svc;
+        Services svc;
         const std::string &service = ace.destination.service_group;
         std::vector<int> icmp_types;
         const bool icmp_group = !service.empty() && icmp(service, icmp_types);
@@ -992,17 +1041,7 @@ private:
                            },
                            proto_edges});
         const auto address = [&](Dim d, const rtrcfg::PixAclSide &s) {
-            const std::vector<rtrcfg::PixAddress> as = side(l, s, ace.line);
-            std::vector<Value> edges;
-            for (const rtrcfg::PixAddress &a : as)
-                for (const Value &v : range_edges(a.value, a.mask)) edges.push_back(v);
-            e.conds.push_back({d,
-                               [as, d](const Packet &p) {
-                                   const uint32_t x = d == Dim::src ? p.src : p.dst;
-                                   return std::any_of(as.begin(), as.end(),
-                                                      [x](const rtrcfg::PixAddress &a) { return in_range(x, a.value, a.mask); });
-                               },
-                               edges});
+            e.conds.push_back(addresses_cond(d, side(l, s, ace.line)));
         };
         address(Dim::src, ace.source);
         address(Dim::dst, ace.destination);
@@ -1025,37 +1064,11 @@ private:
         compares(Dim::sport, ace.source.ports);
         compares(Dim::dport, ace.destination.ports);
         if (!ace.source.service_group.empty()) {
-            std::vector<std::tuple<int, int, int>> ssvc;
+            Services ssvc;
             if (!services(ace.source.service_group, ssvc)) l.cannot("service group " + ace.source.service_group);
-            std::vector<Value> edges;
-            for (const auto &[pr, lo, hi] : ssvc)
-                for (int x : {lo, hi})
-                    for (const Value &v : port_edges(x)) edges.push_back(v);
-            e.conds.push_back({Dim::sport,
-                               [ssvc](const Packet &p) {
-                                   const int s = packet_verdicts::sport_of(p);
-                                   return std::any_of(ssvc.begin(), ssvc.end(), [&](const auto &m) {
-                                       const auto &[pr, lo, hi] = m;
-                                       return (pr < 0 ? p.proto == 6 || p.proto == 17 : p.proto == pr) && s >= lo && s <= hi;
-                                   });
-                               },
-                               edges});
+            e.conds.push_back(services_cond(Dim::sport, ssvc));
         }
-        if (!service.empty() && !icmp_group) {
-            std::vector<Value> edges;
-            for (const auto &[pr, lo, hi] : svc)
-                for (int x : {lo, hi})
-                    for (const Value &v : port_edges(x)) edges.push_back(v);
-            e.conds.push_back({Dim::dport,
-                               [svc](const Packet &p) {
-                                   const int d = packet_verdicts::dport_of(p);
-                                   return std::any_of(svc.begin(), svc.end(), [&](const auto &m) {
-                                       const auto &[pr, lo, hi] = m;
-                                       return (pr < 0 ? p.proto == 6 || p.proto == 17 : p.proto == pr) && d >= lo && d <= hi;
-                                   });
-                               },
-                               edges});
-        }
+        if (!service.empty() && !icmp_group) e.conds.push_back(services_cond(Dim::dport, svc));
         return e;
     }
 
@@ -1088,21 +1101,20 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
             for (const std::string &s : g->sub_groups) ok = addresses(s, into, depth + 1) && ok;
             return ok;
         };
-    std::function<bool(const std::string &, std::vector<std::tuple<int, int, int>> &, int)> ports =
-        [&](const std::string &name, std::vector<std::tuple<int, int, int>> &into, int depth) {
-            const rtrcfg::PixServiceGroup *g = service(name);
-            if (g == nullptr || depth > 16) return false;
-            bool ok = !g->ports.empty() || !g->sub_groups.empty();
-            for (const rtrcfg::PixPort &p : g->ports) {
-                const std::size_t dash = p.port.find('-');
-                const int lo = packet_verdicts::port_number(dash == std::string::npos ? p.port : p.port.substr(0, dash));
-                const int hi = dash == std::string::npos ? lo : packet_verdicts::port_number(p.port.substr(dash + 1));
-                if (lo < 0 || hi < 0) ok = false;
-                into.emplace_back(p.type == 0 ? 6 : p.type == 1 ? 17 : -1, lo, hi);
-            }
-            for (const std::string &s : g->sub_groups) ok = ports(s, into, depth + 1) && ok;
-            return ok;
-        };
+    std::function<bool(const std::string &, Services &, int)> ports = [&](const std::string &name, Services &into, int depth) {
+        const rtrcfg::PixServiceGroup *g = service(name);
+        if (g == nullptr || depth > 16) return false;
+        bool ok = !g->ports.empty() || !g->sub_groups.empty();
+        for (const rtrcfg::PixPort &p : g->ports) {
+            const std::size_t dash = p.port.find('-');
+            const int lo = packet_verdicts::port_number(dash == std::string::npos ? p.port : p.port.substr(0, dash));
+            const int hi = dash == std::string::npos ? lo : packet_verdicts::port_number(p.port.substr(dash + 1));
+            if (lo < 0 || hi < 0) ok = false;
+            into.emplace_back(p.type == 0 ? 6 : p.type == 1 ? 17 : -1, lo, hi);
+        }
+        for (const std::string &s : g->sub_groups) ok = ports(s, into, depth + 1) && ok;
+        return ok;
+    };
     for (const rtrcfg::ScreenosPolicy &pol : c.screenos.policies) {
         const std::string pair = pol.from + ">" + pol.to;
         auto it = std::find_if(out.begin(), out.end(), [&](const PacketList &l) { return l.name == pair; });
@@ -1129,37 +1141,14 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                         std::vector<rtrcfg::PixAddress> as;
                         if (!addresses(name, as, 0))
                             l.cannot("address " + name + " is not in the address book of the parsed form");
-                        std::vector<Value> edges;
-                        for (const rtrcfg::PixAddress &a : as)
-                            for (const Value &v : range_edges(a.value, a.mask)) edges.push_back(v);
-                        e.conds.push_back({d,
-                                           [as, d](const Packet &p) {
-                                               const uint32_t x = d == Dim::src ? p.src : p.dst;
-                                               return std::any_of(as.begin(), as.end(),
-                                                                  [x](const auto &a) { return in_range(x, a.value, a.mask); });
-                                           },
-                                           edges});
+                        e.conds.push_back(addresses_cond(d, as));
                     };
                     side(Dim::src, src);
                     side(Dim::dst, dst);
                     if (!svc.empty()) {
-                        std::vector<std::tuple<int, int, int>> sv;
+                        Services sv;
                         if (!ports(svc, sv, 0)) l.cannot("service " + svc + " is not in the service book of the parsed form");
-                        std::vector<Value> edges;
-                        for (const auto &[pr, lo, hi] : sv)
-                            for (int x : {lo, hi})
-                                for (const Value &v : port_edges(x)) edges.push_back(v);
-                        e.conds.push_back({Dim::dport,
-                                           [sv](const Packet &p) {
-                                               const int d = packet_verdicts::dport_of(p);
-                                               return std::any_of(sv.begin(), sv.end(), [&](const auto &m) {
-                                                   const auto &[pr, lo, hi] = m;
-                                                   return (pr < 0 ? p.proto == 6 || p.proto == 17 : p.proto == pr) && d >= lo &&
-                                                          d <= hi;
-                                               });
-                                           },
-                                           edges});
-                        e.conds.push_back({Dim::proto, [](const Packet &) { return true; }, {num(6), num(17), num(1)}});
+                        e.conds.push_back(services_cond(Dim::dport, sv));
                     }
                     l.entries.push_back(std::move(e));
                 }
@@ -1265,16 +1254,8 @@ private:
     }
 
     void rule(PacketList &l, const rtrcfg::CpRule &r) const {
-        static const char *const actions[] = {"Deny",
-                                              "Permit",
-                                              "Encrypt",
-                                              "Client Encrypt",
-                                              "Tunnel",
-                                              "User Authentication",
-                                              "Client Authentication",
-                                              "Session Authentication"};
         PacketEntry e;
-        e.action = r.action >= 1 && r.action <= 8 ? actions[r.action - 1] : "";
+        e.action = r.action >= 1 && r.action <= 8 ? packet_verdicts::kFirewallActions[r.action - 1] : "";
         e.line = r.line;
         e.what = "rule " + std::to_string(r.number) + " of " + r.rule_base;
         const auto cell = [&](Dim d, const rtrcfg::CpCell &c) {
@@ -1816,16 +1797,10 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
                     l.cannot("a match on packets, not routes");
                     break;
                 case Op::accept:
-                    e.action = "Permit";
-                    break;
                 case Op::reject:
-                    e.action = "Deny";
-                    break;
                 case Op::next_term:
-                    e.action = "Next Term";
-                    break;
                 case Op::next_policy:
-                    e.action = "Next Route Map";
+                    e.action = action_of(x->op, true);
                     break;
                 default:
                     break;

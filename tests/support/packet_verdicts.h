@@ -411,18 +411,21 @@ inline Verdict standard_list_verdict(const json &list, const Packet &p, Trouble 
 
 /* ---- firewall access lists and ScreenOS policies (object groups resolved) ---- */
 
+/* The actions of a firewall entry as saved, by the entry's action code (1 deny ... 8). */
+inline constexpr const char *kFirewallActions[] = {"Deny",
+                                                   "Permit",
+                                                   "Encrypt",
+                                                   "Client Encrypt",
+                                                   "Tunnel",
+                                                   "User Authentication",
+                                                   "Client Authentication",
+                                                   "Session Authentication"};
+
 /* A firewall action as a verdict: the actions that let the packet through (encrypted, tunnelled
  * or once its user is authenticated) permit. */
 inline Verdict firewall_action_verdict(const std::string &action, Trouble &t) {
-    static const char *const passing[] = {"Permit",
-                                          "Encrypt",
-                                          "Client Encrypt",
-                                          "Tunnel",
-                                          "User Authentication",
-                                          "Client Authentication",
-                                          "Session Authentication"};
-    for (const char *a : passing)
-        if (action == a) return Verdict::permit;
+    for (const char *a : kFirewallActions)
+        if (action == a && action != "Deny") return Verdict::permit;
     if (action != "Deny") t.add("action " + (action.empty() ? std::string("(missing)") : action));
     return Verdict::deny;
 }
