@@ -131,6 +131,13 @@ set policy-options policy-statement J-RF term f from route-filter 10.0.0.0/8 orl
 set policy-options policy-statement J-RF term f then accept
 set policy-options policy-statement J-ONLY term a from aggregate-contributor
 set policy-options policy-statement J-ONLY term a then reject
+set policy-options policy-statement J-LAST then accept
+set policy-options policy-statement J-LAST term r from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-LAST term r then reject
+set policy-options policy-statement J-EXTTYPE term s from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-EXTTYPE term s then external type 1
+set policy-options policy-statement J-EXTTYPE term s then accept
+set policy-options policy-statement J-EXTTYPE term d then reject
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -314,7 +321,14 @@ const Case kCases[] = {
      N, false, N},
     {"junos host prefix in a prefix list", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/32"), A, false, A},
     {"junos host prefix list: not the /24", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/24"), N, false, N},
-    {"junos action not read left out", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, true, R},
+    /* "load-balance" decides nothing of the route's fate: reported, its term kept */
+    {"junos load-balance decides nothing", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, false, A},
+    /* a policy's own "then" is its last term, wherever the file writes it */
+    {"junos policy's own then after its terms", "rv-js", "J-LAST", kPolicy, route("10.1.0.0/16"), R, false, R},
+    {"junos policy's own then takes the rest", "rv-js", "J-LAST", kPolicy, route("20.0.0.0/8"), A, false, A},
+    /* "then external type 1" sets the metric type: the term is kept */
+    {"junos then external type", "rv-js", "J-EXTTYPE", kPolicy, route("10.1.0.0/16"), A, false, A},
+    {"junos then external type: other routes", "rv-js", "J-EXTTYPE", kPolicy, route("20.0.0.0/8"), R, false, R},
     {"junos route filter's own action left out", "rv-js", "J-RF", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"junos every term left out", "rv-js", "J-ONLY", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"braces external rejected", "rv-jb", "B-EXT", kPolicy, with_type("10.1.0.0/16", "External Type 2"), R, false, R},
@@ -406,9 +420,12 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
         {"a deny clause goes on", "left out: traffic this entry denied now meets the next entries"},
         {"every clause", "every clause is left out: the route map keeps none and denies every route"},
         {"junos valueless word", "left out: condition not representable (aggregate-contributor)"},
-        {"junos action", "left out: action not representable (load-balance per-packet)"},
+        {"junos load-balance",
+         "policy-statement J-ACT term lb then: not read: the model has no place for it (load-balance per-packet)"},
         {"junos valueless action", "left out: action not representable (trace)"},
         {"junos every term", "filtering nothing: every entry of the list is left out"},
+        {"junos route filter's own reject goes on",
+         "policy-statement J-RF term f from: left out: traffic this entry denied now meets the next entries"},
     };
     for (const auto &rep : reports) EXPECT_NE(r.err.find(rep.text), std::string::npos) << rep.what << "\n" << r.err;
     EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;

@@ -20,12 +20,17 @@ namespace packet_verdicts {
 
 using nlohmann::json;
 
-/* One packet: protocol number, addresses, ports (-1 none), TCP flags. */
+/* One packet: protocol number, addresses, ports (-1 none), TCP flags; its DSCP (the precedence
+ * its top three bits), ICMP type and code (-1 none) and fragment offset and more-fragments flag. */
 struct Packet {
     int proto = 6;
     uint32_t src = 0, dst = 0;
     int sport = -1, dport = -1;
     bool syn = false, ack = false, rst = false;
+    int dscp = 0;
+    int icmp_type = -1, icmp_code = -1;
+    int fragment_offset = 0;
+    bool more_fragments = false;
 };
 
 enum class Verdict { permit, deny };
@@ -298,6 +303,29 @@ inline int junos_port(const std::string &v) {
     return v.find_first_not_of("0123456789") == std::string::npos && !v.empty() ? std::stoi(v) : -2;
 }
 
+/* A JunOS DSCP value: a number or a code point's name; -1 unread. */
+inline int junos_dscp(const std::string &v) {
+    static const std::pair<const char *, int> names[] = {
+        {"be", 0},    {"ef", 46},   {"af11", 10}, {"af12", 12}, {"af13", 14}, {"af21", 18}, {"af22", 20}, {"af23", 22},
+        {"af31", 26}, {"af32", 28}, {"af33", 30}, {"af41", 34}, {"af42", 36}, {"af43", 38}, {"cs0", 0},   {"cs1", 8},
+        {"cs2", 16},  {"cs3", 24},  {"cs4", 32},  {"cs5", 40},  {"cs6", 48},  {"cs7", 56}};
+    for (const auto &[name, n] : names)
+        if (v == name) return n;
+    return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos ? std::stoi(v) : -1;
+}
+
+/* A JunOS flag condition ("TCP Flags", "Fragment-Flags") as the reader writes it: the named
+ * conditions and single flags; -1 unread. */
+inline int junos_flags(const std::string &v, const Packet &p) {
+    if (v == "tcp-established") return p.ack || p.rst;
+    if (v == "tcp-initial") return p.syn && !p.ack;
+    if (v == "syn" || v == "ack" || v == "rst") return v == "syn" ? p.syn : v == "ack" ? p.ack : p.rst;
+    if (v == "is-fragment") return p.fragment_offset > 0;
+    if (v == "first-fragment") return p.fragment_offset == 0 && p.more_fragments;
+    if (v == "more-fragments") return p.more_fragments;
+    return -1;
+}
+
 /* One "Match Info" row of a term. */
 inline bool junos_match(const json &m, const Packet &p, Trouble &t) {
     const std::string property = cell(m, "Match Property");
@@ -317,6 +345,20 @@ inline bool junos_match(const json &m, const Packet &p, Trouble &t) {
             if (lo < -1 || hi < -1) t.add("port " + value);
             const auto in = [&](int port) { return port >= 0 && port >= lo && port <= hi; };
             hit = property == "Dest Port" ? in(p.dport) : property == "Source Port" ? in(p.sport) : in(p.sport) || in(p.dport);
+        } else if (property == "DSCP") {
+            const int n = junos_dscp(value);
+            if (n < 0) t.add("dscp " + value);
+            hit = n == p.dscp;
+        } else if (property == "IP Precedence") {
+            hit = std::stoi(value) == p.dscp >> 3;
+        } else if (property == "ICMP Type" || property == "ICMP Code") {
+            hit = p.proto == 1 && std::stoi(value) == (property == "ICMP Type" ? p.icmp_type : p.icmp_code);
+        } else if (property == "Fragment Offset") {
+            hit = std::stoi(value) == p.fragment_offset;
+        } else if (property == "TCP Flags" || property == "Fragment-Flags") {
+            const int n = junos_flags(value, p);
+            if (n < 0) t.add("flags " + value);
+            hit = n == 1;
         } else {
             t.add("match " + property);
         }
