@@ -5,7 +5,9 @@
  * balancing). Each row is a list of one term between a term that denies and a term that permits,
  * all of them in a few generated files imported at once; the saved list's verdict on the row's
  * packets or routes (support/packet_verdicts.h, support/route_verdicts.h) is the device's, or,
- * for a term left out, that of the permit after it with the term's report in the messages. */
+ * for a term left out, that of the permit after it with the term's report in the messages.
+ * Beside them, the policies a routing process names by a quoted name, and a quoted RIP group's
+ * values, reach the process in both forms. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -709,6 +711,13 @@ const json &table_of(const json &row, const char *column) {
     return row.contains(column) && row[column].is_array() ? row[column] : none;
 }
 
+/* The first row of the table `column` of a row (an empty one when there is none). */
+const json &first_of(const json &row, const char *column) {
+    static const json none = json::object();
+    const json &rows = table_of(row, column);
+    return rows.empty() ? none : rows[0];
+}
+
 const json *row_named(const json &rows, const char *column, const std::string &name) {
     if (!rows.is_array()) return nullptr;
     for (const json &r : rows)
@@ -797,4 +806,89 @@ TEST(JunosListGrammar, ActionsDecidingNothingAreReportedOnce) {
         if (at != std::string::npos) EXPECT_EQ(err.find(said, at + 1), std::string::npos) << "reported once: " << said;
     }
     EXPECT_EQ(err.find("filtering nothing"), std::string::npos) << err;
+}
+
+namespace {
+
+/* A routing process's policies and a RIP group named with a blank, in both forms. */
+const char *const kQuotedSet = "set system host-name jq-set\n"
+                               "set interfaces ge-0/0/0 unit 0 family inet address 10.61.0.1/24\n"
+                               "set interfaces ge-0/0/1 unit 0 family inet address 10.61.1.1/24\n"
+                               "set protocols ospf export [ \"tag it\" OTHER ]\n"
+                               "set protocols ospf area 0 interface ge-0/0/0.0\n"
+                               "set protocols rip group \"rip one\" export \"rip out\"\n"
+                               "set protocols rip group \"rip one\" receive version-2\n"
+                               "set protocols rip group \"rip one\" send version-1\n"
+                               "set protocols rip group \"rip one\" neighbor ge-0/0/1.0\n"
+                               "set policy-options policy-statement \"tag it\" term a from protocol static\n"
+                               "set policy-options policy-statement \"tag it\" term a then accept\n"
+                               "set policy-options policy-statement OTHER term a from protocol bgp\n"
+                               "set policy-options policy-statement OTHER term a then accept\n"
+                               "set policy-options policy-statement \"rip out\" term a from protocol direct\n"
+                               "set policy-options policy-statement \"rip out\" term a then accept\n";
+const char *const kQuotedBraces = "system { host-name jq-br; }\n"
+                                  "interfaces {\n"
+                                  "    ge-0/0/0 { unit 0 { family inet { address 10.62.0.1/24; } } }\n"
+                                  "    ge-0/0/1 { unit 0 { family inet { address 10.62.1.1/24; } } }\n"
+                                  "}\n"
+                                  "protocols {\n"
+                                  "    ospf {\n"
+                                  "        export [ \"tag it\" OTHER ];\n"
+                                  "        area 0.0.0.0 { interface ge-0/0/0.0; }\n"
+                                  "    }\n"
+                                  "    rip {\n"
+                                  "        group \"rip one\" {\n"
+                                  "            export \"rip out\";\n"
+                                  "            receive version-2;\n"
+                                  "            send version-1;\n"
+                                  "            neighbor ge-0/0/1.0;\n"
+                                  "        }\n"
+                                  "    }\n"
+                                  "}\n"
+                                  "policy-options {\n"
+                                  "    policy-statement \"tag it\" { term a { from protocol static; then accept; } }\n"
+                                  "    policy-statement OTHER { term a { from protocol bgp; then accept; } }\n"
+                                  "    policy-statement \"rip out\" { term a { from protocol direct; then accept; } }\n"
+                                  "}\n";
+
+const test_support::ImportRun &quoted_import() {
+    static const test_support::ImportRun run =
+        test_support::import_files(PELLARIN_E2E_BIN, "junos-quoted-process-names",
+                                   {{"juniper/jq-set.conf", kQuotedSet}, {"juniper/jq-br.conf", kQuotedBraces}});
+    return run;
+}
+
+} // namespace
+
+TEST(JunosQuotedProcessNames, PoliciesAndRipGroupsReachTheirProcess) {
+    const test_support::ImportRun &r = quoted_import();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(r.err.find("policy chain"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("not read"), std::string::npos) << r.err;
+    for (const char *host : {"jq-set", "jq-br"}) {
+        SCOPED_TRACE(host);
+        const json *node = test_support::node_named(r.model, host);
+        ASSERT_NE(node, nullptr);
+        const json &attrs = (*node)["attributes"];
+        /* OSPF: the two policies named, the statics "tag it" accepts redistributed through it */
+        const json &ospf = first_of(first_of(first_of(attrs, "OSPF Parameters"), "Processes"), "Process Parameters");
+        std::vector<std::string> names;
+        for (const json &p : table_of(ospf, "Routing Policies")) names.push_back(p.value("Route Map / Route Policy", ""));
+        EXPECT_EQ(names, (std::vector<std::string>{"tag it", "OTHER"}));
+        const json &statics = table_of(first_of(first_of(ospf, "Redistribution"), "Routing Protocols"), "Static");
+        ASSERT_FALSE(statics.empty()) << ospf.dump();
+        EXPECT_EQ(statics[0].value("Route Map / Route Policy", ""), "tag it");
+        /* RIP: the group's versions and export policy on its interface, its directly connected
+         * routes redistributed through the policy */
+        const json &rip = first_of(attrs, "RIP Parameters");
+        const json *intf = row_named(table_of(rip, "Interface Information"), "Name", "ge-0/0/1");
+        ASSERT_NE(intf, nullptr) << rip.dump();
+        EXPECT_EQ(intf->value("Receive Version", ""), "Version2");
+        EXPECT_EQ(intf->value("Send Version", ""), "Version1");
+        EXPECT_EQ(first_of(*intf, "Route Filters").value("Send Filter", ""), "rip out");
+        const json &process = first_of(first_of(rip, "Process Parameters"), "Process Parameters");
+        const json &direct = table_of(first_of(first_of(process, "Redistribution"), "Routing Protocols"), "Directly Connected");
+        ASSERT_FALSE(direct.empty()) << process.dump();
+        EXPECT_EQ(direct[0].value("Route Map / Route Policy", ""), "rip out");
+    }
 }
