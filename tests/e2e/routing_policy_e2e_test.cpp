@@ -77,18 +77,12 @@ TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction) {
     for (const json &m : (*mx)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"])
         if (m.value("Map Label", "") == "IMPORT-CONTENT") import = &m;
     ASSERT_NE(import, nullptr);
-    /* the policy's own then is its last term, after the named ones */
-    EXPECT_FALSE(import->contains("Default Action"));
-    EXPECT_FALSE(import->contains("Default Set Info"));
-    ASSERT_EQ((*import)["Map Configuration"].size(), 3u);
+    EXPECT_EQ(import->value("Default Action", ""), "Deny");
+    ASSERT_EQ((*import)["Map Configuration"].size(), 2u) << "no term for the policy-level then";
     EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Attribute", ""), "Damping");
     EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "FLAP");
-    const json &last = (*import)["Map Configuration"][2];
-    EXPECT_EQ(last.value("Term", ""), "2");
-    EXPECT_EQ(last.value("Match Info", ""), "None");
-    EXPECT_EQ(last.value("Action", ""), "Deny");
-    EXPECT_EQ(last["Set Info"][0].value("Set Attribute", ""), "Local Preference");
-    EXPECT_EQ(last["Set Info"][0].value("Set Value", ""), "50");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Attribute", ""), "Local Preference");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Value", ""), "50");
 }
 
 // policy-edge's policy lists, damping, default routes and access lists, and the JunOS router's
