@@ -52,14 +52,6 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    /* JunOS "except": a field's addresses and prefix lists are one longest-match list with the
-     * implicit "0/0 except"; saved as rows, a nested exception, a lone one and a prefix list's
-     * "except" (saved as a plain "Prefix List") match other packets than the device's */
-    {"lv-junos.conf", "LV-NEST", 5, "JunOS address except inside a longer prefix: longest match"},
-    {"lv-junos.conf", "LV-LONE", 12, "JunOS lone address except: the implicit 0/0 except"},
-    {"lv-junos.conf", "LV-GUARD", 18, "JunOS source-prefix-list except saved as a plain prefix list"},
-    /* JunOS "then routing-instance": the term is saved without an action, unreported */
-    {"lv-junos.conf", "LV-FBF", 0, "JunOS filter term then routing-instance saved without an action"},
     /* JunOS route filters of one term: the longest listed prefix decides by its match type; saved
      * as alternatives, a shorter "orlonger" takes what the longer "exact" refuses */
     {"lv-junos.conf", "LV-RF", 0, "JunOS route filters of one term: longest match"},
@@ -81,7 +73,6 @@ const Known kKnown[] = {
     {"ios-nat-parsed-variants", "ipnosr", 0, "match ip address of an access list the file does not define"},
     {"ios-eigrp-distribute-list-routemap", "RM_IN", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
     {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
-    {"prefix-lists", "FILTER_MISC", 0, "a JunOS filter naming a prefix list the file does not define"},
     /* ScreenOS services: a predefined service ("HTTP") is in neither the parsed service book nor
      * the saved service groups */
     {"ns-edge.cfg", "Untrust>DMZ", 0, "ScreenOS predefined service HTTP not held"},
@@ -705,8 +696,11 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
                                 "set policy-options prefix-list PEERS 172.20.0.0/16\n"
                                 "set firewall family inet filter F term nest from source-address 10.0.0.0/8\n"
                                 "set firewall family inet filter F term nest from source-address 10.1.0.0/16 except\n"
-                                "set firewall family inet filter F term nest from source-address 10.1.1.0/24\n"
                                 "set firewall family inet filter F term nest then accept\n"
+                                "set firewall family inet filter F term inner from source-address 10.0.0.0/8\n"
+                                "set firewall family inet filter F term inner from source-address 10.1.0.0/16 except\n"
+                                "set firewall family inet filter F term inner from source-address 10.1.1.0/24\n"
+                                "set firewall family inet filter F term inner then accept\n"
                                 "set firewall family inet filter F term lone from destination-address 10.20.0.0/16 except\n"
                                 "set firewall family inet filter F term lone then reject\n"
                                 "set firewall family inet filter F term guard from source-address 0.0.0.0/0\n"
@@ -729,7 +723,7 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
         {"eq with two ports: either", ios, "IN", probe_packet(6, "10.1.2.3", "192.0.2.2", 80, kSyn), "Deny"},
         {"range", ios, "IN", probe_packet(6, "10.2.2.3", "192.0.2.2", 23, kSyn), "Permit"},
         {"past the range", ios, "IN", probe_packet(6, "10.2.2.3", "192.0.2.2", 24, kSyn), ""},
-        {"longest match: in the longer prefix", junos, "F", probe_packet(6, "10.1.1.5", "192.0.2.2", 80), "Accept"},
+        {"longest match: inside the except", junos, "F", probe_packet(6, "10.1.1.5", "192.0.2.2", 80), ""},
         {"longest match: excepted", junos, "F", probe_packet(6, "10.1.2.5", "192.0.2.2", 80), ""},
         {"longest match: the shorter prefix", junos, "F", probe_packet(6, "10.2.0.1", "192.0.2.2", 80), "Accept"},
         {"lone except matches nothing", junos, "F", probe_packet(6, "192.0.2.9", "192.0.2.2", 80), ""},
@@ -743,6 +737,11 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
         EXPECT_EQ(l->not_judged, "");
         EXPECT_EQ(decide(*l, c.packet).second, c.action) << packet_text(c.packet);
     }
+    /* a positive prefix inside an excepted one has no rows that say it: the reader leaves the
+     * term out, and the parsed form holds it so */
+    const PacketList *f = list_named(junos.packets, "F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(std::any_of(f->left_out.begin(), f->left_out.end(), [](const LeftOut &o) { return o.what == "term inner"; }));
     const auto route = [](const char *prefix, int tag) {
         Route r;
         r.prefix = prefix;

@@ -254,6 +254,69 @@ const std::vector<std::pair<std::string, std::string>> kFiles = {
                              "set firewall family inet filter NEG term udp from protocol udp\n"
                              "set firewall family inet filter NEG term udp then discard\n"
                              "set firewall family inet filter NEG term rest then accept\n"},
+    /* JunOS address lists with "except": the routing-engine guard, its peers listed and taken
+     * from the BGP neighbours by "apply-path" */
+    {"juniper/pv-jexc.conf", "set system host-name pv-jexc\n"
+                             "set interfaces lo0 unit 0 family inet address 10.255.0.1/32\n"
+                             "set interfaces lo0 unit 0 family inet filter input RE-GUARD\n"
+                             "set protocols bgp group EXT neighbor 192.0.2.1 peer-as 65001\n"
+                             "set policy-options prefix-list BGP-PEERS 192.0.2.1/32\n"
+                             "set policy-options prefix-list BGP-PEERS 192.0.2.2/32\n"
+                             "set policy-options prefix-list RE-PEERS apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+                             "set firewall family inet filter RE-GUARD term bgp from source-address 0.0.0.0/0\n"
+                             "set firewall family inet filter RE-GUARD term bgp from source-prefix-list BGP-PEERS except\n"
+                             "set firewall family inet filter RE-GUARD term bgp from protocol tcp\n"
+                             "set firewall family inet filter RE-GUARD term bgp from port bgp\n"
+                             "set firewall family inet filter RE-GUARD term bgp then discard\n"
+                             "set firewall family inet filter RE-GUARD term ssh from source-address 0.0.0.0/0\n"
+                             "set firewall family inet filter RE-GUARD term ssh from source-prefix-list RE-PEERS except\n"
+                             "set firewall family inet filter RE-GUARD term ssh from protocol tcp\n"
+                             "set firewall family inet filter RE-GUARD term ssh from destination-port ssh\n"
+                             "set firewall family inet filter RE-GUARD term ssh then discard\n"
+                             "set firewall family inet filter RE-GUARD term rest then accept\n"},
+    /* braces: an excepted destination list beside 0/0; a prefix inside an except inside a prefix
+     * and a lone except, which rows cannot say, left out */
+    {"juniper/pv-jexb.conf",
+     "system { host-name pv-jexb; }\n"
+     "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.9.0.1/24; filter { input LISTS; } } } } }\n"
+     "policy-options { prefix-list MGMT { 192.0.2.53/32; } }\n"
+     "firewall {\n"
+     "    family inet {\n"
+     "        filter LISTS {\n"
+     "            term udp-but-mgmt {\n"
+     "                from {\n"
+     "                    destination-address {\n"
+     "                        0.0.0.0/0;\n"
+     "                    }\n"
+     "                    destination-prefix-list {\n"
+     "                        MGMT except;\n"
+     "                    }\n"
+     "                    protocol udp;\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term nested {\n"
+     "                from {\n"
+     "                    destination-address {\n"
+     "                        10.0.0.0/8;\n"
+     "                        10.1.0.0/16 except;\n" /* line 23: left out */
+     "                        10.1.1.0/24;\n"
+     "                    }\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term lone {\n"
+     "                from {\n"
+     "                    source-address {\n"
+     "                        10.20.0.0/16 except;\n" /* line 32: left out */
+     "                    }\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term rest { then accept; }\n"
+     "        }\n"
+     "    }\n"
+     "}\n"},
 };
 
 const test_support::ImportRun &imported() {
@@ -426,6 +489,25 @@ const Case kCases[] = {
     {"junos dscp ef", "pv-jneg", Kind::junos, "NEG", with(udp("192.0.2.1", "10.13.0.9", 9), [](Packet &p) { p.dscp = 46; }), P,
      P},
     {"junos other dscp", "pv-jneg", Kind::junos, "NEG", udp("192.0.2.1", "10.13.0.9", 9), D, D},
+    /* JunOS "except": the guard discards BGP from everyone but its peers (the list's own, and
+     * the neighbours "apply-path" takes), a list ending in the implicit "0/0 except" */
+    {"junos guard: bgp from a peer passes", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.1", "10.255.0.1", 179), P, P},
+    {"junos guard: bgp from the other peer", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.2", "10.255.0.1", 179), P, P},
+    {"junos guard: bgp from elsewhere discarded", "pv-jexc", Kind::junos, "RE-GUARD", tcp("203.0.113.9", "10.255.0.1", 179), D,
+     D},
+    {"junos guard: apply-path peer's ssh passes", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.1", "10.255.0.1", 22), P, P},
+    {"junos guard: ssh from a non-neighbour", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.2", "10.255.0.1", 22), D, D},
+    {"junos guard: other traffic accepted", "pv-jexc", Kind::junos, "RE-GUARD", udp("203.0.113.9", "10.255.0.1", 53), P, P},
+    {"junos destination list except: mgmt passes", "pv-jexb", Kind::junos, "LISTS", udp("10.30.0.1", "192.0.2.53", 53), P, P},
+    {"junos destination list except: others discarded", "pv-jexb", Kind::junos, "LISTS", udp("10.30.0.1", "172.16.0.9", 53), D,
+     D},
+    /* the nested term left out: what it discarded meets the terms after it */
+    {"junos nested: inner prefix discarded", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.1.1.5", 80), D, P},
+    {"junos nested: inside the except", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.1.2.5", 80), P, P},
+    {"junos nested: outer prefix discarded", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.2.0.1", 80), D, P},
+    /* a lone except matches nothing on the device: leaving its term out changes no verdict */
+    {"junos lone except matches nothing", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "172.16.0.9", 80), P, P},
+    {"junos lone except: inside it", "pv-jexb", Kind::junos, "LISTS", tcp("10.20.0.1", "172.16.0.9", 80), P, P},
 };
 
 Verdict saved_verdict(const Case &c, Trouble &t) {
@@ -529,6 +611,21 @@ TEST(PacketVerdicts, LeftOutEntriesAreReported) {
           "line 41: firewall family inet filter \"core in\" term \"odd mask\": left out with its term: a condition of the term "
           "is "
           "not representable"}},
+        {"pv-jexb.conf",
+         {"line 22: firewall family inet filter LISTS term nested from: left out with its term: a condition of the term is not "
+          "representable",
+          "line 23: firewall family inet filter LISTS term nested from: left out: condition not representable (10.1.1.0/24 inside "
+          "10.1.0.0/16 except: the longest match has no place in the model)",
+          "line 23: firewall family inet filter LISTS term nested from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 27: firewall family inet filter LISTS term nested then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 32: firewall family inet filter LISTS term lone from: left out: the condition matches no packet (source-address: "
+          "every entry is an except, and the list ends in 0.0.0.0/0 except)",
+          "line 32: firewall family inet filter LISTS term lone from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 35: firewall family inet filter LISTS term lone then: left out with its term: a condition of the term is not "
+          "representable"}},
     };
     for (const auto &f : files) EXPECT_EQ(test_support::report_lines(err, f.file, marks), f.reports) << f.file << "\n" << err;
     for (const auto &[file, text] : kFiles) {

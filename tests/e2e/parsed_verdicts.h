@@ -640,10 +640,15 @@ private:
             const rtrcfg::JunosPolicyLine *x = &line;
             switch (x->op) {
             case Op::fw_address: {
-                uint32_t v = 0;
-                int len = 0;
+                /* one prefix, or the prefixes of an excepted prefix list the reader expanded */
                 LongestMatch &m = field(x->code, src, dst, either, has_src, has_dst, has_either);
-                if (junos_prefix(x->text, v, len)) m.prefixes.emplace_back(v & mask_of_length(len), len, x->negated);
+                std::vector<std::string> prefixes = x->texts;
+                if (prefixes.empty()) prefixes.push_back(x->text);
+                for (const std::string &text : prefixes) {
+                    uint32_t v = 0;
+                    int len = 0;
+                    if (junos_prefix(text, v, len)) m.prefixes.emplace_back(v & mask_of_length(len), len, x->negated);
+                }
                 break;
             }
             case Op::fw_texts:
@@ -660,9 +665,6 @@ private:
             case Op::reject:
             case Op::next_term:
                 e.action = action_of(x->op, false);
-                break;
-            case Op::routing_instance:
-                e.action = "routing-instance " + x->text;
                 break;
             default:
                 break;

@@ -132,6 +132,13 @@ set policy-options policy-statement J-RF term f from route-filter 10.0.0.0/8 orl
 set policy-options policy-statement J-RF term f then accept
 set policy-options policy-statement J-ONLY term a from aggregate-contributor
 set policy-options policy-statement J-ONLY term a then reject
+set policy-options policy-statement J-LAST then accept
+set policy-options policy-statement J-LAST term r from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-LAST term r then reject
+set policy-options policy-statement J-EXTTYPE term s from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-EXTTYPE term s then external type 1
+set policy-options policy-statement J-EXTTYPE term s then accept
+set policy-options policy-statement J-EXTTYPE term d then reject
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -359,7 +366,14 @@ const Case kCases[] = {
      N, false, N},
     {"junos host prefix in a prefix list", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/32"), A, false, A},
     {"junos host prefix list: not the /24", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/24"), N, false, N},
-    {"junos action not read left out", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, true, R},
+    /* "load-balance" decides nothing of the route's fate: reported, its term kept */
+    {"junos load-balance decides nothing", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, false, A},
+    /* a policy's own "then" is its last term, wherever the file writes it */
+    {"junos policy's own then after its terms", "rv-js", "J-LAST", kPolicy, route("10.1.0.0/16"), R, false, R},
+    {"junos policy's own then takes the rest", "rv-js", "J-LAST", kPolicy, route("20.0.0.0/8"), A, false, A},
+    /* "then external type 1" sets the metric type: the term is kept */
+    {"junos then external type", "rv-js", "J-EXTTYPE", kPolicy, route("10.1.0.0/16"), A, false, A},
+    {"junos then external type: other routes", "rv-js", "J-EXTTYPE", kPolicy, route("20.0.0.0/8"), R, false, R},
     {"junos route filter's own action left out", "rv-js", "J-RF", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"junos every term left out", "rv-js", "J-ONLY", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"braces external rejected", "rv-jb", "B-EXT", kPolicy, with_type("10.1.0.0/16", "External Type 2"), R, false, R},
@@ -495,14 +509,10 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "entries",
           "line 11: policy-options policy-statement J-AGG term a then: left out with its term: a condition of the term is not "
           "representable",
-          "line 34: policy-options policy-statement J-ACT term lb from: left out with its term: an action of the term is not "
-          "representable",
-          "line 35: policy-options policy-statement J-ACT term lb then: left out: action not representable (load-balance "
-          "per-packet)",
-          "line 36: policy-options policy-statement J-ACT term lb then: left out with its term: an action of the term is not "
-          "representable",
           "line 38: policy-options policy-statement J-RF term f from: left out: condition not representable (route-filter "
           "10.0.0.0/8 orlonger reject)",
+          "line 38: policy-options policy-statement J-RF term f from: left out: traffic this entry denied now meets the next "
+          "entries",
           "line 38: policy-statement J-RF: filtering nothing: every entry of the list is left out",
           "line 39: policy-options policy-statement J-RF term f then: left out with its term: a condition of the term is not "
           "representable",
