@@ -10,6 +10,7 @@
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
 #include "common/ir/qos_read.h"
+#include "common/junos/junos_read.h"
 #include "common/text/config_text.h"
 #include "common/text/reader_verdict.h"
 #include "qos/rtr_qos_codes.h"
@@ -121,7 +122,7 @@ private:
         if (!kw(w, 7, "input") && !kw(w, 7, "output")) return not_read(text::kNotModelled, 8);
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
-        s.text = leading(w, 9);
+        s.text = junos::report_text(w); /* the policer's name stays in the report */
         s.detail = QosJnIntfPolicer{kw(w, 7, "input") ? QosJnIntfPolicer::input : QosJnIntfPolicer::output};
         if (w.size() > 9) return Verdict("words after the policer not read", 9);
         return {};
