@@ -38,14 +38,7 @@ protected:
      * support/line_states.h writes it: 'r' read, 'p' reported, 'n' nothing, '-' unaccounted), and
      * the lines read that no record took. */
     std::pair<std::string, std::vector<int32_t>> accounting(const std::string &text) {
-        rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
-        rtrcfg::config_complete(config, "r.cfg");
-        {
-            const rtrcfg::ledger::Scope scope(config.ledger);
-            RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
-            EXPECT_NE(device, nullptr);
-            if (device != nullptr) rtrrec::release_device(device);
-        }
+        const rtrcfg::DeviceConfig config = built_config(text);
         return {test_support::line_states(text, config.ledger), config.ledger.unplaced()};
     }
 };
