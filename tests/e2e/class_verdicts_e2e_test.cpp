@@ -615,6 +615,7 @@ TEST(ClassVerdicts, EveryMatchCriterionGivesTheDevicesVerdictOrLeavesItsClassOut
         const bool left_out = reported(r.err, at.host + ".cfg", at.line,
                                        "class-map " + cls + ": left out: the class would match more than the device's");
         EXPECT_EQ(left_out, row.fate == Fate::left_out) << r.err;
+        if (row.fate == Fate::held) EXPECT_FALSE(reported(r.err, at.host + ".cfg", at.line, "")) << "a class held whole";
         EXPECT_EQ(e.named("Traffic Classes", "Class Name", cls) == nullptr, row.fate == Fate::left_out);
     }
 }
@@ -630,7 +631,8 @@ TEST(ClassVerdicts, EveryPolicerFormGivesTheDevicesActions) {
         const Evaluator e(qos_of(at.host), routing_of(at.host));
         const std::string policy = "PP" + std::to_string(i);
         EXPECT_EQ(e.interface_scheme(at.intf, "Inbound Traffic Policy"), policy);
-        if (*row.report != '\0') EXPECT_TRUE(reported(r.err, at.host + ".cfg", at.line, row.report)) << r.err;
+        /* a policer held whole is reported nowhere; one with a part reported or not read, there */
+        EXPECT_EQ(reported(r.err, at.host + ".cfg", at.line, row.report), row.fate != Fate::held) << r.err;
         const json *prof = e.named("Policer Profiles", "Name", policy + "/class-default");
         if (row.rate < 0) {
             EXPECT_EQ(prof, nullptr);
