@@ -1474,10 +1474,11 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* ---- tables ------------------------------------------------------------------------------------- */
 
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
- * whole (their path) for the QoS builder. */
+ * whole (their path, with its words: a name may hold blanks) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
     if (p.header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
-    keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
+    keep(p.cfg().qos_statements, text::join_quoted(st.path, 0), std::string(), st.line, 0)
+        .words.assign(st.path.begin(), st.path.end());
     return nullptr;
 }
 
@@ -1486,7 +1487,8 @@ const char *unit_policer(JunosParser &p, const Stmt &st) {
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
-    keep(p.cfg().qos_statements, text::join(st.path, 0), std::move(unit), st.line, 0);
+    keep(p.cfg().qos_statements, text::join_quoted(st.path, 0), std::move(unit), st.line, 0)
+        .words.assign(st.path.begin(), st.path.end());
     return nullptr;
 }
 
