@@ -1,5 +1,5 @@
 /* End to end for statement forms of built families that real files write, imported by the
- * command from small files written by the test: the minimum links of IOS and NX-OS channels;
+ * command from small files written by the test: the minimum links of IOS, NX-OS and IOS-XR channels;
  * flow-based WRED with the device's own defaults and each of its settings; "priority level N"
  * classes; IOS-XR policing and shaping rates with their units (kbit/s without one); DHCP relay
  * addresses as helper addresses; the port types of NX-OS Ethernet ports and of a parent interface
@@ -118,6 +118,13 @@ interface GigabitEthernet0/0/0/0
  ipv4 address 10.3.1.1 255.255.255.0
  service-policy output XOUT
 !
+interface Bundle-Ether1
+ ipv4 address 10.3.2.1 255.255.255.0
+ bundle minimum-active links 2
+!
+interface GigabitEthernet0/0/0/1
+ bundle id 1 mode active
+!
 end
 )";
 
@@ -228,6 +235,8 @@ TEST(FamilyFormsE2E, FormsReachTheirCells) {
          "IP Routing Parameters|0|Aggregate Interfaces|Name=Port-channel1|Aggregation Parameters|0|Minimum Links", "2"},
         {"lacp min-links", "nx1",
          "IP Routing Parameters|0|Aggregate Interfaces|Name=Port-channel5|Aggregation Parameters|0|Minimum Links", "3"},
+        {"bundle minimum-active links (IOS-XR)", "xr1",
+         "IP Routing Parameters|0|Aggregate Interfaces|Name=Bundle-Ether1|Aggregation Parameters|0|Minimum Links", "2"},
         {"random-detect flow: the defaults", "xe1", xe_wred + "GigabitEthernet0/0|Flow Based|0|Average Depth", "4"},
         {"random-detect flow: the defaults", "xe1", xe_wred + "GigabitEthernet0/0|Flow Based|0|Maximum Flows", "256"},
         {"random-detect flow, one setting a line", "xe1", xe_wred + "GigabitEthernet0/1|Flow Based|0|Average Depth", "8"},

@@ -225,7 +225,7 @@ const Case kCases[] = {
      {{"juniper/jleaf-1.conf", kJunosGateway}},
      {
          cell("jleaf-1", {"IP Routing Parameters", "0", "VLAN Interfaces", "[Name=irb.10]", "Address"}, "10.1.10.3"),
-         message("line 4: interfaces irb ... inet address 10.1.10.3/24 virtual-gateway-address: not read"),
+         message("line 4: interfaces irb ... inet address 10.1.10.3/24 virtual-gateway-address: flag not read"),
      }},
     {"no snmp-server removes what an earlier line set",
      {{"cisco/snmp-r.cfg", kSnmpRouter}},

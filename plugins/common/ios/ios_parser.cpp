@@ -1367,8 +1367,8 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
  * protocols that no reader fills. */
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return text::kNotReadYet; }
 
-/* "port-channel min-links N" (IOS) and "lacp min-links N" (NX-OS) of a channel interface: the
- * member links that must be up for the channel to be up. */
+/* "port-channel min-links N" (IOS), "lacp min-links N" (NX-OS) and "bundle minimum-active links
+ * N" (IOS-XR) of a channel interface: the member links that must be up for the channel to be up. */
 const char *intf_min_links(IosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(1), 1, 64, n)) return "bad minimum links";
@@ -1382,6 +1382,13 @@ const char *intf_min_links(IosParser &p, const Stmt &st) {
  * interface have no place in the model. */
 const char *intf_port_channel(IosParser &p, const Stmt &st) {
     if (iequals(st.arg(0), "min-links")) return intf_min_links(p, st);
+    return not_modelled(p, st);
+}
+
+/* IOS-XR "bundle minimum-active links N" of a bundle: its minimum links, as IOS's "port-channel
+ * min-links N"; the bandwidth form has no place in the model. */
+const char *intf_bundle_minimum_active(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "links")) return intf_min_links(p, st);
     return not_modelled(p, st);
 }
 
@@ -1730,6 +1737,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     if (peer.empty()) return "missing neighbor";
     if (bgp_peer_not_held(p, st, peer)) return nullptr;
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
+    if (n.igp.line == 0) n.igp.line = st.line.number;
     std::string_view what = st.arg(1);
     /* Only a BGP process reads its neighbours' statements here. */
     const bool bgp = proc.protocol == "bgp";
@@ -3041,6 +3049,7 @@ constexpr Row kInterfaceRows[] = {
     {"signaling protocol", not_modelled},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
+    {"bundle minimum-active", intf_bundle_minimum_active},
     {"no nameif", intf_no_firewall_setting},
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
