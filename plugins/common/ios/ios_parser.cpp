@@ -335,6 +335,12 @@ const char *top_prefix_list(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A firewall's "prefix-list NAME ..." (ASA: without "ip"): the same list as a router's. */
+const char *top_firewall_prefix_list(IosParser &p, const Stmt &st) {
+    if (!p.firewall) return text::kNotTaken;
+    return top_prefix_list(p, st);
+}
+
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
@@ -2577,6 +2583,7 @@ constexpr Row kTopRows[] = {
     {"track", top_track},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
+    {"prefix-list", top_firewall_prefix_list},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
