@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -491,9 +493,18 @@ const Generated &generated() {
     return g;
 }
 
+/* The import of the three files, listing the lines no reader accounted for. */
 const test_support::ImportRun &imported() {
-    static const test_support::ImportRun run =
-        test_support::import_files(PELLARIN_E2E_BIN, "firewall-grammar", generated().files);
+    static const test_support::ImportRun run = [] {
+        test_support::ImportSteps steps;
+        steps.before = [](const std::filesystem::path &work) {
+            std::filesystem::create_directories(work / "cisco");
+            std::filesystem::create_directories(work / "juniper");
+            for (const auto &[name, text] : generated().files) std::ofstream(work / name, std::ios::binary) << text;
+        };
+        return test_support::import_run(PELLARIN_E2E_BIN, "firewall-grammar",
+                                        "--cisco cisco --juniper juniper --list-unaccounted", steps);
+    }();
     return run;
 }
 
@@ -544,6 +555,14 @@ void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, i
         }
         EXPECT_NE(own.find(r.report), std::string::npos) << "expected \"" << r.report << "\" in:\n" << own;
     }
+}
+
+/* Every line of the three files is read, reported or carries nothing: an entry left out is
+ * reported with its lines (a Check Point rule's own entries included). */
+TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    EXPECT_EQ(imported().err.find("unaccounted line: "), std::string::npos) << imported().err;
+    EXPECT_EQ(imported().err.find("unplaced line: "), std::string::npos) << imported().err;
 }
 
 TEST(FirewallGrammarE2E, AsaEntriesDecideAsTheDeviceOrAreReported) {

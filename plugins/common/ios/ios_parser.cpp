@@ -2502,6 +2502,10 @@ const char *top_firewall_only(IosParser &p, const Stmt &st) {
     return report_unread(p, st, 2, text::kNotModelled);
 }
 
+/* "time-range NAME" with its "periodic" and "absolute" lines: the model has no place for a time
+ * range (an entry naming one is left out), so it is reported with the lines of its block. */
+const char *top_time_range(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotModelled); }
+
 const char *pix_child(IosParser &p, const Stmt &st) {
     keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
@@ -2584,6 +2588,7 @@ constexpr Row kTopRows[] = {
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
     {"prefix-list", top_firewall_prefix_list},
+    {"time-range", top_time_range},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
