@@ -581,28 +581,28 @@ private:
             svc_unheld_.try_emplace(pix_.service_groups[current_].name, text::join(w, 0));
     }
 
-    /* Why an entry cannot hold the network object or group `name`: it, or a group it holds, is not
-     * defined or has a member that is not read; empty when it can. */
-    std::string network_unheld(const std::string &name, int depth = 0) const {
-        const auto it = net_by_name_.find(name);
-        if (it == net_by_name_.end() || depth > 8) return "left out: network object " + name + " is not defined";
-        if (const auto u = net_unheld_.find(name); u != net_unheld_.end())
+    /* Why an entry cannot hold object or group `name` of `groups` (found through `by_name`, with
+     * the members not read of each in `unheld`): it, or a group it holds, is not defined or has a
+     * member that is not read; empty when it can. `kind` names such an object in the report. */
+    template <typename Group>
+    static std::string group_unheld(const char *kind, const std::string &name, const std::vector<Group> &groups,
+                                    const std::unordered_map<std::string, std::size_t> &by_name,
+                                    const std::unordered_map<std::string, std::string> &unheld, int depth = 0) {
+        const auto it = by_name.find(name);
+        if (it == by_name.end() || depth > 8) return std::string("left out: ") + kind + " " + name + " is not defined";
+        if (const auto u = unheld.find(name); u != unheld.end())
             return std::string(kConditionLeftOut) + " (" + u->second + " in " + name + ")";
-        for (const std::string &sub : pix_.network_groups[it->second].sub_groups)
-            if (std::string why = network_unheld(sub, depth + 1); !why.empty()) return why;
+        for (const std::string &sub : groups[it->second].sub_groups)
+            if (std::string why = group_unheld(kind, sub, groups, by_name, unheld, depth + 1); !why.empty()) return why;
         return {};
     }
-
-    /* The same for a service object or group (or an ICMP type group, which stands in its place). */
-    std::string service_unheld(const std::string &name, int depth = 0) const {
+    std::string network_unheld(const std::string &name) const {
+        return group_unheld("network object", name, pix_.network_groups, net_by_name_, net_unheld_);
+    }
+    /* An ICMP type group stands where a service group does. */
+    std::string service_unheld(const std::string &name) const {
         if (is_icmp_group(name)) return {};
-        const auto it = svc_by_name_.find(name);
-        if (it == svc_by_name_.end() || depth > 8) return "left out: service object " + name + " is not defined";
-        if (const auto u = svc_unheld_.find(name); u != svc_unheld_.end())
-            return std::string(kConditionLeftOut) + " (" + u->second + " in " + name + ")";
-        for (const std::string &sub : pix_.service_groups[it->second].sub_groups)
-            if (std::string why = service_unheld(sub, depth + 1); !why.empty()) return why;
-        return {};
+        return group_unheld("service object", name, pix_.service_groups, svc_by_name_, svc_unheld_);
     }
 
     /* Why an entry cannot hold what it names: an object or group that is not defined, or whose
