@@ -335,6 +335,12 @@ const char *top_prefix_list(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A firewall's "prefix-list NAME ..." (ASA: without "ip"): the same list as a router's. */
+const char *top_firewall_prefix_list(IosParser &p, const Stmt &st) {
+    if (!p.firewall) return text::kNotTaken;
+    return top_prefix_list(p, st);
+}
+
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
@@ -2504,6 +2510,10 @@ const char *top_firewall_only(IosParser &p, const Stmt &st) {
     return report_unread(p, st, 2, text::kNotModelled);
 }
 
+/* "time-range NAME" with its "periodic" and "absolute" lines: the model has no place for a time
+ * range (an entry naming one is left out), so it is reported with the lines of its block. */
+const char *top_time_range(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotModelled); }
+
 const char *pix_child(IosParser &p, const Stmt &st) {
     keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
@@ -2585,6 +2595,8 @@ constexpr Row kTopRows[] = {
     {"track", top_track},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
+    {"prefix-list", top_firewall_prefix_list},
+    {"time-range", top_time_range},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
