@@ -1012,6 +1012,11 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     Address a;
     std::size_t used = 0;
     if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
+    /* An address with its prefix length on an "EthernetS/P" port is how NX-OS writes it; IOS
+     * writes a mask. */
+    if (st.arg(0).find('/') != std::string_view::npos && text::istarts_with(intf.name, "Ethernet") &&
+        intf.name.find('/') != std::string::npos)
+        p.cfg().nx_os = true;
     bool secondary = iequals(st.arg(used), "secondary");
     /* "ip address A M standby B": B is the failover peer's address, which no record holds. */
     const bool standby = p.firewall && iequals(st.arg(used), "standby");
@@ -2722,11 +2727,13 @@ constexpr Row kTopRows[] = {
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
+    {"no username", top_mgmt},
     {"enable", top_mgmt},
     {"no enable", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
-    {"no tacacs-server directed-request", top_mgmt},
+    {"no radius-server", top_mgmt},
+    {"no tacacs-server", top_mgmt},
     {"kerberos", top_mgmt},
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
@@ -3539,6 +3546,10 @@ void IosParser::xr_banner_read(std::string_view body) {
 bool IosParser::line_without_statement(const Line &line, bool &after_end) {
     if (line.body[0] == '!' || line.body[0] == '#') {
         if (line.indent == 0) bang_since_block_ = true;
+        /* The head NX-OS writes over its saved configuration ("!Command: show running-config",
+         * "!Time: ..."). */
+        if (line.indent == 0 && (line.body.starts_with("!Command: show running-config") || line.body.starts_with("!Time:")))
+            cfg_.nx_os = true;
         xr_banner_read(line.body);
         ledger::nothing(line.number, CarriesNothing::comment);
         /* IOS-XR saves its admin configuration after the end of the main one, as a second
@@ -3640,8 +3651,7 @@ void IosParser::run() {
         if (block_end_read(line, words)) continue;
         if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
-        if (stack_.size() == 1 && line.indent == 0 && (iequals(words[0], "feature") || iequals(words[0], "switchname")))
-            cfg_.nx_os = true;
+        if (stack_.size() == 1 && line.indent == 0 && nx_os_statement(words)) cfg_.nx_os = true;
         dispatch(line, words);
     }
     if (cfg_.hostname.empty() && cfg_.interfaces.empty() && cfg_.statements == 0) {
@@ -3659,6 +3669,16 @@ void IosParser::run() {
     nx_os_ethernet_rates();
     text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
+}
+
+/* The top-level statements only NX-OS writes: "feature ...", "switchname ...", "boot nxos ...",
+ * "vrf context ..." and its version with the release in parentheses ("version 9.3(8)"; IOS
+ * writes "version 15.2"). */
+bool IosParser::nx_os_statement(const std::vector<std::string_view> &words) {
+    const std::string_view second = words.size() > 1 ? words[1] : std::string_view();
+    return iequals(words[0], "feature") || iequals(words[0], "switchname") ||
+           (iequals(words[0], "boot") && iequals(second, "nxos")) || (iequals(words[0], "vrf") && iequals(second, "context")) ||
+           (iequals(words[0], "version") && second.find('(') != std::string_view::npos);
 }
 
 /* NX-OS names every Ethernet port "EthernetS/P" whatever its rate, where IOS's "Ethernet" is a

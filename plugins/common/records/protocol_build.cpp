@@ -480,8 +480,8 @@ private:
     bool ospf_route_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
-            if (config_.ios_xr) {
-                /* IOS-XR has no classful redistribution: every source gives its subnets. */
+            if (config_.ios_xr || config_.nx_os) {
+                /* IOS-XR and NX-OS have no classful redistribution: every source gives its subnets. */
                 rtrcfg::Redistribute red = e.redistribute;
                 red.options.push_back(rtrcfg::RedistOption{});
                 red.options.back().kind = rtrcfg::RedistOptionKind::subnets;
