@@ -166,3 +166,9 @@ int32_t Rtr_Address_Registry_Note(const char *vrf, uint32_t address, int32_t pre
         return 0;
     }
 }
+
+int32_t Rtr_Address_Registry_Count(void) noexcept {
+    const std::lock_guard<std::mutex> hold(registry_lock());
+    const std::unique_ptr<Registry> &r = registry();
+    return r == nullptr ? 0 : static_cast<int32_t>(r->by_address.size());
+}

@@ -25,6 +25,9 @@ RTR_API void Rtr_Address_Registry_Reset(void) noexcept;
 RTR_API int32_t Rtr_Address_Registry_Note(const char *vrf, uint32_t address, int32_t prefix_len, const char *device,
                                           const char *intf, const char *file_name, int32_t line) noexcept;
 
+/* The number of addresses noted since the last reset. */
+RTR_API int32_t Rtr_Address_Registry_Count(void) noexcept;
+
 #ifdef __cplusplus
 }
 #endif
