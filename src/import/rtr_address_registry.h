@@ -1,7 +1,8 @@
 /* The interface addresses the devices of one import run configure, so that an address configured
  * on two devices is named in the message window with both devices, their files and lines. The
  * plugins note each device's addresses as they build it; the run driver forgets them when a run
- * starts. A hash by routing instance and address: one lookup per address. */
+ * starts and once the run's files are parsed, so that they take no memory through the network
+ * build and the save. A hash by routing instance and address: one lookup per address. */
 #ifndef PELLARIN_RTR_ADDRESS_REGISTRY_H
 #define PELLARIN_RTR_ADDRESS_REGISTRY_H
 
@@ -13,7 +14,7 @@
 extern "C" {
 #endif
 
-/* Forgets every address noted (the start of a run). */
+/* Forgets every address noted and releases their memory (the start of a run, the end of its parse). */
 RTR_API void Rtr_Address_Registry_Reset(void) noexcept;
 
 /* Notes that `device`'s interface `intf` configures `address` (host byte order) with a prefix of
@@ -23,6 +24,9 @@ RTR_API void Rtr_Address_Registry_Reset(void) noexcept;
  * a NULL device or a zero address. The first device keeps the address. */
 RTR_API int32_t Rtr_Address_Registry_Note(const char *vrf, uint32_t address, int32_t prefix_len, const char *device,
                                           const char *intf, const char *file_name, int32_t line) noexcept;
+
+/* The number of addresses noted since the last reset. */
+RTR_API int32_t Rtr_Address_Registry_Count(void) noexcept;
 
 #ifdef __cplusplus
 }

@@ -575,6 +575,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         rtr_state_parse_time_post(plugin->name ? plugin->name : "", rtr_state_now() - start);
     }
 
+    // Every device of the run is parsed: no address is noted any more, and the network build
+    // and the save need the memory more.
+    Rtr_Address_Registry_Reset();
     rtr_network_xml_run_finish();
     if (run.summary) run.summary->imported_count = Rtr_State_Num_Devices_Imported(state_ptr);
     Rtr_State_LSP_Import(state_ptr, Ets_Model_Current_Get(nullptr, 0));

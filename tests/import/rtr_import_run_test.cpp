@@ -24,6 +24,7 @@
 #include "ets_progress.h"
 #include "ets_project.h"
 #include "ets_topo.h"
+#include "import/rtr_address_registry.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
@@ -51,7 +52,8 @@ namespace {
 // ---- the test plugin ---------------------------------------------------------------------------
 // Each file of the plugin's folder is one device: line 1 "hostname NAME", line 2 the kind
 // ("router", "switch", "partial" = a router with "Unassigned (VLAN)", "firewall", "bad" = refused
-// by the parser). The pre-parse pass keys the states by file name; the run releases the table and
+// by the parser), an optional line 3 "address N" an interface address (N as a number) the parser
+// notes in the run's address registry. The pre-parse pass keys the states by file name; the run releases the table and
 // every state it did not import.
 struct TestPlugin {
     RtrT_Router_Plugin record{};
@@ -114,6 +116,9 @@ RtrT_Device *test_parse(RtrT_Preparser_State *state, void *) {
     device->vendor = DCIC_VENDOR_CISCO;
     const std::string &kind = lines[1];
     device->device_type = kind == "switch" ? RTRC_DEVICE_SWITCH : kind == "firewall" ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
+    if (lines.size() >= 3 && lines[2].rfind("address ", 0) == 0)
+        Rtr_Address_Registry_Note(nullptr, static_cast<uint32_t>(std::stoul(lines[2].substr(8))), 24, host.c_str(), "Gi0/0",
+                                  state->file_name, 3);
     if (kind == "partial") {
         RtrT_Interface *intf = Rtr_Interface_Physical_Create();
         Rtr_Interface_Name_Set(intf, "Unassigned (VLAN)");
@@ -284,6 +289,24 @@ TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
         EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
     }
 #endif
+}
+
+// The addresses the devices noted are compared among the run's devices while its files are parsed,
+// then released: they take no memory through the network build and the save.
+TEST_F(ImportRun, TheRunReportsAnAddressOfTwoDevicesAndReleasesItsAddressesAfterParsing) {
+    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\naddress 167772161\n"},
+                         {"b.cfg", "hostname R2\nrouter\naddress 167772161\n"},
+                         {"c.cfg", "hostname R3\nrouter\naddress 167772162\n"}});
+    add_plugin("juniper", {{"j.cfg", "hostname J1\nrouter\naddress 167772162\n"}});
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 4);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Two devices configure the address 10.0.0.1/24"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("and on R1 (Gi0/0), file "), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Two devices configure the address 10.0.0.2/24"), 1)
+        << "the plugins' devices are compared with each other";
+    EXPECT_EQ(Rtr_Address_Registry_Count(), 0);
+    Rtr_State_Destroy(state);
 }
 
 // A state another state carries as its paired MSFC state is not released with the passed-over
