@@ -14,18 +14,26 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace packet_verdicts {
 
 using nlohmann::json;
 
-/* One packet: protocol number, addresses, ports (-1 none), TCP flags. */
+/* One packet: protocol number, addresses, ports (-1 none), TCP flags; the IP header's
+ * type-of-service byte (DSCP its six high bits, precedence its three high bits, the ToS field the
+ * four below them), the ICMP type and code and the IGMP type (-1: none), whether it is a
+ * fragment after the first, and an IP option it carries as a list names it ("" none). */
 struct Packet {
     int proto = 6;
     uint32_t src = 0, dst = 0;
     int sport = -1, dport = -1;
     bool syn = false, ack = false, rst = false;
+    int tos_byte = 0;
+    int icmp_type = -1, icmp_code = -1, igmp_type = -1;
+    bool fragment = false;
+    std::string option;
 };
 
 enum class Verdict { permit, deny };
@@ -74,6 +82,9 @@ inline int protocol_number(const std::string &text, Trouble &t) {
     if (text == "TCP" || text == "tcp") return 6;
     if (text == "UDP" || text == "udp") return 17;
     if (text == "ICMP" || text == "icmp") return 1;
+    for (const auto &[name, number] :
+         {std::pair<const char *, int>{"IGMP", 2}, {"IGRP", 9}, {"GRE", 47}, {"EIGRP", 88}, {"OSPF", 89}, {"PIM", 103}})
+        if (text == name) return number;
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return std::stoi(text);
     t.add("protocol " + text);
     return -1;
@@ -123,10 +134,45 @@ inline void unknown_columns(const json &row, const std::set<std::string> &known,
     }
 }
 
+/* A number cell, or a symbol that names its number: "AF11" (DSCP), "All Normal (0)" (ToS),
+ * "host-query" (IGMP); -1 with trouble for anything else. */
+inline int coded(const std::string &text, Trouble &t) {
+    static const std::pair<const char *, int> names[] = {
+        {"BE", 0},     {"CS1", 8},   {"AF11", 10},       {"AF12", 12},        {"AF13", 14}, {"CS2", 16},     {"AF21", 18},
+        {"AF22", 20},  {"AF23", 22}, {"CS3", 24},        {"AF31", 26},        {"AF32", 28}, {"AF33", 30},    {"CS4", 32},
+        {"AF41", 34},  {"AF42", 36}, {"AF43", 38},       {"CS5", 40},         {"EF", 46},   {"CS6/NC1", 48}, {"CS7/NC2", 56},
+        {"dvmrp", 19}, {"pim", 20},  {"host-query", 17}, {"host-report", 18}, {"trace", 21}};
+    for (const auto &[name, code] : names)
+        if (text == name) return code;
+    if (const std::size_t open = text.rfind('('); open != std::string::npos && text.back() == ')')
+        return coded(text.substr(open + 1, text.size() - open - 2), t);
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return std::stoi(text);
+    t.add("value " + text);
+    return -1;
+}
+
+/* The IP header fields an extended list's entry may compare besides addresses and ports. */
+inline bool header_fields_match(const json &e, const Packet &p, Trouble &t) {
+    const auto wants = [&](const char *column) {
+        const std::string v = cell(e, column);
+        return v.empty() || v == "Any" || v == "<Not Set>" ? -1 : coded(v, t);
+    };
+    if (const int v = wants("DSCP"); v >= 0 && (p.tos_byte >> 2) != v) return false;
+    if (const int v = wants("Precedence"); v >= 0 && (p.tos_byte >> 5) != v) return false;
+    if (const int v = wants("ToS"); v >= 0 && ((p.tos_byte >> 1) & 15) != v) return false;
+    if (const int v = wants("ICMP Type"); v >= 0 && (p.proto != 1 || p.icmp_type != v)) return false;
+    if (const int v = wants("ICMP Code"); v >= 0 && p.icmp_code != v) return false;
+    if (const int v = wants("IGMP Type"); v >= 0 && (p.proto != 2 || p.igmp_type != v)) return false;
+    if (cell(e, "Fragments") == "Enabled" && !p.fragment) return false;
+    if (cell(e, "Option Present") == "True" && p.option != cell(e, "IP Option Value")) return false;
+    return true;
+}
+
 inline bool router_entry_matches(const json &e, const Packet &p, Trouble &t) {
     unknown_columns(e,
                     {"Action", "Protocol", "Source", "Destination", "Port Configuration", "Established (TCP)", "TCP Syn",
-                     "TCP Ack", "Log", "Term"},
+                     "TCP Ack", "Log", "Term", "DSCP", "Precedence", "ToS", "ICMP Type", "ICMP Code", "IGMP Type", "Fragments",
+                     "Option Present", "IP Option Value"},
                     t);
     const int proto = protocol_number(cell(e, "Protocol"), t);
     if (proto >= 0 && proto != p.proto) return false;
@@ -137,9 +183,10 @@ inline bool router_entry_matches(const json &e, const Packet &p, Trouble &t) {
             if (!port_matches(cell(port, "Operator"), cell(port, "Port Value"), source ? p.sport : p.dport, t)) return false;
         }
     if (cell(e, "Established (TCP)") == "Enabled" && !(p.ack || p.rst)) return false;
-    if (cell(e, "TCP Syn") == "True" && !p.syn) return false;
-    if (cell(e, "TCP Ack") == "True" && !p.ack) return false;
-    return true;
+    /* a flag "True" must be set, "False" clear */
+    if (const std::string f = cell(e, "TCP Syn"); (f == "True" && !p.syn) || (f == "False" && p.syn)) return false;
+    if (const std::string f = cell(e, "TCP Ack"); (f == "True" && !p.ack) || (f == "False" && p.ack)) return false;
+    return header_fields_match(e, p, t);
 }
 
 /* The verdict of a router's extended list (a "Extended ACL Configuration" row). */

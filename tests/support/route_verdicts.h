@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,10 @@ struct Route {
     std::string rib = "inet.0";
     std::string color;
     int32_t as_path_length = -1;
+    std::string interface;                /* the route's outgoing interface */
+    std::string as_path;                  /* "65001 65002" */
+    std::vector<std::string> communities; /* "65000:1" */
+    int32_t length = -1;                  /* policy routing: the packet's length */
 };
 
 struct Prefix {
@@ -133,19 +139,31 @@ private:
         return nullptr;
     }
 
+    /* Rows of different properties must all hold; of one property, the rows that name values or
+     * lists are alternatives (any one holds), the comparisons and Not Equals rows must all hold. */
     bool term_holds(const json &term, const Route &route) const {
         if (!term.contains("Match Info") || !term["Match Info"].is_array()) return true; /* "None": every route */
-        /* by property: any row of it holds */
-        std::vector<std::pair<std::string, bool>> properties;
+        struct Property {
+            std::string name;
+            bool named = false, any_named = false, all_compared = true;
+        };
+        std::vector<Property> properties;
         for (const json &row : term["Match Info"]) {
             const std::string property = row.value("Match Property", "");
             if (property.empty() || property == "None") continue;
+            const std::string condition = row.value("Match Condition", "");
+            const bool compared = condition == "Greater Than" || condition == "Less Than" || condition == "Not Equals";
             const bool holds = row_holds(row, route);
-            auto it = std::find_if(properties.begin(), properties.end(), [&](const auto &p) { return p.first == property; });
-            if (it == properties.end()) properties.emplace_back(property, holds);
-            else it->second = it->second || holds;
+            auto it = std::find_if(properties.begin(), properties.end(), [&](const Property &p) { return p.name == property; });
+            if (it == properties.end()) it = properties.insert(properties.end(), Property{property});
+            if (compared) it->all_compared = it->all_compared && holds;
+            else {
+                it->named = true;
+                it->any_named = it->any_named || holds;
+            }
         }
-        return std::all_of(properties.begin(), properties.end(), [](const auto &p) { return p.second; });
+        return std::all_of(properties.begin(), properties.end(),
+                           [](const Property &p) { return (!p.named || p.any_named) && p.all_compared; });
     }
 
     static bool number_is(const std::string &text, int32_t n) { return n >= 0 && text == std::to_string(n); }
@@ -198,6 +216,21 @@ private:
             return value == route.color;
         } else if (property == "Route Policy") {
             return verdict(value, route, Ending::fall_through) == Verdict::accept;
+        } else if (property == "Interface" && (condition == "Equals" || condition == "Is One Of")) {
+            for (const std::string &w : words_of(value))
+                if (w == route.interface) return true;
+            return false;
+        } else if (property == "AS Path" && condition == "AS Path List") {
+            for (const std::string &name : words_of(value))
+                if (as_path_list_permits(name, route.as_path)) return true;
+            return false;
+        } else if (property == "Community" && condition == "Community List") {
+            for (const std::string &name : words_of(value))
+                if (community_list_permits(name, route.communities)) return true;
+            return false;
+        } else if (property == "Packet Length" && (condition == "Greater Than" || condition == "Less Than") &&
+                   route.length >= 0 && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+            return condition == "Greater Than" ? route.length > std::stoi(value) : route.length < std::stoi(value);
         }
         ADD_FAILURE() << "a match the evaluator does not read: " << row.dump();
         return false;
@@ -209,7 +242,79 @@ private:
         if (w.empty()) return false;
         if (const auto net = prefix_of(w[0]); net && w[0].find('/') != std::string::npos) return route_filter_holds(w, *net, p);
         for (const std::string &name : w)
-            if (prefix_list_permits(name, p)) return true;
+            if (standard_acl(name) != nullptr ? standard_acl_permits(*standard_acl(name), p) : prefix_list_permits(name, p))
+                return true;
+        return false;
+    }
+
+    /* The node's standard access list `name` ("Standard ACL Configuration"), or NULL. */
+    const json *standard_acl(const std::string &name) const {
+        if (!routing_.contains("Standard ACL Configuration") || !routing_["Standard ACL Configuration"].is_array())
+            return nullptr;
+        for (const json &list : routing_["Standard ACL Configuration"])
+            if (list.value("List Name", "") == name) return &list;
+        return nullptr;
+    }
+
+    /* A standard access list takes a route by its network address: the first entry whose address
+     * and wildcard hold it decides; none: not permitted. */
+    static bool standard_acl_permits(const json &list, const Prefix &p) {
+        for (const json &e : list.value("List Configuration", json::array())) {
+            const auto a = dotted(e.value("Address", "")), w = dotted(e.value("Wildcard/Subnet Mask", ""));
+            if (!a || !w) {
+                ADD_FAILURE() << "a standard access-list entry the evaluator does not read: " << e.dump();
+                return false;
+            }
+            if ((p.value & ~*w) == (*a & ~*w)) return e.value("Action", "") == "Permit";
+        }
+        return false;
+    }
+
+    /* An AS-path regular expression of the router's dialect: "_" stands for a boundary between
+     * AS numbers (a blank, either end of the path, or a set's brace or parenthesis). */
+    static bool as_path_holds(const std::string &expression, const std::string &path) {
+        std::string ecma;
+        for (char c : expression) {
+            if (c == '_') ecma += "(^|$|[ ,{}()])";
+            else ecma += c;
+        }
+        return std::regex_search(path, std::regex(ecma));
+    }
+
+    /* The node's AS-path list `name` ("AS Path Lists"): its first entry whose expression holds
+     * decides; none, or no such list: not permitted. */
+    bool as_path_list_permits(const std::string &name, const std::string &path) const {
+        if (!routing_.contains("AS Path Lists") || !routing_["AS Path Lists"].is_array()) return false;
+        for (const json &list : routing_["AS Path Lists"]) {
+            if (list.value("List Name", "") != name) continue;
+            for (const json &e : list.value("AS Path Configuration", json::array()))
+                if (as_path_holds(e.value("Match Expression", ""), path)) return e.value("Action", "") == "Permit";
+            return false;
+        }
+        return false;
+    }
+
+    /* The node's community list `name` ("Community Lists"): a standard entry holds when the route
+     * carries every community it names, an expanded one when its expression holds for the
+     * route's communities written one after the other; the first entry that holds decides. */
+    bool community_list_permits(const std::string &name, const std::vector<std::string> &communities) const {
+        if (!routing_.contains("Community Lists") || !routing_["Community Lists"].is_array()) return false;
+        std::string written;
+        for (const std::string &c : communities) written += (written.empty() ? "" : " ") + c;
+        for (const json &list : routing_["Community Lists"]) {
+            if (list.value("Community List Number", "") != name) continue;
+            const bool expanded = list.value("Community List Type", "") == "Expanded";
+            for (const json &e : list.value("Community Number Groups", json::array())) {
+                const std::string values = e.value("Community Number", "");
+                bool holds = true;
+                if (expanded) holds = as_path_holds(values, written);
+                else
+                    for (const std::string &v : words_of(values, ','))
+                        holds = holds && std::find(communities.begin(), communities.end(), v) != communities.end();
+                if (holds) return e.value("Permit/Deny", "") == "Permit";
+            }
+            return false;
+        }
         return false;
     }
 
