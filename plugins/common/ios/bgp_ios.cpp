@@ -97,11 +97,9 @@ bool source_read(Words w, Redistribute &r) {
     return r.source != RedistSource::none && r.source != RedistSource::other;
 }
 
-} // namespace
-
-Redistribute read_redistribute(Words w, int64_t metric_max) {
-    Redistribute r;
-    if (!source_read(w, r)) return r;
+/* The process or AS a source names after its keyword (word 1), into `r`: the index of the
+ * first option. */
+std::size_t source_id_read(Words w, Redistribute &r) {
     std::size_t next = 1;
     const std::string_view id = word(w, 1);
     int32_t number = 0;
@@ -115,10 +113,7 @@ Redistribute read_redistribute(Words w, int64_t metric_max) {
     case RedistSource::isis:
         /* "isis" may be followed by options instead of a tag; "isis ip level-1 into level-2"
          * names the routes of one level of the process itself. */
-        if (r.source == RedistSource::isis && iequals(id, "ip")) {
-            next = 2;
-            break;
-        }
+        if (r.source == RedistSource::isis && iequals(id, "ip")) return 2;
         if (!id.empty() && !is_redist_option(id)) {
             r.process_tag.assign(id);
             next = 2;
@@ -135,6 +130,15 @@ Redistribute read_redistribute(Words w, int64_t metric_max) {
     default:
         break;
     }
+    return next;
+}
+
+} // namespace
+
+Redistribute read_redistribute(Words w, int64_t metric_max) {
+    Redistribute r;
+    if (!source_read(w, r)) return r;
+    const std::size_t next = source_id_read(w, r);
     for (std::size_t i = next; i < w.size(); ++i) {
         RedistOption o;
         if (iequals(w[i], "metric")) {

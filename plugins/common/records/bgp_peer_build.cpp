@@ -15,12 +15,62 @@ namespace {
 using rtrcfg::BgpPeerKind;
 using rtrcfg::BgpPeerStatement;
 
+/* A session statement whose value the neighbour's own columns show as well: timers, multihop,
+ * the MED it is sent. False for any other. */
+bool session_mirrored_apply(RtrT_BGP_Session_Properties *s, RtrT_BGP_Neighbor_Properties *nb, const BgpPeerStatement &st) {
+    const int32_t n = st.value;
+    switch (st.kind) {
+    case BgpPeerKind::timers:
+        s->keepalive = n;
+        s->hold_time = st.value_2;
+        if (nb) {
+            nb->keepalive = n;
+            nb->hold_time = st.value_2;
+        }
+        return true;
+    case BgpPeerKind::hold_time:
+        s->hold_time = n;
+        if (nb) nb->hold_time = n;
+        return true;
+    case BgpPeerKind::keepalive:
+        s->keepalive = n;
+        if (nb) nb->keepalive = n;
+        return true;
+    case BgpPeerKind::ebgp_multihop:
+        s->ebgp_multihop = n;
+        if (nb) nb->ebgp_multihop = n;
+        return true;
+    case BgpPeerKind::advertisement_interval:
+        s->min_route_adv_interval = n;
+        if (nb) nb->min_route_adv_interval = n;
+        return true;
+    case BgpPeerKind::default_metric:
+        /* the MED the peer is sent: a value, or the IGP metric plus an offset */
+        s->default_metric_value = st.metric;
+        s->default_metric_offset = st.value_2;
+        if (nb) {
+            nb->default_metric_value = st.metric;
+            nb->default_metric_offset = st.value_2;
+        }
+        return true;
+    case BgpPeerKind::multihop: {
+        /* without a TTL of its own the one given before, else 64 */
+        const int32_t ttl = st.inbound ? n : s->ebgp_multihop >= 2 ? s->ebgp_multihop : 64;
+        s->ebgp_multihop = ttl;
+        if (nb) nb->ebgp_multihop = ttl;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 /* A session statement. */
 void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
     RtrT_BGP_Session_Properties *s = peer.session;
     RtrT_BGP_Neighbor_Properties *nb = peer.neighbor;
-    const int32_t n = st.value;
     const int32_t on = st.off ? 0 : 1; /* a switch, or one turned off against the groups' */
+    if (session_mirrored_apply(s, nb, st)) return;
     switch (st.kind) {
     case BgpPeerKind::password:
         /* the secret goes only into the password cell */
@@ -35,28 +85,8 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         s->password_type = -1;
         s->password_disable = 1;
         break;
-    case BgpPeerKind::timers:
-        s->keepalive = n;
-        s->hold_time = st.value_2;
-        if (nb) {
-            nb->keepalive = n;
-            nb->hold_time = st.value_2;
-        }
-        break;
-    case BgpPeerKind::hold_time:
-        s->hold_time = n;
-        if (nb) nb->hold_time = n;
-        break;
-    case BgpPeerKind::keepalive:
-        s->keepalive = n;
-        if (nb) nb->keepalive = n;
-        break;
-    case BgpPeerKind::ebgp_multihop:
-        s->ebgp_multihop = n;
-        if (nb) nb->ebgp_multihop = n;
-        break;
     case BgpPeerKind::send_community:
-        s->send_community = n;
+        s->send_community = st.value;
         break;
     case BgpPeerKind::route_reflector_client:
         s->route_reflector_client = on;
@@ -68,11 +98,7 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         s->shutdown = on;
         break;
     case BgpPeerKind::local_as:
-        s->local_as = n;
-        break;
-    case BgpPeerKind::advertisement_interval:
-        s->min_route_adv_interval = n;
-        if (nb) nb->min_route_adv_interval = n;
+        s->local_as = st.value;
         break;
     case BgpPeerKind::inherit_session:
         push_text(s->use_lptr, st.name);
@@ -89,22 +115,6 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         set_text(s->password, st.name);
         s->password_type = st.value;
         break;
-    case BgpPeerKind::default_metric:
-        /* the MED the peer is sent: a value, or the IGP metric plus an offset */
-        s->default_metric_value = st.metric;
-        s->default_metric_offset = st.value_2;
-        if (nb) {
-            nb->default_metric_value = st.metric;
-            nb->default_metric_offset = st.value_2;
-        }
-        break;
-    case BgpPeerKind::multihop: {
-        /* without a TTL of its own the one given before, else 64 */
-        const int32_t ttl = st.inbound ? n : s->ebgp_multihop >= 2 ? s->ebgp_multihop : 64;
-        s->ebgp_multihop = ttl;
-        if (nb) nb->ebgp_multihop = ttl;
-        break;
-    }
     default:
         break;
     }
