@@ -110,6 +110,13 @@ TEST(RouteMapReader, SetForms) {
         {"weight 200", Kind::weight, 200, "", "", false},
         {"tag 77", Kind::tag, 77, "", "", false},
         {"tag +5", Kind::none, 0, "", "expected a number", false},
+        /* a word past the values is no form: never dropped */
+        {"metric 50 60", Kind::none, 0, "", "expected metric [+|-]N or BANDWIDTH DELAY RELIABILITY LOAD MTU", false},
+        {"local-preference 200 300", Kind::none, 200, "", "expected one number", false},
+        {"tag 77 88", Kind::none, 77, "", "expected one tag", false},
+        {"origin igp 65001", Kind::none, -1, "", "expected igp, egp [AS] or incomplete", false},
+        {"metric-type type-1 x", Kind::none, 0, "", "expected type-1, type-2, internal or external", false},
+        {"interface Tunnel1 Null0", Kind::interface, 0, "Tunnel1 Null0", "", false},
         {"as-path prepend 65000 65000", Kind::as_path_prepend, 0, "65000 65000", "", false},
         {"as-path prepend 1.10 65000", Kind::as_path_prepend, 0, "1.10 65000", "", false},
         {"as-path prepend 65000 dup", Kind::none, 0, "", "expected as-path prepend AS...", false},

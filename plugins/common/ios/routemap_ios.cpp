@@ -232,7 +232,8 @@ const char *set_metric(Words w, RouteMapSet &s) {
         int32_t n = 0;
         if (const char *why = number_operation(w[i], op, n)) return why;
     }
-    if (w.size() >= 6) {
+    if (w.size() != 2 && w.size() != 6) return "expected metric [+|-]N or BANDWIDTH DELAY RELIABILITY LOAD MTU";
+    if (w.size() == 6) {
         s.kind = RouteMapSet::Kind::eigrp_metric;
         for (int32_t i = 0; i < 5; ++i) {
             NumberOp op = NumberOp::set;
@@ -249,13 +250,14 @@ const char *set_metric(Words w, RouteMapSet &s) {
 template <RouteMapSet::Kind K>
 const char *set_number(Words w, RouteMapSet &s) {
     if (const char *why = number_operation(w[1], s.op, s.value)) return why;
-    if (const char *why = all_numbers(w, 2)) return why;
+    if (w.size() != 2) return "expected one number";
     s.kind = K;
     return nullptr;
 }
 
 const char *set_tag(Words w, RouteMapSet &s) {
     if (const char *why = read_number(w[1], s.value)) return why;
+    if (w.size() != 2) return "expected one tag";
     s.kind = RouteMapSet::Kind::tag;
     return nullptr;
 }
@@ -345,6 +347,7 @@ const char *set_origin(Words w, RouteMapSet &s) {
     if (s.origin == Origin::egp && w.size() > 2 && read_number(w[2], s.value) != nullptr)
         return w[2].find_first_not_of("0123456789") != std::string_view::npos ? "expected an AS number"
                                                                               : "AS number out of range (0..2147483647)";
+    if (w.size() > (s.origin == Origin::egp ? 3u : 2u)) return "expected igp, egp [AS] or incomplete";
     s.kind = RouteMapSet::Kind::origin;
     return nullptr;
 }
@@ -358,7 +361,7 @@ const char *set_metric_type(Words w, RouteMapSet &s) {
                   {"internal", MetricType::internal},
                   {"external", MetricType::external}};
     for (const auto &t : kTypes)
-        if (iequals(w[1], t.name)) {
+        if (iequals(w[1], t.name) && w.size() == 2) {
             s.kind = RouteMapSet::Kind::metric_type;
             s.metric_type = t.type;
             return nullptr;
@@ -366,9 +369,10 @@ const char *set_metric_type(Words w, RouteMapSet &s) {
     return "expected type-1, type-2, internal or external";
 }
 
+/* "interface NAME...": the interfaces policy routing sends through, the first that is up. */
 const char *set_interface(Words w, RouteMapSet &s) {
     s.kind = RouteMapSet::Kind::interface;
-    s.text = w[1];
+    s.text = joined(w, 1);
     return nullptr;
 }
 
