@@ -654,7 +654,7 @@ TEST(IosGrammar, AccessListEntriesKeepTheirFate) {
             EXPECT_EQ(said(at, kDenyLeftOut), denies) << listed(at);
             break;
         }
-        EXPECT_FALSE(said(messages_at(p.file, p.line + 1), "filtering nothing"));
+        EXPECT_FALSE(said(at, "filtering nothing")) << "the list keeps its last entry";
         const json lists = routing_of(p.host).value("Extended ACL Configuration", json::array());
         const json *list = named(lists, "List Name", p.list);
         ASSERT_NE(list, nullptr) << p.host << " " << p.list;
@@ -709,6 +709,7 @@ TEST(IosGrammar, RouteMapStatementsKeepTheirFate) {
             EXPECT_TRUE(said(at, "left out: condition not representable")) << listed(at);
             EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
             EXPECT_TRUE(said(messages_at(p.file, p.header), kDenyLeftOut)) << listed(messages_at(p.file, p.header));
+            EXPECT_FALSE(said(messages_at(p.file, p.header), "every clause is left out")) << "the map keeps its last clause";
         }
         for (std::size_t k = 0; k < row.probes.size(); ++k) {
             SCOPED_TRACE("route " + std::to_string(k));
