@@ -69,16 +69,18 @@ pv::Packet flags(bool syn, bool ack, bool rst, pv::Packet p) {
     p.rst = rst;
     return p;
 }
+/* The packet's type-of-service byte: DSCP its six high bits, precedence its three high bits. */
 pv::Packet tos_byte(int byte, pv::Packet p) {
-    p.tos_byte = byte;
+    p.dscp = byte >> 2;
     return p;
 }
+/* A fragment after the first. */
 pv::Packet fragment(pv::Packet p) {
-    p.fragment = true;
+    p.fragment_offset = 1;
     return p;
 }
 pv::Packet option(const char *name, pv::Packet p) {
-    p.option = name;
+    p.ip_option = name;
     return p;
 }
 pv::Packet icmp(int type, int code) {
@@ -350,15 +352,12 @@ const MapRow kMapRows[] = {
      Fate::held,
      {{with(kIn10, [](rv::Route &r) { r.interface = "GigabitEthernet0/1"; }), true},
       {with(kIn10, [](rv::Route &r) { r.interface = "GigabitEthernet0/2"; }), false}}},
-    {"match as-path 5",
-     Fate::held,
-     {{with(kIn10, [](rv::Route &r) { r.as_path = "65001 100"; }), true},
-      {with(kIn10, [](rv::Route &r) { r.as_path = "100 65001"; }), false}}},
+    {"match as-path 5", Fate::held, {{with(kIn10, [](rv::Route &r) { r.lists = {"5"}; }), true}, {kIn10, false}}},
     {"match community 7 CX",
      Fate::held,
-     {{with(kIn10, [](rv::Route &r) { r.communities = {"65000:7"}; }), true},
-      {with(kIn10, [](rv::Route &r) { r.communities = {"65000:12"}; }), true},
-      {with(kIn10, [](rv::Route &r) { r.communities = {"65000:8"}; }), false}}},
+     {{with(kIn10, [](rv::Route &r) { r.lists = {"7"}; }), true},
+      {with(kIn10, [](rv::Route &r) { r.lists = {"CX"}; }), true},
+      {with(kIn10, [](rv::Route &r) { r.lists = {"5"}; }), false}}},
     {"match community 7 exact-match", Fate::left_out, {{kIn10, false}}, "exact-match has no place in the model"},
     {"match route-type internal",
      Fate::held,
