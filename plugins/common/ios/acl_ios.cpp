@@ -193,10 +193,11 @@ public:
         return false;
     }
 
-    /* "eq P [P ...]", "neq P", "gt P", "lt P", "range A B" (as gt A-1 and lt B+1, a bound at the
-     * end of the port space left out), or "portgroup|port-group NAME" (into *group). No operator:
-     * true. Several ports after "eq" match any one of them: each is a choice of its own (into
-     * *choices; false where no choice is taken). */
+    /* "eq P [P ...]", "neq P [P ...]", "gt P", "lt P", "range A B" (as gt A-1 and lt B+1, a
+     * bound at the end of the port space left out), or "portgroup|port-group NAME" (into *group).
+     * No operator: true. Several ports after "eq" match any one of them: each is a choice of its
+     * own (into *choices); several after "neq" match a port that is none of them, comparisons
+     * that all hold. Several ports where no choice is taken (a group member): false. */
     bool ports(AclPorts &out, std::string *group = nullptr, std::vector<AclPorts> *choices = nullptr) {
         AclPortOp op = AclPortOp::eq;
         bool range = false;
@@ -223,9 +224,14 @@ public:
             return true;
         }
         out.push_back(AclPort{op, a});
-        if (op != AclPortOp::eq || !port(b)) return true;
-        /* "eq 80 443": the entry matches either port */
+        if ((op != AclPortOp::eq && op != AclPortOp::neq) || !port(b)) return true;
         if (choices == nullptr) return false;
+        if (op == AclPortOp::neq) {
+            do out.push_back(AclPort{op, b});
+            while (port(b));
+            return true;
+        }
+        /* "eq 80 443": the entry matches either port */
         choices->push_back(std::move(out));
         out.clear();
         do choices->push_back(AclPorts{AclPort{op, b}});
