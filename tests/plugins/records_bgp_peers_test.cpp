@@ -2,8 +2,9 @@
  * replaces the earlier, a JunOS policy list stays a chain), the JunOS MED a peer is sent
  * ("metric-out") at protocol, group and neighbour level, the chains of templates and groups a
  * neighbour inherits (NX-OS peer templates with their session and policy templates, IOS-XR
- * neighbour groups using others) with the switches a neighbour turns off, and a redistribution
- * MED the model cannot hold reported while its source and route map are read. */
+ * neighbour groups using others, session and family groups and templates using others) with
+ * the switches a neighbour turns off, and a redistribution MED the model cannot hold reported
+ * while its source and route map are read. */
 #include "plugins/records_build_fixture.h"
 
 #include <string>
@@ -322,6 +323,77 @@ TEST_F(BgpPeersTest, IosXrNeighborGroupChainsAndSwitchesTurnedOff) {
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->remote_as, 65010) << "LOOP-A's, through LOOP-B";
     EXPECT_FALSE(any_message_has(messages(), "inheritance-disable")) << "read, not reported";
+}
+
+/* The session and family groups a neighbour uses pass on, in turn, what the groups they use
+ * set: IOS-XR "use session-group" and "use af-group" inside such groups, NX-OS session and
+ * policy templates that inherit others. */
+TEST_F(BgpPeersTest, SessionAndFamilyGroupChainsReachTheNeighbour) {
+    struct Case {
+        const char *name, *config;
+    } cases[] = {
+        {"ios-xr", "hostname xr4\n"
+                   "router bgp 65230\n"
+                   " session-group S-BASE\n"
+                   "  remote-as 65230\n"
+                   "  update-source Loopback0\n"
+                   " !\n"
+                   " session-group S-EDGE\n"
+                   "  use session-group S-BASE\n"
+                   "  timers 10 30\n"
+                   " !\n"
+                   " af-group AF-BASE address-family ipv4 unicast\n"
+                   "  route-reflector-client\n"
+                   "  route-policy IN-POL in\n"
+                   " !\n"
+                   " af-group AF-EDGE address-family ipv4 unicast\n"
+                   "  use af-group AF-BASE\n"
+                   "  send-community-ebgp\n"
+                   " !\n"
+                   " neighbor 10.230.0.2\n"
+                   "  use session-group S-EDGE\n"
+                   "  address-family ipv4 unicast\n"
+                   "   use af-group AF-EDGE\n"
+                   "  !\n"
+                   " !\n"},
+        {"nx-os", "hostname nx4\n"
+                  "feature bgp\n"
+                  "router bgp 65230\n"
+                  "  template peer-session S-BASE\n"
+                  "    remote-as 65230\n"
+                  "    update-source loopback0\n"
+                  "  template peer-session S-EDGE\n"
+                  "    inherit peer-session S-BASE\n"
+                  "    timers 10 30\n"
+                  "  template peer-policy AF-BASE\n"
+                  "    route-reflector-client\n"
+                  "    route-map IN-POL in\n"
+                  "  template peer-policy AF-EDGE\n"
+                  "    inherit peer-policy AF-BASE 10\n"
+                  "    send-community\n"
+                  "  neighbor 10.230.0.2\n"
+                  "    inherit peer-session S-EDGE\n"
+                  "    address-family ipv4 unicast\n"
+                  "      inherit peer-policy AF-EDGE 10\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *desc = make(c.config);
+        ASSERT_NE(desc, nullptr);
+        const RtrT_BGP_Neighbor *n = peer_of(desc, "10.230.0.2");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->remote_as, 65230) << "from S-BASE through S-EDGE";
+        ASSERT_NE(n->props.update_source, nullptr);
+        EXPECT_STREQ(n->props.update_source, "Loopback0");
+        ASSERT_NE(n->props.session_props_ptr, nullptr);
+        EXPECT_EQ(n->props.session_props_ptr->hold_time, 30.0) << "S-EDGE's own";
+        const RtrT_BGP_AF_Properties *f = ipv4_of(n);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->route_reflector_client, 1) << "from AF-BASE through AF-EDGE";
+        EXPECT_EQ(names_of(f->in_policy_lptr), std::vector<std::string>{"IN-POL"});
+        if (std::string(c.name) == "ios-xr") EXPECT_EQ(f->send_community_ebgp, 1) << "AF-EDGE's own";
+        else EXPECT_EQ(f->send_community, 2) << "AF-EDGE's own";
+    }
 }
 
 /* A redistribution's MED above 2147483647 (valid up to 4294967295) has no place in the metric
