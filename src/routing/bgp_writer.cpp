@@ -6,6 +6,7 @@
 #include "routing/bgp_peer_writer.h"
 #include "routing/redistribution_writer.h"
 
+#include <climits>
 #include <string>
 
 #include "attrs/attrs_messages.h"
@@ -362,7 +363,9 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     rtr_row row(table.row());
     /* One router-wide default metric serves every address family, VRF families included. */
     const RtrT_BGP_Global_Props *g = d && d->bgp_ptr ? d->bgp_ptr->global_props_ptr : nullptr;
-    const int32_t metric = g ? static_cast<int32_t>(g->default_metric_value) : -1;
+    const double value = g ? g->default_metric_value : -1.0;
+    /* The IGP-metric codes (-2.0, -3.0) and a MED the integer column cannot hold give no metric. */
+    const int32_t metric = value >= 0.0 && value <= INT32_MAX ? static_cast<int32_t>(value) : -1;
     row.integer_or_symbol("Default Metric", metric, -1, "Not Configured");
     rtr_attrs_redist_limit_set(row.handle(), nullptr, "BGP");
     rtr_attrs_compound protocols(row.handle(), "Routing Protocols");

@@ -128,6 +128,21 @@ TEST_F(ConfigletE2E, ConfigletAfterAnEndFollowedByOtherLinesIsAppliedAndAnUnread
     EXPECT_TRUE(has(unread.out, "frobnicate the widget: no reader takes this statement")) << unread.out;
 }
 
+// A configlet's route map for a neighbour replaces the one of that direction the file gave: the
+// device applies the last one only, so the two never stand as a chain.
+TEST_F(ConfigletE2E, ConfigletRouteMapReplacesTheNeighboursOfThatDirection) {
+    ASSERT_EQ(run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/policy-edge/cisco' --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node pe-border",
+                            "set area_cmd \"router bgp 65010\\n neighbor 198.51.100.2 route-map NEWMAP in\"\n"
+                            "click button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    const std::string border = node("p.json", "pe-border");
+    EXPECT_TRUE(has(border, "Route Map / Route Policy = \"NEWMAP\", Applicable Direction = \"In\"")) << border;
+    EXPECT_TRUE(has(border, "Route Map / Route Policy = \"TO-ISP\", Applicable Direction = \"Out\"")) << border;
+    EXPECT_FALSE(has(border, "Route Map / Route Policy = \"FROM-ISP\", Applicable Direction = \"In\"")) << border;
+}
+
 // A QoS policy a configlet puts on a tunnel is named in the run's messages: no QoS row takes a
 // tunnel's policy, so the line is not left as read with nothing showing it.
 TEST_F(ConfigletE2E, ConfigletQosPolicyOnATunnelIsReportedNotDropped) {

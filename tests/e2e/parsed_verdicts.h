@@ -419,7 +419,10 @@ private:
         using K = rtrcfg::AclGroupStatement::Kind;
         std::vector<rtrcfg::Address> srcs{a.src}, dsts{a.dst};
         std::vector<rtrcfg::AclService> services{rtrcfg::AclService{a.protocol, {}, {}, a.icmp_type, a.icmp_code}};
+        /* "eq 22 80": a choice of ports, one entry per port */
         std::vector<rtrcfg::AclPorts> sports{a.src_ports}, dports{a.dst_ports};
+        if (!a.src_port_choices.empty()) sports = a.src_port_choices;
+        if (!a.dst_port_choices.empty()) dports = a.dst_port_choices;
         bool defined = true;
         const auto take = [&](const std::string &name, int kind, auto members, auto &into) {
             if (name.empty()) return;
@@ -1466,7 +1469,7 @@ public:
             i.deny = st.entry.deny;
             i.src = st.entry.src;
             i.dst = st.extended ? st.entry.dst : rtrcfg::Address{0, 0};
-            i.plain = !st.extended || (!st.entry.uses_groups() && st.entry.src_ports.empty() && st.entry.dst_ports.empty() &&
+            i.plain = !st.extended || (!st.entry.expands() && st.entry.src_ports.empty() && st.entry.dst_ports.empty() &&
                                        ip_protocol(st.entry.protocol) < 0);
             lists_[st.name].push_back(i);
         }
@@ -1552,12 +1555,6 @@ public:
             break;
         case K::next_hop:
             e.conds.push_back(lists(l, m.names, m.prefix_lists, RDim::next_hop));
-            break;
-        case K::source:
-            e.conds.push_back(lists(l, m.names, true, RDim::source));
-            break;
-        case K::address:
-            e.conds.push_back(lists(l, m.names, false, RDim::source));
             break;
         case K::community:
         case K::as_path: {

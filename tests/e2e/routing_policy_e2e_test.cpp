@@ -331,3 +331,71 @@ TEST(ImportE2E, BgpPolicyFormsReadOrReportedLineByLine) {
     EXPECT_EQ(nx_limit.value("Threshold", 0), 75);
     EXPECT_EQ(nx_limit.value("Warning Only", ""), "Enabled");
 }
+
+// The BGP peer forms of bgp-peer-forms/: JunOS "metric-out" at protocol, group and neighbour
+// level as the Default Metric of the router, the groups and the neighbours (the IGP codes as
+// their symbols, the offset), the chains of NX-OS peer templates and IOS-XR neighbour groups a
+// neighbour inherits, a switch turned off against its groups, and a later route map of one
+// direction replacing the earlier one.
+TEST(ImportE2E, BgpPeerFormsReachTheirColumns) {
+    const fs::path dir = test_support::source_dir() / "tests" / "e2e" / "bgp-peer-forms";
+    const test_support::ImportRun r =
+        test_support::import_run(PELLARIN_E2E_BIN, "bgp-peer-forms", "--both " + quoted(dir.string()) + " --subfolders");
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(r.err.find("metric-out"), std::string::npos) << "every form read:\n" << r.err;
+    const json *junos = node_named(r.model, "bp-metric");
+    const json *nx = node_named(r.model, "bp-nx2");
+    const json *xr = node_named(r.model, "bp-xr2");
+    ASSERT_TRUE(junos && nx && xr);
+
+    const json &jbgp = (*junos)["attributes"]["BGP Parameters"][0];
+    const json &router = jbgp["Instances"][0]["Instance Properties"][0]["Default Metric"][0];
+    EXPECT_EQ(router.value("Value", ""), "Use Minimum IGP Metric") << router.dump();
+    EXPECT_EQ(router.value("Offset", 0.0), 10.0);
+    const struct {
+        const char *peer, *value;
+        double number, offset;
+    } peers[] = {
+        {"10.160.0.2", "Use IGP Metric", 0, 0}, {"10.160.0.3", "", 50, 0}, {"10.160.0.4", "Use Minimum IGP Metric", 0, 10}};
+    for (const auto &p : peers) {
+        SCOPED_TRACE(p.peer);
+        const json &metric = row_with(jbgp["Neighbors"], "IP Address", p.peer)["Neighbor Properties"][0]["Default Metric"][0];
+        if (*p.value != '\0') EXPECT_EQ(metric.value("Value", ""), p.value) << metric.dump();
+        else EXPECT_EQ(metric.value("Value", 0.0), p.number) << metric.dump();
+        if (p.offset != 0) EXPECT_EQ(metric.value("Offset", 0.0), p.offset) << metric.dump();
+        else EXPECT_FALSE(metric.contains("Offset")) << metric.dump();
+    }
+    const json &group = row_with(jbgp["Groups"][0]["Neighbor Groups"], "Neighbor Group Name", "EXT1");
+    const json &group_metric = group["Neighbor Group Properties"][0]["Default Metric"][0];
+    EXPECT_EQ(group_metric.value("Value", ""), "Use IGP Metric") << group.dump();
+    EXPECT_EQ(group_metric.value("Offset", 0.0), 20.0);
+
+    /* NX-OS: the peer template's session template gives the AS and update source */
+    const json &nx_peer = row_with((*nx)["attributes"]["BGP Parameters"][0]["Neighbors"], "IP Address", "10.220.0.2");
+    EXPECT_EQ(nx_peer.value("Remote AS", 0), 65220) << nx_peer.dump();
+    const json &nx_props = nx_peer["Neighbor Properties"][0];
+    EXPECT_EQ(nx_props.value("Update Source", ""), "Loopback0");
+    EXPECT_EQ(nx_props["Use Neighbor Group"].dump().find("POL"), std::string::npos) << nx_props.dump();
+    const json &nx_family = nx_props["Address Family Parameters"][0]["Address Family Properties"][0];
+    EXPECT_EQ(nx_family.value("Route Reflector Client", ""), "Enabled") << nx_family.dump();
+    const json &nx_maps = row_with((*nx)["attributes"]["BGP Parameters"][0]["Neighbors"], "IP Address", "10.220.0.3");
+    const json &nx_policies =
+        nx_maps["Neighbor Properties"][0]["Address Family Parameters"][0]["Address Family Properties"][0]["Routing Policies"];
+    ASSERT_EQ(nx_policies.size(), 1u) << nx_policies.dump();
+    EXPECT_EQ(nx_policies[0].value("Route Map / Route Policy", ""), "B");
+
+    /* IOS-XR: EDGE passes on BASE's values; a switch turned off stays off */
+    const json &xr_neighbors = (*xr)["attributes"]["BGP Parameters"][0]["Neighbors"];
+    const json &member = row_with(xr_neighbors, "IP Address", "10.221.0.2");
+    EXPECT_EQ(member.value("Remote AS", 0), 65221) << member.dump();
+    EXPECT_EQ(member["Neighbor Properties"][0].value("Update Source", ""), "Loopback0");
+    const json &member_family = member["Neighbor Properties"][0]["Address Family Parameters"][0]["Address Family Properties"][0];
+    EXPECT_EQ(member_family.value("Route Reflector Client", ""), "Enabled");
+    const json &off = row_with(xr_neighbors, "IP Address", "10.221.0.3");
+    const json &off_family = off["Neighbor Properties"][0]["Address Family Parameters"][0]["Address Family Properties"][0];
+    EXPECT_EQ(off_family.value("Route Reflector Client", ""), "Disabled") << off_family.dump();
+    EXPECT_EQ(off_family.value("Next Hop Self", ""), "Enabled");
+    const json &off_policies = off_family["Routing Policies"];
+    ASSERT_EQ(off_policies.size(), 1u) << off_policies.dump();
+    EXPECT_EQ(off_policies[0].value("Route Map / Route Policy", ""), "B");
+}

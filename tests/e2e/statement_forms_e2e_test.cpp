@@ -256,8 +256,8 @@ TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember) {
          {"acl-groups-r2.cfg)\n    line 18: object-group LOOPY: nested group LOOPY contains this group; not followed",
           "acl-groups-r2.cfg)\n    line 25: ip access-list extended BRANCH-IN: network object group "
           "NO-SUCH-GROUP not defined; entry not read",
-          "nx-n1.cfg)\n    line 19: ip access-list extended TO-SERVERS: statistics not read",
-          "nx-n1.cfg)\n    line 22: ip access-list extended TO-SERVERS: network object group NOT-DEFINED "
+          "nx-n1.cfg)\n    line 19: ip access-list TO-SERVERS: statistics not read: the model has no place for them",
+          "nx-n1.cfg)\n    line 22: ip access-list TO-SERVERS: network object group NOT-DEFINED "
           "not defined; entry not read"})
         EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
 }
@@ -1090,7 +1090,7 @@ TEST(FirewallFormsE2E, EntriesWithConditionsWithoutAPlaceAreLeftOut) {
              "ff-zbf.cfg)\n    line 8: ip access-list extended FF-EDGE: left out: condition not representable (match-any +syn "
              "+fin)",
              "ff-zbf.cfg)\n    line 10: ip access-list extended FF-EDGE: left out: condition not representable (ttl eq 1)",
-             "ff-xr.cfg)\n    line 7: ip access-list extended FF-XR-IN: left out: condition not representable (ttl eq 255)",
+             "ff-xr.cfg)\n    line 7: ipv4 access-list FF-XR-IN: left out: condition not representable (ttl eq 255)",
              "ff-asa.cfg)\n    line 31: access-list FF-OUT-IN: left out: condition not representable (echo-reply)",
              "ff-asa.cfg)\n    line 32: access-list FF-OUT-IN: left out: condition not representable (time-range NIGHT)",
              "ff-zbf.cfg)\n    line 15: class-map type inspect: zone-based firewall not read: the model has no place for it",

@@ -83,8 +83,9 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
                                "access-list 700 permit 0000.1111.2222 0000.0000.0000\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(labels(d), (std::vector<std::string>{"101"})); // standard 10 is no packet filter; MAC list 700 skipped
-    // the entry that holds only within a time range is left out (the model has no place for it)
-    ASSERT_EQ(size(d, "101"), 7);
+    // the entry that holds only within a time range is left out (the model has no place for it);
+    // "eq www 443" is one entry per port
+    ASSERT_EQ(size(d, "101"), 8);
 
     // The standard list keeps its wildcards as written: "any" is every address, no host 0.0.0.0.
     const RtrT_Prefix_Filter_Entry *s0 = std_entry(d, "10", 0);
@@ -103,17 +104,18 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
     EXPECT_EQ(s2->ip_address.mask, 0xFFFFFFFFu);
     EXPECT_EQ(std_entry(d, "10", 3), nullptr);
 
-    const RtrT_Packet_Filter_Entry *e0 = entry(d, "101", 0);
-    EXPECT_EQ(e0->protocol.number, 6);
-    EXPECT_EQ(e0->source_address.mask, ip(255, 0, 0, 0));
-    EXPECT_EQ(e0->destination_address.value, ip(192, 0, 2, 10));
-    EXPECT_EQ(e0->destination_address.mask, 0xFFFFFFFFu);
-    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e0), 2);
-    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e0, 0)->port_number, 80);
-    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e0, 1)->port_number, 443);
-    EXPECT_EQ(e0->established, 1);
+    for (int32_t i : {0, 1}) {
+        const RtrT_Packet_Filter_Entry *e0 = entry(d, "101", i);
+        EXPECT_EQ(e0->protocol.number, 6);
+        EXPECT_EQ(e0->source_address.mask, ip(255, 0, 0, 0));
+        EXPECT_EQ(e0->destination_address.value, ip(192, 0, 2, 10));
+        EXPECT_EQ(e0->destination_address.mask, 0xFFFFFFFFu);
+        ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e0), 1);
+        EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e0, 0)->port_number, i == 0 ? 80 : 443);
+        EXPECT_EQ(e0->established, 1);
+    }
 
-    const RtrT_Packet_Filter_Entry *e1 = entry(d, "101", 1);
+    const RtrT_Packet_Filter_Entry *e1 = entry(d, "101", 2);
     ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(e1), 2); // range 1000 1999
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 0)->port_operator, RTRC_PORT_OP_GT);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 0)->port_number, 999);
@@ -122,11 +124,11 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e1, 0)->port_number, 1023);
     EXPECT_EQ(e1->log, 2);
 
-    EXPECT_EQ(entry(d, "101", 2)->icmp_type, 0);
-    EXPECT_EQ(entry(d, "101", 3)->icmp_type, 3);
-    EXPECT_EQ(entry(d, "101", 3)->icmp_code, 4);
-    EXPECT_EQ(entry(d, "101", 4)->igmp_type, -3);
-    const RtrT_Packet_Filter_Entry *e5 = entry(d, "101", 5);
+    EXPECT_EQ(entry(d, "101", 3)->icmp_type, 0);
+    EXPECT_EQ(entry(d, "101", 4)->icmp_type, 3);
+    EXPECT_EQ(entry(d, "101", 4)->icmp_code, 4);
+    EXPECT_EQ(entry(d, "101", 5)->igmp_type, -3);
+    const RtrT_Packet_Filter_Entry *e5 = entry(d, "101", 6);
     EXPECT_EQ(e5->protocol.number, 89);
     EXPECT_EQ(e5->dscp_given, 1);
     EXPECT_EQ(e5->dscp, 46);
@@ -135,8 +137,8 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries) {
     EXPECT_EQ(e5->tos_given, 1);
     EXPECT_EQ(e5->tos, 4);
     EXPECT_EQ(e5->fragments, 1);
-    EXPECT_EQ(entry(d, "101", 6)->protocol.number, 81); // the records' code of OSPF
-    EXPECT_EQ(entry(d, "101", 6)->log, 1);
+    EXPECT_EQ(entry(d, "101", 7)->protocol.number, 81); // the records' code of OSPF
+    EXPECT_EQ(entry(d, "101", 7)->log, 1);
 }
 
 TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists) {
@@ -412,7 +414,9 @@ TEST_F(AclRecordsBuildTest, NxosAddressAndPortGroupsBecomeRows) {
     // The list's counters have no place in the model: said, with the line.
     const std::vector<std::string> m = message_entries();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("line 12: ip access-list extended FROM-INSIDE: statistics not read"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("line 12: ip access-list FROM-INSIDE: statistics not read: the model has no place for them"),
+              std::string::npos)
+        << m[0];
 }
 
 // IOS-XR lists ("ipv4 access-list NAME", protocol "ipv4") and their groups ("object-group network
@@ -441,8 +445,7 @@ TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows) {
     // The remark has no place in the model: reported with its line.
     const std::vector<std::string> m = message_entries();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("line 13: ip access-list extended EDGE-IN remark: not read: the model has no place for it"),
-              std::string::npos)
+    EXPECT_NE(m[0].find("line 13: ipv4 access-list EDGE-IN remark: not read: the model has no place for it"), std::string::npos)
         << m[0];
     const std::vector<std::string> expected = {
         "10.0.0.0/255.0.0.0 > 192.0.2.1/255.255.255.255 proto 6 deq80",

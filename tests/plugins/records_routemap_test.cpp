@@ -156,25 +156,27 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
     EXPECT_EQ(at<RtrT_Policy_Term>(in->term_lptr, 0)->term_action, RTRC_POLICY_ACTION_PERMIT);
 }
 
-// "match ip route-source": access lists are an address match by access-list names (written
-// "IP Access List"), prefix lists a route-source match by prefix-list names.
-TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists) {
-    const RtrT_Policy_Term *t = first_term("hostname r1\n"
-                                           "route-map SRC permit 10\n"
-                                           " match ip route-source 10 20\n"
-                                           " match ip route-source prefix-list PEERS\n",
-                                           "SRC");
-    ASSERT_NE(t, nullptr);
-    ASSERT_EQ(prg_list_size(t->match_lptr), 2);
-    const RtrT_Policy_Match *acl = at<RtrT_Policy_Match>(t->match_lptr, 0);
-    EXPECT_EQ(acl->kind, RTRC_POLICY_MATCH_ADDRESS);
-    EXPECT_EQ(prg_list_size(acl->slot1.lptr), 0);
-    ASSERT_EQ(prg_list_size(acl->slot2.lptr), 2);
-    EXPECT_STREQ(at<char>(acl->slot2.lptr, 1), "20");
-    const RtrT_Policy_Match *prefix = at<RtrT_Policy_Match>(t->match_lptr, 1);
-    EXPECT_EQ(prefix->kind, RTRC_POLICY_MATCH_SOURCE);
-    ASSERT_EQ(prg_list_size(prefix->slot1.lptr), 1);
-    EXPECT_STREQ(at<char>(prefix->slot1.lptr, 0), "PEERS");
+// "match ip route-source" names the router that advertised the route, which no match property
+// holds: its clause is left out and reported, never kept as a match of the route's own prefix.
+TEST_F(RouteMapRecordsTest, RouteSourceLeavesItsClauseOut) {
+    for (const char *match : {" match ip route-source 10 20\n", " match ip route-source prefix-list PEERS\n"}) {
+        SCOPED_TRACE(match);
+        const rtrcfg::DeviceConfig config = rtrcfg::parse_any(std::string("hostname r1\n"
+                                                                          "route-map SRC permit 10\n"
+                                                                          " match ip address prefix-list CUST\n") +
+                                                              match + "route-map SRC permit 20\n");
+        RtrT_Router_Desc *d = make(config);
+        ASSERT_NE(d, nullptr);
+        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "SRC");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prg_list_size(p->term_lptr), 1) << "only clause 20 is kept";
+        EXPECT_STREQ(Rtr_Policy_Term_Name_Get(at<RtrT_Policy_Term>(p->term_lptr, 0)), "20");
+        bool reported = false;
+        for (const rtrcfg::Issue &i : config.issues)
+            reported = reported || (i.line == 4 && i.reason.find("left out: condition not representable") != std::string::npos &&
+                                    i.reason.find("the route source has no place in the model") != std::string::npos);
+        EXPECT_TRUE(reported);
+    }
 }
 
 // "match length MIN MAX" is a packet-length match longer than MIN - 1 and shorter than MAX + 1.

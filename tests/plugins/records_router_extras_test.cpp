@@ -268,7 +268,8 @@ TEST_F(RouterExtrasTest, StatementsNotReadSayWhetherTheModelHasAPlace) {
          junos_bgp +
              "set protocols bgp group G neighbor 10.0.0.2 peer-as 200\nset protocols bgp group G neighbor 10.0.0.2 ipsec-sa SA\n",
          4, kNotReadYet},
-        {"JunOS BGP MED sent", "j1.conf", junos_bgp + "set protocols bgp group G metric-out igp 5\n", 3, kNotReadYet},
+        {"JunOS BGP MED of the AIGP: no place", "j1.conf", junos_bgp + "set protocols bgp group G metric-out effective-aigp\n", 3,
+         kNotModelled},
         {"JunOS BGP route-target filter", "j1.conf",
          junos_bgp + "set protocols bgp group G family route-target prefix-limit maximum 10\n", 3, kNotReadYet},
         {"JunOS BGP router-wide update source", "j1.conf", junos_bgp + "set protocols bgp local-address 10.0.0.1\n", 3,

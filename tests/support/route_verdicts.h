@@ -56,6 +56,7 @@ struct Route {
     std::string neighbor;  /* the peer the route was learned from */
     std::string area;      /* the OSPF area the route was learned in */
     std::string source;    /* the router that advertised the route */
+    int32_t length = -1;   /* policy routing: the length of the packet routed */
     /* The community lists and AS-path lists the route's communities and AS path satisfy, by
      * name: what those lists decide is theirs, not the map's. */
     std::vector<std::string> lists;
@@ -328,11 +329,12 @@ private:
             return value == route.type;
         } else if (property == "External" && condition == "Equals") {
             return route.type == "External Type " + value;
-        } else if (property == "Level" || property == "Metric" || property == "AS Path Length") {
+        } else if (property == "Level" || property == "Metric" || property == "AS Path Length" || property == "Packet Length") {
             return number_holds(condition, value,
-                                property == "Level"    ? route.level
-                                : property == "Metric" ? route.metric
-                                                       : route.as_path_length);
+                                property == "Level"           ? route.level
+                                : property == "Metric"        ? route.metric
+                                : property == "Packet Length" ? route.length
+                                                              : route.as_path_length);
         } else if (property == "Route Tag" && (condition.empty() || condition == "Equals")) {
             bool any = false;
             for (const std::string &w : words_of(value)) any = any || number_holds("Equals", w, route.tag);

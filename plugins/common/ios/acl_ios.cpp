@@ -193,9 +193,12 @@ public:
         return false;
     }
 
-    /* "eq P [P ...]", "neq P", "gt P", "lt P", "range A B" (as gt A-1 and lt B+1, a bound at the
-     * end of the port space left out), or "portgroup|port-group NAME" (into *group). No operator: true. */
-    bool ports(AclPorts &out, std::string *group = nullptr) {
+    /* "eq P [P ...]", "neq P [P ...]", "gt P", "lt P", "range A B" (as gt A-1 and lt B+1, a
+     * bound at the end of the port space left out), or "portgroup|port-group NAME" (into *group).
+     * No operator: true. Several ports after "eq" match any one of them: each is a choice of its
+     * own (into *choices); several after "neq" match a port that is none of them, comparisons
+     * that all hold. Several ports where no choice is taken (a group member): false. */
+    bool ports(AclPorts &out, std::string *group = nullptr, std::vector<AclPorts> *choices = nullptr) {
         AclPortOp op = AclPortOp::eq;
         bool range = false;
         std::string_view word = peek();
@@ -221,8 +224,18 @@ public:
             return true;
         }
         out.push_back(AclPort{op, a});
-        while (op == AclPortOp::eq && port(b)) /* "eq 80 443": one comparison per port */
-            out.push_back(AclPort{op, b});
+        if ((op != AclPortOp::eq && op != AclPortOp::neq) || !port(b)) return true;
+        if (choices == nullptr) return false;
+        if (op == AclPortOp::neq) {
+            do out.push_back(AclPort{op, b});
+            while (port(b));
+            return true;
+        }
+        /* "eq 80 443": the entry matches either port */
+        choices->push_back(std::move(out));
+        out.clear();
+        do choices->push_back(AclPorts{AclPort{op, b}});
+        while (port(b));
         return true;
     }
 
@@ -468,6 +481,49 @@ void options_read(EntryReader &r, AclEntry &e) {
     }
 }
 
+bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason, bool *remark);
+
+/* "evaluate NAME": the entries the reflexive list NAME holds while sessions that its "reflect"
+ * entries opened last. No saved entry stands for them: the entry is left out. */
+bool reflexive_evaluate(EntryReader &r, AclEntry &e, const char **reason) {
+    std::string words(r.take());
+    if (r.done() || r.peek(1) != std::string_view{}) {
+        *reason = "expected evaluate NAME";
+        return false;
+    }
+    words.append(" ").append(r.take());
+    e.left_out = kReflexiveLeftOut;
+    e.unread_words = std::move(words);
+    return true;
+}
+
+/* "dynamic NAME [timeout MINUTES] permit|deny ...": a lock-and-key entry, which holds for the
+ * hosts of users who authenticated. The entry after its name is read as any other (a malformed
+ * one is reported so) and left out. */
+bool lock_and_key(EntryReader &r, bool extended, AclEntry &e, const char **reason, bool *remark) {
+    std::string words(r.take());
+    if (r.done()) {
+        *reason = "missing dynamic list name";
+        return false;
+    }
+    words.append(" ").append(r.take());
+    int32_t minutes = 0;
+    if (r.take_if("timeout") && (!number(r.take(), 1, 9999, minutes))) {
+        *reason = "bad lock-and-key timeout";
+        return false;
+    }
+    AclEntry entry;
+    if (!iequals(r.peek(), "permit") && !iequals(r.peek(), "deny")) {
+        *reason = "expected permit or deny";
+        return false;
+    }
+    if (!entry_read(r, extended, entry, reason, remark)) return false;
+    e.deny = entry.deny;
+    e.left_out = kLockAndKeyLeftOut;
+    e.unread_words = std::move(words);
+    return true;
+}
+
 /* One entry "[SEQ] permit|deny ..." from the reader's position: false when it is no entry (a
  * remark: `*remark` set) or cannot be read, with the reason in *reason then. */
 bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason, bool *remark) {
@@ -485,13 +541,15 @@ bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason,
     }
     /* NX-OS list settings beside the entries: counters and the handling of fragments */
     if (iequals(r.peek(), "statistics")) {
-        *reason = "statistics not read";
+        *reason = "statistics not read: the model has no place for them";
         return false;
     }
     if (iequals(r.peek(), "fragments")) {
         *reason = "fragment rule not read";
         return false;
     }
+    if (iequals(r.peek(), "evaluate")) return reflexive_evaluate(r, e, reason);
+    if (iequals(r.peek(), "dynamic")) return lock_and_key(r, extended, e, reason, remark);
     if (r.take_if("permit")) e.deny = false;
     else if (r.take_if("deny")) e.deny = true;
     else {
@@ -525,9 +583,9 @@ bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason,
     }
     if (*reason != nullptr) return false;
     if (!r.address(e.src, false, &e.src_group)) *reason = "unreadable source";
-    else if (!r.ports(e.src_ports, &e.src_port_group)) *reason = "unreadable source port";
+    else if (!r.ports(e.src_ports, &e.src_port_group, &e.src_port_choices)) *reason = "unreadable source port";
     else if (!r.address(e.dst, false, &e.dst_group)) *reason = "unreadable destination";
-    else if (!r.ports(e.dst_ports, &e.dst_port_group)) *reason = "unreadable destination port";
+    else if (!r.ports(e.dst_ports, &e.dst_port_group, &e.dst_port_choices)) *reason = "unreadable destination port";
     if (*reason != nullptr) return false;
     options_read(r, e);
     return true;
@@ -661,6 +719,7 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
     } else if (e.left_out != nullptr) {
         st.reason = e.left_out;
         st.words = std::move(e.unread_words);
+        st.left_out = true;
         st.deny_left_out = e.deny;
     } else if (!read) {
         st.reason = reason;
@@ -716,8 +775,10 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
         if (ir.groups.size() > before && ir.groups.back().reason != nullptr) ledger::stored();
     }
     for (const Setting &s : statements) {
+        /* NX-OS ("ip access-list NAME") and IOS-XR ("ipv4 access-list NAME") lists are extended
+         * lists without the word */
         const bool numbered = s.key == "access-list";
-        const bool extended = s.key == "ip access-list extended";
+        const bool extended = s.key == "ip access-list extended" || s.key == "ip access-list" || s.key == "ipv4 access-list";
         if (!numbered && !extended && s.key != "ip access-list standard") continue;
         const ledger::Statement reading(s.line);
         text::split_words(s.args, w);

@@ -97,11 +97,9 @@ bool source_read(Words w, Redistribute &r) {
     return r.source != RedistSource::none && r.source != RedistSource::other;
 }
 
-} // namespace
-
-Redistribute read_redistribute(Words w) {
-    Redistribute r;
-    if (!source_read(w, r)) return r;
+/* The process or AS a source names after its keyword (word 1), into `r`: the index of the
+ * first option. */
+std::size_t source_id_read(Words w, Redistribute &r) {
     std::size_t next = 1;
     const std::string_view id = word(w, 1);
     int32_t number = 0;
@@ -115,10 +113,7 @@ Redistribute read_redistribute(Words w) {
     case RedistSource::isis:
         /* "isis" may be followed by options instead of a tag; "isis ip level-1 into level-2"
          * names the routes of one level of the process itself. */
-        if (r.source == RedistSource::isis && iequals(id, "ip")) {
-            next = 2;
-            break;
-        }
+        if (r.source == RedistSource::isis && iequals(id, "ip")) return 2;
         if (!id.empty() && !is_redist_option(id)) {
             r.process_tag.assign(id);
             next = 2;
@@ -135,16 +130,32 @@ Redistribute read_redistribute(Words w) {
     default:
         break;
     }
+    return next;
+}
+
+} // namespace
+
+Redistribute read_redistribute(Words w, int64_t metric_max) {
+    Redistribute r;
+    if (!source_read(w, r)) return r;
+    const std::size_t next = source_id_read(w, r);
     for (std::size_t i = next; i < w.size(); ++i) {
         RedistOption o;
         if (iequals(w[i], "metric")) {
             /* EIGRP's composite "metric B D R L M" is not a single metric. */
-            if (!text::parse_int32(word(w, i + 1), 0, INT32_MAX, o.value)) {
+            int64_t metric = 0;
+            if (!text::parse_int(word(w, i + 1), 0, metric_max, metric)) {
                 r.issue = "bad metric";
                 return r;
             }
-            o.kind = RedistOptionKind::metric;
             ++i;
+            if (metric > INT32_MAX) {
+                if (r.unread.empty())
+                    r.unread = "metric " + std::string(w[i]) + " not read: the model has no place for a metric above 2147483647";
+                continue;
+            }
+            o.kind = RedistOptionKind::metric;
+            o.value = static_cast<int32_t>(metric);
         } else if (iequals(w[i], "metric-type")) {
             /* IS-IS "metric-type internal|external" has no place of its own. */
             if (iequals(word(w, i + 1), "internal") || iequals(word(w, i + 1), "external")) {
@@ -182,6 +193,8 @@ Redistribute read_redistribute(Words w) {
             o.name.assign(w[i + 1]);
             ++i;
         } else {
+            if (r.unread.empty()) r.unread = "words not read:";
+            if (r.unread.rfind("words not read:", 0) == 0) r.unread.append(" ").append(w[i]);
             continue;
         }
         r.options.push_back(std::move(o));
@@ -318,6 +331,7 @@ bool global_read(Words w, BgpProcessStatement &st) {
     } else if (w0 == "default-metric") {
         st.kind = K::default_metric;
         bad = !parse_int32(w1, 0, INT32_MAX, v[0]);
+        st.metric = v[0];
         used = 2;
     } else if (w0 == "distribute-list" && (w2 == "in" || w2 == "out") && w.size() == 3) {
         /* The router-wide filter of every neighbour's updates; with a source after "out" it
@@ -470,9 +484,11 @@ void family_read(Words w, BgpProcessStatement &st) {
         st.kind = K::aggregate;
         aggregate_read(w, st);
     } else if (what == "redistribute" && !no) {
+        /* a MED: 0 to 4294967295 */
         st.kind = K::redistribute;
-        st.redistribute = read_redistribute(w.subspan(1));
+        st.redistribute = read_redistribute(w.subspan(1), 4294967295LL);
         st.issue = st.redistribute.issue;
+        st.partial = st.redistribute.unread;
     } else if (what == "maximum-paths" && !no) {
         st.kind = K::maximum_paths;
         maximum_paths_read(w, k, st);
@@ -733,6 +749,14 @@ void local_as_read(Words w, BgpPeerStatement &st) {
     if (!st.bad && w.size() > 2) st.partial = words_not_read(w, 2) + " (the model has no place for them)";
 }
 
+/* IOS-XR "SWITCH inheritance-disable" (the switch's words end at `at`): the switch is off for
+ * the peer, whatever its groups give. The words the form takes. */
+std::size_t switch_off(Words w, std::size_t at, BgpPeerStatement &st) {
+    if (w.size() != at + 1 || word(w, at) != "inheritance-disable") return at;
+    st.off = true;
+    return at + 1;
+}
+
 /* A session statement (words after the peer); false when `w` is none. */
 bool session_read(Words w, BgpPeerStatement &st) {
     const std::string_view what = w[0], a1 = word(w, 1), a2 = word(w, 2);
@@ -775,7 +799,7 @@ bool session_read(Words w, BgpPeerStatement &st) {
         return true;
     } else if (what == "route-reflector-client" || what == "next-hop-self" || what == "shutdown") {
         st.kind = what == "shutdown" ? P::shutdown : what == "next-hop-self" ? P::next_hop_self : P::route_reflector_client;
-        used = 1;
+        used = switch_off(w, 1, st);
     } else if (what == "local-as") {
         local_as_read(w, st);
         return true;
@@ -849,20 +873,25 @@ bool family_statement_read(Words w, BgpPeerStatement &st) {
     } else if (what == "soft-reconfiguration") {
         st.kind = P::soft_reconfiguration;
         st.bad = a1 != "inbound";
-        used = 2;
+        used = switch_off(w, 2, st);
     } else if (what == "next-hop-self") {
         st.kind = P::next_hop_self;
+        used = switch_off(w, 1, st);
     } else if (what == "next-hop-unchanged") {
         st.kind = P::next_hop_unchanged;
+        used = switch_off(w, 1, st);
     } else if (what == "route-reflector-client") {
         st.kind = P::route_reflector_client;
+        used = switch_off(w, 1, st);
     } else if (what == "send-community") {
         send_community_read(w, st);
     } else if (what == "send-community-ebgp" || what == "send-extended-community-ebgp") {
         st.kind = P::send_community_ebgp;
         st.inbound = what == "send-extended-community-ebgp";
+        used = switch_off(w, 1, st);
     } else if (what == "as-override") {
         st.kind = P::as_override;
+        used = switch_off(w, 1, st);
     } else if (what == "allowas-in") {
         st.kind = P::allowas_in;
         st.value = 3;
@@ -939,6 +968,18 @@ void peer_read(Neighbor &n) {
         st.what.assign(word(w, 0));
         peer_statement_add(n.bgp.statements, std::move(st));
     }
+    /* The statements are applied session level first: a route map of a family that a later
+     * session-level one of the same direction replaces (an IOS "neighbor A route-map M in"
+     * outside the family block, a configlet's) is left out. */
+    const auto replaced = [&n](const BgpPeerStatement &f) {
+        if (f.kind != P::policy || !f.in_family) return false;
+        for (const BgpPeerStatement &s : n.bgp.statements)
+            if (s.kind == P::policy && !s.in_family && !s.bad && s.af == f.af && s.af_type == f.af_type &&
+                s.inbound == f.inbound && s.line > f.line)
+                return true;
+        return false;
+    };
+    std::erase_if(n.bgp.statements, replaced);
 }
 
 } // namespace

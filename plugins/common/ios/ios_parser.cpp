@@ -373,15 +373,17 @@ bool access_list_keyword(std::string_view w) {
  * are skipped with their block. */
 const char *top_ip_access_list(IosParser &p, const Stmt &st) {
     std::string_view kind = st.arg(0), name = st.arg(1);
+    std::string key;
     if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
         /* "ip access-list logging ...", "ip access-list role-based NAME" and the other kinds */
         if (kind.empty() || !name.empty() || access_list_keyword(kind))
             return report_unread(p, st, 3, "access list kind not read: the model has no place for it");
         name = kind;
-        kind = "extended";
+        key = lower(st.words[0]) + " access-list"; /* the header as the device writes it */
+    } else {
+        key = "ip access-list " + lower(kind);
     }
     if (name.empty()) return "missing name";
-    std::string key = "ip access-list " + lower(kind);
     p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(name), st.line.number});
     ledger::kept(st.line.number);
     p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);

@@ -136,16 +136,16 @@ ProcRedistLimit *redistribution_limit(Words w, ProcStatement &e) {
     return &d;
 }
 
-/* OSPF "redistribute maximum-prefix N [PERCENT] [warning-only]": the limit of the routes
- * redistributed into the process. */
+/* OSPF "redistribute maximum-prefix N [PERCENT] [warning-only | withdraw]": the limit of the
+ * routes redistributed into the process, which only warns or withdraws the redistributed routes
+ * once reached. */
 bool ospf_redistribution_limit(Words w, ProcStatement &e) {
     ProcRedistLimit *d = redistribution_limit(w, e);
     if (d == nullptr) return false;
     std::size_t i = d->threshold ? 3 : 2;
-    for (; i < w.size(); ++i) {
-        if (!iequals(w[i], "warning-only")) return false;
-        d->warning_only = true;
-    }
+    if (iequals(word(w, i), "warning-only")) d->warning_only = true, ++i;
+    else if (iequals(word(w, i), "withdraw")) d->withdraw = true, ++i;
+    trailing(w, i, e);
     return true;
 }
 

@@ -80,26 +80,26 @@ struct MatchRow {
     MatchHandler handler;
 };
 
-/* "ip|ipv4 address|next-hop|route-source [prefix-list] NAME...". The route sources an access
- * list selects are an address match by access-list names. */
+/* "ip|ipv4 address|next-hop [prefix-list] NAME...": the lists the route's prefix or next hop
+ * must be taken by. */
 const char *match_ip(Words w, RouteMapMatch &m) {
     using Kind = RouteMapMatch::Kind;
     m.prefix_lists = w.size() > 2 && iequals(w[2], "prefix-list");
     if (w.size() < (m.prefix_lists ? 4u : 3u)) return "missing list name";
-    const bool source = iequals(w[1], "route-source");
-    m.kind = iequals(w[1], "next-hop")  ? Kind::next_hop
-             : source && m.prefix_lists ? Kind::source
-             : source                   ? Kind::address
-                                        : Kind::destination;
+    m.kind = iequals(w[1], "next-hop") ? Kind::next_hop : Kind::destination;
     m.names = words_from(w, m.prefix_lists ? 3 : 2);
     /* "ip address ip prefix-list P" and the like: no list is named "prefix-list" */
     if (std::any_of(m.names.begin(), m.names.end(), [](const std::string &n) { return iequals(n, "prefix-list"); })) {
         m.names.clear();
         m.kind = RouteMapMatch::Kind::none;
-        return "expected ip address|next-hop|route-source [prefix-list] NAME...";
+        return "expected ip address|next-hop [prefix-list] NAME...";
     }
     return nullptr;
 }
+
+/* "ip|ipv4 route-source [prefix-list] NAME...": the router that advertised the route. The
+ * policy terms have no property for it (their address matches are of the route's own prefix). */
+const char *match_route_source(Words, RouteMapMatch &) { return "the route source has no place in the model"; }
 
 const char *match_ip_other(Words, RouteMapMatch &) { return "unsupported ip match"; }
 
@@ -129,10 +129,20 @@ const char *match_names(Words w, RouteMapMatch &m) {
     return nullptr;
 }
 
+/* "metric N": the route's metric. A deviation ("metric N +- D") and the external metric of an
+ * EIGRP route ("metric external N") have no place in the records. */
 const char *match_metric(Words w, RouteMapMatch &m) {
-    if (const char *why = all_numbers(w, 1)) return why;
+    if (iequals(w[1], "external")) return "the model has no place for an external metric match";
+    if (w.size() == 4 && w[2] == "+-") {
+        int32_t n = 0;
+        if (const char *why = read_number(w[1], n)) return why;
+        if (const char *why = read_number(w[3], n)) return why;
+        return "the model has no place for a metric deviation";
+    }
+    if (w.size() != 2) return "expected metric N [+- DEVIATION]";
+    if (const char *why = read_number(w[1], m.value)) return why;
     m.kind = RouteMapMatch::Kind::metric;
-    return read_number(w[1], m.value);
+    return nullptr;
 }
 
 /* A match of a text ("tag N...", "source-protocol P..."): the words as written, numbers where
@@ -179,17 +189,24 @@ const char *match_route_type(Words w, RouteMapMatch &m) {
 constexpr MatchRow kMatchRows[] = {
     {"ip address", match_ip},
     {"ip next-hop", match_ip},
-    {"ip route-source", match_ip},
+    {"ip route-source", match_route_source},
     {"ip *", match_ip_other},
     {"ipv4 address", match_ip},
     {"ipv4 next-hop", match_ip},
-    {"ipv4 route-source", match_ip},
+    {"ipv4 route-source", match_route_source},
     {"ipv4 *", match_ip_other},
     {"community", match_community},
     {"extcommunity", match_extcommunity},
     {"ipv6", match_no_place},
     {"local-preference", match_no_place},
     {"track", match_no_place},
+    {"mpls-label", match_no_place},
+    {"rpki", match_no_place},
+    {"policy-list", match_no_place},
+    {"security-group", match_no_place},
+    {"large-community", match_no_place},
+    {"additional-paths", match_no_place},
+    {"mdt-group", match_no_place},
     {"as-path", match_names<RouteMapMatch::Kind::as_path>},
     {"interface", match_names<RouteMapMatch::Kind::interface>},
     {"metric", match_metric},
@@ -215,7 +232,8 @@ const char *set_metric(Words w, RouteMapSet &s) {
         int32_t n = 0;
         if (const char *why = number_operation(w[i], op, n)) return why;
     }
-    if (w.size() >= 6) {
+    if (w.size() != 2 && w.size() != 6) return "expected metric [+|-]N or BANDWIDTH DELAY RELIABILITY LOAD MTU";
+    if (w.size() == 6) {
         s.kind = RouteMapSet::Kind::eigrp_metric;
         for (int32_t i = 0; i < 5; ++i) {
             NumberOp op = NumberOp::set;
@@ -232,13 +250,14 @@ const char *set_metric(Words w, RouteMapSet &s) {
 template <RouteMapSet::Kind K>
 const char *set_number(Words w, RouteMapSet &s) {
     if (const char *why = number_operation(w[1], s.op, s.value)) return why;
-    if (const char *why = all_numbers(w, 2)) return why;
+    if (w.size() != 2) return "expected one number";
     s.kind = K;
     return nullptr;
 }
 
 const char *set_tag(Words w, RouteMapSet &s) {
     if (const char *why = read_number(w[1], s.value)) return why;
+    if (w.size() != 2) return "expected one tag";
     s.kind = RouteMapSet::Kind::tag;
     return nullptr;
 }
@@ -254,18 +273,40 @@ const char *set_dampening(Words w, RouteMapSet &s) {
     return nullptr;
 }
 
+/* An AS number as written: plain ("65001") or dotted ("1.10"). */
+bool as_number_word(std::string_view w) {
+    const std::size_t dot = w.find('.');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dot == std::string_view::npos ? digits(w) : digits(w.substr(0, dot)) && digits(w.substr(dot + 1));
+}
+
+/* "as-path prepend AS...": the AS numbers, as written. */
 const char *set_as_path_prepend(Words w, RouteMapSet &s) {
     if (w.size() < 3) return "expected as-path prepend AS...";
+    if (!std::all_of(w.begin() + 2, w.end(), as_number_word)) return "expected as-path prepend AS...";
     s.kind = RouteMapSet::Kind::as_path_prepend;
     s.text = joined(w, 2);
     return nullptr;
 }
+
+/* "as-path prepend last-as N": the peer's AS, which only the session knows, N times. */
+const char *set_as_path_prepend_last_as(Words, RouteMapSet &) {
+    return "not read: the model has no place for prepending the neighbour's AS";
+}
+
+/* "as-path tag", "as-path replace ...": changes of the path the actions have no place for. */
+const char *set_as_path_no_place(Words, RouteMapSet &) { return "not read: the model has no place for this AS-path change"; }
 
 const char *set_as_path_other(Words, RouteMapSet &) { return "expected as-path prepend AS..."; }
 
 /* "community VALUE... [additive]", "extcommunity rt|soo VALUE... [additive]" */
 template <bool Extended>
 const char *set_community(Words w, RouteMapSet &s) {
+    /* the extended communities the records hold are route targets ("rt"); a site of origin,
+     * cost or other kind has no place */
+    if (Extended && !iequals(w[1], "rt")) return "not read: the model has no place for this extended-community kind";
     s.kind = Extended ? RouteMapSet::Kind::ext_community : RouteMapSet::Kind::community;
     for (std::string_view x : w) s.additive = s.additive || iequals(x, "additive");
     const std::size_t from = Extended ? 2 : 1;
@@ -306,6 +347,7 @@ const char *set_origin(Words w, RouteMapSet &s) {
     if (s.origin == Origin::egp && w.size() > 2 && read_number(w[2], s.value) != nullptr)
         return w[2].find_first_not_of("0123456789") != std::string_view::npos ? "expected an AS number"
                                                                               : "AS number out of range (0..2147483647)";
+    if (w.size() > (s.origin == Origin::egp ? 3u : 2u)) return "expected igp, egp [AS] or incomplete";
     s.kind = RouteMapSet::Kind::origin;
     return nullptr;
 }
@@ -319,7 +361,7 @@ const char *set_metric_type(Words w, RouteMapSet &s) {
                   {"internal", MetricType::internal},
                   {"external", MetricType::external}};
     for (const auto &t : kTypes)
-        if (iequals(w[1], t.name)) {
+        if (iequals(w[1], t.name) && w.size() == 2) {
             s.kind = RouteMapSet::Kind::metric_type;
             s.metric_type = t.type;
             return nullptr;
@@ -327,9 +369,10 @@ const char *set_metric_type(Words w, RouteMapSet &s) {
     return "expected type-1, type-2, internal or external";
 }
 
+/* "interface NAME...": the interfaces policy routing sends through, the first that is up. */
 const char *set_interface(Words w, RouteMapSet &s) {
     s.kind = RouteMapSet::Kind::interface;
-    s.text = w[1];
+    s.text = joined(w, 1);
     return nullptr;
 }
 
@@ -345,6 +388,11 @@ const char *set_next_hop(Words w, RouteMapSet &s) {
 
 const char *set_ip_other(Words, RouteMapSet &) { return "expected ip [default] next-hop ADDRESS"; }
 
+/* Policy-routing and other actions the records have no place for: "ip precedence", "ip dscp",
+ * "ip df", "ip vrf", "level-1", "automatic-tag", "traffic-index", "mpls-label", "vrf", "global",
+ * "default interface", "ipv6 ...", "large-community" ... */
+const char *set_no_place(Words, RouteMapSet &) { return "not read: the model has no place for this action"; }
+
 constexpr SetRow kSetRows[] = {
     {"metric", set_metric},
     {"local-preference", set_number<RouteMapSet::Kind::local_preference>},
@@ -352,6 +400,9 @@ constexpr SetRow kSetRows[] = {
     {"tag", set_tag},
     {"dampening", set_dampening},
     {"as-path prepend", set_as_path_prepend},
+    {"as-path prepend last-as", set_as_path_prepend_last_as},
+    {"as-path tag", set_as_path_no_place},
+    {"as-path replace", set_as_path_no_place},
     {"as-path *", set_as_path_other},
     {"community", set_community<false>},
     {"extcommunity", set_community<true>},
@@ -362,16 +413,37 @@ constexpr SetRow kSetRows[] = {
     {"interface", set_interface},
     {"ip next-hop", set_next_hop<RouteMapSet::Kind::next_hop>},
     {"ip default next-hop", set_next_hop<RouteMapSet::Kind::default_next_hop>},
+    {"ip precedence", set_no_place},
+    {"ip dscp", set_no_place},
+    {"ip tos", set_no_place},
+    {"ip df", set_no_place},
+    {"ip vrf", set_no_place},
+    {"ip global", set_no_place},
+    {"ip default interface", set_no_place},
     {"ip *", set_ip_other},
+    {"ipv6", set_no_place},
+    {"level", set_no_place},
+    {"automatic-tag", set_no_place},
+    {"traffic-index", set_no_place},
+    {"mpls-label", set_no_place},
+    {"vrf", set_no_place},
+    {"global", set_no_place},
+    {"default interface", set_no_place},
+    {"large-community", set_no_place},
 };
+
+/* The handler of the forms that may stand without a value: those with no place in the records. */
+MatchHandler bare_handler(const MatchRow *) { return match_no_place; }
+SetHandler bare_handler(const SetRow *) { return set_no_place; }
 
 /* What the handler of the row that takes the statement returns, `unsupported` when no row takes
  * it; a statement needs a value after its keyword (`missing`). */
 template <typename Row, typename Out>
 const char *dispatch(std::span<const Row> rows, Words w, Out &out, const char *missing, const char *unsupported) {
-    if (w.size() < 2) return missing;
     std::size_t matched = 0;
     const Row *row = text::find_row(rows, w, matched, kRule);
+    /* a keyword alone ("mpls-label", "automatic-tag", "global") only where it takes no value */
+    if (w.size() < 2) return row != nullptr && row->handler == bare_handler(row) ? row->handler(w, out) : missing;
     return row != nullptr ? row->handler(w, out) : unsupported;
 }
 

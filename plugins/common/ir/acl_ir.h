@@ -40,6 +40,15 @@ inline constexpr const char *kMatchesNothingLeftOut = "left out: the condition m
  * but reaches the entries after it, whose verdict it now takes. */
 inline constexpr const char *kDenyLeftOut = "left out: traffic this entry denied now meets the next entries";
 
+/* The reports of IOS entries that are valid but stand for entries made or enabled while the
+ * device runs, which the model cannot hold: a reflexive list's "evaluate NAME" (the entries
+ * its "reflect" entries open for returning traffic) and a lock-and-key "dynamic NAME" entry
+ * (which holds only once a user has authenticated). Each is left out. */
+inline constexpr const char *kReflexiveLeftOut =
+    "not read: the model has no place for the entries a reflexive list makes as traffic passes; left out";
+inline constexpr const char *kLockAndKeyLeftOut =
+    "not read: the model has no place for a lock-and-key entry, which holds once a user authenticates; left out";
+
 /* The report of a list (an access list, a filter, a route policy) every entry of which is left
  * out: the saved list holds no entry, so it filters nothing. */
 inline constexpr const char *kListFiltersNothing = "filtering nothing: every entry of the list is left out";
@@ -62,10 +71,13 @@ struct AclService {
 
 /* One "permit|deny" entry of a standard or extended list. Addresses are value and subnet mask
  * (any: 0/0; host: all ones). A place an object group takes stays any (addresses) or empty
- * (protocol -1, ports) and the group's name is kept. */
+ * (protocol -1, ports) and the group's name is kept. A port operator naming several ports ("eq
+ * 22 80") gives its side a choice of comparisons, any one of which the entry matches: the entry
+ * stands for one entry per choice. */
 struct AclEntry {
     Address src, dst;
     AclPorts src_ports, dst_ports;
+    std::vector<AclPorts> src_port_choices, dst_port_choices; /* empty: the side's ports are `*_ports` */
     std::string protocol_group, src_group, dst_group, src_port_group, dst_port_group;
     int32_t protocol = -1;                  /* -1: none written (standard lists, a service group) */
     int32_t icmp_type = -1, icmp_code = -1; /* ICMP entries: -1 when not given */
@@ -85,9 +97,10 @@ struct AclEntry {
     const char *left_out = nullptr;
     std::string unread_words; /* the words of `unread` or `left_out`, as written */
 
-    bool uses_groups() const {
+    /* The entry stands for several: it names object groups or a choice of ports. */
+    bool expands() const {
         return !protocol_group.empty() || !src_group.empty() || !dst_group.empty() || !src_port_group.empty() ||
-               !dst_port_group.empty();
+               !dst_port_group.empty() || !src_port_choices.empty() || !dst_port_choices.empty();
     }
 };
 
@@ -119,6 +132,7 @@ struct AclListStatement {
     AclEntry entry;
     const char *reason = nullptr;
     std::string words;          /* the words the reason is about, as written; empty when it names none */
+    bool left_out = false;      /* an issue: an entry left out */
     bool deny_left_out = false; /* an issue: a deny entry left out (its second report says so) */
     int32_t line = 0;
 };

@@ -4,6 +4,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_BGP_IR_H
 #define PELLARIN_PLUGINS_COMMON_BGP_IR_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,10 +48,15 @@ struct Redistribute {
     int32_t process_number = 0; /* EIGRP, IGRP, OSPF, IS-IS: the process number, BGP: the AS; 0 = none */
     std::vector<RedistOption> options;
     const char *issue = nullptr;
+    /* Words of a statement read on past them, with why they are not read (a metric the records
+     * cannot hold, words no option takes); empty when none. */
+    std::string unread;
 };
 
-/* The words after "redistribute" in typed form. */
-Redistribute read_redistribute(text::Words w);
+/* The words after "redistribute" in typed form. A metric above `metric_max` is malformed; one
+ * within it but above 2147483647 (a BGP MED) is valid but has no place: it is named in `unread`
+ * and the rest of the statement read. */
+Redistribute read_redistribute(text::Words w, int64_t metric_max = INT32_MAX);
 
 /* "distance N [A W [ACL]]": a per-prefix administrative distance. */
 struct PrefixDistance {
@@ -70,6 +76,11 @@ struct AggregateMapRef {
     std::string name;
 };
 
+/* The default metric codes of the BGP records: the MED sent is the route's IGP metric, or the
+ * smallest IGP metric (each plus an offset). */
+inline constexpr double kBgpMetricIgp = -2.0;
+inline constexpr double kBgpMetricMinimumIgp = -3.0;
+
 /* What a statement of a BGP process sets. Router-wide statements go into the instance of the
  * process (or of the VRF of their family block); per-family ones into an address family. */
 enum class BgpProcessKind : uint8_t {
@@ -77,7 +88,7 @@ enum class BgpProcessKind : uint8_t {
     family_block, /* "address-family F [T] [vrf V]": `af`, `af_type`, `vrf` (af 0: not held) */
     /* router-wide */
     timers,                  /* "timers bgp K H": values[0], values[1] */
-    default_metric,          /* values[0] */
+    default_metric,          /* IOS "default-metric N", JunOS "metric-out ...": `metric`, values[1] the offset */
     redistribute_internal,   /* "[no] bgp redistribute-internal": values[0] 1 or 0 */
     fast_fallover,           /* "[no] bgp fast-external-fallover": values[0] 1 or 0 */
     cluster_id,              /* `name` */
@@ -121,6 +132,8 @@ struct BgpProcessStatement {
     bool no = false;        /* "no bgp dampening" */
     int32_t af = 0, af_type = 2;
     int32_t values[4] = {0, 0, 0, 0};
+    /* default_metric: the MED sent, kBgpMetricIgp or kBgpMetricMinimumIgp */
+    double metric = -1.0;
     uint32_t prefix = 0, mask = 0;
     std::string vrf; /* the family's VRF (in_family, family_block), or of the "vrf V" block */
     std::string name;
@@ -177,6 +190,7 @@ enum class BgpPeerKind : uint8_t {
     cluster,            /* `name` */
     authentication_key, /* `name`, value 1 when "$9$"-encrypted */
     multihop,           /* `inbound` when "ttl N" gave value */
+    default_metric,     /* "metric-out N|igp [OFFSET]|minimum-igp [OFFSET]": `metric`, value_2 the offset */
 };
 
 /* One peer statement, read; the statements no record holds are not kept. */
@@ -186,8 +200,10 @@ struct BgpPeerStatement {
     bool family_entry = false; /* goes into the family (af, af_type) */
     bool inbound = false;
     bool bad = false; /* its values cannot be read: nothing set */
+    bool off = false; /* IOS-XR "... inheritance-disable": the switch is off, whatever a group gives */
     int32_t af = 1, af_type = 2;
     int32_t value = 0, value_2 = 0;
+    double metric = -1.0; /* default_metric: the MED sent, kBgpMetricIgp or kBgpMetricMinimumIgp */
     std::string name;
     std::vector<std::string> names;
     std::string what; /* the keyword a report names */

@@ -126,7 +126,7 @@ struct ProcRedistLimit {
     int32_t maximum = 0;
     std::optional<int32_t> threshold; /* percent */
     bool warning_only = false;
-    bool withdraw = false; /* EIGRP "withdraw" or "dampened", IS-IS "withdraw" */
+    bool withdraw = false; /* EIGRP "withdraw" or "dampened", OSPF and IS-IS "withdraw" */
     std::optional<int32_t> restart_count, reset_time;
 };
 

@@ -21,8 +21,6 @@ struct RouteMapMatch {
     enum class Kind : uint8_t {
         none,             /* a form the records do not hold */
         next_hop,         /* "ip next-hop [prefix-list] NAME..." */
-        source,           /* "ip route-source prefix-list NAME..." */
-        address,          /* "ip route-source NAME...": the access lists of the route sources */
         destination,      /* "ip address [prefix-list] NAME..." */
         community,        /* `text` the lists ("exact-match" has no place: reported beside them) */
         as_path,          /* `names` the AS-path lists */

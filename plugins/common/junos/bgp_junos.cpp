@@ -62,7 +62,7 @@ const char *not_modelled(Words, PeerReading &r) {
 }
 
 /* A statement whose value the BGP records have a place for that no reader stores yet, named by
- * its first words ("authentication-key-chain", "ipsec-sa", "metric-out", "family route-target
+ * its first words ("authentication-key-chain", "ipsec-sa", "family route-target
  * advertise-default" ...). */
 template <std::size_t Words_>
 const char *not_read_yet(Words, PeerReading &r) {
@@ -228,6 +228,36 @@ const char *peer_prefix_limit(Words w, PeerReading &r) {
     return r.refuse(4);
 }
 
+/* "metric-out N", "metric-out igp [OFFSET] [delay-med-update]", "metric-out minimum-igp
+ * [OFFSET]": the MED the peers are sent, a value or the route's (or the smallest) IGP metric
+ * plus the offset, into `st`; `used` the words taken. The AIGP forms ("effective-aigp") and the
+ * delay of MED updates have no place: nullptr when read, else the reason. */
+const char *metric_out_read(Words w, BgpPeerStatement &st, std::size_t &used) {
+    const std::string_view kind = word(w, 1);
+    int64_t metric = 0;
+    used = 2;
+    if (kind == "igp" || kind == "minimum-igp") {
+        st.metric = kind == "igp" ? kBgpMetricIgp : kBgpMetricMinimumIgp;
+        if (parse_int32(word(w, 2), INT32_MIN, INT32_MAX, st.value_2)) ++used;
+    } else if (text::parse_int(kind, 0, 4294967295LL, metric)) {
+        st.metric = static_cast<double>(metric);
+    } else {
+        used = 1;
+        if (kind == "effective-aigp" || kind == "minimum-effective-aigp") return text::kNotModelled;
+        return kind.empty() ? "missing metric" : "bad metric";
+    }
+    return w.size() > used ? text::kNotModelled : nullptr;
+}
+
+const char *peer_metric_out(Words w, PeerReading &r) {
+    BgpPeerStatement st = statement(P::default_metric);
+    std::size_t used = 0;
+    const char *why = metric_out_read(w, st, used);
+    if (st.metric == -1.0) return why == text::kNotModelled ? r.refuse(used) : why;
+    r.keep(std::move(st));
+    return why != nullptr ? r.refuse(used, why) : nullptr;
+}
+
 /* A statement of a family ("family F T add-path ...", "accepted-prefix-limit", "loops", "rib-group"):
  * reported by the family when the records cannot hold it, else by the family and its keyword. */
 const char *family_option(Words w, PeerReading &r) {
@@ -251,7 +281,7 @@ constexpr Row kPeerRows[] = {
     {"as-override", peer_as_override},
     {"authentication-key-chain", not_read_yet<1>},
     {"ipsec-sa", not_read_yet<1>},
-    {"metric-out", not_read_yet<1>}, /* "metric-out N", "metric-out igp [OFFSET]" */
+    {"metric-out", peer_metric_out},
     /* a route-target family's filter settings, ahead of the generic family rows that match as
      * many words */
     {"family route-target advertise-default", not_read_yet<3>},
@@ -275,6 +305,22 @@ const char *process_local_preference(Words w, PeerReading &r) {
     return nullptr;
 }
 
+/* "metric-out ..." above group level: the router's own default metric, and every group's and
+ * neighbour's that sets none. */
+const char *process_metric_out(Words w, PeerReading &r) {
+    const char *why = peer_metric_out(w, r);
+    if (r.peer.statements.empty()) return why;
+    const BgpPeerStatement &kept = r.peer.statements.back();
+    if (kept.kind != P::default_metric || kept.line != r.line) return why;
+    BgpProcessStatement st;
+    st.kind = BgpProcessKind::default_metric;
+    st.metric = kept.metric;
+    st.values[1] = kept.value_2;
+    st.line = r.line;
+    store_back(r.process->statements, std::move(st));
+    return why;
+}
+
 const char *process_compare_med(Words w, PeerReading &r) {
     if (w.size() > 2) return r.refuse(2);
     BgpProcessStatement st;
@@ -286,6 +332,7 @@ const char *process_compare_med(Words w, PeerReading &r) {
 
 constexpr Row kProcessRows[] = {
     {"local-preference", process_local_preference},
+    {"metric-out", process_metric_out},
     {"path-selection always-compare-med", process_compare_med},
     {"path-selection", not_modelled<2>}, /* "cisco-non-deterministic", "external-router-id", "med-plus-igp" */
     {"local-address", not_read_yet<1>},  /* the router-wide update source */

@@ -374,7 +374,7 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         std::vector<std::string_view> words = {"as-path", "prepend"};
         for (std::string_view x : v) {
             std::vector<std::string_view> parts;
-            text::split_words(x, parts);
+            text::split_words(text::unquote(x), parts); /* "65000 65000": one quoted path */
             for (std::string_view p : parts) words.emplace_back(p);
         }
         l.op = Op::set;

@@ -233,16 +233,17 @@ const std::vector<T> *group_members(AclCache &acls, GroupKind<T> &kind, std::str
     return nullptr;
 }
 
-/* An extended entry that names object groups, as one row per combination of their members (at
- * most kMaxRowsPerEntry, the rest reported): each row is the entry with a member in each group's
- * place. */
+/* An extended entry that names object groups or a choice of ports, as one row per combination
+ * of their members (at most kMaxRowsPerEntry, the rest reported): each row is the entry with a
+ * member in each group's place and one of the choices on each side. */
 void entry_expand(AclCache &acls, RtrT_Packet_Filter *filter, const AclEntry &a, const std::string &where, int32_t line) {
     const std::vector<rtrcfg::Address> own_src{a.src}, own_dst{a.dst};
     const std::vector<AclService> own_service{AclService{}};
     const std::vector<AclPorts> own_ports{{}};
     const std::vector<rtrcfg::Address> *srcs = &own_src, *dsts = &own_dst;
     const std::vector<AclService> *services = &own_service;
-    const std::vector<AclPorts> *src_ports = &own_ports, *dst_ports = &own_ports;
+    const std::vector<AclPorts> *src_ports = a.src_port_choices.empty() ? &own_ports : &a.src_port_choices;
+    const std::vector<AclPorts> *dst_ports = a.dst_port_choices.empty() ? &own_ports : &a.dst_port_choices;
     ObjectGroups &g = acls.groups;
     bool ok = true;
     if (ok && !a.protocol_group.empty())
@@ -299,8 +300,7 @@ void statement_report(AclCache &acls, const rtrcfg::AclListStatement &st) {
 void lists_filtering_nothing_report(AclCache &acls, const rtrcfg::AclIr &ir) {
     std::map<std::string_view, const rtrcfg::AclListStatement *> left_out; /* a list: its first entry left out */
     for (const rtrcfg::AclListStatement &st : ir.lists)
-        if (st.kind == rtrcfg::AclListStatement::Kind::issue && st.reason == std::string_view(rtrcfg::kConditionLeftOut))
-            left_out.try_emplace(st.name, &st);
+        if (st.kind == rtrcfg::AclListStatement::Kind::issue && st.left_out) left_out.try_emplace(st.name, &st);
     for (const rtrcfg::AclListStatement &st : ir.lists)
         if (st.kind == rtrcfg::AclListStatement::Kind::entry) left_out.erase(st.name);
     for (const auto &[name, st] : left_out)
@@ -324,7 +324,7 @@ void list_statement(AclCache &acls, const rtrcfg::AclListStatement &st) {
     }
     if (!st.extended) {
         standard_entry_add(acls, st.name, st.entry);
-    } else if (st.entry.uses_groups()) {
+    } else if (st.entry.expands()) {
         entry_expand(acls, acls.get(st.name), st.entry, st.where, st.line);
     } else if (RtrT_Packet_Filter *filter = acls.get(st.name)) {
         if (RtrT_Packet_Filter_Entry *e = entry_create(st.entry)) Rtr_Packet_Filter_Insert(filter, e);

@@ -15,11 +15,62 @@ namespace {
 using rtrcfg::BgpPeerKind;
 using rtrcfg::BgpPeerStatement;
 
+/* A session statement whose value the neighbour's own columns show as well: timers, multihop,
+ * the MED it is sent. False for any other. */
+bool session_mirrored_apply(RtrT_BGP_Session_Properties *s, RtrT_BGP_Neighbor_Properties *nb, const BgpPeerStatement &st) {
+    const int32_t n = st.value;
+    switch (st.kind) {
+    case BgpPeerKind::timers:
+        s->keepalive = n;
+        s->hold_time = st.value_2;
+        if (nb) {
+            nb->keepalive = n;
+            nb->hold_time = st.value_2;
+        }
+        return true;
+    case BgpPeerKind::hold_time:
+        s->hold_time = n;
+        if (nb) nb->hold_time = n;
+        return true;
+    case BgpPeerKind::keepalive:
+        s->keepalive = n;
+        if (nb) nb->keepalive = n;
+        return true;
+    case BgpPeerKind::ebgp_multihop:
+        s->ebgp_multihop = n;
+        if (nb) nb->ebgp_multihop = n;
+        return true;
+    case BgpPeerKind::advertisement_interval:
+        s->min_route_adv_interval = n;
+        if (nb) nb->min_route_adv_interval = n;
+        return true;
+    case BgpPeerKind::default_metric:
+        /* the MED the peer is sent: a value, or the IGP metric plus an offset */
+        s->default_metric_value = st.metric;
+        s->default_metric_offset = st.value_2;
+        if (nb) {
+            nb->default_metric_value = st.metric;
+            nb->default_metric_offset = st.value_2;
+        }
+        return true;
+    case BgpPeerKind::multihop: {
+        /* without a TTL of its own the one given before, else 64 */
+        const int32_t ttl = st.inbound ? n : s->ebgp_multihop >= 2 ? s->ebgp_multihop : 64;
+        s->ebgp_multihop = ttl;
+        if (nb) nb->ebgp_multihop = ttl;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 /* A session statement. */
 void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
     RtrT_BGP_Session_Properties *s = peer.session;
     RtrT_BGP_Neighbor_Properties *nb = peer.neighbor;
-    const int32_t n = st.value;
+    const int32_t on = st.off ? 0 : 1; /* a switch, or one turned off against the groups' */
+    if (session_mirrored_apply(s, nb, st)) return;
     switch (st.kind) {
     case BgpPeerKind::password:
         /* the secret goes only into the password cell */
@@ -34,44 +85,20 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         s->password_type = -1;
         s->password_disable = 1;
         break;
-    case BgpPeerKind::timers:
-        s->keepalive = n;
-        s->hold_time = st.value_2;
-        if (nb) {
-            nb->keepalive = n;
-            nb->hold_time = st.value_2;
-        }
-        break;
-    case BgpPeerKind::hold_time:
-        s->hold_time = n;
-        if (nb) nb->hold_time = n;
-        break;
-    case BgpPeerKind::keepalive:
-        s->keepalive = n;
-        if (nb) nb->keepalive = n;
-        break;
-    case BgpPeerKind::ebgp_multihop:
-        s->ebgp_multihop = n;
-        if (nb) nb->ebgp_multihop = n;
-        break;
     case BgpPeerKind::send_community:
-        s->send_community = n;
+        s->send_community = st.value;
         break;
     case BgpPeerKind::route_reflector_client:
-        s->route_reflector_client = 1;
+        s->route_reflector_client = on;
         break;
     case BgpPeerKind::next_hop_self:
-        if (nb) nb->next_hop_self = 1;
+        if (nb) nb->next_hop_self = on;
         break;
     case BgpPeerKind::shutdown:
-        s->shutdown = 1;
+        s->shutdown = on;
         break;
     case BgpPeerKind::local_as:
-        s->local_as = n;
-        break;
-    case BgpPeerKind::advertisement_interval:
-        s->min_route_adv_interval = n;
-        if (nb) nb->min_route_adv_interval = n;
+        s->local_as = st.value;
         break;
     case BgpPeerKind::inherit_session:
         push_text(s->use_lptr, st.name);
@@ -88,13 +115,6 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
         set_text(s->password, st.name);
         s->password_type = st.value;
         break;
-    case BgpPeerKind::multihop: {
-        /* without a TTL of its own the one given before, else 64 */
-        const int32_t ttl = st.inbound ? n : s->ebgp_multihop >= 2 ? s->ebgp_multihop : 64;
-        s->ebgp_multihop = ttl;
-        if (nb) nb->ebgp_multihop = ttl;
-        break;
-    }
     default:
         break;
     }
@@ -102,10 +122,16 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
 
 /* A per-family statement into the family entry. */
 void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcept {
+    const int32_t on = st.off ? 0 : 1; /* a switch, or one turned off against the groups' */
     switch (st.kind) {
-    case BgpPeerKind::policy:
-        push_text(st.inbound ? f->in_policy_lptr : f->out_policy_lptr, st.name);
+    case BgpPeerKind::policy: {
+        /* One route map (IOS-XR route policy) per direction: a later one replaces the earlier,
+         * where a JunOS list of policies is a chain (junos_policy). */
+        PrgT_List *&list = st.inbound ? f->in_policy_lptr : f->out_policy_lptr;
+        while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, PRGC_LISTPOS_HEAD));
+        push_text(list, st.name);
         break;
+    }
     case BgpPeerKind::prefix_list:
     case BgpPeerKind::distribute_list:
         if (st.kind == BgpPeerKind::prefix_list && st.inbound) set_text(f->prefix_list_in, st.name);
@@ -115,25 +141,25 @@ void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcep
         set_text(st.inbound ? f->receive_path_list : f->send_path_list, st.name);
         break;
     case BgpPeerKind::soft_reconfiguration:
-        f->soft_reconfig_inbound = 1;
+        f->soft_reconfig_inbound = on;
         break;
     case BgpPeerKind::next_hop_self:
-        f->next_hop_self = 1;
+        f->next_hop_self = on;
         break;
     case BgpPeerKind::next_hop_unchanged:
-        f->next_hop_unchanged = 1;
+        f->next_hop_unchanged = on;
         break;
     case BgpPeerKind::route_reflector_client:
-        f->route_reflector_client = 1;
+        f->route_reflector_client = on;
         break;
     case BgpPeerKind::send_community:
         f->send_community = st.value;
         break;
     case BgpPeerKind::send_community_ebgp:
-        (st.inbound ? f->send_ext_community_ebgp : f->send_community_ebgp) = 1;
+        (st.inbound ? f->send_ext_community_ebgp : f->send_community_ebgp) = on;
         break;
     case BgpPeerKind::as_override:
-        f->as_override = 1;
+        f->as_override = on;
         break;
     case BgpPeerKind::allowas_in:
         f->allow_own_as = st.value;
@@ -220,8 +246,8 @@ PeerResult bgp_peer_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noe
         family_apply(f, st);
         /* Session-wide mirrors of the per-family switches the session columns also show. */
         if (st.kind == BgpPeerKind::send_community) peer.session->send_community = f->send_community;
-        else if (st.kind == BgpPeerKind::route_reflector_client) peer.session->route_reflector_client = 1;
-        else if (st.kind == BgpPeerKind::next_hop_self && peer.neighbor) peer.neighbor->next_hop_self = 1;
+        else if (st.kind == BgpPeerKind::route_reflector_client) peer.session->route_reflector_client = st.off ? 0 : 1;
+        else if (st.kind == BgpPeerKind::next_hop_self && peer.neighbor) peer.neighbor->next_hop_self = st.off ? 0 : 1;
         return PeerResult::taken;
     } catch (...) {
         return PeerResult::unknown;

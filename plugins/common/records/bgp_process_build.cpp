@@ -359,7 +359,8 @@ PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement
         gp->hold_time = v[1];
         break;
     case BgpProcessKind::default_metric:
-        gp->default_metric_value = v[0];
+        gp->default_metric_value = st.metric;
+        gp->default_metric_offset = v[1];
         break;
     case BgpProcessKind::fast_fallover:
         gp->failure_detection_mode = v[0];

@@ -495,6 +495,7 @@ private:
             instance->redist_max_prefixes = d.maximum;
             if (d.threshold) instance->redist_threshold = *d.threshold;
             if (d.warning_only) instance->redist_warning_only = 1;
+            if (d.withdraw) instance->redist_withdraw = 1;
             break;
         }
         case ProcKind::default_originate: {

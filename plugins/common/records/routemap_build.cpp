@@ -91,12 +91,6 @@ void match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapM
     case Kind::next_hop:
         match_lists(term, RTRC_POLICY_MATCH_NEXT_HOP, m);
         break;
-    case Kind::source:
-        match_lists(term, RTRC_POLICY_MATCH_SOURCE, m);
-        break;
-    case Kind::address:
-        match_lists(term, RTRC_POLICY_MATCH_ADDRESS, m);
-        break;
     case Kind::destination:
         match_lists(term, RTRC_POLICY_MATCH_DESTINATION, m);
         break;

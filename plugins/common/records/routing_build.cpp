@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,8 @@ using rtrcfg::Neighbor;
 using rtrcfg::RoutingProcess;
 /* IOS templates by kind and name ("1" session, "2" policy, then the name). */
 using TemplateMap = std::unordered_map<std::string, const Neighbor *>;
+/* Peer groups (IOS peer groups, IOS-XR neighbour groups, NX-OS peer templates, JunOS groups) by name. */
+using GroupMap = std::unordered_map<std::string, const Neighbor *>;
 
 char *copy_or_null(const std::string &text) noexcept { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
 
@@ -74,7 +77,7 @@ public:
             if (proc.vrf.empty() && gp != nullptr && gp->redistribute_internal == 1) desc_->bgp_redistribute_internal = 1;
             for (const rtrcfg::Network &net : proc.networks) network(net.vrf.empty() ? proc.vrf : net.vrf, net);
             /* Templates and group definitions first, so that members find their values. */
-            std::unordered_map<std::string, const Neighbor *> groups;
+            GroupMap groups;
             TemplateMap templates;
             for (const Neighbor &g : proc.bgp_groups) xr_group(g);
             for (const Neighbor &n : proc.neighbors)
@@ -93,7 +96,7 @@ public:
                 }
             for (const Neighbor &n : proc.neighbors)
                 if (!n.is_group && n.is_address && n.template_kind == 0)
-                    neighbor(n, find_group(groups, n.peer_group), templates, proc.vrf);
+                    neighbor(n, find_group(groups, n.peer_group), templates, groups, proc.vrf);
                 else if (!n.is_group && n.template_kind == 0) peer_not_held(n);
             top_ = nullptr;
         }
@@ -110,7 +113,7 @@ private:
         return desc_->bgp_ptr;
     }
 
-    static const Neighbor *find_group(const std::unordered_map<std::string, const Neighbor *> &groups, const std::string &name) {
+    static const Neighbor *find_group(const GroupMap &groups, const std::string &name) {
         if (name.empty()) return nullptr;
         auto it = groups.find(name);
         return it == groups.end() ? nullptr : it->second;
@@ -302,7 +305,8 @@ private:
         props.netscreen_props_ptr = p;
     }
 
-    void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates, const std::string &proc_vrf) {
+    void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates, const GroupMap &groups,
+                  const std::string &proc_vrf) {
         if (!n.bgp.address_read) return;
         const uint32_t address = n.bgp.address;
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
@@ -326,7 +330,9 @@ private:
         xr_uses(peer, n);
         netscreen_props(rec->props, n.bgp.netscreen);
         templates_merge(rec, n, templates, vrf);
-        if (group != nullptr) group_merge(rec, *group, vrf);
+        if (group != nullptr) group_merge(rec, *group, vrf, templates, groups);
+        /* What the neighbour turns off itself stays off, whatever its templates and groups gave. */
+        switches_off(peer, n.bgp);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
@@ -358,14 +364,32 @@ private:
     /* The peer group's settings for what the member leaves unset: the group as a neighbour
      * record (its remote AS, update source, description and statements, and for JunOS the
      * settings above group level), merged into the member. */
-    void group_merge(RtrT_BGP_Neighbor *rec, const Neighbor &group, const std::string &vrf) {
-        if (RtrT_BGP_Neighbor *g = group_record(group, vrf)) inherit(rec, g);
+    void group_merge(RtrT_BGP_Neighbor *rec, const Neighbor &group, const std::string &vrf, const TemplateMap &templates,
+                     const GroupMap &groups) {
+        if (RtrT_BGP_Neighbor *g = group_record(group, vrf, templates, groups, 0)) inherit(rec, g);
+    }
+
+    /* The IOS-XR switches the peer turns off ("next-hop-self inheritance-disable" ...), applied
+     * again once the groups it inherits from are merged, which would turn them on. */
+    static void switches_off(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements) {
+        for (const rtrcfg::BgpPeerStatement &s : statements.statements)
+            if (s.off && !s.bad && !s.not_read) bgp_peer_apply(peer, s);
     }
 
     /* `from`'s values merged into `rec` for what `rec` leaves unset. The session's community and
      * reflection settings, which the merge leaves alone, are `from`'s where `rec` has none. */
     void inherit(RtrT_BGP_Neighbor *rec, const RtrT_BGP_Neighbor *from) {
+        /* A default metric the member sets itself is its own whole: the merge would give a
+         * member's "IGP metric" without an offset the offset of `from`. */
+        const RtrT_BGP_Session_Properties *own_session = rec->props.session_props_ptr;
+        const bool own_metric = rec->props.default_metric_value != -1.0;
+        const bool own_session_metric = own_session != nullptr && own_session->default_metric_value != -1.0;
+        const double own_offset = rec->props.default_metric_offset;
+        const double own_session_offset = own_session != nullptr ? own_session->default_metric_offset : 0.0;
         Rtr_BGP_Neighbor_Copy(rec, from, vendor_os_, 0);
+        if (own_metric) rec->props.default_metric_offset = own_offset;
+        if (own_session_metric && rec->props.session_props_ptr == own_session)
+            rec->props.session_props_ptr->default_metric_offset = own_session_offset;
         /* A family entry's reflection is unset (-1) until the peer configures it, which the
          * merge does not take for unset: the group's entry of the same family gives it. */
         for (int32_t i = 0, n = prg_list_size(rec->props.af_props_lptr); i < n; ++i) {
@@ -481,11 +505,22 @@ private:
     }
 
     /* The record of a peer group as its members of the VRF inherit it (its family entries are
-     * the VRF's), made once per group and VRF. */
-    RtrT_BGP_Neighbor *group_record(const Neighbor &group, const std::string &vrf) {
+     * the VRF's), made once per group and VRF: its own settings, then for what it leaves unset
+     * those of the templates it inherits (NX-OS "template peer" with "inherit peer-session|
+     * peer-policy") and of the group it uses in turn (IOS-XR "use neighbor-group" inside a
+     * neighbour group), a chain followed eight deep. */
+    RtrT_BGP_Neighbor *group_record(const Neighbor &group, const std::string &vrf, const TemplateMap &templates,
+                                    const GroupMap &groups, int depth) {
         const std::pair<const Neighbor *, std::string> key{&group, vrf};
         auto hit = group_records_.find(key);
         if (hit != group_records_.end()) return hit->second.get();
+        /* A group that uses itself, directly or through others, adds nothing the second time. */
+        if (depth >= 8 || !groups_building_.insert(key).second) return nullptr;
+        struct Done {
+            std::set<std::pair<const Neighbor *, std::string>> &building;
+            const std::pair<const Neighbor *, std::string> &key;
+            ~Done() { building.erase(key); }
+        } done{groups_building_, key};
         NeighborPtr g(Rtr_BGP_Neighbor_Create(vendor_os_));
         if (g == nullptr) return nullptr;
         const int32_t as = group.bgp.remote_as;
@@ -493,9 +528,17 @@ private:
         if (!group.update_source.empty()) Rtr_BGP_Properties_Update_Source_Set(&g->props, group.update_source.c_str());
         if (!group.description.empty()) Rtr_BGP_Neighbor_Description_Set(g.get(), group.description.c_str());
         BgpPeerSettings peer = neighbor_peer(g.get(), vrf);
+        /* the policy templates a group inherits come in below, not as groups its members use */
+        peer.uses = nullptr;
         /* Values that cannot be read were reported with the group's definition. */
         if (top_ != nullptr) peer_statements(peer, *top_, top_who(), false);
         peer_statements(peer, group.bgp, who(group), false);
+        templates_merge(g.get(), group, templates, vrf);
+        if (const Neighbor *parent = find_group(groups, group.peer_group))
+            if (RtrT_BGP_Neighbor *p = group_record(*parent, vrf, templates, groups, depth + 1)) {
+                inherit(g.get(), p);
+                switches_off(peer, group.bgp);
+            }
         return group_records_.emplace(key, std::move(g)).first->second.get();
     }
 
@@ -735,6 +778,7 @@ private:
     };
     using NeighborPtr = std::unique_ptr<RtrT_BGP_Neighbor, NeighborRelease>;
     std::map<std::pair<const Neighbor *, std::string>, NeighborPtr> group_records_; /* groups as members inherit them */
+    std::set<std::pair<const Neighbor *, std::string>> groups_building_;            /* the chain of groups being made */
     std::optional<int32_t> birth_send_community_;
     std::unordered_set<std::string> template_names_;
     std::unordered_map<std::string, NeighborPtr> template_records_; /* templates as neighbours inherit them */
