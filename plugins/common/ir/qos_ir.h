@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/ir/base_ir.h"
+
 namespace rtrcfg {
 
 struct DeviceConfig;
@@ -428,13 +430,10 @@ struct QosStatement {
     QosDetail detail;         /* the form of the kinds above that name one */
     std::string text, reason; /* the problem: leading words and reason (`reason` empty: none) */
 
-    /* The form `T` the statement holds (a default one when it holds another, which no reader
-     * makes). */
+    /* The form `T` the statement holds (detail_form). */
     template <typename T>
     const T &form() const {
-        static const T none{};
-        const T *f = std::get_if<T>(&detail);
-        return f != nullptr ? *f : none;
+        return detail_form<T>(detail);
     }
     bool problem() const { return !reason.empty(); }
 };
