@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ir/config_ir.h"
 #include "prg.h"
@@ -58,6 +59,38 @@ void routing_module_mark(RtrT_Device *device) noexcept;
 /* Releases a device `build_device` made and the import never took: the layer-2 mappings of its
  * interfaces, its description, the record. NULL is ignored. */
 void release_device(RtrT_Device *device) noexcept;
+
+/* Lines of a device's text that came from another file: a configlet run reads the configlets
+ * pending for a configuration after its base text, as one text, whose lines first..last are the
+ * configlet file's lines 1.. (last - first + 1). */
+struct JoinedLines {
+    std::string file;
+    int32_t first = 0, last = 0;
+};
+
+/* The file and line a report names for line `line` of the text read as `file_name`: within a
+ * JoinedLinesScope of that file, a line that came from a joined file is named by that file and
+ * its own line; any other line by `file_name` and `line`. */
+struct ReportPlace {
+    std::string file;
+    int32_t line = 0;
+};
+ReportPlace report_place(const char *file_name, int32_t line);
+
+/* Makes `joined` the lines report_place() maps for the text read as `file_name`, on this thread
+ * for the scope's life (the parse, build and reports of one device); the one before comes back
+ * when it ends. Both must outlive the scope. */
+class JoinedLinesScope {
+public:
+    JoinedLinesScope(const char *file_name, const std::vector<JoinedLines> &joined) noexcept;
+    ~JoinedLinesScope();
+    JoinedLinesScope(const JoinedLinesScope &) = delete;
+    JoinedLinesScope &operator=(const JoinedLinesScope &) = delete;
+
+private:
+    const char *previous_file_;
+    const std::vector<JoinedLines> *previous_joined_;
+};
 
 /* Posts one informational entry to the message window; empty second and third lines are left
  * out. */
