@@ -84,6 +84,20 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
                          "ends inside an open block; its last statements may be incomplete.", "");
             ++posted;
         }
+        for (const rtrcfg::UnaccountedLine &nul : config.nul_lines) {
+            const ReportPlace at = report_place(file_name, nul.line);
+            message_post("Device Configuration Import : A line holding a NUL byte in file (" + text_cut(at.file, 900) + ")",
+                         "line " + std::to_string(at.line) + ": " + text_cut(nul.text, 200) +
+                             ": the NUL byte (shown as '?') is read as a blank",
+                         "");
+            ++posted;
+        }
+        if (config.nul_lines_more > 0) {
+            message_post("Device Configuration Import : " + std::to_string(config.nul_lines_more) +
+                             " more lines holding a NUL byte in file (" + file + ")",
+                         "", "");
+            ++posted;
+        }
         return posted;
     } catch (...) {
         return 0;

@@ -97,7 +97,9 @@ private:
 void message_post(const std::string &l1, const std::string &l2, const std::string &l3);
 
 /* Posts the parser's issues of one file to the message window: one entry per distinct
- * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
+ * malformed statement, plus one for those beyond the kept ones; and what the parse noted of the
+ * file as a whole (a text that ends inside a block, each line that held a NUL byte). Returns the
+ * entries posted. */
 int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
 /* Posts each line of one file that no reader took and no builder reported (the file's
