@@ -147,12 +147,12 @@ TEST_F(ConfigletE2E, ConfigletQosPolicyOnATunnelIsReportedNotDropped) {
 // they took after its text ("line 13 in file qrep.cfg" of an 11-line file). Each report names the
 // configlet file and the statement's own line there, whoever reports it (a builder with no
 // record for the value, the fallback for a statement no reader takes), and the per-configlet
-// line says where the others are.
+// line says where the others are. The base file's lines after the configlet keep their own.
 TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnLines) {
     fs::create_directories(dir_ / "net");
     write_file(dir_ / "net" / "qrep.cfg", "version 15.2\nhostname qrep\n!\npolicy-map SHAPE\n class class-default\n"
                                           "  shape average 1000000\n!\ninterface GigabitEthernet0/0\n"
-                                          " ip address 10.0.0.9 255.255.255.0\n!\nend\n");
+                                          " ip address 10.0.0.9 255.255.255.0\n!\nend\nfrobnicate the gadget\n");
     write_file(dir_ / "cgts" / "rep.cgt", "interface Tunnel5\n ip address 10.5.0.1 255.255.255.252\n"
                                           " service-policy output SHAPE\nfrobnicate the widget\n");
     ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
@@ -170,8 +170,11 @@ TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnL
     EXPECT_TRUE(
         has(r.out, "A statement not read " + in_configlet + "    line 4: frobnicate the widget: no reader takes this statement"))
         << r.out;
+    /* The base file's own lines after its "end", behind which the configlet joins, keep theirs. */
+    EXPECT_TRUE(has(r.out, "dci_backup_configs/qrep.cfg)\n    line 12: frobnicate the gadget")) << r.out;
     EXPECT_FALSE(has(r.out, "line 13:")) << r.out;
     EXPECT_FALSE(has(r.out, "line 14:")) << r.out;
+    EXPECT_FALSE(has(r.out, "line 16:")) << r.out;
     EXPECT_TRUE(has(r.out, "2 of its 4 statements read; the others are reported with their lines in the configlet file"))
         << r.out;
 }

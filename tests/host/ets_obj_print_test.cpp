@@ -22,9 +22,11 @@ const char *kRouter = R"({"attributes": {
       "Secondary": {"type": "compound", "rows": 0, "default": "None",
                     "columns": {"Address": "text", "Subnet Mask": "text"}}}}}}}})";
 
-std::string printed(EtsT_Obj_Handle h) {
+/* What the print of `h` writes: every table, or (held) those that hold a value. */
+std::string printed(EtsT_Obj_Handle h, bool held = false) {
     std::FILE *f = std::tmpfile();
-    Ets_Obj_Print(h, f, 0);
+    if (held) Ets_Obj_Print_Held(h, f, 0);
+    else Ets_Obj_Print(h, f, 0);
     std::rewind(f);
     std::string out;
     char buf[512];
@@ -130,14 +132,7 @@ TEST(EtsObjPrint, HeldPrintLeavesOutTablesWithoutValues) {
         Ets_Topo_Node_Create(&r, top, ("R" + std::to_string(k++)).c_str(), "p_router_held");
         Ets_Obj_Attr_Set(r, "Hostname", "r1");
         c.fill(r, intfs);
-        std::FILE *f = std::tmpfile();
-        Ets_Obj_Print_Held(r, f, 0);
-        std::rewind(f);
-        std::string held;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, f)) held += buf;
-        std::fclose(f);
-        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(printed(r, true), c.held);
         // The full print still shows every table, held or not.
         if (c.full_only) {
             EXPECT_NE(printed(r).find(c.full_only), std::string::npos) << printed(r);
@@ -218,14 +213,7 @@ TEST(EtsObjPrint, HeldPrintLeavesOutProtocolsWhosePortRowsOnlyNameThePorts) {
         Ets_Topo_Node_Create(&r, top, ("P" + std::to_string(k++)).c_str(), "p_router_ports");
         ports(r);
         c.fill(r);
-        std::FILE *f = std::tmpfile();
-        Ets_Obj_Print_Held(r, f, 0);
-        std::rewind(f);
-        std::string held;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, f)) held += buf;
-        std::fclose(f);
-        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(printed(r, true), c.held);
         EXPECT_NE(printed(r).find("IGRP Parameters"), std::string::npos); // the full print shows it
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -826,9 +827,10 @@ std::size_t closing_end_at(const std::string &text) {
  * table join its base configuration, in the order recorded, in front of the base text's closing
  * top-level "end" (wherever it stands: what follows it, a comment, a prompt or a listing, stays
  * after it), or at the end of a text without one, so that the parser reads them as the file's
- * last statements. The base statements keep their line numbers. Returns where each configlet's
- * lines stand in the combined text. */
-std::vector<JoinedLines> configlets_append(const char *file_name, std::string &text) {
+ * last statements. The base statements in front of them keep their line numbers. Returns where
+ * each configlet's lines stand in the combined text; `closing` gets where the base text's lines
+ * from its "end" on stand, when configlets moved them. */
+std::vector<JoinedLines> configlets_append(const char *file_name, std::string &text, std::optional<JoinedLines> &closing) {
     std::vector<JoinedLines> placed;
     PrgT_List *configlets = rgc_cgt_import_curr_configlets_for_config_find(file_name);
     if (prg_list_size(configlets) == 0) return placed;
@@ -840,6 +842,7 @@ std::vector<JoinedLines> configlets_append(const char *file_name, std::string &t
     }
     if (!text.empty() && text.back() != '\n') text += '\n';
     int32_t line = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
+    const int32_t base_lines = line;
     for (int32_t i = 0; i < prg_list_size(configlets); ++i) {
         const auto *cgt = static_cast<const RgcT_Config_Info *>(prg_list_access(configlets, i));
         if (cgt == nullptr || cgt->config == nullptr || std::string(cgt->config) == RGCC_CGT_NONE) continue;
@@ -855,6 +858,8 @@ std::vector<JoinedLines> configlets_append(const char *file_name, std::string &t
         line += count;
         text += lines;
     }
+    if (!tail.empty() && line > base_lines)
+        closing = JoinedLines{file_name, line + 1, std::numeric_limits<int32_t>::max(), base_lines + 1};
     text += tail;
     return placed;
 }
@@ -909,11 +914,12 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             read.reset();
         std::string text;
         std::vector<JoinedLines> configlets;
+        std::optional<JoinedLines> closing;
         if (!read) {
             read = std::make_unique<ParseRead>();
             std::string error;
             if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
-            configlets = configlets_append(file_name, text);
+            configlets = configlets_append(file_name, text, closing);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
             rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name), contexts_of(file_name));
@@ -921,8 +927,11 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
-        /* A statement of a configlet is reported in the configlet's file, at its own line. */
-        const JoinedLinesScope joined(file_name, configlets);
+        /* A statement of a configlet is reported in the configlet's file, at its own line; one
+         * after the base text's "end", at the line it has there. */
+        std::vector<JoinedLines> joined_lines = configlets;
+        if (closing) joined_lines.push_back(*closing);
+        const JoinedLinesScope joined(file_name, joined_lines);
         post_parse_issues(config, file_name);
         RtrT_Device *device = nullptr;
         {

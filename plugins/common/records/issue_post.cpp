@@ -43,7 +43,7 @@ ReportPlace report_place(const char *file_name, int32_t line) {
     const char *file = file_name != nullptr ? file_name : "";
     if (joined_lines != nullptr && joined_file != nullptr && std::strcmp(joined_file, file) == 0)
         for (const JoinedLines &j : *joined_lines)
-            if (line >= j.first && line <= j.last) return ReportPlace{j.file, line - j.first + 1};
+            if (line >= j.first && line <= j.last) return ReportPlace{j.file, line - j.first + j.own_first};
     return ReportPlace{file, line};
 }
 

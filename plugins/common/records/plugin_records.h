@@ -60,17 +60,19 @@ void routing_module_mark(RtrT_Device *device) noexcept;
  * interfaces, its description, the record. NULL is ignored. */
 void release_device(RtrT_Device *device) noexcept;
 
-/* Lines of a device's text that came from another file: a configlet run reads the configlets
- * pending for a configuration after its base text, as one text, whose lines first..last are the
- * configlet file's lines 1.. (last - first + 1). */
+/* Lines of a device's text that stand elsewhere in their file: a configlet run reads the
+ * configlets pending for a configuration in front of its base text's closing "end", as one text.
+ * Its lines first..last are the lines own_first.. of `file` (a configlet's from its first line,
+ * the base text's closing lines from where they stand in it). */
 struct JoinedLines {
     std::string file;
     int32_t first = 0, last = 0;
+    int32_t own_first = 1;
 };
 
 /* The file and line a report names for line `line` of the text read as `file_name`: within a
- * JoinedLinesScope of that file, a line that came from a joined file is named by that file and
- * its own line; any other line by `file_name` and `line`. */
+ * JoinedLinesScope of that file, a line of joined lines is named by their file and its own line
+ * there; any other line by `file_name` and `line`. */
 struct ReportPlace {
     std::string file;
     int32_t line = 0;
