@@ -128,7 +128,11 @@ void rtr_attrs_config_firewall_filter_term_match(EtsT_Obj_Handle match_obj_h,
     const char *property = rtr_fw_match_property(match_ptr->kind);
     if (!property) return;
     row.symbol("Match Property", property);
-    if (match_ptr->kind == 17 || match_ptr->kind == 18 || match_ptr->kind == 20) row.symbol("Match Condition", "Prefix List");
+    /* A prefix-list match is "Prefix List"; a negated one keeps "Not Equals", never turned into the
+     * positive match it excludes (the model has no negated prefix-list condition: the JunOS
+     * reader writes an excepted list as its prefixes). */
+    if ((match_ptr->kind == 17 || match_ptr->kind == 18 || match_ptr->kind == 20) && !match_ptr->negated)
+        row.symbol("Match Condition", "Prefix List");
     const auto *lptr = static_cast<const PrgT_List *>(match_ptr->value);
     switch (rtr_fw_match_form(match_ptr->kind)) {
     case value_form::text:

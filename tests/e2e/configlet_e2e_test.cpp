@@ -179,6 +179,27 @@ TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnL
         << r.out;
 }
 
+// A configlet's class whose criterion the model has no place for is left out with the policy
+// class that names it, reported: the WAN link's policy keeps no class that drops every packet.
+TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyClass) {
+    fs::create_directories(dir_ / "net");
+    write_file(dir_ / "net" / "qsg.cfg", "version 15.2\nhostname qsg\n!\ninterface Serial0/0\n"
+                                         " ip address 10.0.0.9 255.255.255.252\n!\nend\n");
+    ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node qsg",
+                            "set area_cmd \"class-map match-all CGT-SG\\n match security-group source tag 5\\n"
+                            "policy-map CGT-P2\\n class CGT-SG\\n  drop\\ninterface Serial0/0\\n"
+                            " service-policy input CGT-P2\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    EXPECT_TRUE(has(r.out, "class-map CGT-SG: left out: the class would match more than the device's")) << r.out;
+    EXPECT_TRUE(has(r.out, "class CGT-SG: left out: its class map is left out")) << r.out;
+    const std::string shown = node("p.json", "qsg");
+    EXPECT_TRUE(has(shown, "CGT-P2")) << shown;
+    EXPECT_FALSE(has(shown, "Class Name = CGT-SG")) << shown;
+    EXPECT_FALSE(has(shown, "Drop")) << shown;
+}
+
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {
     import("p.json");
     fs::copy_file(dir_ / "p.json", dir_ / "fresh.json"); /* the import as it was, for the task */

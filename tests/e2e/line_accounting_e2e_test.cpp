@@ -84,11 +84,21 @@ TEST(LineAccountingE2E, SharedDeviceFixtures) {
     expect_every_line_accounted(test_support::shared_corpus("fixtures"));
 }
 
-/* Configurations from public repositories that nobody here wrote: the forms users bring. */
-TEST(LineAccountingE2E, SharedRealWorld) {
+/* Configurations from public repositories that nobody here wrote: the forms users bring. One
+ * slice of their imports per test, so that a parallel run imports them side by side and no test
+ * takes minutes. */
+class SharedRealWorld : public ::testing::TestWithParam<int> {};
+
+TEST_P(SharedRealWorld, EveryLineAccounted) {
     SHARED_DATA_DIR(realworld, "realworld");
-    expect_every_line_accounted(test_support::shared_corpus("realworld"));
+    constexpr std::size_t kSlices = 4;
+    std::vector<test_support::CorpusImport> all = test_support::shared_corpus("realworld"), mine;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i % kSlices == static_cast<std::size_t>(GetParam())) mine.push_back(std::move(all[i]));
+    expect_every_line_accounted(mine);
 }
+
+INSTANTIATE_TEST_SUITE_P(LineAccountingE2E, SharedRealWorld, ::testing::Values(0, 1, 2, 3));
 
 /* The listing of a file with statements no reader takes: each such line once, with its file,
  * line and text; a line carrying a secret shows the secret's keyword only, and the secret is

@@ -8,10 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/file_reports.h"
 #include "support/packet_verdicts.h"
 
 using nlohmann::json;
@@ -177,6 +180,143 @@ const std::vector<std::pair<std::string, std::string>> kFiles = {
                             "        }\n"
                             "    }\n"
                             "}\n"},
+    /* IOS forms each of which a writer or an evaluator could lose: "established", a source port,
+     * a port range, "neq", TCP flags that must be clear, ICMP messages, DSCP, fragments, and
+     * standard lists */
+    {"cisco/pv-forms.cfg", "hostname pv-forms\n"
+                           "!\n"
+                           "interface GigabitEthernet0/0\n"
+                           " ip address 10.11.0.1 255.255.255.0\n"
+                           " ip access-group FORMS in\n"
+                           "!\n"
+                           "ip access-list extended FORMS\n"
+                           " permit tcp any 10.11.0.0 0.0.255.255 established\n"
+                           " deny tcp any 10.11.0.0 0.0.255.255\n"
+                           " permit udp any eq 53 any range 1024 2047\n"
+                           " deny udp any any range 1024 2047\n"
+                           " permit tcp any host 10.12.0.3 neq 23\n"
+                           " deny tcp any host 10.12.0.3\n"
+                           " permit tcp any host 10.12.0.4 match-all +syn -ack\n"
+                           " deny tcp any host 10.12.0.4\n"
+                           " permit icmp any any echo-reply\n"
+                           " deny icmp any any\n"
+                           " permit ip any host 10.12.0.1 dscp af21\n"
+                           " deny ip any host 10.12.0.1\n"
+                           " deny ip any host 10.12.0.2 fragments\n"
+                           " permit ip any any\n"
+                           "access-list 10 deny host 10.21.0.5\n"
+                           "access-list 10 permit 10.21.0.0 0.0.0.255\n"
+                           "!\nend\n"},
+    /* ASA object groups (network with a nested object, service, protocol) and a source port */
+    {"cisco/pv-asa2.cfg", "ASA Version 9.8(1)\n"
+                          "!\n"
+                          "hostname pv-asa2\n"
+                          "interface GigabitEthernet0/0\n"
+                          " nameif outside\n"
+                          " security-level 0\n"
+                          " ip address 198.51.100.20 255.255.255.0\n"
+                          "!\n"
+                          "object network WEB\n"
+                          " host 203.0.113.200\n"
+                          "object-group network SERVERS\n"
+                          " network-object 203.0.113.0 255.255.255.128\n"
+                          " network-object object WEB\n"
+                          "object-group service WEBPORTS tcp\n"
+                          " port-object eq www\n"
+                          " port-object range 8000 8080\n"
+                          "object-group protocol TCPUDP\n"
+                          " protocol-object tcp\n"
+                          " protocol-object udp\n"
+                          "access-list IN2 extended deny udp any eq 53 any\n"
+                          "access-list IN2 extended permit tcp any object-group SERVERS object-group WEBPORTS\n"
+                          "access-list IN2 extended deny object-group TCPUDP any host 203.0.113.201\n"
+                          "access-list IN2 extended permit ip any any\n"
+                          "access-group IN2 in interface outside\n"},
+    /* JunOS negations inside a field (an address and its exception, a port "-except"), prefix
+     * lists, ICMP types and DSCP */
+    {"juniper/pv-jneg.conf", "set system host-name pv-jneg\n"
+                             "set interfaces ge-0/0/0 unit 0 family inet address 10.13.0.1/24\n"
+                             "set interfaces ge-0/0/0 unit 0 family inet filter input NEG\n"
+                             "set policy-options prefix-list MGMT 172.30.0.0/16\n"
+                             "set firewall family inet filter NEG term nets from source-address 10.0.0.0/8\n"
+                             "set firewall family inet filter NEG term nets from source-address 10.1.0.0/16 except\n"
+                             "set firewall family inet filter NEG term nets then discard\n"
+                             "set firewall family inet filter NEG term mgmt from source-prefix-list MGMT\n"
+                             "set firewall family inet filter NEG term mgmt then accept\n"
+                             "set firewall family inet filter NEG term web from protocol tcp\n"
+                             "set firewall family inet filter NEG term web from destination-port-except 22\n"
+                             "set firewall family inet filter NEG term web then reject\n"
+                             "set firewall family inet filter NEG term ping from protocol icmp\n"
+                             "set firewall family inet filter NEG term ping from icmp-type echo-request\n"
+                             "set firewall family inet filter NEG term ping then accept\n"
+                             "set firewall family inet filter NEG term ef from dscp ef\n"
+                             "set firewall family inet filter NEG term ef then accept\n"
+                             "set firewall family inet filter NEG term udp from protocol udp\n"
+                             "set firewall family inet filter NEG term udp then discard\n"
+                             "set firewall family inet filter NEG term rest then accept\n"},
+    /* JunOS address lists with "except": the routing-engine guard, its peers listed and taken
+     * from the BGP neighbours by "apply-path" */
+    {"juniper/pv-jexc.conf", "set system host-name pv-jexc\n"
+                             "set interfaces lo0 unit 0 family inet address 10.255.0.1/32\n"
+                             "set interfaces lo0 unit 0 family inet filter input RE-GUARD\n"
+                             "set protocols bgp group EXT neighbor 192.0.2.1 peer-as 65001\n"
+                             "set policy-options prefix-list BGP-PEERS 192.0.2.1/32\n"
+                             "set policy-options prefix-list BGP-PEERS 192.0.2.2/32\n"
+                             "set policy-options prefix-list RE-PEERS apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+                             "set firewall family inet filter RE-GUARD term bgp from source-address 0.0.0.0/0\n"
+                             "set firewall family inet filter RE-GUARD term bgp from source-prefix-list BGP-PEERS except\n"
+                             "set firewall family inet filter RE-GUARD term bgp from protocol tcp\n"
+                             "set firewall family inet filter RE-GUARD term bgp from port bgp\n"
+                             "set firewall family inet filter RE-GUARD term bgp then discard\n"
+                             "set firewall family inet filter RE-GUARD term ssh from source-address 0.0.0.0/0\n"
+                             "set firewall family inet filter RE-GUARD term ssh from source-prefix-list RE-PEERS except\n"
+                             "set firewall family inet filter RE-GUARD term ssh from protocol tcp\n"
+                             "set firewall family inet filter RE-GUARD term ssh from destination-port ssh\n"
+                             "set firewall family inet filter RE-GUARD term ssh then discard\n"
+                             "set firewall family inet filter RE-GUARD term rest then accept\n"},
+    /* braces: an excepted destination list beside 0/0; a prefix inside an except inside a prefix
+     * and a lone except, which rows cannot say, left out */
+    {"juniper/pv-jexb.conf",
+     "system { host-name pv-jexb; }\n"
+     "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.9.0.1/24; filter { input LISTS; } } } } }\n"
+     "policy-options { prefix-list MGMT { 192.0.2.53/32; } }\n"
+     "firewall {\n"
+     "    family inet {\n"
+     "        filter LISTS {\n"
+     "            term udp-but-mgmt {\n"
+     "                from {\n"
+     "                    destination-address {\n"
+     "                        0.0.0.0/0;\n"
+     "                    }\n"
+     "                    destination-prefix-list {\n"
+     "                        MGMT except;\n"
+     "                    }\n"
+     "                    protocol udp;\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term nested {\n"
+     "                from {\n"
+     "                    destination-address {\n"
+     "                        10.0.0.0/8;\n"
+     "                        10.1.0.0/16 except;\n" /* line 23: left out */
+     "                        10.1.1.0/24;\n"
+     "                    }\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term lone {\n"
+     "                from {\n"
+     "                    source-address {\n"
+     "                        10.20.0.0/16 except;\n" /* line 32: left out */
+     "                    }\n"
+     "                }\n"
+     "                then discard;\n"
+     "            }\n"
+     "            term rest { then accept; }\n"
+     "        }\n"
+     "    }\n"
+     "}\n"},
 };
 
 const test_support::ImportRun &imported() {
@@ -199,7 +339,7 @@ const json *named_row(const json &rows, const char *column, const std::string &n
 }
 
 /* How a device's list is found in its saved attributes. */
-enum class Kind { router, firewall, screenos, junos };
+enum class Kind { router, standard, firewall, screenos, junos };
 
 struct Case {
     const char *name;
@@ -229,6 +369,23 @@ Packet rst(const char *src, const char *dst, int dport) {
     Packet p = tcp(src, dst, dport);
     p.rst = p.ack = true;
     return p;
+}
+/* A packet changed by `change`. */
+template <typename F>
+Packet with(Packet p, F change) {
+    change(p);
+    return p;
+}
+Packet syn(const char *src, const char *dst, int dport) {
+    return with(tcp(src, dst, dport), [](Packet &p) { p.syn = true; });
+}
+Packet icmp(const char *src, const char *dst, int type, int code) {
+    return with(tcp(src, dst, -1), [&](Packet &p) {
+        p.proto = 1;
+        p.sport = -1;
+        p.icmp_type = type;
+        p.icmp_code = code;
+    });
 }
 
 constexpr Verdict P = Verdict::permit, D = Verdict::deny;
@@ -280,6 +437,77 @@ const Case kCases[] = {
     {"junos braces next-ip left out", "pv-jbr", Kind::junos, "core in", tcp("192.0.2.1", "10.70.1.1", 80), P, P},
     {"junos braces odd mask left out", "pv-jbr", Kind::junos, "core in", udp("192.0.2.1", "10.80.3.1", 53), D, P},
     {"junos braces rest accepted", "pv-jbr", Kind::junos, "core in", udp("192.0.2.1", "10.80.3.2", 53), P, P},
+    /* IOS: "established" holds for an ACK or RST, not for a first SYN */
+    {"ios established ack", "pv-forms", Kind::router, "FORMS",
+     with(tcp("192.0.2.1", "10.11.0.9", 80), [](Packet &p) { p.ack = true; }), P, P},
+    {"ios established not a syn", "pv-forms", Kind::router, "FORMS", syn("192.0.2.1", "10.11.0.9", 80), D, D},
+    /* a source port and a destination range */
+    {"ios source port in range", "pv-forms", Kind::router, "FORMS",
+     with(udp("192.0.2.1", "10.9.9.9", 2047), [](Packet &p) { p.sport = 53; }), P, P},
+    {"ios other source port", "pv-forms", Kind::router, "FORMS",
+     with(udp("192.0.2.1", "10.9.9.9", 1024), [](Packet &p) { p.sport = 54; }), D, D},
+    {"ios source port past the range", "pv-forms", Kind::router, "FORMS",
+     with(udp("192.0.2.1", "10.9.9.9", 2048), [](Packet &p) { p.sport = 53; }), P, P},
+    {"ios neq holds", "pv-forms", Kind::router, "FORMS", tcp("192.0.2.1", "10.12.0.3", 24), P, P},
+    {"ios neq port", "pv-forms", Kind::router, "FORMS", tcp("192.0.2.1", "10.12.0.3", 23), D, D},
+    /* "+syn -ack": a SYN-ACK is no first SYN */
+    {"ios syn without ack", "pv-forms", Kind::router, "FORMS", syn("192.0.2.1", "10.12.0.4", 80), P, P},
+    {"ios syn-ack", "pv-forms", Kind::router, "FORMS", with(syn("192.0.2.1", "10.12.0.4", 80), [](Packet &p) { p.ack = true; }),
+     D, D},
+    {"ios icmp echo-reply", "pv-forms", Kind::router, "FORMS", icmp("192.0.2.1", "10.9.9.9", 0, 0), P, P},
+    {"ios icmp echo", "pv-forms", Kind::router, "FORMS", icmp("192.0.2.1", "10.9.9.9", 8, 0), D, D},
+    {"ios dscp af21", "pv-forms", Kind::router, "FORMS", with(udp("192.0.2.1", "10.12.0.1", 9), [](Packet &p) { p.dscp = 18; }),
+     P, P},
+    {"ios other dscp", "pv-forms", Kind::router, "FORMS", with(udp("192.0.2.1", "10.12.0.1", 9), [](Packet &p) { p.dscp = 46; }),
+     D, D},
+    {"ios later fragment", "pv-forms", Kind::router, "FORMS",
+     with(udp("192.0.2.1", "10.12.0.2", 9), [](Packet &p) { p.fragment_offset = 185; }), D, D},
+    {"ios first fragment", "pv-forms", Kind::router, "FORMS",
+     with(udp("192.0.2.1", "10.12.0.2", 9), [](Packet &p) { p.more_fragments = true; }), P, P},
+    /* a standard list: the host before its network */
+    {"standard host deny", "pv-forms", Kind::standard, "10", tcp("10.21.0.5", "192.0.2.1", 80), D, D},
+    {"standard network permit", "pv-forms", Kind::standard, "10", tcp("10.21.0.6", "192.0.2.1", 80), P, P},
+    {"standard implicit deny", "pv-forms", Kind::standard, "10", tcp("10.21.1.6", "192.0.2.1", 80), D, D},
+    /* ASA: a source port, groups of networks (a nested object), ports and protocols */
+    {"asa source port 53 denied", "pv-asa2", Kind::firewall, "IN2",
+     with(udp("192.0.2.7", "203.0.113.9", 1024), [](Packet &p) { p.sport = 53; }), D, D},
+    {"asa other source port", "pv-asa2", Kind::firewall, "IN2",
+     with(udp("192.0.2.7", "203.0.113.9", 1024), [](Packet &p) { p.sport = 1053; }), P, P},
+    {"asa group port and network", "pv-asa2", Kind::firewall, "IN2", tcp("192.0.2.7", "203.0.113.127", 8080), P, P},
+    {"asa nested object", "pv-asa2", Kind::firewall, "IN2", tcp("192.0.2.7", "203.0.113.200", 80), P, P},
+    {"asa port outside the group", "pv-asa2", Kind::firewall, "IN2", tcp("192.0.2.7", "203.0.113.201", 8081), D, D},
+    {"asa protocol group", "pv-asa2", Kind::firewall, "IN2", udp("192.0.2.7", "203.0.113.201", 9), D, D},
+    {"asa not in the protocol group", "pv-asa2", Kind::firewall, "IN2", icmp("192.0.2.7", "203.0.113.201", 8, 0), P, P},
+    /* JunOS: an address and its exception in one field, a port "-except", a prefix list */
+    {"junos address in the field", "pv-jneg", Kind::junos, "NEG", tcp("10.2.0.1", "10.13.0.9", 22), D, D},
+    {"junos address excepted", "pv-jneg", Kind::junos, "NEG", tcp("10.1.0.1", "10.13.0.9", 22), P, P},
+    {"junos prefix list", "pv-jneg", Kind::junos, "NEG", udp("172.30.4.4", "10.13.0.9", 53), P, P},
+    {"junos port except holds", "pv-jneg", Kind::junos, "NEG", tcp("192.0.2.1", "10.13.0.9", 80), D, D},
+    {"junos port excepted", "pv-jneg", Kind::junos, "NEG", tcp("192.0.2.1", "10.13.0.9", 22), P, P},
+    {"junos icmp type", "pv-jneg", Kind::junos, "NEG", icmp("192.0.2.1", "10.13.0.9", 8, 0), P, P},
+    {"junos other icmp type", "pv-jneg", Kind::junos, "NEG", icmp("192.0.2.1", "10.13.0.9", 0, 0), P, P},
+    {"junos dscp ef", "pv-jneg", Kind::junos, "NEG", with(udp("192.0.2.1", "10.13.0.9", 9), [](Packet &p) { p.dscp = 46; }), P,
+     P},
+    {"junos other dscp", "pv-jneg", Kind::junos, "NEG", udp("192.0.2.1", "10.13.0.9", 9), D, D},
+    /* JunOS "except": the guard discards BGP from everyone but its peers (the list's own, and
+     * the neighbours "apply-path" takes), a list ending in the implicit "0/0 except" */
+    {"junos guard: bgp from a peer passes", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.1", "10.255.0.1", 179), P, P},
+    {"junos guard: bgp from the other peer", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.2", "10.255.0.1", 179), P, P},
+    {"junos guard: bgp from elsewhere discarded", "pv-jexc", Kind::junos, "RE-GUARD", tcp("203.0.113.9", "10.255.0.1", 179), D,
+     D},
+    {"junos guard: apply-path peer's ssh passes", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.1", "10.255.0.1", 22), P, P},
+    {"junos guard: ssh from a non-neighbour", "pv-jexc", Kind::junos, "RE-GUARD", tcp("192.0.2.2", "10.255.0.1", 22), D, D},
+    {"junos guard: other traffic accepted", "pv-jexc", Kind::junos, "RE-GUARD", udp("203.0.113.9", "10.255.0.1", 53), P, P},
+    {"junos destination list except: mgmt passes", "pv-jexb", Kind::junos, "LISTS", udp("10.30.0.1", "192.0.2.53", 53), P, P},
+    {"junos destination list except: others discarded", "pv-jexb", Kind::junos, "LISTS", udp("10.30.0.1", "172.16.0.9", 53), D,
+     D},
+    /* the nested term left out: what it discarded meets the terms after it */
+    {"junos nested: inner prefix discarded", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.1.1.5", 80), D, P},
+    {"junos nested: inside the except", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.1.2.5", 80), P, P},
+    {"junos nested: outer prefix discarded", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "10.2.0.1", 80), D, P},
+    /* a lone except matches nothing on the device: leaving its term out changes no verdict */
+    {"junos lone except matches nothing", "pv-jexb", Kind::junos, "LISTS", tcp("10.30.0.1", "172.16.0.9", 80), P, P},
+    {"junos lone except: inside it", "pv-jexb", Kind::junos, "LISTS", tcp("10.20.0.1", "172.16.0.9", 80), P, P},
 };
 
 Verdict saved_verdict(const Case &c, Trouble &t) {
@@ -290,6 +518,12 @@ Verdict saved_verdict(const Case &c, Trouble &t) {
         const json *list = named_row(lists, "List Name", c.list);
         if (list == nullptr) t.add("no list " + std::string(c.list));
         return list != nullptr ? router_list_verdict(*list, c.packet, t) : D;
+    }
+    case Kind::standard: {
+        const json lists = row0(a, "IP Routing Parameters").value("Standard ACL Configuration", json::array());
+        const json *list = named_row(lists, "List Name", c.list);
+        if (list == nullptr) t.add("no standard list " + std::string(c.list));
+        return list != nullptr ? standard_list_verdict(*list, c.packet, t) : D;
     }
     case Kind::firewall:
         return firewall_list_verdict(row0(a, "Firewall Parameters"), c.list, c.packet, t);
@@ -303,7 +537,7 @@ Verdict saved_verdict(const Case &c, Trouble &t) {
         const json filters = row0(a, "IP Routing Parameters").value("Firewall Filter Configuration", json::array());
         const json *filter = named_row(filters, "Filter Name", c.list);
         if (filter == nullptr) t.add("no filter " + std::string(c.list));
-        return filter != nullptr ? junos_filter_verdict(*filter, c.packet, t) : D;
+        return filter != nullptr ? junos_filter_verdict(*filter, row0(a, "IP Routing Parameters"), c.packet, t) : D;
     }
     }
     return D;
@@ -328,30 +562,77 @@ TEST(PacketVerdicts, CommonListBoundToItsInterface) {
     EXPECT_EQ(cell(row0(intf, "Packet Filter"), "Receive Filter"), "XR-COMMON+XR-OWN") << intf.dump();
 }
 
-/* Each entry left out is reported; a left-out deny says where its traffic goes now, and a list
- * none of whose entries is kept says that it filters nothing. */
+/* Each entry left out is reported, and nothing else is: per file, the whole list of "left out"
+ * and "filtering nothing" reports. A left-out deny says where its traffic goes now, and only a
+ * list none of whose entries is kept says that it filters nothing. */
 TEST(PacketVerdicts, LeftOutEntriesAreReported) {
     const std::string &err = imported().err;
-    for (const char *said : {
-             "pv-ios.cfg)\n    line 8: ip access-list extended EDGE: left out: condition not representable (rst)",
-             "line 8: ip access-list extended EDGE: left out: traffic this entry denied now meets the next entries",
-             "line 14: ip access-list extended NONE-KEPT: filtering nothing: every entry of the list is left out",
-             "pv-asa.cfg)\n    line 20: access-list OUT-IN: left out: condition not representable (interface dmz: the file "
-             "gives the interface no address)",
-             "line 21: access-list OUT-IN: left out: traffic this entry denied now meets the next entries",
-             "pv-ns.cfg)\n    line 17: set policy id 2: disabled policy left out",
-             "line 20: policy id 3: left out: condition not representable (src-address negate)",
-             "line 20: policy id 3: left out: traffic this entry denied now meets the next entries",
-             "pv-jset.conf)\n    line 7: firewall family inet filter \"edge in\" term hop then: left out: action not "
-             "representable (next-ip 10.8.0.254)",
-             "line 8: firewall family inet filter \"edge in\" term odd from: left out: non-contiguous mask not representable "
-             "(source-address 10.60.0.7/255.255.0.255)",
-             "line 8: firewall family inet filter \"edge in\" term odd from: left out: traffic this entry denied now meets the "
-             "next entries",
-             "pv-jbr.conf)\n    line 40: firewall family inet filter \"core in\" term \"odd mask\": left out: non-contiguous "
-             "mask not representable (destination-address 10.80.0.1/255.255.0.255)",
-         })
-        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    const std::vector<std::string> marks = {"left out", "filtering nothing"};
+    const struct {
+        const char *file;
+        std::vector<std::string> reports;
+    } files[] = {
+        {"pv-ios.cfg",
+         {"line 8: ip access-list extended EDGE: left out: condition not representable (rst)",
+          "line 8: ip access-list extended EDGE: left out: traffic this entry denied now meets the next entries",
+          "line 14: ip access-list extended NONE-KEPT: left out: condition not representable (ttl eq 1)",
+          "line 14: ip access-list extended NONE-KEPT: left out: traffic this entry denied now meets the next entries",
+          "line 14: ip access-list extended NONE-KEPT: filtering nothing: every entry of the list is left out"}},
+        {"pv-asa.cfg",
+         {"line 21: access-list OUT-IN: left out: condition not representable (time-range NIGHT)",
+          "line 21: access-list OUT-IN: left out: traffic this entry denied now meets the next entries",
+          "line 20: access-list OUT-IN: left out: condition not representable (interface dmz: the file gives the interface no "
+          "address)"}},
+        {"pv-ns.cfg",
+         {"line 17: set policy id 2: disabled policy left out",
+          "line 20: policy id 3: left out: condition not representable (src-address negate)",
+          "line 20: policy id 3: left out: traffic this entry denied now meets the next entries"}},
+        {"pv-jset.conf",
+         {"line 6: firewall family inet filter \"edge in\" term hop from: left out with its term: an action of the term is not "
+          "representable",
+          "line 7: firewall family inet filter \"edge in\" term hop then: left out: action not representable (next-ip "
+          "10.8.0.254)",
+          "line 8: firewall family inet filter \"edge in\" term odd from: left out: non-contiguous mask not representable "
+          "(source-address 10.60.0.7/255.255.0.255)",
+          "line 8: firewall family inet filter \"edge in\" term odd from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 9: firewall family inet filter \"edge in\" term odd then: left out with its term: a condition of the term is not "
+          "representable"}},
+        {"pv-jbr.conf",
+         {"line 36: firewall family inet filter \"core in\" term \"to lab\": left out with its term: an action of the term is "
+          "not "
+          "representable",
+          "line 37: firewall family inet filter \"core in\" term \"to lab\": left out: action not representable (next-ip "
+          "10.9.0.254)",
+          "line 40: firewall family inet filter \"core in\" term \"odd mask\": left out: non-contiguous mask not representable "
+          "(destination-address 10.80.0.1/255.255.0.255)",
+          "line 40: firewall family inet filter \"core in\" term \"odd mask\": left out: traffic this entry denied now meets the "
+          "next entries",
+          "line 41: firewall family inet filter \"core in\" term \"odd mask\": left out with its term: a condition of the term "
+          "is "
+          "not representable"}},
+        {"pv-jexb.conf",
+         {"line 22: firewall family inet filter LISTS term nested from: left out with its term: a condition of the term is not "
+          "representable",
+          "line 23: firewall family inet filter LISTS term nested from: left out: condition not representable (10.1.1.0/24 inside "
+          "10.1.0.0/16 except: the longest match has no place in the model)",
+          "line 23: firewall family inet filter LISTS term nested from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 27: firewall family inet filter LISTS term nested then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 32: firewall family inet filter LISTS term lone from: left out: the condition matches no packet (source-address: "
+          "every entry is an except, and the list ends in 0.0.0.0/0 except)",
+          "line 32: firewall family inet filter LISTS term lone from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 35: firewall family inet filter LISTS term lone then: left out with its term: a condition of the term is not "
+          "representable"}},
+    };
+    for (const auto &f : files) EXPECT_EQ(test_support::report_lines(err, f.file, marks), f.reports) << f.file << "\n" << err;
+    for (const auto &[file, text] : kFiles) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (std::none_of(std::begin(files), std::end(files), [&](const auto &f) { return name == f.file; }))
+            EXPECT_EQ(test_support::report_lines(err, name, marks), std::vector<std::string>{}) << name;
+    }
     EXPECT_EQ(err.find("expected permit or deny"), std::string::npos) << err;
 }
 

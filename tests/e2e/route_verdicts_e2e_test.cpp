@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/file_reports.h"
 #include "support/route_verdicts.h"
 
 using nlohmann::json;
@@ -131,6 +132,13 @@ set policy-options policy-statement J-RF term f from route-filter 10.0.0.0/8 orl
 set policy-options policy-statement J-RF term f then accept
 set policy-options policy-statement J-ONLY term a from aggregate-contributor
 set policy-options policy-statement J-ONLY term a then reject
+set policy-options policy-statement J-LAST then accept
+set policy-options policy-statement J-LAST term r from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-LAST term r then reject
+set policy-options policy-statement J-EXTTYPE term s from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-EXTTYPE term s then external type 1
+set policy-options policy-statement J-EXTTYPE term s then accept
+set policy-options policy-statement J-EXTTYPE term d then reject
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -197,6 +205,44 @@ policy-options {
 }
 )";
 
+/* IOS conditions each of which a writer could drop: access lists (standard, and extended as a
+ * route's network and mask), tags, metrics, a prefix list's "ge", several entries and denies;
+ * clauses written out of sequence order. */
+const char *const kIosLists = R"(hostname rv-acl
+!
+access-list 10 permit 10.50.0.0 0.0.255.255
+access-list 110 permit ip 10.60.0.0 0.0.255.255 host 255.255.255.0
+ip prefix-list GE seq 5 permit 10.70.0.0/16 ge 24
+ip prefix-list MULTI seq 5 deny 10.80.1.0/24
+ip prefix-list MULTI seq 10 permit 10.80.0.0/16 le 24
+!
+route-map RM-ACL permit 10
+ match ip address 10
+route-map RM-ACL deny 20
+!
+route-map RM-EXT permit 10
+ match ip address 110
+!
+route-map RM-TAG permit 10
+ match tag 7 9
+route-map RM-TAG deny 20
+ match metric 20
+route-map RM-TAG permit 30
+!
+route-map RM-GE permit 10
+ match ip address prefix-list GE
+!
+route-map RM-MULTI permit 10
+ match ip address prefix-list MULTI
+!
+route-map RM-ORDER permit 20
+ match ip address prefix-list GE
+route-map RM-ORDER deny 10
+ match tag 7
+!
+end
+)";
+
 struct Case {
     const char *name;
     const char *host; /* the node */
@@ -226,6 +272,12 @@ Route with_type(const char *prefix, const char *type) {
 Route with_hop(const char *prefix, const char *hop) {
     Route r = route(prefix);
     r.next_hop = hop;
+    return r;
+}
+Route with_tag(const char *prefix, int tag, int metric) {
+    Route r = route(prefix);
+    r.tag = tag;
+    r.metric = metric;
     return r;
 }
 
@@ -314,7 +366,14 @@ const Case kCases[] = {
      N, false, N},
     {"junos host prefix in a prefix list", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/32"), A, false, A},
     {"junos host prefix list: not the /24", "rv-js", "J-PL7", kPolicy, route("7.7.7.0/24"), N, false, N},
-    {"junos action not read left out", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, true, R},
+    /* "load-balance" decides nothing of the route's fate: reported, its term kept */
+    {"junos load-balance decides nothing", "rv-js", "J-ACT", kPolicy, route("10.1.0.0/16"), A, false, A},
+    /* a policy's own "then" is its last term, wherever the file writes it */
+    {"junos policy's own then after its terms", "rv-js", "J-LAST", kPolicy, route("10.1.0.0/16"), R, false, R},
+    {"junos policy's own then takes the rest", "rv-js", "J-LAST", kPolicy, route("20.0.0.0/8"), A, false, A},
+    /* "then external type 1" sets the metric type: the term is kept */
+    {"junos then external type", "rv-js", "J-EXTTYPE", kPolicy, route("10.1.0.0/16"), A, false, A},
+    {"junos then external type: other routes", "rv-js", "J-EXTTYPE", kPolicy, route("20.0.0.0/8"), R, false, R},
     {"junos route filter's own action left out", "rv-js", "J-RF", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"junos every term left out", "rv-js", "J-ONLY", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"braces external rejected", "rv-jb", "B-EXT", kPolicy, with_type("10.1.0.0/16", "External Type 2"), R, false, R},
@@ -356,6 +415,23 @@ const Case kCases[] = {
          return r;
      }(),
      A, true, R},
+    {"ios standard acl permits", "rv-acl", "RM-ACL", kMap, route("10.50.1.0/24"), A, false, A},
+    {"ios standard acl: the deny clause", "rv-acl", "RM-ACL", kMap, route("10.51.0.0/16"), R, false, R},
+    {"ios extended acl: network and mask", "rv-acl", "RM-EXT", kMap, route("10.60.5.0/24"), A, false, A},
+    {"ios extended acl: another mask", "rv-acl", "RM-EXT", kMap, route("10.60.5.0/25"), R, false, R},
+    {"ios tag 7", "rv-acl", "RM-TAG", kMap, with_tag("10.1.0.0/16", 7, 20), A, false, A},
+    {"ios tag 9", "rv-acl", "RM-TAG", kMap, with_tag("10.1.0.0/16", 9, 20), A, false, A},
+    {"ios metric 20 denied", "rv-acl", "RM-TAG", kMap, with_tag("10.1.0.0/16", 8, 20), R, false, R},
+    {"ios other metric", "rv-acl", "RM-TAG", kMap, with_tag("10.1.0.0/16", 8, 30), A, false, A},
+    {"ios prefix list ge: a /24", "rv-acl", "RM-GE", kMap, route("10.70.1.0/24"), A, false, A},
+    {"ios prefix list ge: the /16 itself", "rv-acl", "RM-GE", kMap, route("10.70.0.0/16"), R, false, R},
+    {"ios prefix list ge: a /25", "rv-acl", "RM-GE", kMap, route("10.70.1.128/25"), A, false, A},
+    {"ios prefix list deny entry first", "rv-acl", "RM-MULTI", kMap, route("10.80.1.0/24"), R, false, R},
+    {"ios prefix list second entry", "rv-acl", "RM-MULTI", kMap, route("10.80.2.0/24"), A, false, A},
+    {"ios prefix list le: a /25", "rv-acl", "RM-MULTI", kMap, route("10.80.2.0/25"), R, false, R},
+    /* clauses in sequence order, whatever order the file writes them in */
+    {"ios clause 10 before 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 7, -1), R, false, R},
+    {"ios clause 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 8, -1), A, false, A},
 };
 
 const ImportRun &run() {
@@ -363,7 +439,8 @@ const ImportRun &run() {
                                                           {{"cisco/rv-ios.cfg", kIos},
                                                            {"cisco/rv-nx.cfg", kNxos},
                                                            {"juniper/rv-js.conf", kJunosSet},
-                                                           {"juniper/rv-jb.conf", kJunosBraces}});
+                                                           {"juniper/rv-jb.conf", kJunosBraces},
+                                                           {"cisco/rv-acl.cfg", kIosLists}});
     return r;
 }
 
@@ -390,27 +467,79 @@ TEST(RouteVerdictsE2E, SavedMapsGiveTheDevicesVerdict) {
     }
 }
 
-// Each left-out clause is reported with its file and why; a denying one says that what it
-// denied goes on, and a map left with no clause says so.
+// Each left-out clause is reported with its file and why, and nothing else is: per file, the
+// whole list of "left out" and "filtering nothing" reports. A denying clause says that what it
+// denied goes on, and only a map left with no clause says so.
 TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
     const ImportRun &r = run();
     ASSERT_TRUE(test_support::ran_cleanly(r));
+    const std::vector<std::string> marks = {"left out", "filtering nothing"};
     const struct {
-        const char *what;
-        const char *text;
-    } reports[] = {
-        {"exact-match", "(match community 5 exact-match): exact-match has no place in the model"},
-        {"ipv6", "left out: condition not representable (match ipv6 address prefix-list V6NETS)"},
-        {"local preference", "(match local-preference 200)"},
-        {"route type beside a level", "a route type beside an IS-IS level has no place in the model"},
-        {"a deny clause goes on", "left out: traffic this entry denied now meets the next entries"},
-        {"every clause", "every clause is left out: the route map keeps none and denies every route"},
-        {"junos valueless word", "left out: condition not representable (aggregate-contributor)"},
-        {"junos action", "left out: action not representable (load-balance per-packet)"},
-        {"junos valueless action", "left out: action not representable (trace)"},
-        {"junos every term", "filtering nothing: every entry of the list is left out"},
+        const char *file;
+        std::vector<std::string> reports;
+    } files[] = {
+        {"rv-ios.cfg",
+         {"line 17: match community: left out: condition not representable (match community 5 exact-match): exact-match has no "
+          "place in the model",
+          "line 22: match ipv6: left out: condition not representable (match ipv6 address prefix-list V6NETS): the model has no "
+          "place for this match",
+          "line 28: match local-preference: left out: condition not representable (match local-preference 200): the model has no "
+          "place for this match",
+          "line 32: match extcommunity: left out: condition not representable (match extcommunity 100): an extended-community "
+          "match has no place in the model; not read",
+          "line 36: match route-type: left out: condition not representable (match route-type internal level-1): a route type "
+          "beside an IS-IS level has no place in the model",
+          "line 40: match track: left out: condition not representable (match track 5): the model has no place for this match",
+          "line 16: route-map RM-EXACT: left out: traffic this entry denied now meets the next entries",
+          "line 21: route-map RM-V6: left out: a match of the clause is not representable",
+          "line 23: route-map RM-V6: left out with its clause",
+          "line 27: route-map RM-LP: left out: traffic this entry denied now meets the next entries",
+          "line 31: route-map RM-EXTCOMM: left out: traffic this entry denied now meets the next entries",
+          "line 35: route-map RM-MIXED: left out: traffic this entry denied now meets the next entries",
+          "line 39: route-map RM-ALL: left out: a match of the clause is not representable",
+          "line 39: route-map RM-ALL: every clause is left out: the route map keeps none and denies every route"}},
+        {"rv-nx.cfg",
+         {"line 13: match community: left out: condition not representable (match community C1 exact-match): exact-match has no "
+          "place in the model",
+          "line 12: route-map NX-RM: left out: traffic this entry denied now meets the next entries"}},
+        {"rv-js.conf",
+         {"line 10: policy-options policy-statement J-AGG term a from: left out: condition not representable "
+          "(aggregate-contributor)",
+          "line 10: policy-options policy-statement J-AGG term a from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 11: policy-options policy-statement J-AGG term a then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 38: policy-options policy-statement J-RF term f from: left out: condition not representable (route-filter "
+          "10.0.0.0/8 orlonger reject)",
+          "line 38: policy-options policy-statement J-RF term f from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 38: policy-statement J-RF: filtering nothing: every entry of the list is left out",
+          "line 39: policy-options policy-statement J-RF term f then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 40: policy-options policy-statement J-ONLY term a from: left out: condition not representable "
+          "(aggregate-contributor)",
+          "line 40: policy-options policy-statement J-ONLY term a from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 40: policy-statement J-ONLY: filtering nothing: every entry of the list is left out",
+          "line 41: policy-options policy-statement J-ONLY term a then: left out with its term: a condition of the term is not "
+          "representable"}},
+        {"rv-jb.conf",
+         {"line 30: policy-options policy-statement B-AGG term a from: left out with its term: a condition of the term is not "
+          "representable",
+          "line 31: policy-options policy-statement B-AGG term a from: left out: condition not representable "
+          "(aggregate-contributor)",
+          "line 31: policy-options policy-statement B-AGG term a from: left out: traffic this entry denied now meets the next "
+          "entries",
+          "line 33: policy-options policy-statement B-AGG term a then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 51: policy-options policy-statement B-TRACE term t from: left out with its term: an action of the term is not "
+          "representable",
+          "line 53: policy-options policy-statement B-TRACE term t then: left out: action not representable (trace)",
+          "line 54: policy-options policy-statement B-TRACE term t then: left out with its term: an action of the term is not "
+          "representable"}},
+        {"rv-acl.cfg", {}},
     };
-    for (const auto &rep : reports) EXPECT_NE(r.err.find(rep.text), std::string::npos) << rep.what << "\n" << r.err;
+    for (const auto &f : files) EXPECT_EQ(test_support::report_lines(r.err, f.file, marks), f.reports) << f.file << "\n" << r.err;
     EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
 }
 

@@ -138,8 +138,8 @@ TEST(FilterNothingWidened, JunosFilterTerms) {
         {"precedence 1-7", true, kFwPrecedence, false, "1"},
         {"icmp-type 1-254", true, kFwIcmpType, true, "0"},
         {"source-address 1.2.3.6", true, kFwSourceAddress, false, "1.2.3.6/32"},
-        {"destination-address 10.1.0.0/16 except", true, kFwDestAddress, true, "10.1.0.0/16"},
-        {"source-prefix-list TRUSTED except", true, kFwSourcePrefixList, true, "TRUSTED"},
+        {"destination-address 10.1.0.0/16 except", false, 0, false, ""}, /* an except alone matches nothing */
+        {"source-prefix-list TRUSTED except", false, 0, false, ""},      /* a list the file does not define */
         {"dscp-except af11", true, kFwDscp, true, "af11"},
     };
     for (const Case &c : cases) {
@@ -161,7 +161,7 @@ TEST(FilterNothingWidened, JunosFilterTerms) {
                 if (l->op == JunosPolicyLine::Op::fw_ints || l->op == JunosPolicyLine::Op::fw_texts ||
                     l->op == JunosPolicyLine::Op::fw_address)
                     condition = l;
-                if (l->reason != nullptr && std::string_view(l->reason) == kConditionLeftOut) ++conditions_left_out;
+                if (l->reason != nullptr && std::string_view(l->reason).starts_with("left out: ")) ++conditions_left_out;
                 if (!c.read && l->op == JunosPolicyLine::Op::discard) {
                     EXPECT_STREQ(l->reason, "left out with its term: a condition of the term is not representable");
                 }
@@ -238,10 +238,20 @@ TEST(FilterNothingWidened, JunosPrefixListFilters) {
          "set policy-options prefix-list V6 2001:db8::/32\n"
          "set policy-options policy-statement P term A from prefix-list-filter V6 orlonger\n",
          "out"},
-        {"apply-path list",
+        {"apply-path naming no statement",
          "set policy-options prefix-list AP apply-path \"protocols bgp group <*> neighbor <*>\"\n"
          "set policy-options policy-statement P term A from prefix-list-filter AP orlonger\n",
          "out"},
+        {"apply-path expanded",
+         "set policy-options prefix-list AP apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+         "set policy-options policy-statement P term A from prefix-list-filter AP orlonger\n"
+         "set protocols bgp group G neighbor 192.0.2.1 peer-as 65001\n",
+         "192.0.2.1/32 orlonger"},
+        {"apply-path in braces, the statements after it",
+         "policy-options {\n prefix-list NTP { apply-path \"system ntp server <*>\"; }\n"
+         " policy-statement P { term A { from prefix-list-filter NTP orlonger; then accept; } }\n}\n"
+         "system { ntp { server 10.9.9.1; server 10.9.9.2 prefer; } }\n",
+         "10.9.9.1/32 orlonger|10.9.9.2/32 orlonger"},
         {"unknown modifier",
          "set policy-options prefix-list PL 10.1.0.0/16\n"
          "set policy-options policy-statement P term A from prefix-list-filter PL through 10.1.1.0/24\n",
@@ -259,6 +269,175 @@ TEST(FilterNothingWidened, JunosPrefixListFilters) {
             for (const std::string &f : l.texts) filters += (filters.empty() ? "" : "|") + f;
         }
         EXPECT_EQ(filters, c.filters) << c.name;
+    }
+}
+
+/* "policy-options prefix-list NAME apply-path PATH": the list holds the last word of each
+ * statement of the file PATH names ("<*>" any word, "<ge-*>" the words it matches), an address as
+ * a /32, each once, inherited statements too, wherever the statements stand; a path that gives no
+ * IPv4 address is reported with why, never as malformed. */
+TEST(JunosPrefixLists, ApplyPathTakesTheFilesOwnStatements) {
+    struct Case {
+        const char *name;
+        const char *text;    /* after the host name, set form */
+        const char *entries; /* the list's entries, "|"-joined */
+        const char *issue;   /* the report on the apply-path line; "" for none */
+    } const cases[] = {
+        {"bgp neighbours of every group and instance",
+         "set policy-options prefix-list PEERS apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+         "set protocols bgp group A neighbor 192.0.2.1 peer-as 65001\n"
+         "set protocols bgp group A neighbor 192.0.2.1 description one\n"
+         "set protocols bgp group B neighbor 192.0.2.9\n"
+         "set routing-instances R protocols bgp group C neighbor 198.51.100.1\n",
+         "192.0.2.1/32|192.0.2.9/32", ""},
+        {"a wildcard of part of a word",
+         "set policy-options prefix-list ADDR apply-path \"interfaces <ge-*> unit <*> family inet address <*>\"\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.1.0.1/24\n"
+         "set interfaces xe-0/0/0 unit 0 family inet address 10.2.0.1/24\n",
+         "10.1.0.0/24", ""},
+        {"a group's statements where they apply",
+         "set groups G protocols bgp group A neighbor 192.0.2.5\n"
+         "set apply-groups G\n"
+         "set policy-options prefix-list PEERS apply-path \"protocols bgp group <*> neighbor <*>\"\n",
+         "192.0.2.5/32", ""},
+        {"a path naming no statement", "set policy-options prefix-list NTP apply-path \"system ntp server <*>\"\n", "",
+         "not read: the path names no statement of the file"},
+        {"IPv6 neighbours only",
+         "set policy-options prefix-list PEERS apply-path \"protocols bgp group <*> neighbor <*>\"\n"
+         "set protocols bgp group A neighbor 2001:db8::1\n",
+         "", "not read: the path gives IPv6 addresses only, which no IPv4 prefix list holds"},
+        {"words that are no address",
+         "set policy-options prefix-list NAMES apply-path \"protocols bgp group <*>\"\n"
+         "set protocols bgp group A neighbor 192.0.2.1\n",
+         "", "not read: the statements the path names give no address"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeviceConfig cfg = parse_any(std::string("set system host-name j1\n") + c.text);
+        std::string entries, issue;
+        int32_t line = 0;
+        for (const PrefixListStatement &p : cfg.prefix_lists) {
+            char dotted[16];
+            format_ipv4(p.prefix.value, dotted);
+            entries +=
+                (entries.empty() ? "" : "|") + std::string(dotted) + "/" + std::to_string(__builtin_popcount(p.prefix.mask));
+        }
+        for (const Issue &i : cfg.issues)
+            if (i.statement.find("apply-path") != std::string::npos) issue = i.reason, line = i.line;
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(issue, c.issue);
+        for (const Issue &i : cfg.issues) EXPECT_EQ(i.reason.find("malformed"), std::string::npos) << i.reason;
+        /* the apply-path line is read where it made entries, else reported */
+        int32_t at = 0;
+        for (std::size_t n = 0, start = 0; start < std::string_view(c.text).size(); ++n) {
+            const std::string_view text(c.text);
+            const std::size_t end = text.find('\n', start);
+            if (text.substr(start, end - start).find("apply-path") != std::string_view::npos) at = static_cast<int32_t>(n) + 2;
+            start = end + 1;
+        }
+        EXPECT_EQ(cfg.ledger.state(at), *c.issue ? LineState::reported : LineState::read);
+        if (*c.issue) EXPECT_EQ(line, at);
+    }
+}
+
+/* The addresses and prefix lists of one JunOS filter field ("source-address" with
+ * "source-prefix-list", the destination's, "address" with "prefix-list") are one longest-match
+ * list ending in an implicit "0.0.0.0/0 except". The term keeps them as address rows only where
+ * the rows give the same verdict (positive rows alternatives, "Not Equals" rows all holding, an
+ * except list written as its prefixes); otherwise it is left out with the reason. Both forms. */
+TEST(FilterNothingWidened, JunosAddressFieldsAreOneLongestMatchList) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> from; /* the field's statements, after "from", in file order */
+        const char *kept;              /* the rows the term keeps ("code[!]=values", "|"-joined), or "out: REPORT" */
+    } const cases[] = {
+        {"routing-engine guard",
+         {"source-address 0.0.0.0/0", "source-prefix-list PEERS except"},
+         "19=0.0.0.0/0|19!=192.0.2.1/32,192.0.2.2/32"},
+        {"destination list except",
+         {"destination-address 0.0.0.0/0", "destination-prefix-list PEERS except"},
+         "16=0.0.0.0/0|16!=192.0.2.1/32,192.0.2.2/32"},
+        {"except beside a positive it lies in",
+         {"destination-address 10.0.0.0/8", "destination-address 10.1.0.0/16 except", "destination-address 172.16.0.0/12"},
+         "16=10.0.0.0/8|16!=10.1.0.0/16|16=172.16.0.0/12"},
+        {"positive list beside an except",
+         {"source-prefix-list PEERS", "source-address 10.0.0.0/8 except"},
+         "20=PEERS|19!=10.0.0.0/8"},
+        {"the implicit end written out", {"source-address 10.0.0.0/8", "source-address 0.0.0.0/0 except"}, "19=10.0.0.0/8"},
+        {"fields apart",
+         {"source-address 10.0.0.0/8", "destination-address 0.0.0.0/0", "destination-address 10.9.0.0/16 except"},
+         "19=10.0.0.0/8|16=0.0.0.0/0|16!=10.9.0.0/16"},
+        {"a lone except",
+         {"source-address 10.20.0.0/16 except"},
+         "out: left out: the condition matches no packet (source-address: every entry is an except, and the list ends in "
+         "0.0.0.0/0 except)"},
+        {"an except list alone",
+         {"source-prefix-list PEERS except"},
+         "out: left out: the condition matches no packet (source-prefix-list: every entry is an except, and the list ends in "
+         "0.0.0.0/0 except)"},
+        {"a prefix inside an except inside a prefix",
+         {"destination-address 10.0.0.0/8", "destination-address 10.1.0.0/16 except", "destination-address 10.1.1.0/24"},
+         "out: left out: condition not representable (10.1.1.0/24 inside 10.1.0.0/16 except: the longest match has no place in "
+         "the model)"},
+        {"a list's prefix inside an except",
+         {"source-prefix-list PEERS", "source-address 192.0.2.0/24 except"},
+         "out: left out: condition not representable (192.0.2.1/32 inside 192.0.2.0/24 except: the longest match has no place "
+         "in the model)"},
+        {"either address with an except",
+         {"address 0.0.0.0/0", "address 10.40.0.0/16 except"},
+         "out: left out: condition not representable (address 10.40.0.0/16 except: the device tests the source and the "
+         "destination apart)"},
+        {"either list with an except",
+         {"address 0.0.0.0/0", "prefix-list PEERS except"},
+         "out: left out: condition not representable (prefix-list PEERS except: the device tests the source and the "
+         "destination apart)"},
+        {"a list the file does not define",
+         {"source-address 0.0.0.0/0", "source-prefix-list NONE except"},
+         "out: left out: condition not representable (source-prefix-list NONE except: the prefix list is not defined in the "
+         "file)"},
+    };
+    const std::string lists =
+        "set policy-options prefix-list PEERS 192.0.2.1/32\nset policy-options prefix-list PEERS 192.0.2.2\n";
+    const std::string lists_braces = "policy-options { prefix-list PEERS { 192.0.2.1/32; 192.0.2.2; } }\n";
+    for (const Case &c : cases) {
+        for (const bool braces : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (braces ? " (braces)" : " (set)"));
+            std::string text;
+            if (braces) {
+                /* as JunOS shows it: a block per keyword holding its values */
+                text = "system { host-name j1; }\n" + lists_braces + "firewall { family inet { filter F { term T {\n from {\n";
+                std::vector<std::string> keywords;
+                for (const std::string &f : c.from)
+                    if (std::find(keywords.begin(), keywords.end(), f.substr(0, f.find(' '))) == keywords.end())
+                        keywords.push_back(f.substr(0, f.find(' ')));
+                for (const std::string &k : keywords) {
+                    text += "  " + k + " {\n";
+                    for (const std::string &f : c.from)
+                        if (f.substr(0, f.find(' ')) == k) text += "   " + f.substr(f.find(' ') + 1) + ";\n";
+                    text += "  }\n";
+                }
+                text += " }\n then discard;\n} } } }\n";
+            } else {
+                text = "set system host-name j1\n" + lists;
+                for (const std::string &f : c.from) text += "set firewall family inet filter F term T from " + f + "\n";
+                text += "set firewall family inet filter F term T then discard\n";
+            }
+            const DeviceConfig cfg = parse_any(text);
+            std::string kept, report;
+            for (const JunosPolicyLine *l : term_lines(cfg)) {
+                if (l->left_out && l->reason != nullptr && std::string_view(l->reason).starts_with("left out: ") &&
+                    report.empty()) {
+                    report = "out: " + std::string(l->reason) + " (" + l->words + ")";
+                    EXPECT_TRUE(l->deny_left_out) << "the term discarded: its traffic meets the next terms";
+                }
+                if (l->left_out || (l->op != JunosPolicyLine::Op::fw_address && l->op != JunosPolicyLine::Op::fw_texts)) continue;
+                std::string values = l->texts.empty() || l->op == JunosPolicyLine::Op::fw_texts ? l->text : "";
+                for (const std::string &x : l->texts) values += (values.empty() ? "" : ",") + x;
+                kept += (kept.empty() ? "" : "|") + std::to_string(l->code) + (l->negated ? "!=" : "=") + values;
+            }
+            EXPECT_EQ(report.empty() ? kept : report, c.kept);
+            for (const JunosPolicyLine *l : term_lines(cfg)) EXPECT_TRUE(cfg.ledger.accounted(l->line)) << "line " << l->line;
+        }
     }
 }
 
@@ -326,6 +505,26 @@ TEST(JunosQuotedNames, OneWordWithItsEscapes) {
             }
             EXPECT_EQ(seen, expected);
         }
+    }
+}
+
+/* Of a quoted string's backslashes only the escapes of its quoting go (a quote, a backslash): a
+ * community's regular expression keeps "\?" and "\." whole, in both forms. */
+TEST(JunosQuotedNames, RegularExpressionKeepsItsEscapes) {
+    for (const char *text : {"set system host-name j1\n"
+                             "set policy-options community RX members \"^_200_5?(1-3)*\\?:[^3]+$\"\n"
+                             "set policy-options community DOT members \"^65000:1\\..*$\"\n"
+                             "set policy-options community Q members \"a\\\"b\\\\c\"\n",
+                             "system { host-name j1; }\npolicy-options {\n"
+                             " community RX members \"^_200_5?(1-3)*\\?:[^3]+$\";\n"
+                             " community DOT members \"^65000:1\\..*$\";\n"
+                             " community Q members \"a\\\"b\\\\c\";\n}\n"}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig cfg = parse_any(text);
+        std::vector<std::string> seen;
+        for (const PolicyListStatement &p : cfg.policy_lists)
+            seen.push_back(p.name + " " + (p.expanded ? p.text : p.values.empty() ? "" : p.values.front()));
+        EXPECT_EQ(seen, (std::vector<std::string>{"RX ^_200_5?(1-3)*\\?:[^3]+$", "DOT ^65000:1\\..*$", "Q a\"b\\c"}));
     }
 }
 

@@ -282,6 +282,43 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
     EXPECT_EQ(rip->statements.list[0].names, std::vector<std::string>{"NI"});
 }
 
+/* A quoted name is one word, in both JunOS forms: an OSPF import or export policy named with a
+ * blank (alone or in a list), a RIP group's and its export policy's. Cut at the blank, the
+ * OSPF policies were two policies nothing defines and the RIP group's values found no group. */
+TEST(ProcessRead, JunosQuotedPolicyAndGroupNamesAreOneWord) {
+    const char *set_text = "set system host-name j1\n"                                            // 1
+                           "set protocols ospf export \"reject bad\"\n"                           // 2
+                           "set protocols ospf import [ \"tag it\" OTHER ]\n"                     // 3
+                           "set protocols rip group \"rip one\" export \"rip out\"\n"             // 4
+                           "set protocols rip group \"rip one\" receive version-2\n"              // 5
+                           "set protocols rip group \"rip one\" neighbor ge-0/0/1.0 send none\n"; // 6
+    const char *braces_text = "system { host-name j1; }\n"                                        // 1
+                              "protocols { ospf { export \"reject bad\";\n"                       // 2
+                              "import [ \"tag it\" OTHER ]; }\n"                                  // 3
+                              "rip { group \"rip one\" { export \"rip out\";\n"                   // 4
+                              "receive version-2;\n"                                              // 5
+                              "neighbor ge-0/0/1.0 { send none; } } } }\n";                       // 6
+    for (const char *text : {set_text, braces_text}) {
+        SCOPED_TRACE(text);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_junos(text);
+        const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
+        const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
+        ASSERT_NE(ospf, nullptr);
+        ASSERT_NE(rip, nullptr);
+        ASSERT_EQ(ospf->statements.list.size(), 2u);
+        EXPECT_EQ(ospf->statements.list[0].names, std::vector<std::string>{"reject bad"});
+        EXPECT_EQ(ospf->statements.list[1].names, (std::vector<std::string>{"tag it", "OTHER"}));
+        expect_statements(rip->statements.list,
+                          {
+                              {ProcKind::rip_interface_policy, 4, "outbound group=rip one", false},
+                              {ProcKind::rip_interface_version, 5, "version=2 group=rip one", false},
+                              {ProcKind::rip_interface_version, 6, "outbound version=0 group=rip one neighbor=ge-0/0/1.0", false},
+                          });
+        EXPECT_EQ(rip->statements.list[0].names, std::vector<std::string>{"rip out"});
+        EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -73,7 +73,7 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
         {"priority level 1", K::xr_priority, ""},
         {"shape average 10 gbps", K::class_issue, "shape average: shaping rate above 2147483647 bit/s not read"},
         {"shape average 100 cellsps", K::class_issue, "shape average: shaping rate not read"},
-        {"police rate 100 mbps burst 5 ms", K::class_issue, "police: policer not read"},
+        {"police rate 100 mbps burst 5 packets", K::class_issue, "police: policer not read"},
     };
     for (bool xr : {false, true}) {
         for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
@@ -131,9 +131,6 @@ TEST(QosRead, WordsAndBlocksNotTakenAreReported) {
          K::class_map,
          "class-map match-all C extra: words after the statement not read"},
         {{{"policy-map P x", "", 1, 0}}, K::policy_map, "policy-map P x: words after the statement not read"},
-        {{{"class-map C", "", 1, 0}, {"match access-group name ACL log", "", 2, 1}},
-         K::class_match,
-         "match access-group name ACL log: words after the statement not read"},
         {{{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"drop log", "", 3, 2}},
          K::class_action,
          "drop log: words after the statement not read"},
@@ -199,6 +196,68 @@ TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
     EXPECT_EQ(problem_of(out[4]), "fair-queue tos: bad class setting");
     EXPECT_EQ(out[5].kind, K::issue);
     EXPECT_EQ(problem_of(out[5]), "bandwidth 100: in a block that is not read");
+}
+
+/* Each class-map criterion: its values (IOS lists, NX-OS comma lists and ranges, IOS-XR's ipv4
+ * qualifier), or, when it is not read whole, a mark of it that carries why (never a part of it,
+ * which would match more than the device's criterion). */
+TEST(QosRead, ClassMatchCriteriaAreReadWholeOrMarkedUnread) {
+    struct Row {
+        const char *text;
+        std::vector<int32_t> values; /* -1: a name for the builder */
+        bool negated;
+        const char *problem; /* "": read */
+    };
+    const Row rows[] = {
+        {"match dscp 26,34", {26, 34}, false, ""},
+        {"match dscp 10-12", {10, 11, 12}, false, ""},
+        {"match dscp 10-12,af41 ef", {10, 11, 12, -1, -1}, false, ""},
+        {"match cos 3,4", {3, 4}, false, ""},
+        {"match cos 0-2", {0, 1, 2}, false, ""},
+        {"match precedence 3,5", {3, 5}, false, ""},
+        {"match ip precedence flash-override critical", {4, 5}, false, ""},
+        {"match dscp ipv4 cs4", {-1}, false, ""},
+        {"match not dscp ipv4 cs2 cs3 cs4", {-1, -1, -1}, true, ""},
+        {"match precedence ipv4 3", {3}, false, ""},
+        {"match dscp ipv6 ef", {}, false, "match dscp ipv6: a criterion of IPv6 packets has no place in the model"},
+        {"match cos inner 3", {}, false, "match cos inner: the inner tag of a double-tagged frame has no place in the model"},
+        {"match dscp 12-10", {}, false, "match dscp: bad value"},
+        {"match dscp 10,", {}, false, "match dscp: bad value"},
+        {"match cos 8", {}, false, "match cos: bad value"},
+        {"match not dscp", {}, true, "match not dscp: missing value"},
+        {"match security-group source tag 10", {}, false, "match security-group: match criterion not read"},
+        {"match protocol http url \"*.exe\"", {}, false, "match protocol http url \"*.exe\": words after the criterion not read"},
+        {"match not any", {}, true, "match not any: a criterion that takes no packet has no place in the model"},
+        {"match not packet length min 100",
+         {},
+         true,
+         "match not packet length: a negated packet length has no place in the model"},
+        {"match not ip rtp 16384 100", {}, true, "match not ip rtp: a negated port range has no place in the model"},
+        {"match access-group ipv6 V6",
+         {},
+         false,
+         "match access-group ipv6: a criterion of IPv6 packets has no place in the model"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text);
+        const auto out = read_ios({{"class-map C", "", 1, 0}, {r.text, "", 2, 1}});
+        ASSERT_EQ(out.size(), 2u);
+        const QosStatement &m = out[1];
+        EXPECT_EQ(m.kind, K::class_match);
+        EXPECT_EQ(m.line, 2);
+        EXPECT_EQ(m.form<rtrcfg::QosClassMatch>().negated, r.negated);
+        EXPECT_EQ(m.form<rtrcfg::QosClassMatch>().unread, *r.problem != '\0');
+        EXPECT_EQ(problem_of(m), r.problem);
+        std::vector<int32_t> values;
+        for (const rtrcfg::QosCodePoint &p : m.points) values.push_back(p.name.empty() ? p.value : -1);
+        if (*r.problem == '\0') EXPECT_EQ(values, r.values);
+    }
+    /* "match any" makes no criterion; IOS-XR names an access list after "ipv4" */
+    const auto any = read_ios({{"class-map C", "", 1, 0}, {"match any", "", 2, 1}, {"match access-group ipv4 WEB", "", 3, 1}});
+    ASSERT_EQ(any.size(), 3u);
+    EXPECT_TRUE(any[1].form<rtrcfg::QosClassMatch>().any);
+    EXPECT_FALSE(any[1].problem());
+    EXPECT_EQ(any[2].name, "WEB");
 }
 
 /* A class map needs all its criteria unless it says "match-any"; a table map's default copies,

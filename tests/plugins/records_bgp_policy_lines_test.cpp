@@ -15,17 +15,7 @@ namespace {
 using BgpPolicyLinesTest = RecordsBuildTest;
 
 /* What became of each line of `text` once its device is built (line_states). */
-std::string built_states(std::string_view text) {
-    rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
-    rtrcfg::config_complete(config, "r.cfg");
-    {
-        const rtrcfg::ledger::Scope scope(config.ledger);
-        RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
-        EXPECT_NE(device, nullptr);
-        if (device != nullptr) rtrrec::release_device(device);
-    }
-    return line_states(text, config.ledger);
-}
+std::string built_states(std::string_view text) { return line_states(text, built_config(text).ledger); }
 
 } // namespace
 

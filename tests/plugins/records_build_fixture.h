@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ir/config_ir.h"
 #include "common/records/plugin_records.h"
+#include "common/text/line_ledger.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
@@ -31,6 +33,18 @@ inline std::string issues_text(const rtrcfg::DeviceConfig &config) {
     for (const rtrcfg::Issue &i : config.issues)
         out += "line " + std::to_string(i.line) + ": " + i.statement + ": " + i.reason + "\n";
     return out;
+}
+
+/* The configuration of `text` (the file r.cfg) once its device was built and released, its
+ * ledger holding what the parse and the build made of each line. */
+inline rtrcfg::DeviceConfig built_config(std::string_view text) {
+    rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
+    rtrcfg::config_complete(config, "r.cfg");
+    const rtrcfg::ledger::Scope scope(config.ledger);
+    RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
+    EXPECT_NE(device, nullptr);
+    if (device != nullptr) rtrrec::release_device(device);
+    return config;
 }
 
 class RecordsBuildTest : public PoolBalanceTest {

@@ -12,6 +12,7 @@
 #include "core/rtr_interface.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
+#include "support/line_states.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST_F(RecordsFirewallFormsTest, AsaInspectionsTakeTheirClassesTrafficAndApplyTh
               "line 17: match any: used by no applied inspection; not read\n"
               "line 36: policy-map NEVER: not read: no inspection of it applies\n"
               "line 37: class inspection_default: not read: no inspection of it applies\n");
+}
+
+/* A policy map of priority queueing and policing that no inspection uses (an LLQ policy map):
+ * every line of it is reported, its class lines with the rest. */
+TEST_F(RecordsFirewallFormsTest, AsaQueueingPolicyMapLinesAreAllReported) {
+    const std::string text = "ASA Version 9.8(1)\n"       // 1
+                             "hostname fw\n"              // 2
+                             "class-map VOICE\n"          // 3
+                             " match dscp ef\n"           // 4
+                             "policy-map OUTQ\n"          // 5
+                             " class VOICE\n"             // 6
+                             "  priority\n"               // 7
+                             " class class-default\n"     // 8
+                             "  police output 2000000\n"; // 9
+    const rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
+    EXPECT_EQ(issues_text(config), "line 4: match dscp: not read: the model has no place for it\n"
+                                   "line 7: priority: not read: the model has no place for it\n"
+                                   "line 9: police output: not read: the model has no place for it\n"
+                                   "line 3: class-map VOICE: used by no applied inspection; not read\n"
+                                   "line 5: policy-map OUTQ: not read: no inspection of it applies\n"
+                                   "line 6: class VOICE: not read: no inspection of it applies\n"
+                                   "line 8: class class-default: not read: no inspection of it applies\n");
+    EXPECT_EQ(test_support::line_states(text, config.ledger), "rrppppppp ");
 }
 
 const char *const kPixPools = R"(PIX Version 6.3(5)

@@ -15,17 +15,7 @@ class RecordsPlacedTest : public RecordsBuildTest {
 protected:
     /* The lines of `text` read and left unplaced once its device is built, the file's ledger in
      * scope as the import has it. */
-    std::vector<int32_t> unplaced_after_build(const std::string &text) {
-        rtrcfg::DeviceConfig config = rtrcfg::parse_any(text);
-        rtrcfg::config_complete(config, "r.cfg");
-        {
-            const rtrcfg::ledger::Scope scope(config.ledger);
-            RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
-            EXPECT_NE(device, nullptr);
-            if (device != nullptr) rtrrec::release_device(device);
-        }
-        return config.ledger.unplaced();
-    }
+    std::vector<int32_t> unplaced_after_build(const std::string &text) { return built_config(text).ledger.unplaced(); }
 };
 
 TEST_F(RecordsPlacedTest, ValuesRecordsTakeArePlaced) {

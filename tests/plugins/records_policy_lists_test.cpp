@@ -315,9 +315,9 @@ TEST_F(PolicyListRecordsTest, UnreadStatementsAreReportedWithWholeWords) {
                                "mx2.conf");
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 2u) << "the term, then the policy left with none";
-    EXPECT_NE(m[0].find("line 2: policy-options policy-statement loadbal then load-balance: left out: action not representable "
-                        "(load-balance per-packet)"),
+    ASSERT_EQ(m.size(), 1u) << "load-balance decides nothing of the route: its term is kept, and reported once";
+    EXPECT_NE(m[0].find("line 2: policy-options policy-statement loadbal then load-balance: not read: the model has no place "
+                        "for it (load-balance per-packet)"),
               std::string::npos)
         << m[0];
 }

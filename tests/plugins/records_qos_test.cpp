@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/text/line_ledger.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -27,10 +28,29 @@
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
+#include "support/line_states.h"
 
 namespace {
 
-class QosRecordsBuildTest : public RecordsBuildTest {};
+class QosRecordsBuildTest : public RecordsBuildTest {
+protected:
+    /* What the accounting made of each line of `text` once its device is built (as
+     * support/line_states.h writes it: 'r' read, 'p' reported, 'n' nothing, '-' unaccounted), and
+     * the lines read that no record took. */
+    std::pair<std::string, std::vector<int32_t>> accounting(const std::string &text) {
+        const rtrcfg::DeviceConfig config = built_config(text);
+        return {test_support::line_states(text, config.ledger), config.ledger.unplaced()};
+    }
+};
+
+/* The policy-class entries of a policy, by class name. */
+std::vector<std::string> policy_classes(RtrT_QoS *qos, const char *policy) {
+    std::vector<std::string> out;
+    RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, policy);
+    for (int32_t i = 0; p != nullptr && i < prg_list_size(p->classes); ++i)
+        out.emplace_back(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, i)->class_name);
+    return out;
+}
 
 TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_Router_Desc *d = make("hostname r1\n"
@@ -123,7 +143,10 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 3: match ip dscp: bad value",
+    /* a match-all class with a criterion not read is left out, with its policy class */
+    const char *expect[] = {"line 2: class-map C: left out: the class would match more than the device's",
+                            "line 3: match ip dscp: bad value",
+                            "line 5: class C: left out: its class map is left out",
                             "line 6: police: missing rate",
                             "line 7: shape average: bad shaping rate",
                             "line 8: priority-list 1 interface: unknown interface",
@@ -132,7 +155,8 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
     ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) {
         /* A well-formed statement that is not read is not called malformed. */
-        const bool unread = std::string_view(expect[i]).ends_with("not read");
+        const std::string_view e = expect[i];
+        const bool unread = e.ends_with("not read") || e.find("left out") != std::string_view::npos;
         EXPECT_NE(m[i].find(unread ? "A statement not read in file (r.cfg)" : "Skipped a malformed statement in file (r.cfg)"),
                   std::string::npos)
             << m[i];
@@ -141,7 +165,7 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
     /* The import goes on: what could be read is there. */
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);
-    EXPECT_NE(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "C"), nullptr);
+    EXPECT_EQ(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "C"), nullptr);
     EXPECT_NE(Rtr_QoS_PQ_List_Find(qos, 1), nullptr);
 }
 
@@ -555,4 +579,142 @@ TEST_F(QosRecordsBuildTest, JunosImportDefaultTakesTheFilesClassNames) {
         << m[0];
     /* The default tables live across imports; the test's allocations are counted without them. */
     Rtr_QoS_Def_Classifier_Prec_Destroy();
+}
+
+namespace {
+
+const char *const kClassFates = "hostname r1\n"                                              // 1
+                                "class-map match-all SG\n"                                   // 2
+                                " match security-group source tag 10\n"                      // 3
+                                "class-map match-all WEBDSCP\n"                              // 4
+                                " description web af21\n"                                    // 5
+                                " match dscp af21\n"                                         // 6
+                                " match security-group source tag 11\n"                      // 7
+                                "class-map match-any EF-OR-SG\n"                             // 8
+                                " match dscp ef\n"                                           // 9
+                                " match security-group source tag 12\n"                      // 10
+                                "class-map match-all NESTED\n"                               // 11
+                                " match class-map SG\n"                                      // 12
+                                "class-map match-any EVERY\n"                                // 13
+                                " match dscp cs1\n"                                          // 14
+                                " match any\n"                                               // 15
+                                "class-map match-all LEN\n"                                  // 16
+                                " match packet length min 100 max 200\n"                     // 17
+                                "policy-map DROPPER\n"                                       // 18
+                                " class SG\n"                                                // 19
+                                "  drop\n"                                                   // 20
+                                " class WEBDSCP\n"                                           // 21
+                                "  police 8000 conform-action transmit exceed-action drop\n" // 22
+                                " class EF-OR-SG\n"                                          // 23
+                                "  set dscp cs5\n"                                           // 24
+                                " class NESTED\n"                                            // 25
+                                "  drop\n"                                                   // 26
+                                " class EVERY\n"                                             // 27
+                                "  set precedence 1\n"                                       // 28
+                                " class LEN\n"                                               // 29
+                                "  drop\n"                                                   // 30
+                                "interface Ethernet0\n"                                      // 31
+                                " ip address 10.1.1.1 255.255.255.0\n"                       // 32
+                                " service-policy input DROPPER\n"                            // 33
+                                "!\nend\n";
+
+} // namespace
+
+/* A class whose criteria are not all read is left out when without them it would take packets
+ * the device's does not (a match-all class with one not read, a match-any class with none read,
+ * a class naming a left-out class), with the policy classes that name it: the policy never drops
+ * or polices every packet for a criterion it could not read. A match-any class with "match any"
+ * takes every packet and keeps no criterion. Every line ends placed or reported. */
+TEST_F(QosRecordsBuildTest, ClassesThatWouldMatchMoreAreLeftOutWithTheirPolicyClasses) {
+    RtrT_Router_Desc *d = make(kClassFates);
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    std::vector<std::string> classes;
+    for (int32_t i = 0; i < prg_list_size(qos->traffic_classes); ++i)
+        classes.emplace_back(at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i)->name);
+    EXPECT_EQ(classes, (std::vector<std::string>{"EF-OR-SG", "EVERY", "LEN"}));
+    RtrT_QoS_Traffic_Class *ef = Rtr_QoS_Traffic_Class_Find_By_Name(qos, "EF-OR-SG");
+    ASSERT_EQ(prg_list_size(ef->matches), 1);
+    EXPECT_EQ(*at<int32_t>(at<RtrT_QoS_Traffic_Class_Match>(ef->matches, 0)->value.list, 0), 46);
+    EXPECT_EQ(prg_list_size(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "EVERY")->matches), 0) << "match any: every packet";
+    /* a packet length's bounds are written as open bounds: the device's own lengths are in */
+    const RtrT_QoS_Traffic_Class_Match *len =
+        at<RtrT_QoS_Traffic_Class_Match>(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "LEN")->matches, 0);
+    EXPECT_EQ(std::make_pair(len->value.number, len->value.number2), std::make_pair(99, 201));
+    EXPECT_EQ(policy_classes(qos, "DROPPER"), (std::vector<std::string>{"EF-OR-SG", "EVERY", "LEN"}));
+    EXPECT_EQ(Rtr_QoS_Policer_Find_By_Name(qos, "DROPPER/WEBDSCP"), nullptr);
+
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {
+        "line 2: class-map SG: left out: the class would match more than the device's",
+        "line 3: match security-group: match criterion not read|The statement occurs 3 times.", /* lines 3, 7 and 10 */
+        "line 4: class-map WEBDSCP: left out: the class would match more than the device's",
+        "line 5: description web: left out with its class",
+        "line 6: match dscp: left out with its class",
+        "line 11: class-map NESTED: left out: the class would match more than the device's",
+        "line 12: match class-map: left out with its class",
+        "line 19: class SG: left out: its class map is left out",
+        "line 20: drop: left out with its class|The statement occurs 2 times.", /* lines 20 and 26 */
+        "line 21: class WEBDSCP: left out: its class map is left out",
+        "line 22: police 8000: left out with its class",
+        "line 25: class NESTED: left out: its class map is left out",
+    };
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+    const auto [states, unplaced] = accounting(kClassFates);
+    EXPECT_EQ(states.find('-'), std::string::npos) << states;
+    EXPECT_EQ(unplaced, std::vector<int32_t>{}) << "match any is placed with its class";
+}
+
+/* Policers as NX-OS saves them (rates with units, bursts in time, "conform ... violate ...") and
+ * as IOS-XE writes a rate in bit/s: the rule's rates, bursts and actions; a marking the model has
+ * no place for keeps its stage transmitting and is reported, and so is a burst in time of a rate
+ * in percent. */
+TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) {
+    RtrT_Router_Desc *d = make("hostname nx1\n"                                                              // 1
+                               "feature interface-vlan\n"                                                    // 2
+                               "policy-map type qos PM\n"                                                    // 3
+                               "  class CM-B\n"                                                              // 4
+                               "    police cir 50 mbps bc 200 ms conform transmit violate drop\n"            // 5
+                               "  class CM-C\n"                                                              // 6
+                               "    police cir percent 10 bc 200 ms conform transmit violate drop\n"         // 7
+                               "  class CM-D\n"                                                              // 8
+                               "    police cir 8 mbps conform set-cos-transmit 3 exceed drop violate drop\n" // 9
+                               "  class CM-E\n"                                                              // 10
+                               "    police rate 2000000 bps burst 10000 bytes\n");                           // 11
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    struct Want {
+        const char *name;
+        double rate;
+        int32_t relative, burst, conform, exceed, violate;
+    };
+    const Want want[] = {
+        {"PM/CM-B", 5e7, 0, 1250000, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
+        {"PM/CM-C", 10, 1, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
+        {"PM/CM-D", 8e6, 0, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
+        {"PM/CM-E", 2e6, 0, 10000, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, 0},
+    };
+    for (const Want &w : want) {
+        SCOPED_TRACE(w.name);
+        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Find_By_Name(qos, w.name);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prg_list_size(p->details), 1);
+        const RtrT_QoS_Policer_Details *r = at<RtrT_QoS_Policer_Details>(p->details, 0);
+        EXPECT_EQ(r->average_rate, w.rate);
+        EXPECT_EQ(r->bandwidth_relative, w.relative);
+        EXPECT_EQ(r->conform_burst, w.burst);
+        EXPECT_EQ(std::make_tuple(r->conform_action, r->exceed_action, r->violate_action),
+                  std::make_tuple(w.conform, w.exceed, w.violate));
+        EXPECT_EQ(r->conform_set_type, RTR_QOS_POLICER_SET_NONE);
+    }
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {
+        "line 7: police cir percent 10: a burst in time of a rate in percent has no place in the model",
+        "line 9: conform set-cos-transmit 3: the marking has no place in the model: kept as transmit",
+    };
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }

@@ -134,7 +134,8 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
     RtrT_Firewall_Filter_Term *t1 = term(f, "block-bad");
     match(t1, 19, addresses({"10.0.0.0/8", "172.16.0.0/12"}));
     match(t1, 13, integers({6, -1}), 1);
-    match(t1, 20, texts({"bogons"}), 1);
+    match(t1, 20, texts({"bogons"}), 1); // an excepted list stays negated: never the list it excludes
+    match(t1, 17, texts({"peers"}));
     match(t1, 23, copy("syn & !ack"));
     match(t1, 5, nullptr, 1);
     modifier(t1, 0, "bad-count");
@@ -156,7 +157,7 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
     const std::string f0 = t + " [0].Filter Configuration";
     EXPECT_EQ(count(n, f0), 3);
     const std::string m = f0 + " [0].Match Info";
-    EXPECT_EQ(count(n, m), 5);
+    EXPECT_EQ(count(n, m), 6);
     const struct {
         std::string path, expected;
     } cells[] = {
@@ -173,13 +174,16 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
         {m + " [1].Match Condition", "Not Equals"},
         {m + " [1].Match Property", "Protocol"},
         {m + " [1].Match Value(s) [1].Value", "-1"},
-        {m + " [2].Match Condition", "Prefix List"},
+        {m + " [2].Match Condition", "Not Equals"},
         {m + " [2].Match Property", "Source IP Address"},
         {m + " [2].Match Value(s) [0].Value", "bogons"},
-        {m + " [3].Match Property", "TCP Flags"},
-        {m + " [3].Match Value(s) [0].Value", "syn & !ack"},
-        {m + " [4].Match Condition", "Not Equals"},
-        {m + " [4].Match Property", "<unreadable>"},
+        {m + " [3].Match Condition", "Prefix List"},
+        {m + " [3].Match Property", "Dest IP Address"},
+        {m + " [3].Match Value(s) [0].Value", "peers"},
+        {m + " [4].Match Property", "TCP Flags"},
+        {m + " [4].Match Value(s) [0].Value", "syn & !ack"},
+        {m + " [5].Match Condition", "Not Equals"},
+        {m + " [5].Match Property", "<unreadable>"},
         {f0 + " [0].Set Info [0].Set Attribute", "Count"},
         {f0 + " [0].Set Info [0].Set Value", "bad-count"},
         {f0 + " [0].Set Info [1].Set Value", "High"},
@@ -193,8 +197,8 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(text(n, c.path), c.expected);
     }
-    EXPECT_EQ(count(n, m + " [3].Match Value(s)"), 1);
-    EXPECT_EQ(count(n, m + " [4].Match Value(s)"), 0);
+    EXPECT_EQ(count(n, m + " [4].Match Value(s)"), 1);
+    EXPECT_EQ(count(n, m + " [5].Match Value(s)"), 0);
     EXPECT_EQ(count(n, f0 + " [1].Match Info"), 0);
     EXPECT_EQ(count(n, t + " [1].Filter Configuration"), 0);
     EXPECT_TRUE(messages().empty());

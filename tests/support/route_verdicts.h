@@ -3,16 +3,25 @@
  * matches all hold decides ("Permit" accepts, "Deny" rejects, "Next Term" goes on, "Next Route
  * Map" leaves the policy undecided); a route no term decides takes the map's "Default Action",
  * else the map's ending: the implicit deny of a route map, or no verdict for a JunOS policy (the
- * route goes on to the next policy). The "Match Info" rows of one property hold when any of them
- * does (the values of one condition); different properties must all hold. Prefix lists are
- * looked up in the node's "Prefix Filter Configuration", a route filter ("10.0.0.0/8 orlonger") is
- * read from the value itself. A row the evaluator cannot read fails the test that asked, by
- * name: a verdict is never guessed. */
+ * route goes on to the next policy).
+ *
+ * The "Match Info" rows of a term follow one rule: rows of different properties must all hold;
+ * of one property, equality rows (Equals, a prefix list, access list, community list or AS-path
+ * list name, a value without a condition) are alternatives, any one may hold, while Not Equals
+ * rows and comparison rows (Greater Than, Less Than) must all hold. Prefix lists are looked up in
+ * the node's "Prefix Filter Configuration", access lists in its "Standard ACL Configuration" and
+ * "Extended ACL Configuration" (a route's network against an entry's source, its mask against
+ * the destination); a route filter ("10.0.0.0/8 orlonger") is read from the value itself.
+ *
+ * A row, cell or name the evaluator cannot read is never read as "any" or "no match": it fails
+ * the test that asked, by name (or, given a Trouble, is named there): a verdict is never
+ * guessed. */
 #pragma once
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -43,6 +52,21 @@ struct Route {
     std::string rib = "inet.0";
     std::string color;
     int32_t as_path_length = -1;
+    std::string interface; /* the interface the route leads out of */
+    std::string neighbor;  /* the peer the route was learned from */
+    std::string area;      /* the OSPF area the route was learned in */
+    std::string source;    /* the router that advertised the route */
+    /* The community lists and AS-path lists the route's communities and AS path satisfy, by
+     * name: what those lists decide is theirs, not the map's. */
+    std::vector<std::string> lists;
+};
+
+/* What one evaluation could not read: the first such row or name, empty when all were read. */
+struct Trouble {
+    std::string why;
+    void add(const std::string &what) {
+        if (why.empty()) why = what;
+    }
 };
 
 struct Prefix {
@@ -72,7 +96,8 @@ inline std::optional<Prefix> prefix_of(const std::string &s) {
     if (!v) return std::nullopt;
     if (slash == std::string::npos) return Prefix{*v, 32};
     const std::string len = s.substr(slash + 1);
-    if (len.empty() || len.find_first_not_of("0123456789") != std::string::npos || std::stoi(len) > 32) return std::nullopt;
+    if (len.empty() || len.size() > 2 || len.find_first_not_of("0123456789") != std::string::npos || std::stoi(len) > 32)
+        return std::nullopt;
     return Prefix{*v, std::stoi(len)};
 }
 
@@ -92,28 +117,85 @@ inline std::vector<std::string> words_of(const std::string &s, char sep = ' ') {
     return out;
 }
 
+/* A cell as text: a string, or a number written out; "" when missing. */
+inline std::string text_of(const json &row, const char *name) {
+    if (!row.is_object() || !row.contains(name)) return "";
+    const json &v = row[name];
+    return v.is_string() ? v.get<std::string>() : v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
+}
+
+/* A bound of a prefix-list entry ("GE Value", "LE Value"): the number, -1 for "<Not Set>" or
+ * missing, -2 for anything else. */
+inline int bound_of(const json &e, const char *column) {
+    if (!e.contains(column)) return -1;
+    const json &v = e[column];
+    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_string() && v == "<Not Set>") return -1;
+    return -2;
+}
+
+/* What decided a route: the verdict and the deciding term's index in the map (-1: the map's
+ * default action or ending). */
+struct Decision {
+    Verdict verdict = Verdict::none;
+    int term = -1;
+};
+
 class Evaluator {
 public:
-    /* `routing`: the node's "IP Routing Parameters" row. */
+    /* `routing`: the node's "IP Routing Parameters" row. What cannot be read fails the test. */
     explicit Evaluator(const json &routing) : routing_(routing) {}
+    /* The same, what cannot be read named in `trouble` instead. */
+    Evaluator(const json &routing, Trouble &trouble) : routing_(routing), trouble_(&trouble) {}
 
-    /* The verdict of the map labelled `label` on `route`; a map the node does not hold is one
-     * without terms. */
+    /* The verdict of the map labelled `label` on `route`; a map the node does not hold is
+     * trouble. */
     Verdict verdict(const std::string &label, const Route &route, Ending ending) const {
+        return decision(label, route, ending).verdict;
+    }
+
+    Decision decision(const std::string &label, const Route &route, Ending ending, int depth = 0) const {
         const json *map = map_named(label);
-        if (map != nullptr && map->contains("Map Configuration") && (*map)["Map Configuration"].is_array())
-            for (const json &term : (*map)["Map Configuration"]) {
-                if (!term_holds(term, route)) continue;
-                const std::string action = term.value("Action", "");
-                if (action == "Permit") return Verdict::accept;
-                if (action == "Deny") return Verdict::reject;
-                if (action == "Next Route Map") return Verdict::none;
-                if (action != "Next Term") ADD_FAILURE() << label << ": a term's action \"" << action << "\" is not read";
+        if (map == nullptr || depth > 8) {
+            fail("no route map " + label);
+            return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1};
+        }
+        if (!map->contains("Map Configuration")) fail(label + ": no Map Configuration");
+        if (map->contains("Map Configuration") && (*map)["Map Configuration"].is_array()) {
+            const json &terms = (*map)["Map Configuration"];
+            for (std::size_t i = 0; i < terms.size(); ++i) {
+                const json &term = terms[i];
+                if (!term_holds(term, route, depth)) continue;
+                const std::string action = text_of(term, "Action");
+                if (action == "Permit") return {Verdict::accept, static_cast<int>(i)};
+                if (action == "Deny") return {Verdict::reject, static_cast<int>(i)};
+                if (action == "Next Route Map") return {Verdict::none, static_cast<int>(i)};
+                if (action != "Next Term") fail(label + ": a term's action \"" + action + "\" is not read");
             }
-        const std::string fallback = map != nullptr ? map->value("Default Action", "") : "";
-        if (fallback == "Permit") return Verdict::accept;
-        if (fallback == "Deny") return Verdict::reject;
-        return ending == Ending::implicit_deny ? Verdict::reject : Verdict::none;
+        } else if (map->contains("Map Configuration") && text_of(*map, "Map Configuration") != "None") {
+            fail(label + ": Map Configuration " + (*map)["Map Configuration"].dump());
+        }
+        const std::string fallback = text_of(*map, "Default Action");
+        if (fallback == "Permit") return {Verdict::accept, -1};
+        if (fallback == "Deny") return {Verdict::reject, -1};
+        if (fallback == "Next Route Map") return {Verdict::none, -1};
+        if (!fallback.empty() && fallback != "Next Term") fail(label + ": default action " + fallback);
+        return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1};
+    }
+
+    /* The decision of the prefix list `name` alone on the route's prefix: accept for a permit,
+     * reject for a deny, none when no entry takes it; `term` the deciding entry's index. A list
+     * the node does not hold is trouble. */
+    Decision prefix_list_decision(const std::string &name, const Route &route) const {
+        const json *list = named("Prefix Filter Configuration", name);
+        const auto p = prefix_of(route.prefix);
+        if (list == nullptr || !p) {
+            fail(list == nullptr ? "no prefix list " + name : "a route without a prefix");
+            return {};
+        }
+        int index = -1;
+        const std::string action = prefix_list_entry(*list, *p, index);
+        return {action == "Permit" ? Verdict::accept : action == "Deny" ? Verdict::reject : Verdict::none, index};
     }
 
     /* The number of terms the map holds (-1 when the node has no such map). */
@@ -126,134 +208,297 @@ public:
     }
 
 private:
+    void fail(const std::string &what) const {
+        if (trouble_ != nullptr) trouble_->add(what);
+        else ADD_FAILURE() << what;
+    }
+
     const json *map_named(const std::string &label) const {
-        if (!routing_.contains("Route Map Configuration")) return nullptr;
+        if (!routing_.is_object() || !routing_.contains("Route Map Configuration") ||
+            !routing_["Route Map Configuration"].is_array())
+            return nullptr;
         for (const json &m : routing_["Route Map Configuration"])
-            if (m.value("Map Label", "") == label) return &m;
+            if (text_of(m, "Map Label") == label) return &m;
         return nullptr;
     }
 
-    bool term_holds(const json &term, const Route &route) const {
-        if (!term.contains("Match Info") || !term["Match Info"].is_array()) return true; /* "None": every route */
-        /* by property: any row of it holds */
-        std::vector<std::pair<std::string, bool>> properties;
-        for (const json &row : term["Match Info"]) {
-            const std::string property = row.value("Match Property", "");
-            if (property.empty() || property == "None") continue;
-            const bool holds = row_holds(row, route);
-            auto it = std::find_if(properties.begin(), properties.end(), [&](const auto &p) { return p.first == property; });
-            if (it == properties.end()) properties.emplace_back(property, holds);
-            else it->second = it->second || holds;
-        }
-        return std::all_of(properties.begin(), properties.end(), [](const auto &p) { return p.second; });
+    /* A named row of one of the routing parameters' tables. */
+    const json *named(const char *table, const std::string &name) const {
+        if (!routing_.is_object() || !routing_.contains(table) || !routing_[table].is_array()) return nullptr;
+        for (const json &l : routing_[table])
+            if (text_of(l, "List Name") == name) return &l;
+        return nullptr;
     }
 
-    static bool number_is(const std::string &text, int32_t n) { return n >= 0 && text == std::to_string(n); }
+    static bool equality(const std::string &condition) {
+        return condition.empty() || condition == "Equals" || condition == "Prefix Filter/Access List" ||
+               condition == "Prefix Filter" || condition == "IP Access List" || condition == "Community List" ||
+               condition == "AS Path List" || condition == "Is One Of";
+    }
 
-    bool row_holds(const json &row, const Route &route) const {
-        const std::string property = row.value("Match Property", "");
-        const std::string condition = row.value("Match Condition", "");
-        const std::string value = row.value("Match Value", "");
-        if (property == "IP Address" || property == "Next Hop") {
-            const std::string subject = property == "Next Hop" ? route.next_hop + "/32" : route.prefix;
-            const auto p = prefix_of(subject);
-            if (!p) return false;
-            if (condition == "Equals") {
-                const std::vector<std::string> parts = words_of(value);
-                const auto a = parts.size() == 2 ? dotted(parts[0]) : std::nullopt;
-                const auto m = parts.size() == 2 ? dotted(parts[1]) : std::nullopt;
-                if (a && m) return (p->value & *m) == (*a & *m) && mask_of(p->length) == *m;
-            }
-            if (condition == "Prefix Filter/Access List" || condition == "Prefix Filter") {
-                for (const std::string &name : words_of(value, ','))
-                    if (names_hold(name, *p)) return true;
-                return false;
-            }
-        } else if (property == "Route Type") {
-            if (value == "External") return route.type.rfind("External", 0) == 0;
-            return value == route.type;
-        } else if (property == "External" && condition == "Equals") {
-            return route.type == "External Type " + value;
-        } else if (property == "Level" && condition == "Equals") {
-            return number_is(value, route.level);
-        } else if (property == "Metric" && condition == "Equals") {
-            return number_is(value, route.metric);
-        } else if (property == "AS Path Length" && condition == "Equals") {
-            return number_is(value, route.as_path_length);
-        } else if (property == "Route Tag") {
-            for (const std::string &w : words_of(value))
-                if (number_is(w, route.tag)) return true;
+    bool term_holds(const json &term, const Route &route, int depth) const {
+        if (!term.contains("Match Info")) {
+            fail("a term without Match Info: " + term.dump());
             return false;
-        } else if (property == "Redistribution Protocol") {
-            for (const std::string &w : words_of(value))
-                if (w == route.protocol) return true;
-            return false;
-        } else if (property == "Origin") {
-            return value == route.origin;
-        } else if (property == "Address Family") {
-            return value == route.family;
-        } else if (property == "RIB") {
-            return value == route.rib;
-        } else if (property == "Color") {
-            return value == route.color;
-        } else if (property == "Route Policy") {
-            return verdict(value, route, Ending::fall_through) == Verdict::accept;
         }
-        ADD_FAILURE() << "a match the evaluator does not read: " << row.dump();
+        if (!term["Match Info"].is_array()) {
+            if (text_of(term, "Match Info") != "None") fail("Match Info " + term["Match Info"].dump());
+            return true; /* "None": every route */
+        }
+        struct Property {
+            std::string name;
+            bool any_equal = false, equal_hit = false, all_held = true;
+        };
+        std::vector<Property> properties;
+        for (const json &row : term["Match Info"]) {
+            const std::string property = text_of(row, "Match Property"), condition = text_of(row, "Match Condition");
+            if (property.empty()) fail("a match row without a property: " + row.dump());
+            if (const std::string d = text_of(row, "Direction"); !d.empty() && d != "From")
+                fail("a match of direction " + d + ": " + row.dump());
+            auto it = std::find_if(properties.begin(), properties.end(), [&](const Property &p) { return p.name == property; });
+            if (it == properties.end()) it = properties.insert(properties.end(), Property{property});
+            const bool holds = row_holds(row, route, depth);
+            if (equality(condition)) {
+                it->any_equal = true;
+                it->equal_hit = it->equal_hit || holds;
+            } else {
+                it->all_held = it->all_held && holds;
+            }
+        }
+        return std::all_of(properties.begin(), properties.end(),
+                           [](const Property &p) { return p.all_held && (!p.any_equal || p.equal_hit); });
+    }
+
+    /* A number row: Equals, Not Equals, Greater Than or Less Than the value; a route without the
+     * attribute holds none but Not Equals. */
+    bool number_holds(const std::string &condition, const std::string &value, int32_t n) const {
+        if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos) {
+            fail("a number match's value " + value);
+            return false;
+        }
+        const long long v = std::stoll(value);
+        if (condition == "Equals" || condition.empty()) return n >= 0 && n == v;
+        if (condition == "Not Equals") return n < 0 || n != v;
+        if (condition == "Greater Than") return n >= 0 && n > v;
+        if (condition == "Less Than") return n >= 0 && n < v;
+        fail("a number match's condition " + condition);
         return false;
     }
 
-    /* A blank-separated cell of names: route filters written out, or prefix lists. */
-    bool names_hold(const std::string &cell, const Prefix &p) const {
+    static bool named_in(const std::vector<std::string> &names, const std::string &name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    bool row_holds(const json &row, const Route &route, int depth) const {
+        const std::string property = text_of(row, "Match Property");
+        const std::string condition = text_of(row, "Match Condition");
+        const std::string value = text_of(row, "Match Value");
+        if (!row.contains("Match Value")) fail("a match without its value: " + row.dump());
+        const bool negated = condition == "Not Equals";
+        if (property == "IP Address" || property == "Next Hop") {
+            const std::string subject = property == "Next Hop" ? route.next_hop + "/32" : route.prefix;
+            const auto p = prefix_of(subject);
+            if (!p) return negated; /* a route without the attribute */
+            if (condition == "Equals" || negated) {
+                const std::vector<std::string> parts = words_of(value);
+                const auto a = parts.size() == 2 ? dotted(parts[0]) : std::nullopt;
+                const auto m = parts.size() == 2 ? dotted(parts[1]) : std::nullopt;
+                if (!a || !m) {
+                    fail("an address match " + value);
+                    return false;
+                }
+                return ((p->value & *m) == (*a & *m) && mask_of(p->length) == *m) != negated;
+            }
+            if (condition == "Prefix Filter/Access List" || condition == "Prefix Filter" || condition == "IP Access List") {
+                /* "PREFIX-LISTS,ACCESS-LISTS" when both are named; one kind alone is told by name */
+                const std::vector<std::string> parts = words_of(value, ',');
+                if (parts.size() > 2) fail("an address match " + value);
+                for (std::size_t k = 0; k < parts.size(); ++k) {
+                    const Lists kind = condition == "IP Access List" ? Lists::access
+                                       : parts.size() == 2           ? (k == 0 ? Lists::prefix : Lists::access)
+                                                                     : Lists::either;
+                    if (names_hold(parts[k], *p, kind)) return true;
+                }
+                return false;
+            }
+        } else if (property == "Route Type" && (condition.empty() || condition == "Equals")) {
+            if (value == "External") return route.type.rfind("External", 0) == 0;
+            if (value != "Local" && value != "Internal" && value != "External Type 1" && value != "External Type 2")
+                fail("a route type " + value);
+            return value == route.type;
+        } else if (property == "External" && condition == "Equals") {
+            return route.type == "External Type " + value;
+        } else if (property == "Level" || property == "Metric" || property == "AS Path Length") {
+            return number_holds(condition, value,
+                                property == "Level"    ? route.level
+                                : property == "Metric" ? route.metric
+                                                       : route.as_path_length);
+        } else if (property == "Route Tag" && (condition.empty() || condition == "Equals")) {
+            bool any = false;
+            for (const std::string &w : words_of(value)) any = any || number_holds("Equals", w, route.tag);
+            return any;
+        } else if (property == "Route Tag") {
+            return number_holds(condition, value, route.tag);
+        } else if (condition.empty() || condition == "Equals" || condition == "Is One Of") {
+            const std::vector<std::string> values = words_of(value);
+            if (property == "Redistribution Protocol") return named_in(values, route.protocol);
+            if (property == "Interface") return named_in(values, route.interface);
+            if (property == "Neighbor") return named_in(values, route.neighbor);
+            if (property == "Area") return value == route.area;
+            if (property == "Origin") return value == route.origin;
+            if (property == "Address Family") return value == route.family;
+            if (property == "RIB") return value == route.rib;
+            if (property == "Color") return value == route.color;
+            if (property == "Route Policy")
+                return decision(value, route, Ending::fall_through, depth + 1).verdict == Verdict::accept;
+        } else if ((property == "Community" && condition == "Community List") ||
+                   (property == "AS Path" && condition == "AS Path List")) {
+            const std::vector<std::string> names = words_of(value);
+            if (names.empty()) fail("a list match without names: " + row.dump());
+            for (const std::string &name : names)
+                if (named_in(route.lists, name)) return true;
+            return false;
+        }
+        fail("a match the evaluator does not read: " + row.dump());
+        return false;
+    }
+
+    /* The kinds of list a name may be. */
+    enum class Lists { either, prefix, access };
+
+    /* A blank-separated cell of names: route filters written out, or lists of `kind`. */
+    bool names_hold(const std::string &cell, const Prefix &p, Lists kind) const {
         const std::vector<std::string> w = words_of(cell);
-        if (w.empty()) return false;
+        if (w.empty()) {
+            fail("a list match without names");
+            return false;
+        }
         if (const auto net = prefix_of(w[0]); net && w[0].find('/') != std::string::npos) return route_filter_holds(w, *net, p);
         for (const std::string &name : w)
-            if (prefix_list_permits(name, p)) return true;
+            if (list_permits(name, p, kind)) return true;
         return false;
     }
 
     /* "NET exact|orlonger|longer|upto /N|prefix-length-range /A-/B" */
-    static bool route_filter_holds(const std::vector<std::string> &w, const Prefix &net, const Prefix &p) {
-        if (!within(p, net)) return false;
+    bool route_filter_holds(const std::vector<std::string> &w, const Prefix &net, const Prefix &p) const {
         const std::string how = w.size() > 1 ? w[1] : "exact";
-        const auto length_at = [&](std::size_t i) { return i < w.size() && w[i].size() > 1 ? std::stoi(w[i].substr(1)) : -1; };
-        if (how == "exact") return p.length == net.length;
-        if (how == "orlonger") return true;
-        if (how == "longer") return p.length > net.length;
-        if (how == "upto") return p.length <= length_at(2);
-        if (how == "prefix-length-range" && w.size() > 2) {
+        const auto length_at = [&](std::size_t i) {
+            return i < w.size() && w[i].size() > 1 && w[i][0] == '/' ? std::stoi(w[i].substr(1)) : -1;
+        };
+        if (!within(p, net)) return false;
+        if (how == "exact" && w.size() <= 2) return p.length == net.length;
+        if (how == "orlonger" && w.size() <= 2) return true;
+        if (how == "longer" && w.size() <= 2) return p.length > net.length;
+        if (how == "upto" && length_at(2) >= 0) return p.length <= length_at(2);
+        if (how == "prefix-length-range" && w.size() == 3) {
             const std::size_t dash = w[2].find('-');
-            const int lo = std::stoi(w[2].substr(1, dash - 1)), hi = std::stoi(w[2].substr(dash + 2));
-            return p.length >= lo && p.length <= hi;
+            if (dash != std::string::npos && w[2][0] == '/' && dash + 2 < w[2].size() && w[2][dash + 1] == '/') {
+                const int lo = std::stoi(w[2].substr(1, dash - 1)), hi = std::stoi(w[2].substr(dash + 2));
+                return p.length >= lo && p.length <= hi;
+            }
         }
-        ADD_FAILURE() << "a route filter the evaluator does not read: " << how;
+        fail("a route filter the evaluator does not read: " + how);
         return false;
     }
 
-    /* The first entry of the prefix list that takes the prefix decides; none: not permitted. */
-    bool prefix_list_permits(const std::string &name, const Prefix &p) const {
-        if (!routing_.contains("Prefix Filter Configuration")) return false;
-        for (const json &list : routing_["Prefix Filter Configuration"]) {
-            if (list.value("List Name", "") != name || !list.contains("List Configuration")) continue;
-            for (const json &e : list["List Configuration"]) {
-                const auto net = prefix_of(e.value("Network/Length", ""));
-                if (!net) continue;
-                const auto bound = [&](const char *column) {
-                    return e.contains(column) && e[column].is_number() ? e[column].get<int>() : -1;
-                };
-                const int ge = bound("GE Value"), le = bound("LE Value");
-                const bool length_ok = ge < 0 && le < 0
-                                           ? p.length == net->length
-                                           : p.length >= (ge < 0 ? net->length : ge) && p.length <= (le < 0 ? 32 : le);
-                if (within(p, *net) && length_ok) return e.value("Permit/Deny", "") == "Permit";
-            }
+    /* The list `name` of `kind` permits the route. A name the node holds as no such list, or as
+     * lists of two kinds, is trouble. */
+    bool list_permits(const std::string &name, const Prefix &p, Lists kind) const {
+        const json *prefixes = kind == Lists::access ? nullptr : named("Prefix Filter Configuration", name);
+        const json *standard = kind == Lists::prefix ? nullptr : named("Standard ACL Configuration", name);
+        const json *extended = kind == Lists::prefix ? nullptr : named("Extended ACL Configuration", name);
+        const int kinds = (prefixes != nullptr) + (standard != nullptr) + (extended != nullptr);
+        if (kinds != 1) {
+            fail(kinds == 0 ? "no list " + name : "a list name of two kinds: " + name);
             return false;
+        }
+        if (prefixes != nullptr) return prefix_list_permits(*prefixes, p);
+        return acl_permits(standard != nullptr ? *standard : *extended, standard == nullptr, p);
+    }
+
+    /* The first entry of the prefix list that takes the prefix decides; none: not permitted. */
+    bool prefix_list_permits(const json &list, const Prefix &p) const {
+        int index = -1;
+        return prefix_list_entry(list, p, index) == "Permit";
+    }
+
+    /* The action of the first entry that takes the prefix ("" none) and its index. */
+    std::string prefix_list_entry(const json &list, const Prefix &p, int &index) const {
+        index = -1;
+        if (!list.contains("List Configuration") || !list["List Configuration"].is_array()) {
+            if (text_of(list, "List Configuration") != "None")
+                fail("prefix list " + text_of(list, "List Name") + " without entries");
+            return "";
+        }
+        for (const json &e : list["List Configuration"]) {
+            ++index;
+            const auto net = prefix_of(text_of(e, "Network/Length"));
+            const int ge = bound_of(e, "GE Value"), le = bound_of(e, "LE Value");
+            const std::string action = text_of(e, "Permit/Deny"), over = text_of(e, "Override Action");
+            if (!net || ge < -1 || le < -1 || (action != "Permit" && action != "Deny") ||
+                (!over.empty() && over != "<Not Set>")) {
+                fail("a prefix-list entry the evaluator does not read: " + e.dump());
+                continue;
+            }
+            const bool length_ok = ge < 0 && le < 0 ? p.length == net->length
+                                                    : p.length >= (ge < 0 ? net->length : ge) && p.length <= (le < 0 ? 32 : le);
+            if (within(p, *net) && length_ok) return action;
+        }
+        index = -1;
+        return "";
+    }
+
+    /* An access list on a route: a standard entry's address and wildcard against the route's
+     * network; an extended entry's source against the network and its destination against the
+     * route's mask. */
+    bool acl_permits(const json &list, bool extended, const Prefix &p) const {
+        if (!list.contains("List Configuration") || !list["List Configuration"].is_array()) {
+            if (text_of(list, "List Configuration") != "None")
+                fail("access list " + text_of(list, "List Name") + " without entries");
+            return false;
+        }
+        const auto side = [&](const json &e, const char *column, uint32_t subject) {
+            if (!e.contains(column)) {
+                fail(std::string("an access-list entry without ") + column + ": " + e.dump());
+                return false;
+            }
+            if (e[column].is_string() && e[column] == "Any") return true;
+            const json &a = e[column].is_array() && !e[column].empty() ? e[column][0] : e[column];
+            const auto v = dotted(text_of(a, "IP Address")), w = dotted(text_of(a, "Wildcard/Subnet Mask"));
+            if (!v || !w) {
+                fail(std::string("an access-list entry's ") + column + ": " + e.dump());
+                return false;
+            }
+            return (subject & ~*w) == (*v & ~*w);
+        };
+        for (const json &e : list["List Configuration"]) {
+            const std::string action = text_of(e, "Action");
+            if (action != "Permit" && action != "Deny") fail("an access-list entry's action: " + e.dump());
+            bool hit = false;
+            if (!extended) {
+                const auto v = dotted(text_of(e, "Address")), w = dotted(text_of(e, "Wildcard/Subnet Mask"));
+                if (!v || !w) {
+                    fail("a standard entry the evaluator does not read: " + e.dump());
+                    continue;
+                }
+                hit = (p.value & ~*w) == (*v & ~*w);
+            } else {
+                for (auto it = e.begin(); it != e.end(); ++it) {
+                    const std::string k = it.key();
+                    if (k == "Action" || k == "Source" || k == "Destination" || k == "Log" || k == "Term") continue;
+                    if (k == "Protocol" && (it.value() == "IP" || it.value() == "Any")) continue;
+                    if (it.value().is_string() && (it.value() == "<Not Set>" || it.value() == "Disabled")) continue;
+                    fail("an extended entry's " + k + " on a route: " + e.dump());
+                }
+                hit = side(e, "Source", p.value) && side(e, "Destination", mask_of(p.length));
+            }
+            if (hit) return action == "Permit";
         }
         return false;
     }
 
     const json &routing_;
+    Trouble *trouble_ = nullptr;
 };
 
 } // namespace route_verdicts

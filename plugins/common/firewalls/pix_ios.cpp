@@ -1744,6 +1744,7 @@ private:
                 if (kw(w, 0, "class") && w.size() == 2) {
                     cls.assign(w[1]);
                     class_line = l.line;
+                    policy_classes_.emplace_back(class_line, std::string(w[1]));
                 } else {
                     cls.clear();
                     mpf_issue(l, w, 2, text::kNotModelled); /* "description", "parameters" ... */
@@ -1820,9 +1821,10 @@ private:
             for (int32_t line : lines)
                 if (ledger::unaccounted(line))
                     text::add_issue(cfg_, "policy-map " + n, "not read: no inspection of it applies", line);
-        for (const Inspection &in : inspections_)
-            if (ledger::unaccounted(in.class_line))
-                text::add_issue(cfg_, "class " + in.cls, "not read: no inspection of it applies", in.class_line);
+        /* a policy map's classes that no applied inspection uses, whatever their actions (the
+         * priority queueing and policing of an LLQ policy map have no place in the model) */
+        for (const auto &[line, cls] : policy_classes_)
+            if (ledger::unaccounted(line)) text::add_issue(cfg_, "class " + cls, "not read: no inspection of it applies", line);
     }
 
     /* An inactive entry does not filter: it is reported and not read. */
@@ -1841,7 +1843,8 @@ private:
     std::vector<PixGlobal> pix_globals_;
     std::vector<KeptLine> mpf_; /* the class-map and policy-map blocks */
     std::map<std::string, InspectClass> classes_;
-    std::map<std::string, std::vector<int32_t>> policy_lines_; /* the header and class lines of each policy map */
+    std::map<std::string, std::vector<int32_t>> policy_lines_;    /* the header and class lines of each policy map */
+    std::vector<std::pair<int32_t, std::string>> policy_classes_; /* the class lines of the policy maps, in order */
     std::vector<Inspection> inspections_;
     std::vector<Applied> applied_;
     std::vector<GlobalGroup> global_groups_;

@@ -227,7 +227,9 @@ private:
     }
 
     /* "match [not] [ip] CRITERION ...": the criterion's row reads the rest ("ip" is written before
-     * DSCP, precedence and RTP matches or left out). */
+     * DSCP, precedence and RTP matches or left out). A criterion not read whole is kept as a mark
+     * carrying why (QosClassMatch::unread), never as a part of it: the builder leaves out a class
+     * that would match more than the device's without it, and reports the line. */
     Verdict class_map_match(const Words &w) {
         std::size_t i = 1;
         QosStatement s;
@@ -240,34 +242,74 @@ private:
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
         std::size_t matched = 0;
         const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
-        if (row == nullptr) return not_read("match criterion not read", i + 1);
-        m.type = row->type;
-        const Verdict v = (this->*row->handler)(w, i, s);
-        if ((v.read() || v.partly()) && s.kind == QosStatement::Kind::class_match) put(std::move(s));
-        return v;
+        Verdict v = not_read("match criterion not read", i + 1);
+        if (row != nullptr) {
+            m.type = row->type;
+            v = (this->*row->handler)(w, i, s);
+        }
+        if (v.read()) {
+            put(std::move(s));
+            return v;
+        }
+        QosStatement &unread = out_.emplace_back();
+        unread.kind = QosStatement::Kind::class_match;
+        unread.line = line_;
+        unread.detail = QosClassMatch{.type = m.type, .negated = m.negated, .unread = true};
+        if (v.partly() && v.reason == kWordsNotRead) problem(unread, w, w.size(), "words after the criterion not read");
+        else problem(unread, w, v.partly() ? v.from : v.named_by, v.reason);
+        return {};
     }
 
     /* The criterion of a match statement being read. */
     static QosClassMatch &criterion(QosStatement &s) { return std::get<QosClassMatch>(s.detail); }
 
-    /* "dscp|precedence|cos VALUE...": the code points matched. */
+    /* One value of a "dscp|precedence|cos" list into `p`: a DSCP value, "default" or name (looked
+     * up by the builder), a precedence value or name, a CoS value. */
+    static bool match_value(int32_t type, std::string_view s, QosCodePoint &p) {
+        if (type == RTR_QOS_MATCH_DSCP) return dscp_point(s, p);
+        if (type == RTR_QOS_MATCH_PRECEDENCE) return precedence_value(s, p.value);
+        return number(s, 0, 7, p.value);
+    }
+
+    /* "dscp|precedence|cos VALUE...": the code points matched, in blank-separated words (IOS) whose
+     * items NX-OS writes as comma lists and ranges ("10-12,26"; a dash between two numbers is a
+     * range, else part of a name such as flash-override). IOS-XR may qualify them: "ipv4" (the
+     * packets the model describes) or "ipv6", a criterion of IPv6 packets alone, which the model
+     * has no place for. */
     Verdict match_points(const Words &w, std::size_t i, QosStatement &s) {
         const int32_t type = criterion(s).type;
-        for (std::size_t k = i + 1; k < w.size(); ++k) {
-            QosCodePoint &p = s.points.emplace_back();
-            const bool ok = type == RTR_QOS_MATCH_DSCP         ? dscp_point(w[k], p)
-                            : type == RTR_QOS_MATCH_PRECEDENCE ? precedence_value(w[k], p.value)
-                                                               : number(w[k], 0, 7, p.value);
-            if (!ok) return not_read("bad value", i + 1);
+        const int32_t top = type == RTR_QOS_MATCH_DSCP ? 63 : 7;
+        std::size_t k = i + 1;
+        if (kw(w, k, "ipv6")) return not_read("a criterion of IPv6 packets has no place in the model", k + 1);
+        if (kw(w, k, "inner")) return not_read("the inner tag of a double-tagged frame has no place in the model", k + 1);
+        if (kw(w, k, "ipv4")) ++k;
+        for (; k < w.size(); ++k) {
+            for (std::string_view rest = w[k];;) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view item = rest.substr(0, comma);
+                const std::size_t dash = item.find('-');
+                int32_t lo = 0, hi = 0;
+                if (dash != std::string_view::npos && number(item.substr(0, dash), 0, top, lo) &&
+                    number(item.substr(dash + 1), 0, top, hi)) {
+                    if (lo > hi) return not_read("bad value", i + 1);
+                    for (int32_t v = lo; v <= hi; ++v) s.points.push_back({v, {}});
+                } else if (item.empty() || !match_value(type, item, s.points.emplace_back())) {
+                    return not_read("bad value", i + 1);
+                }
+                if (comma == std::string_view::npos) break;
+                rest = rest.substr(comma + 1);
+            }
         }
         if (s.points.empty()) return not_read("missing value", i + 1);
         s.text = leading(w, i + 1);
         return {};
     }
 
-    /* "access-group [name] ACL" */
+    /* "access-group [name] ACL"; IOS-XR "access-group ipv4 ACL" (an IPv6 list's packets are none
+     * the model describes). */
     Verdict match_access_group(const Words &w, std::size_t i, QosStatement &s) {
-        const std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
+        if (kw(w, i + 1, "ipv6")) return not_read("a criterion of IPv6 packets has no place in the model", i + 2);
+        const std::size_t k = kw(w, i + 1, "name") || kw(w, i + 1, "ipv4") ? i + 2 : i + 1;
         if (k >= w.size()) return not_read("missing access list", i + 1);
         s.name = std::string(w[k]);
         return trailing(w, k + 1);
@@ -280,17 +322,21 @@ private:
         return trailing(w, i + 2);
     }
 
-    /* "rtp FIRST-PORT RANGE" */
+    /* "rtp FIRST-PORT RANGE". The model writes a range as two bounds that must both hold, which
+     * cannot say "outside the range": a negated one is not read. */
     Verdict match_rtp(const Words &w, std::size_t i, QosStatement &s) {
         QosClassMatch &m = criterion(s);
+        if (m.negated) return not_read("a negated port range has no place in the model", i + 1);
         if (!number(word(w, i + 1), 2000, 65535, m.first_port) || !number(word(w, i + 2), 0, 16383, m.ports))
             return not_read("bad port range", i + 1);
         return trailing(w, i + 3);
     }
 
-    /* "packet length [min N] [max N]" */
+    /* "packet length [min N] [max N]"; the model writes its bounds without a negation, so a
+     * negated one is not read. */
     Verdict match_packet_length(const Words &w, std::size_t i, QosStatement &s) {
         QosClassMatch &m = criterion(s);
+        if (m.negated) return not_read("a negated packet length has no place in the model", i + 2);
         for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
             std::optional<int32_t> *slot = kw(w, k, "min") ? &m.min_length : kw(w, k, "max") ? &m.max_length : nullptr;
             if (slot == nullptr || !number(w[k + 1], 1, 2000, slot->emplace())) return not_read("bad packet length", i + 2);
@@ -333,13 +379,12 @@ private:
         return trailing(w, i + 2);
     }
 
-    /* "any": every packet, which the class holds as a class without a criterion: nothing more
-     * to keep, the class map holds it. */
+    /* "any": every packet, no criterion of the class (the builder makes a class holding it take
+     * every packet). "not any" takes no packet, which no criterion of the model says. */
     Verdict match_any(const Words &w, std::size_t i, QosStatement &s) {
-        s.kind = QosStatement::Kind::other_block;
-        if (i + 1 < w.size()) return unread_from(i + 1);
-        ledger::stored();
-        return {};
+        if (criterion(s).negated) return not_read("a criterion that takes no packet has no place in the model", i + 1);
+        criterion(s).any = true;
+        return trailing(w, i + 1);
     }
 
     Verdict class_map_description(const Words &w) {
@@ -460,27 +505,6 @@ private:
                 return 2;
             }
         bps = n * 1e3;
-        return 1;
-    }
-
-    /* IOS-XR "N [bytes|kbytes|mbytes]" at word k (bytes without a unit); the words it takes, 0
-     * when it is no such size (a burst in time or packets has no place in the model). */
-    static std::size_t xr_burst(const Words &w, std::size_t k, int32_t &bytes) {
-        static constexpr struct {
-            std::string_view unit;
-            int64_t scale;
-        } kUnits[] = {{"bytes", 1}, {"kbytes", 1000}, {"mbytes", 1000000}};
-        int32_t n = 0;
-        if (!number(word(w, k), 0, INT32_MAX, n)) return 0;
-        for (const auto &u : kUnits)
-            if (kw(w, k + 1, u.unit)) {
-                if (n * u.scale > INT32_MAX) return 0;
-                bytes = static_cast<int32_t>(n * u.scale);
-                return 2;
-            }
-        for (std::string_view other : {"ms", "us", "packets", "cells"})
-            if (kw(w, k + 1, other)) return 0;
-        bytes = n;
         return 1;
     }
 
@@ -641,57 +665,121 @@ private:
         return not_read("mapping not read", table + 1);
     }
 
-    /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
+    /* A policing rate at word k in bit/s: "N [bps|kbps|mbps|gbps]", a plain number in `unit`
+     * bit/s (kbit/s on IOS-XR, bit/s elsewhere), or IOS's "8m"; the words it takes, 0 when it is
+     * no such rate (one in packets or cells, "pps" or "cellsps", has no place in the model). */
+    static std::size_t police_rate(const Words &w, std::size_t k, double unit, double &bps) {
+        static constexpr struct {
+            std::string_view unit;
+            double scale;
+        } kUnits[] = {{"bps", 1.0}, {"kbps", 1e3}, {"mbps", 1e6}, {"gbps", 1e9}};
+        int64_t n = 0;
+        if (!text::parse_int(word(w, k), 0, INT32_MAX, n)) return rate(word(w, k), bps) && unit == 1.0 ? 1 : 0;
+        for (const auto &u : kUnits)
+            if (kw(w, k + 1, u.unit)) {
+                bps = static_cast<double>(n) * u.scale;
+                return 2;
+            }
+        for (std::string_view other : {"pps", "cellsps"})
+            if (kw(w, k + 1, other)) return 0;
+        bps = static_cast<double>(n) * unit;
+        return 1;
+    }
+
+    /* A policing burst: bytes, or microseconds when given in time. */
+    struct Burst {
+        int64_t value = 0;
+        bool time = false;
+    };
+
+    /* A burst "N [bytes|kbytes|mbytes|ms|us]" at word k (bytes without a unit); the words it takes,
+     * 0 when it is no such burst (one in packets or cells has no place in the model). */
+    static std::size_t police_burst(const Words &w, std::size_t k, Burst &b) {
+        static constexpr struct {
+            std::string_view unit;
+            int64_t scale;
+            bool time;
+        } kUnits[] = {
+            {"bytes", 1, false}, {"kbytes", 1000, false}, {"mbytes", 1000000, false}, {"ms", 1000, true}, {"us", 1, true}};
+        int64_t n = 0;
+        if (!text::parse_int(word(w, k), 0, INT32_MAX, n)) return 0;
+        for (const auto &u : kUnits)
+            if (kw(w, k + 1, u.unit)) {
+                b = {n * u.scale, u.time};
+                return 2;
+            }
+        for (std::string_view other : {"packets", "cells"})
+            if (kw(w, k + 1, other)) return 0;
+        b = {n, false};
+        return 1;
+    }
+
+    /* A burst in bytes into `out`: one given in time is the bytes the rate `bps` sends in that time;
+     * false when it cannot be held (in time of a rate in percent, whose bytes depend on the link,
+     * or more than the record holds). */
+    static bool burst_bytes(const Burst &b, double bps, bool relative, std::optional<int32_t> &out) {
+        const double bytes = b.time ? bps * static_cast<double>(b.value) / 8e6 : static_cast<double>(b.value);
+        if ((b.time && relative) || bytes > INT32_MAX) return false;
+        out = static_cast<int32_t>(bytes + 0.5);
+        return true;
+    }
+
+    /* The word that begins the policing actions: IOS "conform-action", NX-OS "conform", ... */
+    static bool police_stage_word(std::string_view a) {
+        for (std::string_view s : {"conform-action", "exceed-action", "violate-action", "conform", "exceed", "violate"})
+            if (iequals(a, s)) return true;
+        return false;
+    }
+
+    /* "police [cir|rate] CIR [UNIT] [bc|burst BC [UNIT]] [pir|peak-rate PIR [UNIT]] [be|peak-burst BE
+     * [UNIT]] [actions]" (IOS "police CIR BC BE", NX-OS units and bursts in time, IOS-XE "rate N bps
+     * burst N bytes", IOS-XR units), "police cir|rate percent P ...". */
     Verdict policer_in_class(const Words &w) {
+        const double unit = config_.ios_xr ? 1e3 : 1.0;
         std::optional<double> cir, pir;
-        std::optional<int32_t> bc, be;
-        double x = 0;
+        std::optional<Burst> bc, be;
+        bool relative = false, peak_relative = false;
         int32_t v = 0;
-        bool relative = false;
-        std::size_t k = 1, used = 0;
-        while (k < w.size() && !kw(w, k, "conform-action") && !kw(w, k, "exceed-action") && !kw(w, k, "violate-action")) {
+        std::size_t k = 1, used = 0, bc_at = 0, be_at = 0;
+        while (k < w.size() && !police_stage_word(w[k])) {
             std::string_view a = w[k];
-            if ((iequals(a, "cir") || iequals(a, "rate")) && kw(w, k + 1, "percent") && number(word(w, k + 2), 1, 100, v)) {
-                cir = v;
-                relative = true;
+            double x = 0;
+            Burst b;
+            const bool committed = iequals(a, "cir") || iequals(a, "rate"), peak = iequals(a, "pir") || iequals(a, "peak-rate");
+            const bool burst = iequals(a, "bc") || iequals(a, "burst"), excess = iequals(a, "be") || iequals(a, "peak-burst");
+            if ((committed || peak) && kw(w, k + 1, "percent") && number(word(w, k + 2), 1, 100, v)) {
+                (committed ? cir : pir) = v;
+                (committed ? relative : peak_relative) = true;
                 k += 3;
-            } else if (config_.ios_xr && (iequals(a, "rate") || iequals(a, "peak-rate")) && (used = xr_rate(w, k + 1, x)) > 0) {
-                /* IOS-XR rates carry their unit, kbit/s without one */
-                (iequals(a, "rate") ? cir : pir) = x;
+            } else if ((committed || peak) && (used = police_rate(w, k + 1, unit, x)) > 0) {
+                (committed ? cir : pir) = x;
                 k += 1 + used;
-            } else if (config_.ios_xr && (iequals(a, "burst") || iequals(a, "peak-burst")) &&
-                       (used = xr_burst(w, k + 1, v)) > 0) {
-                (iequals(a, "burst") ? bc : be) = v;
+            } else if ((burst || excess) && (used = police_burst(w, k + 1, b)) > 0) {
+                (burst ? bc : be) = b;
+                (burst ? bc_at : be_at) = k;
                 k += 1 + used;
-            } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(word(w, k + 1), x)) {
+            } else if (!cir && (used = police_rate(w, k, unit, x)) > 0) {
                 cir = x;
-                k += 2;
-            } else if (iequals(a, "pir") && rate(word(w, k + 1), x)) {
-                pir = x;
-                k += 2;
-            } else if ((iequals(a, "bc") || iequals(a, "burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
-                bc = v;
-                k += 2;
-            } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
-                be = v;
-                k += 2;
-            } else if (!cir && rate(a, x)) {
-                cir = x;
-                ++k;
-            } else if (cir && !bc && number(a, 0, INT32_MAX, v)) {
-                bc = v;
-                ++k;
-            } else if (cir && bc && !be && number(a, 0, INT32_MAX, v)) {
-                be = v;
-                ++k;
+                k += used;
+            } else if (cir && (!bc || !be) && (used = police_burst(w, k, b)) > 0) {
+                (!bc ? bc_at : be_at) = k;
+                (!bc ? bc : be) = b;
+                k += used;
             } else {
                 return not_read("policer not read", 1);
             }
         }
         if (!cir) return not_read("missing rate", 1);
+        /* the record's rates are both relative or both absolute */
+        if (pir && peak_relative != relative) return not_read("policer not read", 1);
+        std::optional<int32_t> bc_bytes, be_bytes;
+        std::size_t unheld = 0; /* the first burst that cannot be held */
+        if (bc && !burst_bytes(*bc, *cir, relative, bc_bytes)) unheld = bc_at;
+        if (be && !burst_bytes(*be, pir.value_or(*cir), relative, be_bytes) && unheld == 0) unheld = be_at;
         QosStatement &s = emit(QosStatement::Kind::class_police);
-        s.detail = QosClassPolice{*cir, pir, bc, be, relative};
+        s.detail = QosClassPolice{*cir, pir, bc_bytes, be_bytes, relative};
         s.actions = police_actions(w, k);
+        if (unheld > 0) return Verdict("a burst in time of a rate in percent has no place in the model", unheld);
         return {};
     }
 
@@ -699,7 +787,9 @@ private:
     void police_nested(const Words &w) { emit(QosStatement::Kind::police_actions).actions = police_actions(w, 0); }
 
     /* conform/exceed/violate "ACTION [VALUE]" at word k into `a`; returns the words used, 0 when
-     * unreadable. */
+     * unreadable. An action that transmits with a marking the model has no place for
+     * ("set-cos-transmit 3", NX-OS "set dscp dscp table cir-markdown-map") is read as transmit,
+     * the marking `unheld`. */
     static std::size_t police_action(const Words &w, std::size_t k, QosPoliceAction &a) {
         struct Marking {
             std::string_view word;
@@ -733,25 +823,34 @@ private:
                 a.set_type = m.set_type;
                 return 2;
             }
+        const bool marks = text::istarts_with(verb, "set-") && verb.size() > 13 &&
+                           iequals(verb.substr(verb.size() - 9), "-transmit") && !word(w, k + 1).empty();
+        const bool markdown = iequals(verb, "set") && kw(w, k + 3, "table") && !word(w, k + 4).empty();
+        if (marks || markdown) {
+            a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+            a.unheld = true;
+            return marks ? 2 : 5;
+        }
         a.readable = false;
         a.value = {};
         return 0;
     }
 
-    /* "conform-action A", "exceed-action A", "violate-action A" from word k on, up to the first
-     * one not read. */
+    /* "conform-action A", "exceed-action A", "violate-action A" (NX-OS "conform A" ...) from word k
+     * on, up to the first one not read. */
     static std::vector<QosPoliceAction> police_actions(const Words &w, std::size_t k) {
         std::vector<QosPoliceAction> out;
         while (k < w.size()) {
             QosPoliceAction &a = out.emplace_back();
             a.text = leading(w, k + 1);
             using A = QosPoliceAction;
-            a.stage = kw(w, k, "conform-action")   ? A::stage_conform
-                      : kw(w, k, "exceed-action")  ? A::stage_exceed
-                      : kw(w, k, "violate-action") ? A::stage_violate
-                                                   : A::stage_none;
+            a.stage = kw(w, k, "conform-action") || kw(w, k, "conform")   ? A::stage_conform
+                      : kw(w, k, "exceed-action") || kw(w, k, "exceed")   ? A::stage_exceed
+                      : kw(w, k, "violate-action") || kw(w, k, "violate") ? A::stage_violate
+                                                                          : A::stage_none;
             std::size_t used = a.stage == A::stage_none ? 0 : police_action(w, k + 1, a);
             if (used == 0) break;
+            if (a.unheld) a.text = text::join(w.subspan(k, used + 1), 0); /* the stage's own words */
             k += used + 1;
         }
         return out;

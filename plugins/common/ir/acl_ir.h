@@ -29,6 +29,12 @@ inline constexpr const char *kActionLeftOut = "left out: action not representabl
  * contiguous ("1.2.3.4/255.0.255.0"): the model holds prefixes. The words follow it. */
 inline constexpr const char *kNonContiguousMaskLeftOut = "left out: non-contiguous mask not representable";
 
+/* The report of an entry left out because a condition of it matches nothing (a JunOS address
+ * list of "except" entries alone, which its implicit "0.0.0.0/0 except" ends): the model has no
+ * condition that holds for no packet, and without it the entry would match every address. The
+ * words of the condition follow it. */
+inline constexpr const char *kMatchesNothingLeftOut = "left out: the condition matches no packet";
+
 /* The second report of a deny entry (an access-list deny, a filter term that discards or
  * rejects, a firewall policy that denies) left out: what it denied is not denied by it any more
  * but reaches the entries after it, whose verdict it now takes. */

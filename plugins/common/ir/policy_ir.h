@@ -115,18 +115,17 @@ struct JunosPolicyLine {
         reject,
         next_term,
         next_policy,
-        discard,          /* filter */
-        set,              /* policy: `set` */
-        preference,       /* policy: `value` */
-        community_set,    /* policy: `set`, a delete when `negated` */
-        damping,          /* policy: `text` the damping template */
-        fw_single,        /* filter: `code` a match kind, `text` joined to its value */
-        fw_address,       /* filter: `code`, `text` the prefix, `negated` */
-        fw_texts,         /* filter: `code`, `texts` */
-        fw_ints,          /* filter: `code`, `ints` */
-        routing_instance, /* filter: `text` */
-        modifier,         /* filter: `code` a modifier kind, `text` its value (may be empty) */
-        loss_priority,    /* filter: `value` a FwLossPriority */
+        discard,       /* filter */
+        set,           /* policy: `set` */
+        preference,    /* policy: `value` */
+        community_set, /* policy: `set`, a delete when `negated` */
+        damping,       /* policy: `text` the damping template */
+        fw_single,     /* filter: `code` a match kind, `text` joined to its value */
+        fw_address,    /* filter: `code`, `text` the prefix (or `texts` the prefixes), `negated` */
+        fw_texts,      /* filter: `code`, `texts` */
+        fw_ints,       /* filter: `code`, `ints` */
+        modifier,      /* filter: `code` a modifier kind, `text` its value (may be empty) */
+        loss_priority, /* filter: `value` a FwLossPriority */
     };
     Kind kind = Kind::policy_term;
     Op op = Op::none;

@@ -27,18 +27,40 @@ struct QosCodePoint {
     std::string name;
 };
 
-/* One "conform-action|exceed-action|violate-action ACTION [VALUE]" of a policing statement:
- * its `stage` (stage_none: not a stage keyword); `readable` false when the
- * action is not one read (the stage's marking is cleared before it is reported). `text`: the
- * words to report when it cannot be applied. */
+/* One "conform-action|exceed-action|violate-action ACTION [VALUE]" of a policing statement (NX-OS
+ * writes "conform|exceed|violate"): its `stage` (stage_none: not a stage keyword); `readable`
+ * false when the action is not one read (the stage's marking is cleared before it is reported);
+ * `unheld` when the action transmits with a marking the model has no place for (the stage
+ * transmits unmarked, and the marking is reported). `text`: the words to report when it cannot
+ * be applied. */
 struct QosPoliceAction {
     enum Stage : int32_t { stage_none = -1, stage_conform = 0, stage_exceed = 1, stage_violate = 2 };
     Stage stage = stage_none;
     bool readable = false;
+    bool unheld = false;
     int32_t action = 0, set_type = 0;
     QosCodePoint value; /* a name only for "set-dscp-transmit" */
     std::string text;
 };
+
+/* The reports of a traffic class the model cannot hold as the device's: a class left out (a
+ * match-all class with a criterion not read, or a match-any class of which none is read: without
+ * it the class would take packets the device's does not), and the lines that go with it (its
+ * other lines, and the policy-map classes that name it with their lines). */
+inline constexpr const char *kClassLeftOut = "left out: the class would match more than the device's";
+inline constexpr const char *kLeftOutWithClass = "left out with its class";
+inline constexpr const char *kPolicyClassLeftOut = "left out: its class map is left out";
+
+/* The report of a policing action whose marking the model has no place for: the stage is kept as
+ * transmitting, unmarked. */
+inline constexpr const char *kPoliceMarkingUnheld = "the marking has no place in the model: kept as transmit";
+
+/* The reports of a JunOS policer whose rate is not read: it is not made (a policer without its
+ * rate would police at 0 bit/s and drop every packet), its lines go with it, and an interface
+ * that names it, or names a policer the file does not define, keeps no policer. */
+inline constexpr const char *kPolicerLeftOut = "left out with its policer, whose rate is not read";
+inline constexpr const char *kPolicerRateNotRead = "left out: the policer's rate is not read";
+inline constexpr const char *kUndefinedPolicer = "undefined policer";
 
 /* "CIR [BC [BE [BUFFER]]]" or "percent P [...]" of a shaper. */
 struct QosShaper {
@@ -88,10 +110,15 @@ struct QosClassMap {
 };
 
 /* class_match: the criterion (RTR_QOS_MATCH_*), negated by "match not"; lists of code points in
- * the statement's `points`, names in its `name`, numbers here. */
+ * the statement's `points`, names in its `name`, numbers here. "match any" (`any`) makes no
+ * criterion: the class takes every packet. A criterion not read whole (`unread`: the statement
+ * carries why) is no criterion of the class either, and a class that would match more without it
+ * is left out. */
 struct QosClassMatch {
     int32_t type{};
     bool negated = false;
+    bool any = false;
+    bool unread = false;
     int32_t number = 0;                            /* qos-group, discard class, DLCI; 1 for "fr-de" */
     int32_t first_port = 0, ports = 0;             /* "rtp": the first UDP port and how many from it */
     std::optional<int32_t> min_length, max_length; /* "packet length": at least one given */

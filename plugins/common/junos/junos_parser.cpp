@@ -124,6 +124,27 @@ public:
     };
     InterfaceRange &interface_range(std::string_view name);
 
+    /* "policy-options prefix-list NAME apply-path PATH": the list holds the address or prefix
+     * each statement of the configuration whose path PATH names gives in PATH's last word ("<*>"
+     * and "<ge-*>" take any word, or any word they match). The paths are found in the text before
+     * it is read, so that every statement is matched as it is read, wherever the list stands. */
+    struct ApplyPath {
+        std::vector<std::string> words;
+        std::vector<std::string> values; /* each once, in file order */
+        std::unordered_set<std::string> seen;
+    };
+    struct ApplyPathList {
+        std::string name;
+        std::size_t path = 0;
+        int32_t line = 0;
+    };
+    std::vector<ApplyPath> apply_paths;
+    std::vector<ApplyPathList> apply_path_lists;
+    /* The paths "apply-path" names in `text`, before it is read. */
+    void apply_paths_find(std::string_view text);
+    /* The list's entries, or the report of a path that gives none. */
+    void apply_paths_expand();
+
     /* Configuration groups. A first pass (`collecting`) gathers the statements of each group,
      * the apply-groups statements and the names the configuration itself gives at each level;
      * `groups_take` hands them to the parser of the second pass, whose `groups_expand` reads
@@ -139,6 +160,7 @@ public:
 private:
     class BraceReader;
     void statement(Path path, int32_t line);
+    void apply_paths_match(Path path);
     void dispatch(Path path, int32_t line, std::string_view vrf);
     void collect(Path path, int32_t line);
     void inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line, std::size_t &budget);
@@ -195,8 +217,10 @@ private:
 /* Splits JunOS text into words, quoted strings (without their quotes, one word whatever blanks
  * they hold, a backslash taking the next character as it is), and the single-character tokens
  * { } ; [ ]. Comments (# to the end of the line, slash-star to star-slash) are dropped. A quoted
- * string with escapes is written out without them into `unescaped`, whose strings outlive the
- * tokenizer (the statements' words are views). */
+ * string's escapes of its own quoting (\" and \\) are undone, written out into `unescaped`,
+ * whose strings outlive the tokenizer (the statements' words are views); a backslash before any
+ * other character belongs to the string's value (a regular expression's "\?" or "\.") and
+ * stays. */
 class Tokenizer {
 public:
     Tokenizer(std::string_view text, std::list<std::string> &unescaped) : text_(text), unescaped_(unescaped) {}
@@ -269,7 +293,7 @@ private:
         std::string out;
         out.reserve(quoted.size());
         for (std::size_t i = 0; i < quoted.size(); ++i) {
-            if (quoted[i] == '\\' && i + 1 < quoted.size()) ++i;
+            if (quoted[i] == '\\' && i + 1 < quoted.size() && (quoted[i + 1] == '"' || quoted[i + 1] == '\\')) ++i;
             out.push_back(quoted[i]);
         }
         return out;
@@ -1197,10 +1221,13 @@ const char *ro_aggregate(JunosParser &p, const Stmt &st) {
 
 /* ---- handlers: protocols --------------------------------------------------------------------------- */
 
+/* The statement from path word `from` on as a setting: that word its key, the words after it its
+ * arguments, a word holding blanks (a quoted name) in quotes, so that the readers split it back
+ * whole (text::split_words_keep_quotes). */
 Setting setting_from(const Stmt &st, std::size_t from) {
     Setting s;
     s.key.assign(st.at(from));
-    s.args = text::join(st.path, from + 1);
+    s.args = text::join_quoted(st.path, from + 1);
     s.line = st.line;
     return s;
 }
@@ -1447,10 +1474,11 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
 /* ---- tables ------------------------------------------------------------------------------------- */
 
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
- * whole (their path) for the QoS builder. */
+ * whole (their path, with its words: a name may hold blanks) for the QoS builder. */
 const char *qos_path(JunosParser &p, const Stmt &st) {
     if (p.header()) return text::kNotTaken; /* a block's opening line: the statements inside it are kept */
-    keep(p.cfg().qos_statements, text::join(st.path, 0), std::string(), st.line, 0);
+    keep(p.cfg().qos_statements, text::join_quoted(st.path, 0), std::string(), st.line, 0)
+        .words.assign(st.path.begin(), st.path.end());
     return nullptr;
 }
 
@@ -1459,7 +1487,8 @@ const char *unit_policer(JunosParser &p, const Stmt &st) {
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
-    keep(p.cfg().qos_statements, text::join(st.path, 0), std::move(unit), st.line, 0);
+    keep(p.cfg().qos_statements, text::join_quoted(st.path, 0), std::move(unit), st.line, 0)
+        .words.assign(st.path.begin(), st.path.end());
     return nullptr;
 }
 
@@ -1481,6 +1510,19 @@ const char *policy_path(JunosParser &p, const Stmt &st) {
 const char *policy_prefix_list(JunosParser &p, const Stmt &st) {
     Address prefix;
     std::string written;
+    if (st.at(3) == "apply-path") {
+        /* its entries are made once the file is read (JunosParser::apply_paths_expand) */
+        if (st.nargs() == 0) return "expected a path";
+        if (st.nargs() > 1) return p.unread(st, 1, "expected the path in quotes");
+        std::vector<std::string_view> words;
+        text::split_words(st.at(4), words);
+        for (std::size_t k = 0; k < p.apply_paths.size(); ++k)
+            if (std::equal(words.begin(), words.end(), p.apply_paths[k].words.begin(), p.apply_paths[k].words.end())) {
+                p.apply_path_lists.push_back({std::string(st.at(2)), k, st.line});
+                return nullptr;
+            }
+        return "not read: the path could not be read";
+    }
     if (st.at(3).find(':') != std::string_view::npos) return policy_path(p, st); /* IPv6 prefixes are not read */
     if (!text::parse_junos_prefix(st.at(3), prefix, written)) return "expected an IPv4 prefix";
     p.cfg().filter_statements.push_back(Setting{kJunosPrefixListKey, written + " " + std::string(st.at(2)), st.line});
@@ -1830,6 +1872,7 @@ void JunosParser::statement(Path path, int32_t line) {
         collect(path, line);
         return;
     }
+    if (!apply_paths.empty() && path[0] != "groups") apply_paths_match(path);
     /* Group applications were expanded before the configuration was read. */
     if (std::find_if(path.begin(), path.end(),
                      [](std::string_view w) { return w == "apply-groups" || w == "apply-groups-except"; }) != path.end()) {
@@ -2263,11 +2306,81 @@ void JunosParser::finish() {
     if (security) cfg_.kind = DeviceKind::firewall;
     else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
+    apply_paths_expand();
     native_vlans_settle();
     encapsulations_settle();
     text::frame_relay_media_settle(cfg_);
     ip_mtus_derive();
     text::report_router_vlans(cfg_);
+}
+
+void JunosParser::apply_paths_find(std::string_view text) {
+    for (std::size_t at = text.find("apply-path"); at != std::string_view::npos; at = text.find("apply-path", at + 1)) {
+        const std::size_t end = text.find('\n', at);
+        Tokenizer tok(text.substr(at + 10, end == std::string_view::npos ? std::string_view::npos : end - at - 10), unescaped_);
+        std::string_view path;
+        bool quoted = false;
+        if (!tok.next(path, quoted) || path == ";") continue;
+        std::vector<std::string_view> words;
+        text::split_words(path, words);
+        if (words.empty()) continue;
+        const bool known = std::any_of(apply_paths.begin(), apply_paths.end(), [&](const ApplyPath &a) {
+            return std::equal(words.begin(), words.end(), a.words.begin(), a.words.end());
+        });
+        if (!known) apply_paths.push_back(ApplyPath{{words.begin(), words.end()}, {}, {}});
+    }
+}
+
+void JunosParser::apply_paths_match(Path path) {
+    for (ApplyPath &a : apply_paths) {
+        if (path.size() < a.words.size()) continue;
+        bool named = true;
+        for (std::size_t k = 0; k < a.words.size() && named; ++k) named = group_word_matches(a.words[k], path[k]);
+        if (!named) continue;
+        std::string value(path[a.words.size() - 1]);
+        if (a.seen.insert(value).second) a.values.push_back(std::move(value));
+    }
+}
+
+/* Each value of a list's path is an entry of the list, as "policy-options prefix-list NAME V"
+ * would make it (an address a /32; an IPv6 one kept for the policy readers, which read no such
+ * list). A path that names no statement, or only values that are no address, gives the list no
+ * entry: the statement stays for the readers, which read no such list, and is reported. */
+void JunosParser::apply_paths_expand() {
+    for (const ApplyPathList &list : apply_path_lists) {
+        const ApplyPath &a = apply_paths[list.path];
+        const std::string statement = "policy-options prefix-list " + list.name + " apply-path";
+        const ledger::Statement reading(list.line);
+        std::size_t ipv4 = 0, ipv6 = 0;
+        for (const std::string &v : a.values) {
+            Address prefix;
+            std::string written;
+            const bool v4 = text::parse_junos_prefix(v, prefix, written);
+            if (!v4 && v.find(':') == std::string::npos) continue;
+            ++(v4 ? ipv4 : ipv6);
+            if (v4) cfg_.filter_statements.push_back(Setting{kJunosPrefixListKey, written + " " + list.name, list.line});
+            const std::string_view words[] = {"policy-options", "prefix-list", list.name, v4 ? std::string_view(written) : v};
+            KeptLine &kept = keep(cfg_.policy_lines, text::join_quoted(words, 0), std::string(), list.line, 0);
+            kept.words.assign(std::begin(words), std::end(words));
+        }
+        if (ipv4 + ipv6 == 0) {
+            /* the readers find the statement itself, which makes no entry of the list */
+            std::string path;
+            for (const std::string &w : a.words) path.append(path.empty() ? "" : " ").append(w);
+            const std::string_view words[] = {"policy-options", "prefix-list", list.name, "apply-path", path};
+            KeptLine &kept = keep(cfg_.policy_lines, text::join_quoted(words, 0), std::string(), list.line, 0);
+            kept.words.assign(std::begin(words), std::end(words));
+            add_issue(cfg_, statement,
+                      a.values.empty() ? "not read: the path names no statement of the file"
+                                       : "not read: the statements the path names give no address",
+                      list.line);
+        } else if (ipv4 == 0) {
+            add_issue(cfg_, statement, "not read: the path gives IPv6 addresses only, which no IPv4 prefix list holds",
+                      list.line);
+        } else if (ipv6 > 0) {
+            add_issue(cfg_, statement, "the path's IPv6 addresses are not read; its IPv4 ones are", list.line);
+        }
+    }
 }
 
 /* "native-vlan-id N" of a routed interface with tagged units: the unit of "vlan-id N" takes the
@@ -2519,6 +2632,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
             if (syntax == Syntax::junos_braces || mixed) p.parse_braces(mixed ? std::string_view(blocks) : text);
         };
         if (syntax == Syntax::junos_braces || mixed) comment_lines_mark(text);
+        if (text.find("apply-path") != std::string_view::npos) parser.apply_paths_find(text);
         /* Group statements and interface ranges are read before the configuration's own. */
         if (text.find("apply-groups") != std::string_view::npos || text.find("interface-range") != std::string_view::npos) {
             DeviceConfig scratch;

@@ -217,6 +217,28 @@ const char *policy_from_kind(Line &l, std::string_view what, Words v, bool &take
     return nullptr;
 }
 
+/* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a destination
+ * match holding the filter as written. */
+const char *route_filter(Line &l, std::string_view what, Words v) {
+    Address prefix;
+    std::string written;
+    if (!text::parse_junos_prefix(v[0], prefix, written)) return "expected an IPv4 prefix";
+    /* "route-filter P orlonger reject": an action of the filter's own, taken when the filter
+     * matches, has no place (the term's action would be taken instead) */
+    static constexpr std::string_view kActions[] = {"accept", "reject",           "next", "as-path-prepend", "community",
+                                                    "metric", "local-preference", "tag",  "preference",      "origin"};
+    for (std::string_view x : v.subspan(1))
+        if (std::find(std::begin(kActions), std::end(kActions), x) != std::end(kActions)) {
+            /* a filter's own reject: what it rejected meets the terms after it */
+            if (std::find(v.begin(), v.end(), "reject") != v.end()) l.op = Op::reject;
+            return not_representable(l, what, v);
+        }
+    l.op = Op::route_filter;
+    l.text = written;
+    if (v.size() > 1) l.text.append(" ").append(joined(v.subspan(1)));
+    return nullptr;
+}
+
 /* A policy condition ("from" or "to"). A condition without a value that is none of the kinds
  * ("aggregate-contributor", "multipath") has no place: its term is left out. */
 const char *policy_from(Line &l, std::string_view what, Words v) {
@@ -225,13 +247,16 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     if (v.empty()) return not_representable(l, what, v);
     std::vector<std::string_view> words;
     if (what == "protocol") words = {"source-protocol"};
-    else if (what == "prefix-list" || (what == "prefix-list-filter" && (v.size() == 1 || (v.size() == 2 && v[1] == "exact"))))
+    else if (what == "prefix-list") {
+        words = {"ip", "address", "prefix-list"};
+        words.insert(words.end(), v.begin(), v.end());
+    } else if (what == "prefix-list-filter" && (v.size() == 1 || (v.size() == 2 && v[1] == "exact")))
         words = {"ip", "address", "prefix-list", v[0]};
     else if (what == "community") words = {"community"};
     else if (what == "as-path") words = {"as-path"};
     else if (what == "interface") words = {"interface"};
     else if (what == "metric" || what == "tag") words = {what};
-    else if (what == "route-type") words = {"route-type", v[0]};
+    else if (what == "route-type" && v.size() == 1) words = {"route-type", v[0]};
     else if (what == "prefix-list-filter" && ((v.size() == 2 && (v[1] == "orlonger" || v[1] == "longer")) ||
                                               (v.size() == 3 && (v[1] == "upto" || v[1] == "prefix-length-range")))) {
         /* "prefix-list-filter LIST orlonger|longer|upto /N|prefix-length-range /A-/B": a route
@@ -242,23 +267,8 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
         l.text = joined(v.subspan(1));
         return nullptr;
     } else if (what == "route-filter") {
-        /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
-         * destination match holding the filter as written */
-        Address prefix;
-        std::string written;
-        if (!text::parse_junos_prefix(v[0], prefix, written)) return "expected an IPv4 prefix";
-        /* "route-filter P orlonger reject": an action of the filter's own, taken when the
-         * filter matches, has no place (the term's action would be taken instead) */
-        static constexpr std::string_view kActions[] = {"accept", "reject",           "next", "as-path-prepend", "community",
-                                                        "metric", "local-preference", "tag",  "preference",      "origin"};
-        for (std::string_view x : v.subspan(1))
-            if (std::find(std::begin(kActions), std::end(kActions), x) != std::end(kActions))
-                return not_representable(l, what, v);
-        l.op = Op::route_filter;
-        l.text = written;
-        if (v.size() > 1) l.text.append(" ").append(joined(v.subspan(1)));
-        return nullptr;
-    } else if (what == "packet-length") {
+        return route_filter(l, what, v);
+    } else if (what == "packet-length" && v.size() == 1) {
         /* "packet-length N" (equal to N) or "packet-length MIN-MAX" */
         const std::string_view value = v[0];
         const std::size_t dash = value.find('-');
@@ -300,8 +310,9 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
 /* "metric N", "metric add N", "local-preference subtract N", "tag N". */
 const char *set_number(Line &l, std::string_view what, Words v) {
     std::string value;
-    if ((v[0] == "add" || v[0] == "subtract") && v.size() >= 2)
-        value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
+    const bool relative = (v[0] == "add" || v[0] == "subtract") && v.size() >= 2;
+    if (v.size() > (relative ? 2U : 1U)) return "action not read"; /* "metric igp 10", "metric expression ..." */
+    if (relative) value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
     else value = std::string(v[0]);
     int32_t n = 0;
     if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value),
@@ -320,13 +331,27 @@ const char *action_left_out(Line &l, std::string_view what, Words v) {
     return kActionLeftOut;
 }
 
-/* A policy action ("then"). */
+/* A policy action ("then"). An action that decides the route's fate is read whole or leaves its
+ * term out; one that changes nothing of it ("load-balance", the forwarding table's) is reported
+ * with the term kept. */
 const char *policy_then(Line &l, std::string_view what, Words v) {
-    if (what == "accept") l.op = Op::accept;
-    else if (what == "reject") l.op = Op::reject;
-    else if (what == "next" && !v.empty()) l.op = v[0] == "policy" ? Op::next_policy : Op::next_term;
-    else if (what == "default-action") return nullptr; /* nothing to keep */
-    else if (v.empty()) return action_left_out(l, what, v);
+    if ((what == "accept" || what == "reject") && v.empty()) l.op = what == "accept" ? Op::accept : Op::reject;
+    else if (what == "next" && v.size() == 1 && (v[0] == "policy" || v[0] == "term"))
+        l.op = v[0] == "policy" ? Op::next_policy : Op::next_term;
+    else if (what == "load-balance" || what == "default-action") {
+        /* "load-balance per-packet|consistent-hash|random": how the forwarding table spreads a
+         * route's next hops; "default-action accept|reject": the end of the policy chain, past
+         * every policy, which no policy record holds. Neither decides this term's verdict. */
+        l.words = std::string(what) + (v.empty() ? "" : " ") + joined(v);
+        return text::kNotModelled;
+    } else if (what == "external" && v.size() == 2 && v[0] == "type" && (v[1] == "1" || v[1] == "2")) {
+        /* "external { type 1|2; }": the OSPF external metric type of the routes exported */
+        l.op = Op::set;
+        const std::string_view words[] = {"metric-type", v[1] == "1" ? "type-1" : "type-2"};
+        return route_map_set_read(words, l.set);
+    } else if (v.empty() || what == "accept" || what == "reject" || what == "next") return action_left_out(l, what, v);
+    else if (v.size() > 1 && (what == "next-hop" || what == "origin" || what == "damping" || what == "preference"))
+        return "action not read"; /* one value each: a value not read changes the route otherwise */
     else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
     else if (what == "preference") {
         if (!text::number(v[0], 0, INT32_MAX, l.value)) return "expected a number";
@@ -334,6 +359,7 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
     } else if (what == "community") {
         /* "community add|set|delete NAME": the community's name as the value written */
         if (v.size() < 2) return "expected add, set or delete and a community name";
+        if (v.size() > 2) return "action not read"; /* several names at once */
         std::vector<std::string_view> words = {"community", v[1]};
         if (v[0] == "add") words.emplace_back("additive");
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
@@ -491,46 +517,53 @@ const char *int_condition(Line &l, const IntCondition &c, bool except, std::stri
     return nullptr;
 }
 
-const char *filter_from(Line &l, std::string_view what, Words v) {
+/* "address|source-address|destination-address A [except]" (`code` the condition): "A/LEN", a
+ * bare address (a host) or "A/M" with a dotted mask. */
+const char *filter_address(Line &l, int32_t code, std::string_view what, Words v) {
+    /* "A/LEN" or a bare address (a host), "except" after it */
+    Address prefix;
+    uint32_t host = 0, mask = 0;
+    const bool ipv6 = v[0].find(':') != std::string_view::npos;
+    const std::size_t slash = v[0].find('/');
+    if (slash != std::string_view::npos && parse_ipv4(v[0].substr(0, slash), host) && parse_ipv4(v[0].substr(slash + 1), mask)) {
+        /* "A/M", the mask dotted: a prefix when its ones are contiguous */
+        if (mask != 0 && (~mask & (~mask + 1)) != 0) {
+            l.left_out = true;
+            l.words = std::string(what) + " " + joined(v);
+            return kNonContiguousMaskLeftOut;
+        }
+        l.op = Op::fw_address;
+        l.code = code;
+        l.text = std::string(v[0].substr(0, slash)) + "/" + std::to_string(__builtin_popcount(mask));
+        l.negated = v.size() > 1;
+        return v.size() > 2 || (v.size() == 2 && v[1] != "except") ? not_representable(l, what, v) : nullptr;
+    }
+    if (!text::parse_prefix(v[0], prefix) && !parse_ipv4(v[0], host) && !ipv6) return "expected an address prefix";
+    if (v.size() > 2 || (v.size() == 2 && v[1] != "except")) return not_representable(l, what, v);
+    l.op = Op::fw_address;
+    l.code = code;
+    l.text = v[0];
+    if (!ipv6 && v[0].find('/') == std::string_view::npos) l.text.append("/32");
+    l.negated = v.size() > 1;
+    return nullptr;
+}
+
+/* A filter condition ("from"); `header`: the braces form's block ("source-address {") whose
+ * values follow as statements of their own. */
+const char *filter_from(Line &l, std::string_view what, Words v, bool header) {
     if (what == "tcp-established" || what == "tcp-initial" || what == "first-fragment" || what == "is-fragment") {
         l.op = Op::fw_single;
         l.code = what.rfind("tcp", 0) == 0 ? kFwTcpFlags : kFwFragmentFlags;
         l.text = what;
         return v.empty() ? nullptr : not_representable(l, what, v);
     }
-    if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
+    if (header && v.empty()) return nullptr;
+    /* a condition without its value matches as nothing the model holds: never read as none */
+    if (v.empty()) return not_representable(l, what, v);
     static constexpr Named kAddresses[] = {
         {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
     for (const Named &a : kAddresses)
-        if (what == a.name) {
-            /* "A/LEN" or a bare address (a host), "except" after it */
-            Address prefix;
-            uint32_t host = 0, mask = 0;
-            const bool ipv6 = v[0].find(':') != std::string_view::npos;
-            const std::size_t slash = v[0].find('/');
-            if (slash != std::string_view::npos && parse_ipv4(v[0].substr(0, slash), host) &&
-                parse_ipv4(v[0].substr(slash + 1), mask)) {
-                /* "A/M", the mask dotted: a prefix when its ones are contiguous */
-                if (mask != 0 && (~mask & (~mask + 1)) != 0) {
-                    l.left_out = true;
-                    l.words = std::string(what) + " " + joined(v);
-                    return kNonContiguousMaskLeftOut;
-                }
-                l.op = Op::fw_address;
-                l.code = a.value;
-                l.text = std::string(v[0].substr(0, slash)) + "/" + std::to_string(__builtin_popcount(mask));
-                l.negated = v.size() > 1;
-                return v.size() > 2 || (v.size() == 2 && v[1] != "except") ? not_representable(l, what, v) : nullptr;
-            }
-            if (!text::parse_prefix(v[0], prefix) && !parse_ipv4(v[0], host) && !ipv6) return "expected an address prefix";
-            if (v.size() > 2 || (v.size() == 2 && v[1] != "except")) return not_representable(l, what, v);
-            l.op = Op::fw_address;
-            l.code = a.value;
-            l.text = v[0];
-            if (!ipv6 && v[0].find('/') == std::string_view::npos) l.text.append("/32");
-            l.negated = v.size() > 1;
-            return nullptr;
-        }
+        if (what == a.name) return filter_address(l, a.value, what, v);
     /* text conditions, and their "-except" forms ("destination-port-except 22"); a prefix list
      * takes "except" after its name */
     static constexpr Named kTexts[] = {{"port", kFwPort},
@@ -583,17 +616,23 @@ bool verdict_neutral(std::string_view what) {
     return std::find(std::begin(kNeutral), std::end(kNeutral), what) != std::end(kNeutral);
 }
 
-const char *filter_then(Line &l, std::string_view what, Words v) {
-    if (what == "accept") l.op = Op::accept;
-    else if (what == "discard") l.op = Op::discard;
-    else if (what == "reject") {
+/* A filter action ("then"); `header` as for filter_from. An action that decides the packet's
+ * fate is read whole or leaves its term out; one that decides nothing of it (a counter, a log)
+ * is read or reported with the term kept. */
+const char *filter_then(Line &l, std::string_view what, Words v, bool header) {
+    /* the packet's fate, with nothing after it: "accept", "discard", "next term" */
+    const auto fate = [&](Op op, std::size_t words) -> const char * {
+        if (v.size() != words) return action_left_out(l, what, v);
+        l.op = op;
+        return nullptr;
+    };
+    if (what == "accept") return fate(Op::accept, 0);
+    if (what == "discard") return fate(Op::discard, 0);
+    if (what == "next" && !v.empty() && v[0] == "term") return fate(Op::next_term, 1);
+    if (what == "reject") {
         l.op = Op::reject;
         /* "reject MESSAGE": the ICMP message (or TCP reset) sent has no place */
         if (!v.empty()) return "a reject's message has no place in the model; the reject is read";
-    } else if (what == "next" && !v.empty() && v[0] == "term") l.op = Op::next_term;
-    else if (what == "routing-instance" && !v.empty()) {
-        l.op = Op::routing_instance;
-        l.text = v[0];
     } else if (what == "log" || what == "syslog" || what == "sample") {
         l.op = Op::modifier;
         l.code = what == "log" ? kModLog : what == "syslog" ? kModSyslog : kModSample;
@@ -602,36 +641,39 @@ const char *filter_then(Line &l, std::string_view what, Words v) {
         /* an action modifier that changes nothing of what becomes of the packet ("port-mirror",
          * "three-color-policer P" ...): the term is read without it */
         return v.empty() ? nullptr : "action not read";
-    } else if (v.empty() && (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa" ||
-                             what == "loss-priority")) {
+    } else if (header && v.empty() &&
+               (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa" ||
+                what == "loss-priority")) {
         return nullptr; /* a block header */
-    } else if (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa") {
+    } else if (v.size() == 1 && (what == "count" || what == "policer" || what == "forwarding-class" || what == "ipsec-sa")) {
         l.op = Op::modifier;
         l.code = what == "count"      ? kModCount
                  : what == "policer"  ? kModPolicer
                  : what == "ipsec-sa" ? kModIpsecSa
                                       : kModForwardingClass;
         l.text = v[0];
+    } else if (what == "count" || what == "forwarding-class") {
+        return "action not read"; /* without its one name: it changes nothing the term decides */
     } else if (what == "loss-priority") {
+        if (v.size() != 1) return "action not read";
         /* the model holds low and high only */
         if (v[0] == "medium-low" || v[0] == "medium-high") return "a medium loss priority has no place in the model; not read";
         if (v[0] != "low" && v[0] != "high") return "expected low or high";
         l.op = Op::loss_priority;
         l.value = v[0] == "low" ? kLossPriorityLow : kLossPriorityHigh;
     } else {
-        /* "next-ip A", "next-interface I", "topology T" ...: an action that decides what becomes
-         * of the packet and has no place in the model; without it the term would accept */
-        l.left_out = true;
-        l.words.assign(what);
-        if (!v.empty()) l.words.append(" ").append(joined(v));
-        return kActionLeftOut;
+        /* "routing-instance R" (filter-based forwarding), "next-ip A", "next-interface I",
+         * "topology T", a policer or security association without its one name ...: an action
+         * that decides what becomes of the packet and has no place in the model; without it the
+         * term would accept */
+        return action_left_out(l, what, v);
     }
     return nullptr;
 }
 
 /* "filter F [term T from|then WHAT VALUES]" (F at w[i]); the filter alone when no term follows.
- * False when the line is nothing to build. */
-bool filter(Words w, std::size_t i, Line &l) {
+ * `header`: the line opens a block. False when the line is nothing to build. */
+bool filter(Words w, std::size_t i, Line &l, bool header) {
     l.name = w[i];
     if (i + 1 >= w.size()) {
         l.kind = Line::Kind::filter;
@@ -650,20 +692,28 @@ bool filter(Words w, std::size_t i, Line &l) {
     const std::size_t k = i + 3;
     l.where = text::join_quoted(w.first(std::min(w.size(), k + 2)), 0);
     if (k >= w.size()) return true; /* the term's block header */
+    if (w[k] != "from" && w[k] != "then") {
+        /* "term T filter F" (the term evaluates another filter) and the like: the term would
+         * accept without it */
+        l.reason = action_left_out(l, w[k], values_of(w, k + 1));
+        return true;
+    }
     if (k + 1 >= w.size()) {
-        if (w[k] != "from" && w[k] != "then") l.reason = text::kNotModelled;
-        return true; /* "from" or "then" opening its block */
+        /* "from" or "then" opening its block; alone, a condition or action without its words */
+        if (!header) l.reason = w[k] == "from" ? not_representable(l, w[k], {}) : action_left_out(l, w[k], {});
+        return true;
     }
     const std::vector<std::string_view> v = values_of(w, k + 2);
     if (w[k] == "from") {
-        l.reason = filter_from(l, w[k + 1], v);
+        l.reason = filter_from(l, w[k + 1], v, header);
         /* a condition that cannot be read leaves its term out too: never a term without it */
         if (l.reason != nullptr && !l.left_out) {
             l.left_out = true;
             l.words = joined(w.subspan(k + 1));
         }
-    } else if (w[k] == "then") l.reason = filter_then(l, w[k + 1], v);
-    else l.reason = text::kNotModelled; /* "filter", "only-at-create" ... */
+    } else {
+        l.reason = filter_then(l, w[k + 1], v, header);
+    }
     return true;
 }
 
@@ -701,40 +751,235 @@ namespace rtrcfg {
 
 namespace {
 
-/* The route filters of each "prefix-list-filter LIST MODIFIER": "PREFIX MODIFIER" for each IPv4
- * prefix of the list. A list that is not configured, is empty, holds IPv6 prefixes or is made
- * otherwise ("apply-path") leaves its term out: matching no prefix or another family's, the
- * term cannot be written as the device's. */
-void prefix_list_filters_fill(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
-    bool any = false;
-    for (const JunosPolicyLine &l : out) any = any || !l.prefix_list.empty();
-    if (!any) return;
-    struct List {
-        std::vector<std::string> prefixes;
-        bool readable = true;
-    };
-    std::unordered_map<std::string, List> lists;
+/* The prefix lists of the policy lines ("policy-options prefix-list NAME PREFIX", the parser's
+ * expansion of an "apply-path" among them): each list's IPv4 prefixes as written, whether it
+ * holds prefixes of another family, and whether every entry was read (a list whose
+ * "apply-path" the parser could not expand keeps that statement, which is no prefix). */
+struct ListPrefixes {
+    std::vector<std::string> written;
+    std::vector<Address> prefixes; /* the same, masked to their lengths */
+    bool other_family = false;
+    bool readable = true;
+};
+using ListsByName = std::unordered_map<std::string, ListPrefixes>;
+
+ListsByName prefix_lists_of(const std::vector<KeptLine> &lines) {
+    ListsByName lists;
     std::vector<std::string_view> w;
     for (const KeptLine &kl : lines) {
         text::kept_words(kl, w);
         if (w.size() < 3 || w[0] != "policy-options" || w[1] != "prefix-list") continue;
-        List &list = lists[std::string(w[2])];
+        ListPrefixes &list = lists[std::string(w[2])];
         Address prefix;
         std::string written;
-        if (w.size() == 4 && text::parse_junos_prefix(w[3], prefix, written)) list.prefixes.push_back(std::move(written));
-        else if (w.size() > 3) list.readable = false;
+        if (w.size() == 4 && text::parse_junos_prefix(w[3], prefix, written)) {
+            list.written.push_back(std::move(written));
+            list.prefixes.push_back(Address{prefix.value & prefix.mask, prefix.mask});
+        } else if (w.size() == 4 && w[3].find(':') != std::string_view::npos) {
+            list.other_family = true;
+        } else if (w.size() > 3) {
+            list.readable = false;
+        }
     }
+    return lists;
+}
+
+/* The route filters of each "prefix-list-filter LIST MODIFIER": "PREFIX MODIFIER" for each IPv4
+ * prefix of the list. A list that is not configured, is empty, holds IPv6 prefixes or could not
+ * be read leaves its term out: matching no prefix or another family's, the term cannot be
+ * written as the device's. */
+void prefix_list_filters_fill(const ListsByName &lists, std::vector<JunosPolicyLine> &out) {
     for (JunosPolicyLine &l : out) {
         if (l.prefix_list.empty() || l.reason != nullptr) continue;
         const auto it = lists.find(l.prefix_list);
-        if (it == lists.end() || !it->second.readable || it->second.prefixes.empty()) {
+        if (it == lists.end() || !it->second.readable || it->second.other_family || it->second.written.empty()) {
             l.left_out = true;
             l.words = "prefix-list-filter " + l.prefix_list + " " + l.text;
             l.reason = kConditionLeftOut;
             continue;
         }
-        for (const std::string &prefix : it->second.prefixes) l.texts.push_back(prefix + " " + l.text);
+        for (const std::string &prefix : it->second.written) l.texts.push_back(prefix + " " + l.text);
     }
+}
+
+/* ---- the address fields of filter terms ---- */
+
+/* Which packet address a filter condition tests: the source, the destination, or either. The
+ * addresses and prefix lists of one field ("source-address" and "source-prefix-list") make one
+ * list on the device. */
+enum class AddressField : uint8_t { none, source, destination, either };
+
+AddressField address_field(int32_t code) {
+    switch (code) {
+    case kFwSourceAddress:
+    case kFwSourcePrefixList:
+        return AddressField::source;
+    case kFwDestAddress:
+    case kFwDestPrefixList:
+        return AddressField::destination;
+    case kFwAddress:
+    case kFwPrefixList:
+        return AddressField::either;
+    default:
+        return AddressField::none;
+    }
+}
+
+/* The address condition of a field: its addresses rows hold. */
+int32_t address_code(AddressField f) {
+    return f == AddressField::source ? kFwSourceAddress : f == AddressField::destination ? kFwDestAddress : kFwAddress;
+}
+
+std::string prefix_text(const Address &a) {
+    char dotted[16];
+    format_ipv4(a.value, dotted);
+    return std::string(dotted) + "/" + std::to_string(__builtin_popcount(a.mask));
+}
+
+/* The keyword a line of a field was written with, for a report. */
+std::string_view field_keyword(int32_t code) {
+    switch (code) {
+    case kFwSourceAddress:
+        return "source-address";
+    case kFwDestAddress:
+        return "destination-address";
+    case kFwAddress:
+        return "address";
+    case kFwSourcePrefixList:
+        return "source-prefix-list";
+    case kFwDestPrefixList:
+        return "destination-prefix-list";
+    default:
+        return "prefix-list";
+    }
+}
+
+/* Leaves the term of `l` out, `l` the line whose words say why. */
+void field_left_out(JunosPolicyLine &l, const char *reason, std::string words) {
+    l.left_out = true;
+    l.reason = reason;
+    l.words = std::move(words);
+}
+
+/* One field of a filter term: its lines (addresses, each maybe "except"; prefix lists, each
+ * maybe "except"), in file order. JunOS matches the field's address against all of them as one
+ * list, the longest prefix holding it deciding, and a list ends in an implicit "0.0.0.0/0
+ * except". The model's rows say it otherwise: the field's positive rows are alternatives
+ * ("Equals" addresses, "Prefix List" names), its "Not Equals" rows must all hold. The two agree
+ * when no positive prefix lies inside an except prefix (an explicit "0.0.0.0/0 except" is the
+ * implicit one, and goes); then each except prefix list is written as its prefixes, "Not
+ * Equals". Otherwise the term is left out: when a positive prefix lies inside an except one (the
+ * longest match has no rows), when the field has no positive IPv4 prefix (it matches nothing),
+ * when "address" or "prefix-list" (either address of the packet) has an except (the device tests
+ * each address apart, the rows both together), or when a prefix list is not defined or not read.
+ */
+void address_field_settle(const ListsByName &lists, std::vector<JunosPolicyLine *> &field) {
+    const AddressField kind = address_field(field.front()->code);
+    struct Entry {
+        Address prefix;
+        JunosPolicyLine *line;
+    };
+    std::vector<Entry> positives, excepts;
+    bool other_family = false; /* a positive address of another family */
+    for (JunosPolicyLine *l : field) {
+        const bool list = l->op == JunosPolicyLine::Op::fw_texts;
+        if (!list) {
+            Address a;
+            if (l->text.find(':') != std::string::npos || !text::parse_prefix(l->text, a)) {
+                other_family = other_family || !l->negated;
+                continue;
+            }
+            a.value &= a.mask;
+            (l->negated ? excepts : positives).push_back(Entry{a, l});
+            continue;
+        }
+        const std::string &name = l->texts.front();
+        const auto it = lists.find(name);
+        const std::string words = std::string(field_keyword(l->code)) + " " + name + (l->negated ? " except" : "");
+        if (it == lists.end())
+            return field_left_out(*l, kConditionLeftOut, words + ": the prefix list is not defined in the file");
+        if (!it->second.readable)
+            return field_left_out(*l, kConditionLeftOut, words + ": the prefix list's apply-path is not read");
+        for (const Address &a : it->second.prefixes) (l->negated ? excepts : positives).push_back(Entry{a, l});
+    }
+    /* the implicit end of every list, when written out */
+    std::erase_if(excepts, [](const Entry &e) { return e.prefix.mask == 0; });
+    JunosPolicyLine &first = *field.front();
+    if (positives.empty()) {
+        if (other_family) return; /* written as read: no IPv4 packet matches it either way */
+        return field_left_out(first, kMatchesNothingLeftOut,
+                              std::string(field_keyword(first.code)) +
+                                  ": every entry is an except, and the list ends in 0.0.0.0/0 except");
+    }
+    if (kind == AddressField::either && !excepts.empty()) {
+        JunosPolicyLine &l = *excepts.front().line;
+        const std::string what = l.op == JunosPolicyLine::Op::fw_texts ? l.texts.front() : prefix_text(excepts.front().prefix);
+        return field_left_out(l, kConditionLeftOut,
+                              std::string(field_keyword(l.code)) + " " + what +
+                                  " except: the device tests the source and the destination apart");
+    }
+    /* a positive prefix inside an except one: each positive looks its shorter prefixes up among
+     * the excepts (at most 33 lookups each, whatever the lists' lengths) */
+    std::unordered_map<uint64_t, const Entry *> by_prefix;
+    const auto key = [](const Address &a) { return (static_cast<uint64_t>(a.mask) << 32) | a.value; };
+    for (const Entry &e : excepts) by_prefix.try_emplace(key(e.prefix), &e);
+    for (const Entry &p : positives)
+        for (int len = 0; len <= __builtin_popcount(p.prefix.mask); ++len) {
+            const uint32_t mask = prefix_mask(len);
+            const auto it = by_prefix.find(key(Address{p.prefix.value & mask, mask}));
+            if (it != by_prefix.end())
+                return field_left_out(*it->second->line, kConditionLeftOut,
+                                      prefix_text(p.prefix) + " inside " + prefix_text(it->second->prefix) +
+                                          " except: the longest match has no place in the model");
+        }
+    /* the except prefix lists as their prefixes; an explicit 0.0.0.0/0 except holds nothing */
+    for (JunosPolicyLine *l : field) {
+        if (!l->negated) continue;
+        if (l->op == JunosPolicyLine::Op::fw_texts) {
+            l->op = JunosPolicyLine::Op::fw_address;
+            l->code = address_code(kind);
+            l->texts.clear();
+            for (const Entry &e : excepts)
+                if (e.line == l) l->texts.push_back(prefix_text(e.prefix));
+        } else if (std::none_of(excepts.begin(), excepts.end(), [l](const Entry &e) { return e.line == l; })) {
+            l->texts.clear();
+        } else {
+            continue;
+        }
+        if (l->texts.empty()) l->op = JunosPolicyLine::Op::none;
+    }
+}
+
+/* Settles the address fields of every filter term (address_field_settle). */
+void filter_address_fields_settle(const ListsByName &lists, std::vector<JunosPolicyLine> &out) {
+    /* a term already left out is left alone: its fields decide nothing */
+    const auto term_key = [](const JunosPolicyLine &l) { return l.name + '\0' + l.term; };
+    std::unordered_set<std::string> left_out;
+    for (const JunosPolicyLine &l : out)
+        if (l.kind == JunosPolicyLine::Kind::filter_term && l.left_out) left_out.insert(term_key(l));
+    std::unordered_map<std::string, std::vector<JunosPolicyLine *>> fields;
+    std::vector<std::vector<JunosPolicyLine *> *> order;
+    for (JunosPolicyLine &l : out) {
+        if (l.kind != JunosPolicyLine::Kind::filter_term || left_out.contains(term_key(l))) continue;
+        if (l.op != JunosPolicyLine::Op::fw_address && l.op != JunosPolicyLine::Op::fw_texts) continue;
+        const AddressField f = address_field(l.code);
+        if (f == AddressField::none) continue;
+        auto [it, added] = fields.try_emplace(term_key(l) + '\0' + static_cast<char>('0' + static_cast<int>(f)));
+        if (added) order.push_back(&it->second);
+        it->second.push_back(&l);
+    }
+    for (std::vector<JunosPolicyLine *> *field : order) address_field_settle(lists, *field);
+}
+
+/* The conditions that take prefix lists' prefixes ("prefix-list-filter", a filter field's
+ * lists), and the filter terms' address fields; the prefix lists are read when a term names one. */
+void prefix_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    const bool named = std::any_of(out.begin(), out.end(), [](const JunosPolicyLine &l) {
+        return !l.prefix_list.empty() || (l.op == JunosPolicyLine::Op::fw_texts && address_field(l.code) != AddressField::none);
+    });
+    const ListsByName lists = named ? prefix_lists_of(lines) : ListsByName{};
+    prefix_list_filters_fill(lists, out);
+    filter_address_fields_settle(lists, out);
 }
 
 } // namespace
@@ -749,15 +994,15 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         if (w.size() >= 3 && w[0] == "policy-options" && w[1] == "policy-statement") {
             policy(w, 2, l, vl.header);
         } else if (w.size() >= 5 && w[0] == "firewall" && w[1] == "family" && w[2] == "inet" && w[3] == "filter") {
-            if (!filter(w, 4, l)) continue;
+            if (!filter(w, 4, l, vl.header)) continue;
         } else if (w.size() >= 3 && w[0] == "firewall" && w[1] == "filter") {
-            if (!filter(w, 2, l)) continue;
+            if (!filter(w, 2, l, vl.header)) continue;
         } else {
             continue;
         }
         out.push_back(std::move(l));
     }
-    prefix_list_filters_fill(lines, out);
+    prefix_lists_settle(lines, out);
     /* A term with a condition left out is left out whole: its other lines too. */
     const auto key = [](const JunosPolicyLine &l) {
         return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;

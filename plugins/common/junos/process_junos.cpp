@@ -442,8 +442,8 @@ const char *rip_value(const JunosReader &, Words w, ProcStatement &e) {
     const std::string_view key = w[At - 1];
     /* the group and the neighbour a value is scoped to */
     const auto scope = [&](ProcRipScope &d) {
-        if (At > 1) d.group.assign(w[1]);
-        if (At > 3) d.neighbor.assign(w[3]);
+        if (At > 1) d.group.assign(text::unquote(w[1]));
+        if (At > 3) d.neighbor.assign(text::unquote(w[3]));
     };
     if (key == "send" || key == "receive") {
         scope(e.set<ProcRipScope>());
@@ -511,8 +511,9 @@ void junos_process_read(RoutingProcess &proc) {
     const JunosReader r{proc, out};
     std::vector<std::string_view> w;
     for (const Setting &s : proc.settings) {
+        /* a quoted name (a policy's, a RIP group's) is one word, in its quotes */
         const std::string statement = s.args.empty() ? s.key : s.key + " " + s.args;
-        text::split_space_tab(statement, w);
+        text::split_words_keep_quotes(statement, w);
         const ledger::Statement reading(s.line);
         ProcStatement e;
         e.key = s.key; /* a report names more words where it needs them */

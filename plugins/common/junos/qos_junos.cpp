@@ -2,13 +2,15 @@
  * handler of its second word (forwarding classes, code-point aliases, drop profiles, schedulers,
  * scheduler maps, classifiers, rewrite rules, interfaces, next-hop maps); a "firewall ... policer"
  * path and an interface unit's "policer input|output" have one handler each. Every statement is
- * one path (the set form and the braces give the same paths). */
+ * one path (the set form and the braces give the same paths), its words as the parser read them
+ * (a quoted name one word). */
 #include <span>
 #include <string_view>
 
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
 #include "common/ir/qos_read.h"
+#include "common/junos/junos_read.h"
 #include "common/text/config_text.h"
 #include "common/text/reader_verdict.h"
 #include "qos/rtr_qos_codes.h"
@@ -74,7 +76,8 @@ public:
     std::vector<QosStatement> run() {
         std::vector<std::string_view> w;
         for (const KeptLine &l : config_.qos_statements) {
-            text::split_words(l.text, w);
+            /* the words as the parser read them: a quoted name is one word, whatever blanks it holds */
+            text::kept_words(l, w);
             if (w.empty()) continue;
             const ledger::Statement reading(l.line);
             QosStatement &s = out_.emplace_back();
@@ -119,6 +122,7 @@ private:
         if (!kw(w, 7, "input") && !kw(w, 7, "output")) return not_read(text::kNotModelled, 8);
         s.kind = K::jn_intf_policer;
         s.name = std::string(w[8]);
+        s.text = junos::report_text(w); /* the policer's name stays in the report */
         s.detail = QosJnIntfPolicer{kw(w, 7, "input") ? QosJnIntfPolicer::input : QosJnIntfPolicer::output};
         if (w.size() > 9) return Verdict("words after the policer not read", 9);
         return {};
@@ -133,6 +137,7 @@ private:
         if (w.size() < k + 3) return not_modelled(w);
         s.kind = K::jn_policer;
         s.name = std::string(w[k]);
+        s.text = leading(w, k + 1); /* names the statement when its policer is left out */
         using P = QosJnPolicer;
         P &f = s.detail.emplace<P>();
         double bps = 0;

@@ -21,6 +21,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
@@ -83,30 +84,22 @@ public:
         }
     }
 
-    /* A policy-level "then" without a "from" after the policy's terms is what the policy does
-     * with a route no term took: it becomes the policy's default action and default sets
-     * instead of a term of its own. */
+    /* A policy's own "from" and "then", outside its terms, are evaluated after the named ones
+     * wherever the file writes them (a "set" line may come first): a "then" alone beside named
+     * terms becomes the policy's default action and sets; with a "from" it is the last term; a
+     * policy of that term alone keeps it as its only one. */
     void finish() {
         for (const auto &[key, t] : terms_) {
-            if (t == nullptr || key.back() != '\0' || prg_list_size(t->match_lptr) > 0) continue;
+            if (t == nullptr || key.back() != '\0') continue;
             RtrT_Policy *p = Rtr_Description_Policy_By_Label_Get(desc_, key.substr(0, key.size() - 1).c_str());
-            if (p == nullptr || prg_list_size(p->term_lptr) < 2) continue;
-            int32_t pos = -1;
-            for (int32_t i = 0; i < prg_list_size(p->term_lptr) && pos < 0; ++i)
-                if (prg_list_access(p->term_lptr, i) == t) pos = i;
-            if (pos < 0) continue;
-            prg_list_remove(p->term_lptr, pos);
-            if (t->term_action == RTRC_POLICY_ACTION_PERMIT || t->term_action == RTRC_POLICY_ACTION_DENY ||
-                t->term_action == RTRC_POLICY_ACTION_NEXT_ROUTE_MAP)
-                p->default_action = t->term_action;
-            if (prg_list_size(t->action_lptr) > 0) {
-                if (p->default_set_action_lptr == nullptr) p->default_set_action_lptr = prg_list_create();
-                /* without the list the actions stay the term's, released with it */
-                while (p->default_set_action_lptr != nullptr && prg_list_size(t->action_lptr) > 0)
-                    prg_list_insert(p->default_set_action_lptr, prg_list_remove(t->action_lptr, PRGC_LISTPOS_HEAD),
-                                    PRGC_LISTPOS_TAIL);
+            const int32_t at = p != nullptr ? rtr_list_index_of(p->term_lptr, t) : -1;
+            if (at < 0) continue;
+            if (prg_list_size(t->match_lptr) == 0 && prg_list_size(p->term_lptr) > 1) {
+                fold_into_defaults(p, at, t);
+                continue;
             }
-            Rtr_Policy_Term_Destroy(t);
+            if (at + 1 < prg_list_size(p->term_lptr))
+                prg_list_insert(p->term_lptr, prg_list_remove(p->term_lptr, at), PRGC_LISTPOS_TAIL);
         }
         terms_.clear();
     }
@@ -114,6 +107,24 @@ public:
     DeviceConfig issues; /* issues only */
 
 private:
+    /* A policy-level "then" without a "from", beside named terms, is what the policy does with a
+     * route no term took: the policy's default action and default sets, which the route map
+     * holds apart from its terms. Its term record goes. */
+    static void fold_into_defaults(RtrT_Policy *p, int32_t at, RtrT_Policy_Term *t) {
+        prg_list_remove(p->term_lptr, at);
+        if (t->term_action == RTRC_POLICY_ACTION_PERMIT || t->term_action == RTRC_POLICY_ACTION_DENY ||
+            t->term_action == RTRC_POLICY_ACTION_NEXT_ROUTE_MAP)
+            p->default_action = t->term_action;
+        if (prg_list_size(t->action_lptr) > 0) {
+            if (p->default_set_action_lptr == nullptr) p->default_set_action_lptr = prg_list_create();
+            /* without the list the actions stay the term's, released with it */
+            while (p->default_set_action_lptr != nullptr && prg_list_size(t->action_lptr) > 0)
+                prg_list_insert(p->default_set_action_lptr, prg_list_remove(t->action_lptr, PRGC_LISTPOS_HEAD),
+                                PRGC_LISTPOS_TAIL);
+        }
+        Rtr_Policy_Term_Destroy(t);
+    }
+
     /* ---- policy statements ---- */
 
     RtrT_Policy_Term *policy_term(const std::string &policy, std::string_view term) {
@@ -307,7 +318,9 @@ private:
             fw_single(t, l.code, l.text);
             break;
         case Op::fw_address:
-            fw_address(t, l.code, l.text, l.negated);
+            /* one address, or the prefixes of an except prefix list */
+            if (l.texts.empty()) fw_address(t, l.code, l.text, l.negated);
+            for (const std::string &x : l.texts) fw_address(t, l.code, x, l.negated);
             break;
         case Op::fw_texts:
             for (const std::string &x : l.texts) fw_text(t, l.code, x, l.negated);
@@ -326,11 +339,6 @@ private:
             break;
         case Op::next_term:
             t->action = RTRC_FW_ACTION_NEXT_TERM;
-            break;
-        case Op::routing_instance:
-            if (t->action == RTRC_FW_ACTION_WITH_TEXT) prg_mem_free(t->action_value);
-            t->action = RTRC_FW_ACTION_WITH_TEXT;
-            t->action_value = dup(l.text);
             break;
         case Op::modifier:
             modifier(t, l.code, l.text);

@@ -78,6 +78,8 @@ public:
 
     void run() {
         const bool junos = config_.junos();
+        if (junos) policer_rates_fill();
+        else class_fates_fill();
         for (const QosStatement &s : config_.qos) {
             if (junos) junos_replay(s);
             else ios_replay(s);
@@ -153,6 +155,83 @@ private:
         return aliases_;
     }
 
+    /* ---- IOS class maps: which of them the model holds ---- */
+
+    /* What becomes of one class map: its mode (the last header's), whether it takes every packet
+     * ("match any"), its criteria read and not read, and the classes that name it in a "match
+     * class-map". */
+    struct ClassFate {
+        bool all = true;
+        bool any_packet = false;
+        int32_t read = 0, unread = 0;
+        bool left_out = false;
+        std::vector<std::string> users;
+        /* Without the criteria not read the class would take packets the device's does not: every
+         * one of a match-all class must hold, and a match-any class of which none is read would
+         * keep no criterion at all, which takes every packet (unless "match any" says so). */
+        bool wider() const { return unread > 0 && (all || (read == 0 && !any_packet)); }
+    };
+
+    /* Whether every code point of a criterion resolves (a DSCP name the alias table knows). */
+    bool points_resolve(const QosStatement &s) {
+        int32_t v = 0;
+        for (const rtrcfg::QosCodePoint &p : s.points)
+            if (!code_point(p, v)) return false;
+        return true;
+    }
+
+    /* The fate of each class map, before any record is made: a class that would match more than
+     * the device's is left out, and so is a class that names a left-out one in a match-all way
+     * (its criterion naming that class is one not read). */
+    void class_fates_fill() {
+        ClassFate *fate = nullptr;
+        std::vector<std::pair<std::string, std::string>> nested; /* class named, class naming it */
+        std::string current;
+        for (const QosStatement &s : config_.qos) {
+            if (s.kind == QosStatement::Kind::class_map) {
+                current = s.name;
+                fate = &class_fates_[current];
+                fate->all = s.form<rtrcfg::QosClassMap>().mode != rtrcfg::QosMatchMode::any;
+            } else if (s.kind == QosStatement::Kind::class_match && fate != nullptr) {
+                const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+                if (f.any) {
+                    fate->any_packet = true;
+                } else if (f.unread || !points_resolve(s)) {
+                    ++fate->unread;
+                } else {
+                    ++fate->read;
+                    if (f.type == RTR_QOS_MATCH_CLASS) nested.emplace_back(s.name, current);
+                }
+            }
+        }
+        for (const auto &[named, naming] : nested)
+            if (auto it = class_fates_.find(named); it != class_fates_.end()) it->second.users.push_back(naming);
+        std::vector<ClassFate *> out;
+        for (auto &[name, f] : class_fates_)
+            if (f.wider()) {
+                f.left_out = true;
+                out.push_back(&f);
+            }
+        while (!out.empty()) {
+            const ClassFate *f = out.back();
+            out.pop_back();
+            for (const std::string &user : f->users) {
+                ClassFate &u = class_fates_[user];
+                --u.read;
+                ++u.unread;
+                if (!u.left_out && u.wider()) {
+                    u.left_out = true;
+                    out.push_back(&u);
+                }
+            }
+        }
+    }
+
+    const ClassFate *class_fate(const std::string &name) const {
+        const auto it = class_fates_.find(name);
+        return it != class_fates_.end() ? &it->second : nullptr;
+    }
+
     /* ---- IOS statements, replayed in configuration order ---- */
     void ios_replay(const QosStatement &s) {
         using K = QosStatement::Kind;
@@ -165,13 +244,21 @@ private:
             break;
         case K::other_block:
             break;
-        case K::class_map:
+        case K::class_map: {
+            const ClassFate *fate = class_fate(s.name);
+            class_ = nullptr;
+            class_out_ = fate != nullptr && fate->left_out;
+            /* a match-any class that takes every packet keeps no criterion */
+            class_any_ = fate != nullptr && fate->any_packet && !fate->all;
+            if (class_out_) return report_issue("class-map " + s.name, rtrcfg::kClassLeftOut);
             class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
             if (class_ != nullptr)
                 class_->match_mode = s.form<rtrcfg::QosClassMap>().mode == rtrcfg::QosMatchMode::any ? RTR_QOS_CLASS_MATCH_ANY
                                                                                                      : RTR_QOS_CLASS_MATCH_ALL;
             break;
+        }
         case K::class_map_description:
+            if (class_out_) return report_issue(s.text, rtrcfg::kLeftOutWithClass);
             Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
             break;
         case K::class_match:
@@ -179,16 +266,28 @@ private:
             break;
         case K::policy_map:
             policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
+            entry_ = nullptr;
+            entry_out_ = false;
             break;
         case K::policy_map_description:
             entry_ = nullptr;
+            entry_out_ = false;
             Rtr_QoS_Traffic_Policy_Description_Set(policy_, s.name.c_str());
             break;
         case K::policy_line:
             entry_ = nullptr;
+            entry_out_ = false;
             if (s.problem()) report_problem(s);
             break;
         case K::policy_class:
+            entry_ = nullptr;
+            /* the class of a class map left out is left out of the policy with its lines: the
+             * policy's later classes take its packets */
+            if (const ClassFate *fate = class_fate(s.name); fate != nullptr && fate->left_out) {
+                entry_out_ = true;
+                return report_issue("class " + s.name, rtrcfg::kPolicyClassLeftOut);
+            }
+            entry_out_ = false;
             entry_ = policy_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Create() : nullptr;
             if (entry_ != nullptr) entry_->class_name = prg_string_copy(s.name.c_str());
             if (entry_ != nullptr && entry_->class_name == nullptr) {
@@ -203,7 +302,7 @@ private:
             break;
         case K::police_actions:
             if (police_ != nullptr) police_actions(police_, s.actions);
-            else report_issue(s.text, "in a block that is not read");
+            else report_issue(s.text, entry_out_ ? rtrcfg::kLeftOutWithClass : "in a block that is not read");
             break;
         case K::table_map:
             map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
@@ -230,9 +329,10 @@ private:
             break;
         default:
             if (s.kind >= K::class_issue && s.kind <= K::xr_bandwidth) {
-                /* a statement under a class line that was not read */
+                /* a statement under a class line that was not read, or left out */
                 if (entry_ != nullptr) class_action(s);
-                else report_issue(s.text, s.problem() ? s.reason : "in a block that is not read");
+                else if (s.problem()) report_problem(s);
+                else report_issue(s.text, entry_out_ ? rtrcfg::kLeftOutWithClass : "in a block that is not read");
             } else if (s.kind >= K::intf_issue && s.kind <= K::intf_fair_queue) {
                 interface_statement(s);
             }
@@ -264,8 +364,14 @@ private:
         return m;
     }
 
-    /* "match [not] CRITERION ..." of a class map. */
+    /* "match [not] CRITERION ..." of a class map: a criterion not read is reported (its class, when
+     * the class would match more without it, is left out before), "match any" makes none, and a
+     * match-any class that takes every packet keeps none of its criteria. */
     void class_match(const QosStatement &s) {
+        const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+        if (f.unread) return report_problem(s);
+        if (class_out_) return report_issue(s.text, points_resolve(s) ? rtrcfg::kLeftOutWithClass : "bad value");
+        if (f.any || class_any_) return;
         PrgT_List *list = nullptr;
         for (const rtrcfg::QosCodePoint &p : s.points) {
             int32_t v = 0;
@@ -275,7 +381,6 @@ private:
             }
             list = int_list_append(list, v);
         }
-        const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
         RtrT_QoS_Traffic_Class_Match *m = class_match_new(f.type, f.negated ? 1 : 0);
         if (m == nullptr) {
             prg_list_destroy(list, 1);
@@ -295,8 +400,10 @@ private:
             m->value.number2 = f.ports;
             break;
         case RTR_QOS_MATCH_PACKET_LENGTH:
-            m->value.number = f.min_length.value_or(kNoLength);
-            m->value.number2 = f.max_length.value_or(kNoLength);
+            /* The bounds are written as "Greater Than" and "Less Than"; the device's minimum and
+             * maximum take a packet of their own length, so each is kept one further out. */
+            m->value.number = f.min_length ? *f.min_length - 1 : kNoLength;
+            m->value.number2 = f.max_length ? *f.max_length + 1 : kNoLength;
             break;
         case RTR_QOS_MATCH_DISCARD_CLASS:
         case RTR_QOS_MATCH_FR_DE:
@@ -416,6 +523,7 @@ private:
             police_actions(police_, s.actions);
             if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
                 if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
+            if (s.problem()) report_problem(s);
             break;
         }
         case K::class_shape: {
@@ -462,6 +570,11 @@ private:
             int32_t &set_value = conform ? d->conform_set_value : exceed ? d->exceed_set_value : d->violate_set_value;
             set_type = RTR_QOS_POLICER_SET_NONE;
             set_value = 0;
+            if (a.unheld) {
+                action = a.action;
+                report_issue(a.text, rtrcfg::kPoliceMarkingUnheld);
+                continue;
+            }
             int32_t v = 0;
             if (!a.readable || !code_point(a.value, v)) return report_issue(a.text, "policing action not read"), false;
             action = a.action;
@@ -1171,13 +1284,26 @@ private:
             if (RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, s.scope)) prg_list_insert(iq->traffic_shapers, sh, -1);
     }
 
+    /* Each firewall policer the file defines, and whether its rate is read: one whose rate is not
+     * is never made (at rate 0 it would drop every packet of the interfaces that name it). */
+    void policer_rates_fill() {
+        using P = rtrcfg::QosJnPolicer;
+        for (const QosStatement &s : config_.qos) {
+            if (s.kind != QosStatement::Kind::jn_policer) continue;
+            const P::Form form = s.form<P>().form;
+            policer_rates_[s.name] |= !s.problem() && (form == P::bandwidth_limit || form == P::bandwidth_percent);
+        }
+    }
+
     /* A firewall policer: its one rule's rate, burst or what it does beyond them. */
     void junos_policer(const QosStatement &s) {
+        if (const auto it = policer_rates_.find(s.name); it == policer_rates_.end() || !it->second)
+            return s.problem() ? report_problem(s) : report_issue(s.text, rtrcfg::kPolicerLeftOut);
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
         if (p == nullptr) return;
         RtrT_QoS_Policer_Details *d = prg_list_size(p->details) > 0
                                           ? static_cast<RtrT_QoS_Policer_Details *>(prg_list_access(p->details, 0))
-                                          : rule_new(p, 0, 0, std::nullopt, std::nullopt);
+                                          : rule_new(p, 0, std::nullopt, std::nullopt, std::nullopt);
         if (s.problem()) return report_problem(s);
         if (d == nullptr) return;
         using P = rtrcfg::QosJnPolicer;
@@ -1215,6 +1341,9 @@ private:
         if (rec == nullptr) return report_issue(s.text, "interface not imported");
         if (const char *kind = rowless_kind(rec))
             return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
+        const auto rated = policer_rates_.find(s.name);
+        if (rated == policer_rates_.end()) return report_issue(s.text, rtrcfg::kUndefinedPolicer);
+        if (!rated->second) return report_issue(s.text, rtrcfg::kPolicerRateNotRead);
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (iq == nullptr) return;
         interface_placed(rec, s.line);
@@ -1231,6 +1360,11 @@ private:
     std::unordered_map<std::string, RtrT_Interface *> intf_by_name_;
     int32_t line_ = 0; /* the line of the statement being built */
     RtrT_QoS_Traffic_Class *class_ = nullptr;
+    bool class_out_ = false;                                 /* the open class map is left out */
+    bool class_any_ = false;                                 /* the open class map takes every packet */
+    bool entry_out_ = false;                                 /* the open policy-map class is left out */
+    std::unordered_map<std::string, ClassFate> class_fates_; /* IOS: each class map's fate */
+    std::unordered_map<std::string, bool> policer_rates_;    /* JunOS: each policer, whether its rate is read */
     RtrT_QoS_Table_Map *map_ = nullptr;
     RtrT_QoS_Traffic_Policy *policy_ = nullptr;
     RtrT_QoS_Traffic_Policy_Class *entry_ = nullptr;

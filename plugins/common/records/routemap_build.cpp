@@ -2,8 +2,10 @@
  * and the plain members of the policy records of the plugin contract. */
 #include "common/records/routemap_build.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/rtr_description.h"
@@ -295,10 +297,35 @@ void route_map_set_apply(RtrT_Policy_Term *term, const RouteMapSet &set) {
     if (term != nullptr) set_apply(term, set);
 }
 
+namespace {
+
+/* The clauses of each route map in the order the router evaluates them, by sequence number (a
+ * clause written without one is the map's first, 10), the maps in the order they first appear. */
+std::vector<const rtrcfg::RouteMapClause *> clauses_in_sequence(const std::vector<rtrcfg::RouteMapClause> &clauses) {
+    std::vector<std::vector<const rtrcfg::RouteMapClause *>> maps;
+    std::unordered_map<std::string, std::size_t> index;
+    for (const rtrcfg::RouteMapClause &c : clauses) {
+        const auto [it, added] = index.try_emplace(c.name, maps.size());
+        if (added) maps.emplace_back();
+        maps[it->second].push_back(&c);
+    }
+    std::vector<const rtrcfg::RouteMapClause *> out;
+    out.reserve(clauses.size());
+    for (std::vector<const rtrcfg::RouteMapClause *> &m : maps) {
+        const auto sequence = [](const rtrcfg::RouteMapClause *c) { return c->sequence >= 0 ? c->sequence : 10; };
+        std::stable_sort(m.begin(), m.end(), [&](const auto *a, const auto *b) { return sequence(a) < sequence(b); });
+        out.insert(out.end(), m.begin(), m.end());
+    }
+    return out;
+}
+
+} // namespace
+
 void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
     if (desc == nullptr) return;
     try {
-        for (const rtrcfg::RouteMapClause &c : config.route_maps) {
+        for (const rtrcfg::RouteMapClause *clause : clauses_in_sequence(config.route_maps)) {
+            const rtrcfg::RouteMapClause &c = *clause;
             RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc, c.name.c_str());
             /* a clause left out (reported by the reader) makes no term: the map stays, its
              * other clauses and its implicit deny take the routes it took */

@@ -1,0 +1,822 @@
+/* Every list of every corpus judged twice: the examples, the end-to-end fixtures and the shared
+ * samples, device fixtures and real-world files are imported by the command, and each of their
+ * packet filters (IOS-family access lists, JunOS filters, ASA and PIX lists, ScreenOS policies,
+ * Check Point rules) and route lists (route maps, JunOS policies, prefix lists) is evaluated from
+ * the parsed form of its file (parsed_verdicts.h, the vendors' semantics) and from the saved
+ * project (support/packet_verdicts.h, support/route_verdicts.h) on the packets and routes at
+ * every edge the list names. The two must agree, save on an entry the import reports as left
+ * out; every statement left out is reported; and a list either evaluator cannot read is named.
+ * Known differences that other work is mending are listed below, one line each, and a listed
+ * difference that is no longer found fails too, so that the list stays true. */
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/ir/config_ir.h"
+#include "common/text/config_text.h"
+#include "parsed_verdicts.h"
+#include "support/build_kind.h"
+#include "support/corpora.h"
+#include "support/e2e_import.h"
+#include "support/file_reports.h"
+#include "support/packet_verdicts.h"
+#include "support/route_verdicts.h"
+#include "support/shared_data.h"
+#include "support/skips.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace parsed_verdicts;
+
+namespace {
+
+/* A difference the check finds that is known and being mended elsewhere: the file (its name),
+ * the list, the line of the entry (0: any entry of the list, or the list as a whole) and why. */
+struct Known {
+    const char *file;
+    const char *list;
+    int line;
+    const char *why;
+};
+
+const Known kKnown[] = {
+    /* JunOS route filters of one term: the longest listed prefix decides by its match type; saved
+     * as alternatives, a shorter "orlonger" takes what the longer "exact" refuses */
+    {"lv-junos.conf", "LV-RF", 0, "JunOS route filters of one term: longest match"},
+    /* IOS "continue": a permit clause that continues is saved as "Next Term", and what becomes of
+     * a route no later clause takes is not settled here */
+    {"pe-border.cfg", "FROM-ISP", 0, "a route-map clause with continue"},
+    {"exporter", "TEST_EXPORT", 0, "a route-map clause with continue"},
+    {"ios-route-map-continue", "rm", 0, "a route-map clause with continue"},
+    /* a route map naming a list the file does not define (or whose one line the device refuses):
+     * both forms hold the name of no list */
+    {"rp-igp1.cfg", "REDIST-MAP", 0, "match ip address of an access list the file does not define"},
+    {"ios-route-map-undefined-acl", "rm_all_undefined", 0, "match ip address of access lists the file does not define"},
+    {"ios-route-map-undefined-acl", "rm_mixed_defined_undefined", 0,
+     "match ip address of an access list the file does not define"},
+    {"ios-route-map-undefined-acl", "rm_single_undefined", 0, "match ip address of an access list the file does not define"},
+    {"named_and_numbered_lists", "foo", 0, "match ip address of access lists the file does not define"},
+    {"ios-nat-parsed-variants", "ipniss", 0, "match ip address of an access list the file does not define"},
+    {"ios-nat-parsed-variants", "ipnisr", 0, "match ip address of an access list the file does not define"},
+    {"ios-nat-parsed-variants", "ipnosr", 0, "match ip address of an access list the file does not define"},
+    {"ios-eigrp-distribute-list-routemap", "RM_IN", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
+    {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
+    /* ScreenOS services: a predefined service ("HTTP") is in neither the parsed service book nor
+     * the saved service groups */
+    {"ns-edge.cfg", "Untrust>DMZ", 0, "ScreenOS predefined service HTTP not held"},
+    {"ns-nat.cfg", "Untrust>Trust", 0, "ScreenOS predefined service HTTP not held"},
+    {"fp-ns.cfg", "Partner>Trust", 0, "ScreenOS service group with the predefined member HTTP"},
+    /* ASA objects: an entry naming a service object whose only service was left out of it, or
+     * objects the file does not define, is kept naming an empty or undefined group, unreported */
+    {"asa-acl-object", "acl1", 0, "ASA entry naming a service object emptied by its ICMP service left out"},
+    {"asa-acl-object", "acl2", 0, "ASA entry naming objects the file does not define, kept"},
+    {"asa-gh-6042", "acl_name", 0, "ASA entry naming objects the file does not define, kept"},
+    /* JunOS: DSCP code-point aliases of the class of service are kept as names, never resolved */
+    {"firewall-filter-dscp", "FILTER1", 0, "JunOS DSCP code-point alias"},
+    {"class-of-service-code-point-aliases", "FILTER", 0, "JunOS DSCP code-point alias"},
+    /* JunOS "to" conditions (the peer a route is sent to): no route here has one */
+    {"policy-statement-to", "PS", 0, "JunOS policy \"to\" condition"},
+    {"risky-terminal-actions", "TO-ONLY", 0, "JunOS policy \"to\" condition"},
+    {"risky-terminal-actions", "FROM-AND-TO", 0, "JunOS policy \"to\" condition"},
+    /* JunOS "route-filter P exact next-hop self": the saved value keeps the action's words */
+    {"route-filter-then-next-hop", "P", 0, "JunOS route filter saved with its inline action's words"},
+};
+
+/* ---- the saved project ---- */
+
+const json &row0(const json &row, const char *name) { return packet_verdicts::first_row(row, name); }
+
+/* The table `name` of a row (a reference into it; an empty array when the row has none). */
+const json &table(const json &row, const char *name) {
+    static const json none = json::array();
+    return row.is_object() && row.contains(name) && row[name].is_array() ? row[name] : none;
+}
+
+const json *named_row(const json &rows, const char *column, const std::string &name) {
+    if (!rows.is_array()) return nullptr;
+    for (const json &r : rows)
+        if (packet_verdicts::cell(r, column) == name) return &r;
+    return nullptr;
+}
+
+/* The nodes of a saved project by the name of the file each was imported from. */
+std::multimap<std::string, const json *> nodes_by_file(const json &model) {
+    std::multimap<std::string, const json *> out;
+    if (!model.contains("nodes")) return out;
+    for (const json &n : model["nodes"]) {
+        const json &info = row0(n["attributes"], "Import Information");
+        const std::string file = packet_verdicts::cell(row0(info, "Files"), "File");
+        if (!file.empty()) out.emplace(fs::path(file).filename().string(), &n);
+    }
+    return out;
+}
+
+/* ---- what the check finds ---- */
+
+struct Finding {
+    std::string file, list;
+    int line = 0;
+    std::string text;
+};
+
+struct Findings {
+    std::vector<Finding> all;
+    std::set<std::string> files;       /* the files checked */
+    std::map<std::string, int> judged; /* lists judged, by kind */
+    long probes = 0;
+    void add(const std::string &file, const std::string &list, int line, const std::string &text) {
+        for (const Finding &f : all)
+            if (f.file == file && f.list == list && f.line == line) return; /* one per entry */
+        all.push_back({file, list, line, text});
+    }
+};
+
+std::string packet_text(const packet_verdicts::Packet &p) {
+    std::string s = "proto " + std::to_string(p.proto) + " " + packet_dotted(p.src) + ":" + std::to_string(p.sport) + " -> " +
+                    packet_dotted(p.dst) + ":" + std::to_string(p.dport);
+    if (p.dscp != 0) s += " dscp " + std::to_string(p.dscp);
+    if (p.icmp_type >= 0) s += " icmp " + std::to_string(p.icmp_type) + "/" + std::to_string(p.icmp_code);
+    if (p.igmp_type >= 0) s += " igmp " + std::to_string(p.igmp_type);
+    if (p.syn || p.ack || p.rst || p.fin || p.psh || p.urg)
+        s += std::string(" flags") + (p.syn ? " syn" : "") + (p.ack ? " ack" : "") + (p.rst ? " rst" : "") +
+             (p.fin ? " fin" : "") + (p.psh ? " psh" : "") + (p.urg ? " urg" : "");
+    if (p.fragment_offset != 0 || p.more_fragments)
+        s += " fragment " + std::to_string(p.fragment_offset) + (p.more_fragments ? "+" : "");
+    if (!p.ip_option.empty()) s += " option " + p.ip_option;
+    if (!p.vpn_community.empty()) s += " via " + p.vpn_community;
+    return s;
+}
+
+std::string route_text(const Route &r) {
+    std::string s = r.prefix;
+    if (!r.protocol.empty()) s += " protocol " + r.protocol;
+    if (r.tag >= 0) s += " tag " + std::to_string(r.tag);
+    if (r.metric >= 0) s += " metric " + std::to_string(r.metric);
+    if (!r.next_hop.empty()) s += " next-hop " + r.next_hop;
+    if (r.level >= 0) s += " level " + std::to_string(r.level);
+    if (!r.type.empty()) s += " type " + r.type;
+    if (!r.interface.empty()) s += " interface " + r.interface;
+    if (!r.neighbor.empty()) s += " neighbor " + r.neighbor;
+    for (const std::string &l : r.lists) s += " in list " + l;
+    if (!r.origin.empty()) s += " origin " + r.origin;
+    if (!r.source.empty()) s += " from " + r.source;
+    return s;
+}
+
+/* A report of the file at `line` that says the statement there is left out or not read. */
+bool reported_at(const std::vector<test_support::FileReport> &reports, int line) {
+    for (const test_support::FileReport &r : reports)
+        if (r.line == line &&
+            (r.text.find("left out") != std::string::npos || r.text.find("not read") != std::string::npos ||
+             r.text.find("are read") != std::string::npos || r.text.find("filtering nothing") != std::string::npos ||
+             r.text.find("no place") != std::string::npos || r.text.find("malformed") != std::string::npos))
+            return true;
+    return false;
+}
+
+/* A statement left out is reported at one of its lines, or folded into the report of an earlier
+ * one of the same text ("occurs N times"). */
+bool left_out_reported(const std::vector<test_support::FileReport> &reports, const LeftOut &o) {
+    std::vector<int> lines = o.lines;
+    lines.push_back(o.line);
+    for (const test_support::FileReport &r : reports)
+        for (int line : lines)
+            if (r.line == line || (r.count > 1 && r.line < line)) return true;
+    return false;
+}
+
+/* ---- probing ---- */
+
+/* A deterministic sequence of numbers for the mixed probes. */
+struct Lcg {
+    uint64_t x = 0x9e3779b97f4a7c15ull;
+    std::size_t next(std::size_t n) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        return n == 0 ? 0 : static_cast<std::size_t>((x >> 33) % n);
+    }
+};
+
+template <typename Subject, typename D, int kDims>
+struct Prober {
+    using L = List<Subject, D>;
+    std::function<void(Subject &, D, const Value &)> set;
+    std::function<void(Subject &)> normalize;
+    std::function<Subject()> fresh;
+    std::function<std::string(const Subject &)> key;
+
+    /* The global edges of each dimension. */
+    std::vector<std::vector<Value>> edges(const L &l) const {
+        std::vector<std::set<Value>> s(kDims);
+        for (const auto &e : l.entries)
+            for (const auto &c : e.conds)
+                for (const Value &v : c.edges) s[static_cast<int>(c.dim)].insert(v);
+        std::vector<std::vector<Value>> out(kDims);
+        for (int d = 0; d < kDims; ++d)
+            out[static_cast<std::size_t>(d)].assign(s[static_cast<std::size_t>(d)].begin(), s[static_cast<std::size_t>(d)].end());
+        return out;
+    }
+
+    /* A subject the entry takes: each dimension set in turn to the first edge its conditions
+     * hold for, the first dimension's edges tried each. */
+    std::optional<Subject> representative(const Entry<Subject, D> &e, const std::vector<std::vector<Value>> &all) const {
+        std::vector<std::vector<Value>> own(kDims);
+        for (const auto &c : e.conds)
+            own[static_cast<std::size_t>(c.dim)].insert(own[static_cast<std::size_t>(c.dim)].end(), c.edges.begin(),
+                                                        c.edges.end());
+        std::vector<Value> firsts = own[0];
+        firsts.insert(firsts.end(), all[0].begin(), all[0].end());
+        firsts.push_back(Value{0, -99, 0, {}}); /* the fresh subject's own */
+        for (const Value &first : firsts) {
+            Subject s = fresh();
+            if (!(first.b == -99)) set(s, static_cast<D>(0), first);
+            normalize(s);
+            for (int d = 1; d < kDims; ++d) {
+                std::vector<const Cond<Subject, D> *> conds;
+                for (const auto &c : e.conds)
+                    if (static_cast<int>(c.dim) == d) conds.push_back(&c);
+                if (conds.empty()) continue;
+                std::vector<Value> cands = own[static_cast<std::size_t>(d)];
+                cands.insert(cands.end(), all[static_cast<std::size_t>(d)].begin(), all[static_cast<std::size_t>(d)].end());
+                for (const Value &v : cands) {
+                    Subject t = s;
+                    set(t, static_cast<D>(d), v);
+                    normalize(t);
+                    if (std::all_of(conds.begin(), conds.end(), [&](const auto *c) { return c->holds(t); })) {
+                        s = t;
+                        break;
+                    }
+                }
+            }
+            if (e.matches(s)) return s;
+        }
+        return std::nullopt;
+    }
+
+    /* The probes of a list: each entry's representative, it with each of the entry's own edges
+     * in place, and mixed subjects of the list's edges. */
+    std::vector<Subject> probes(const L &l) const {
+        const std::vector<std::vector<Value>> all = edges(l);
+        std::vector<Subject> out;
+        std::set<std::string> seen;
+        const auto add = [&](Subject s) {
+            normalize(s);
+            if (seen.insert(key(s)).second) out.push_back(std::move(s));
+        };
+        add(fresh());
+        for (const auto &e : l.entries) {
+            const std::optional<Subject> rep = representative(e, all);
+            if (!rep) continue;
+            add(*rep);
+            for (const auto &c : e.conds)
+                for (const Value &v : c.edges) {
+                    Subject s = *rep;
+                    set(s, c.dim, v);
+                    add(s);
+                }
+            for (const Value &v : all[0]) {
+                Subject s = *rep;
+                set(s, static_cast<D>(0), v);
+                add(s);
+            }
+        }
+        Lcg rng;
+        for (int k = 0; k < 200; ++k) {
+            Subject s = fresh();
+            for (int d = 0; d < kDims; ++d)
+                if (!all[static_cast<std::size_t>(d)].empty() && rng.next(3) != 0)
+                    set(s, static_cast<D>(d),
+                        all[static_cast<std::size_t>(d)][rng.next(all[static_cast<std::size_t>(d)].size())]);
+            add(s);
+        }
+        return out;
+    }
+};
+
+const Prober<Packet, Dim, kPacketDims> &packet_prober() {
+    static const Prober<Packet, Dim, kPacketDims> p{packet_set, packet_normalize, packet_default, packet_text};
+    return p;
+}
+
+const Prober<Route, RDim, kRouteDims> &route_prober() {
+    static const Prober<Route, RDim, kRouteDims> p{route_set, [](Route &) {},
+                                                   [] {
+                                                       Route r;
+                                                       r.prefix = "198.18.0.0/24";
+                                                       return r;
+                                                   },
+                                                   route_text};
+    return p;
+}
+
+/* ---- one file ---- */
+
+class FileCheck {
+public:
+    FileCheck(const std::string &name, const json &attrs, const std::vector<test_support::FileReport> &reports,
+              Findings &findings)
+        : name_(name), attrs_(attrs), reports_(reports), findings_(findings) {}
+
+    void packets(const PacketList &l) {
+        if (!judged(l)) return;
+        const auto saved = saved_packet_decider(l);
+        if (!saved) {
+            if (!l.entries.empty()) findings_.add(name_, l.name, 0, "no saved list");
+            return;
+        }
+        count(l.kind);
+        for (const Packet &p : packet_prober().probes(l)) {
+            ++findings_.probes;
+            const auto [index, action] = decide(l, p);
+            packet_verdicts::Trouble t;
+            const packet_verdicts::Decision d = (*saved)(p, t);
+            if (!t.why.empty()) {
+                findings_.add(name_, l.name, 0, "the saved list cannot be read: " + t.why);
+                return;
+            }
+            if (d.action != action)
+                differ(l, index, action, d.action, "row " + std::to_string(d.entry), "packet " + packet_text(p));
+        }
+    }
+
+    void routes(const RouteList &l, bool prefix_list) {
+        if (!judged(l)) return;
+        const json &routing = row0(attrs_, "IP Routing Parameters");
+        route_verdicts::Trouble t;
+        const route_verdicts::Evaluator saved(routing, t);
+        const bool map = !prefix_list;
+        if (map && saved.terms(l.name) < 0) {
+            if (!l.entries.empty() || !l.left_out.empty()) findings_.add(name_, l.name, 0, "no saved route map");
+            return;
+        }
+        const route_verdicts::Ending ending =
+            l.kind == ListKind::route_map ? route_verdicts::Ending::implicit_deny : route_verdicts::Ending::fall_through;
+        count(l.kind);
+        for (const Route &r : route_prober().probes(l)) {
+            ++findings_.probes;
+            auto [index, action] = decide(l, r);
+            if (action == "Next Route Map") action = "";
+            const route_verdicts::Decision d = map ? saved.decision(l.name, r, ending) : saved.prefix_list_decision(l.name, r);
+            if (!t.why.empty()) {
+                findings_.add(name_, l.name, 0, "the saved list cannot be read: " + t.why);
+                return;
+            }
+            const std::string got = d.verdict == route_verdicts::Verdict::accept   ? "Permit"
+                                    : d.verdict == route_verdicts::Verdict::reject ? "Deny"
+                                                                                   : "";
+            if (got != action) differ(l, index, action, got, "term " + std::to_string(d.term), "route " + route_text(r));
+        }
+    }
+
+private:
+    /* A subject the device's list and the saved list decide apart: found, unless the entry that
+     * decides it on the device is reported as left out or not read. */
+    template <typename L>
+    void differ(const L &l, int index, const std::string &device, const std::string &saved, const std::string &saved_by,
+                const std::string &subject) {
+        const int line = index >= 0 ? l.entries[static_cast<std::size_t>(index)].line : 0;
+        if (line != 0 && reported_at(reports_, line)) return;
+        const std::string by =
+            index >= 0 ? l.entries[static_cast<std::size_t>(index)].what + " (line " + std::to_string(line) + ")" : "no entry";
+        findings_.add(name_, l.name, line,
+                      "device " + (device.empty() ? std::string("(none)") : device) + " by " + by + ", saved " +
+                          (saved.empty() ? std::string("(none)") : saved) + " by " + saved_by + ", " + subject);
+    }
+
+    /* Finds each statement of the list left out without a report; false (found) when the parsed
+     * form of the list cannot be judged. */
+    template <typename L>
+    bool judged(const L &l) {
+        for (const LeftOut &o : l.left_out)
+            if (!left_out_reported(reports_, o)) findings_.add(name_, l.name, o.line, "left out without a report: " + o.what);
+        if (l.not_judged.empty()) return true;
+        findings_.add(name_, l.name, 0, "not judged from the parsed form: " + l.not_judged);
+        return false;
+    }
+
+    void count(ListKind kind) {
+        static const char *const kinds[] = {"extended access lists", "standard access lists", "JunOS filters",
+                                            "firewall lists",        "ScreenOS zone pairs",   "route maps",
+                                            "JunOS policies",        "prefix lists"};
+        ++findings_.judged[kinds[static_cast<int>(kind)]];
+    }
+
+    using PacketDecider = std::function<packet_verdicts::Decision(const Packet &, packet_verdicts::Trouble &)>;
+
+    std::optional<PacketDecider> saved_packet_decider(const PacketList &l) const {
+        const json &routing = row0(attrs_, "IP Routing Parameters");
+        const std::string name = l.name;
+        switch (l.kind) {
+        case ListKind::extended:
+            if (const json *list = named_row(table(routing, "Extended ACL Configuration"), "List Name", name))
+                return PacketDecider([list](const Packet &p, packet_verdicts::Trouble &t) {
+                    return packet_verdicts::router_list_decision(*list, p, t);
+                });
+            return std::nullopt;
+        case ListKind::standard:
+            /* a switch keeps its standard lists with its management */
+            if (const json *list =
+                    named_row(table(routing, "Standard ACL Configuration"), "List Name", name) != nullptr
+                        ? named_row(table(routing, "Standard ACL Configuration"), "List Name", name)
+                        : named_row(table(row0(attrs_, "Switch System Management Parameters"), "Standard ACL Configuration"),
+                                    "List Name", name))
+                return PacketDecider([list](const Packet &p, packet_verdicts::Trouble &t) {
+                    return packet_verdicts::standard_list_decision(*list, p, t);
+                });
+            return std::nullopt;
+        case ListKind::junos_filter:
+            if (const json *f = named_row(table(routing, "Firewall Filter Configuration"), "Filter Name", name)) {
+                const json *r = &routing;
+                return PacketDecider([f, r](const Packet &p, packet_verdicts::Trouble &t) {
+                    return packet_verdicts::junos_filter_decision(*f, *r, p, t);
+                });
+            }
+            return std::nullopt;
+        case ListKind::firewall: {
+            const json &fw = row0(attrs_, "Firewall Parameters");
+            if (named_row(table(row0(fw, "Access List Configuration"), "Access List Definitions"), "List Name", name) == nullptr)
+                return std::nullopt;
+            const json *f = &fw;
+            return PacketDecider([f, name](const Packet &p, packet_verdicts::Trouble &t) {
+                return packet_verdicts::firewall_list_decision(*f, name, p, t);
+            });
+        }
+        case ListKind::screenos: {
+            const json *g = &row0(row0(attrs_, "Netscreen Parameters"), "Global Configurations");
+            const std::size_t gt = name.find('>');
+            const std::string from = name.substr(0, gt), to = name.substr(gt + 1);
+            return PacketDecider([g, from, to](const Packet &p, packet_verdicts::Trouble &t) {
+                return packet_verdicts::screenos_decision(*g, from, to, p, t);
+            });
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+    const std::string &name_;
+    const json &attrs_;
+    const std::vector<test_support::FileReport> &reports_;
+    Findings &findings_;
+};
+
+/* The node a file's device was saved as: of those imported from a file of that name, the one of
+ * the file's host name, else the first. */
+const json *node_of(const std::multimap<std::string, const json *> &nodes, const std::string &file, const std::string &host,
+                    const char *table) {
+    const json *first = nullptr;
+    for (auto [it, end] = nodes.equal_range(file); it != end; ++it) {
+        const json &attrs = (*it->second)["attributes"];
+        if (table != nullptr && !attrs.contains(table)) continue;
+        if (first == nullptr) first = it->second;
+        if ((*it->second).value("name", "") == host) return it->second;
+    }
+    return first;
+}
+
+/* Checks every list of the configuration at `path` against the saved project. */
+void check_file(const fs::path &path, const std::multimap<std::string, const json *> &nodes,
+                const std::vector<test_support::FileReport> &all_reports, Findings &findings) {
+    std::string text, error;
+    if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return;
+    rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+    if (cfg.syntax == rtrcfg::Syntax::none || cfg.checkpoint.rulebase_only || cfg.pix.context_file) return;
+    rtrcfg::config_complete(cfg, path.c_str());
+    const std::string name = path.filename().string();
+    const bool screenos = cfg.syntax == rtrcfg::Syntax::screenos;
+    const json *node = node_of(nodes, name, cfg.hostname, screenos ? "Netscreen Parameters" : nullptr);
+    if (node == nullptr) return; /* no device of its own (a file passed over) */
+    const json &attrs = (*node)["attributes"];
+    const std::vector<test_support::FileReport> reports = test_support::reports_of_file(all_reports, name);
+    findings.files.insert(name);
+    FileCheck check(name, attrs, reports, findings);
+
+    std::vector<PacketList> packet_lists;
+    if (cfg.syntax == rtrcfg::Syntax::checkpoint) packet_lists = CheckpointRules(cfg.checkpoint).lists();
+    else if (screenos) packet_lists = screenos_lists(cfg);
+    else if (cfg.pix.present) packet_lists = PixAcls(cfg).lists();
+    else {
+        packet_lists = IosAcls(cfg.acl).lists(cfg.acl);
+        for (PacketList &l : JunosFilters(cfg).lists(cfg.junos_policy)) packet_lists.push_back(std::move(l));
+    }
+    for (const PacketList &l : packet_lists) check.packets(l);
+
+    const PrefixLists prefixes(cfg.prefix_lists);
+    const RouteAcls acls(cfg.acl);
+    std::map<std::string, RouteList> policies;
+    const RouteConds conds(prefixes, acls, [&policies](const std::string &policy, const Route &r) {
+        const auto it = policies.find(policy);
+        if (it == policies.end()) return std::string("?");
+        auto [index, action] = decide(it->second, r);
+        return action;
+    });
+    std::vector<RouteList> route_lists = route_maps(cfg, conds);
+    for (RouteList &l : junos_policies(cfg, conds)) route_lists.push_back(std::move(l));
+    for (const RouteList &l : route_lists) policies[l.name] = l;
+    for (const RouteList &l : route_lists) check.routes(l, false);
+    for (const std::string &list : prefixes.names()) {
+        RouteList l;
+        l.kind = ListKind::prefix_list;
+        l.name = list;
+        /* the list alone: one entry per decision the list gives, so the probes take its edges */
+        for (const char *action : {"Permit", "Deny"}) {
+            RouteEntry e;
+            e.action = action;
+            e.conds.push_back({RDim::prefix,
+                               [&prefixes, list, action](const Route &r) {
+                                   const auto p = route_verdicts::prefix_of(r.prefix);
+                                   return p && prefixes.decide(list, *p) == action;
+                               },
+                               prefixes.edges(list)});
+            l.entries.push_back(std::move(e));
+        }
+        l.ending = "";
+        check.routes(l, true);
+    }
+}
+
+/* ---- the corpora ---- */
+
+/* Regular files below `dir` (or `dir` itself), in name order. */
+std::vector<fs::path> files_of(const fs::path &dir) {
+    std::vector<fs::path> out;
+    if (fs::is_regular_file(dir)) return {dir};
+    for (const auto &e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/* Imports `path` (a folder with its subfolders, or one file) and checks its files. The import
+ * of a folder is the one the other end-to-end tests of that folder share. */
+void check_import(const fs::path &path, Findings &findings) {
+    SCOPED_TRACE(path.string());
+    const test_support::ImportRun r =
+        test_support::import_run(PELLARIN_E2E_BIN, "verdicts-" + path.filename().string(),
+                                 "--both " + test_support::quoted(path.string()) + " --subfolders", {.shared = true});
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const std::multimap<std::string, const json *> nodes = nodes_by_file(r.model);
+    const std::vector<test_support::FileReport> reports = test_support::file_reports(r.err);
+    for (const fs::path &f : files_of(path)) check_file(f, nodes, reports, findings);
+}
+
+/* The one-case-per-file sets, imported in batches of files whose host names and file names all
+ * differ (a host name met twice in one import would pass the second file over). */
+void check_files_in_batches(const std::vector<fs::path> &files, const std::string &tag, Findings &findings) {
+    std::vector<std::vector<fs::path>> batches;
+    std::vector<std::set<std::string>> names;
+    for (const fs::path &f : files) {
+        std::string text, error;
+        if (!rtrcfg::read_config_file(f.c_str(), rtrcfg::kMaxConfigBytes, text, error)) continue;
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        const std::string host = "h:" + cfg.hostname, file = "f:" + f.filename().string();
+        std::size_t b = 0;
+        while (b < batches.size() && (names[b].count(file) != 0 || (!cfg.hostname.empty() && names[b].count(host) != 0))) ++b;
+        if (b == batches.size()) {
+            batches.emplace_back();
+            names.emplace_back();
+        }
+        batches[b].push_back(f);
+        names[b].insert(file);
+        names[b].insert(host);
+    }
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        test_support::ImportSteps steps;
+        const std::vector<fs::path> &batch = batches[b];
+        steps.before = [&batch](const fs::path &work) {
+            fs::create_directories(work / "in");
+            for (const fs::path &f : batch) fs::copy_file(f, work / "in" / f.filename());
+        };
+        const test_support::ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, "verdicts-" + tag + "-" + std::to_string(b),
+                                                                   "--both in --subfolders", steps);
+        ASSERT_TRUE(test_support::ran_cleanly(r));
+        const std::multimap<std::string, const json *> nodes = nodes_by_file(r.model);
+        const std::vector<test_support::FileReport> reports = test_support::file_reports(r.err);
+        for (const fs::path &f : batch) check_file(f, nodes, reports, findings);
+    }
+}
+
+/* Fails on each finding the table of known ones does not hold, and on each known one of a file
+ * checked here that is not found. */
+void expect_known(const Findings &findings) {
+    std::vector<bool> used(std::size(kKnown), false);
+    for (const Finding &f : findings.all) {
+        bool known = false;
+        for (std::size_t k = 0; k < std::size(kKnown); ++k)
+            if (f.file == kKnown[k].file && f.list == kKnown[k].list && (kKnown[k].line == 0 || kKnown[k].line == f.line)) {
+                known = true;
+                used[k] = true;
+            }
+        if (!known) ADD_FAILURE() << f.file << ": list " << f.list << ", line " << f.line << ": " << f.text;
+    }
+    for (std::size_t k = 0; k < std::size(kKnown); ++k)
+        if (!used[k] && findings.files.count(kKnown[k].file) != 0)
+            ADD_FAILURE() << "known difference no longer found (remove it from the table): " << kKnown[k].file << ": list "
+                          << kKnown[k].list << ", line " << kKnown[k].line;
+}
+
+/* ---- the parsed form's evaluator on its own ---- */
+
+/* The lists of a configuration text as the check reads them. */
+struct Parsed {
+    rtrcfg::DeviceConfig cfg;
+    std::vector<PacketList> packets;
+    std::vector<RouteList> routes;
+    std::unique_ptr<PrefixLists> prefixes; /* what the route lists' conditions read */
+    std::unique_ptr<RouteAcls> acls;
+};
+
+Parsed parsed(const std::string &text) {
+    Parsed p{rtrcfg::parse_any(text), {}, {}, nullptr, nullptr};
+    if (p.cfg.pix.present) p.packets = PixAcls(p.cfg).lists();
+    else {
+        p.packets = IosAcls(p.cfg.acl).lists(p.cfg.acl);
+        for (PacketList &l : JunosFilters(p.cfg).lists(p.cfg.junos_policy)) p.packets.push_back(std::move(l));
+    }
+    static const std::function<std::string(const std::string &, const Route &)> none = [](const std::string &, const Route &) {
+        return std::string("?");
+    };
+    p.prefixes = std::make_unique<PrefixLists>(p.cfg.prefix_lists);
+    p.acls = std::make_unique<RouteAcls>(p.cfg.acl);
+    const RouteConds conds(*p.prefixes, *p.acls, none);
+    p.routes = route_maps(p.cfg, conds);
+    for (RouteList &l : junos_policies(p.cfg, conds)) p.routes.push_back(std::move(l));
+    return p;
+}
+
+template <typename L>
+const L *list_named(const std::vector<L> &lists, const std::string &name) {
+    for (const L &l : lists)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+Packet probe_packet(int proto, const char *src, const char *dst, int dport, int flags = 0) {
+    Packet p = packet_default();
+    p.proto = proto;
+    p.src = packet_verdicts::ip(src);
+    p.dst = packet_verdicts::ip(dst);
+    p.dport = dport;
+    packet_set(p, Dim::flags, num(flags));
+    packet_normalize(p);
+    return p;
+}
+
+/* The parsed form read as its devices read it: the forms where the saved rows and the device
+ * part (JunOS longest match, the implicit "0/0 except", clauses and prefix-list entries in
+ * sequence order, route filters by longest match) and the IOS forms the rows hold. */
+TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
+    const Parsed ios = parsed("hostname pr-ios\n"
+                              "object-group network NETS\n"
+                              " 10.1.0.0 255.255.0.0\n"
+                              " group-object NETS\n"
+                              "ip access-list extended IN\n"
+                              " permit tcp any any established\n"
+                              " deny tcp object-group NETS any eq 22 80\n"
+                              " permit tcp any any range 20 23\n"
+                              "ip prefix-list PL seq 10 permit 10.0.0.0/8 le 24\n"
+                              "ip prefix-list PL seq 5 deny 10.9.0.0/16\n"
+                              "route-map RM permit 20\n"
+                              " match ip address prefix-list PL\n"
+                              "route-map RM deny 10\n"
+                              " match tag 7\n"
+                              "end\n");
+    const Parsed junos = parsed("set system host-name pr-junos\n"
+                                "set policy-options prefix-list PEERS 172.20.0.0/16\n"
+                                "set firewall family inet filter F term nest from source-address 10.0.0.0/8\n"
+                                "set firewall family inet filter F term nest from source-address 10.1.0.0/16 except\n"
+                                "set firewall family inet filter F term nest then accept\n"
+                                "set firewall family inet filter F term inner from source-address 10.0.0.0/8\n"
+                                "set firewall family inet filter F term inner from source-address 10.1.0.0/16 except\n"
+                                "set firewall family inet filter F term inner from source-address 10.1.1.0/24\n"
+                                "set firewall family inet filter F term inner then accept\n"
+                                "set firewall family inet filter F term lone from destination-address 10.20.0.0/16 except\n"
+                                "set firewall family inet filter F term lone then reject\n"
+                                "set firewall family inet filter F term guard from source-address 0.0.0.0/0\n"
+                                "set firewall family inet filter F term guard from source-prefix-list PEERS except\n"
+                                "set firewall family inet filter F term guard from port bgp\n"
+                                "set firewall family inet filter F term guard then discard\n"
+                                "set policy-options policy-statement P term t from route-filter 10.0.0.0/8 orlonger\n"
+                                "set policy-options policy-statement P term t from route-filter 10.1.0.0/16 exact\n"
+                                "set policy-options policy-statement P term t then accept\n"
+                                "set policy-options policy-statement P then reject\n");
+    const struct {
+        const char *name;
+        const Parsed &cfg;
+        const char *list;
+        Packet packet;
+        const char *action; /* "" the list's end */
+    } packets[] = {
+        {"established ack", ios, "IN", probe_packet(6, "192.0.2.1", "192.0.2.2", 80, kAck), "Permit"},
+        {"a group nested in itself adds nothing", ios, "IN", probe_packet(6, "10.1.2.3", "192.0.2.2", 22, kSyn), "Deny"},
+        {"eq with two ports: either", ios, "IN", probe_packet(6, "10.1.2.3", "192.0.2.2", 80, kSyn), "Deny"},
+        {"range", ios, "IN", probe_packet(6, "10.2.2.3", "192.0.2.2", 23, kSyn), "Permit"},
+        {"past the range", ios, "IN", probe_packet(6, "10.2.2.3", "192.0.2.2", 24, kSyn), ""},
+        {"longest match: inside the except", junos, "F", probe_packet(6, "10.1.1.5", "192.0.2.2", 80), ""},
+        {"longest match: excepted", junos, "F", probe_packet(6, "10.1.2.5", "192.0.2.2", 80), ""},
+        {"longest match: the shorter prefix", junos, "F", probe_packet(6, "10.2.0.1", "192.0.2.2", 80), "Accept"},
+        {"lone except matches nothing", junos, "F", probe_packet(6, "192.0.2.9", "192.0.2.2", 80), ""},
+        {"prefix list except: a peer", junos, "F", probe_packet(6, "172.20.0.1", "192.0.2.2", 179), ""},
+        {"prefix list except: another source", junos, "F", probe_packet(6, "192.0.2.9", "192.0.2.2", 179), "Discard"},
+    };
+    for (const auto &c : packets) {
+        SCOPED_TRACE(c.name);
+        const PacketList *l = list_named(c.cfg.packets, c.list);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->not_judged, "");
+        EXPECT_EQ(decide(*l, c.packet).second, c.action) << packet_text(c.packet);
+    }
+    /* a positive prefix inside an excepted one has no rows that say it: the reader leaves the
+     * term out, and the parsed form holds it so */
+    const PacketList *f = list_named(junos.packets, "F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(std::any_of(f->left_out.begin(), f->left_out.end(), [](const LeftOut &o) { return o.what == "term inner"; }));
+    const auto route = [](const char *prefix, int tag) {
+        Route r;
+        r.prefix = prefix;
+        r.tag = tag;
+        return r;
+    };
+    const struct {
+        const char *name;
+        const Parsed &cfg;
+        const char *list;
+        Route route;
+        const char *action;
+    } routes[] = {
+        {"clauses in sequence order", ios, "RM", route("10.1.0.0/16", 7), "Deny"},
+        {"prefix-list entries in sequence order", ios, "RM", route("10.9.0.0/16", -1), "Deny"},
+        {"prefix list le", ios, "RM", route("10.1.0.0/24", -1), "Permit"},
+        {"prefix list past le", ios, "RM", route("10.1.0.0/25", -1), "Deny"},
+        {"route filters: the longest decides", junos, "P", route("10.1.2.0/24", -1), "Deny"},
+        {"route filters: its exact prefix", junos, "P", route("10.1.0.0/16", -1), "Permit"},
+        {"route filters: the shorter one", junos, "P", route("10.2.0.0/16", -1), "Permit"},
+    };
+    for (const auto &c : routes) {
+        SCOPED_TRACE(c.name);
+        const RouteList *l = list_named(c.cfg.routes, c.list);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->not_judged, "");
+        EXPECT_EQ(decide(*l, c.route).second, c.action) << route_text(c.route);
+    }
+}
+
+struct CorpusSlice {
+    const char *part; /* "project", or a part of the shared data */
+    int slice, slices;
+};
+
+void PrintTo(const CorpusSlice &c, std::ostream *os) {
+    *os << c.part;
+    if (c.slices > 1) *os << " " << c.slice + 1 << "/" << c.slices;
+}
+
+class SavedListsDecideAsParsed : public ::testing::TestWithParam<CorpusSlice> {};
+
+TEST_P(SavedListsDecideAsParsed, OverTheCorpus) {
+    SKIP_IN_SANITIZED_BUILD("every corpus is imported and probed once, in the plain build, within CI's time");
+    const CorpusSlice &c = GetParam();
+    const std::string part = c.part;
+    std::vector<test_support::CorpusImport> all;
+    if (part == "project") all = test_support::project_corpus(test_support::source_dir());
+    else if (test_support::shared_data_widens(part)) all = test_support::shared_corpus(part);
+    Findings findings;
+    std::vector<fs::path> single_files;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (fs::is_regular_file(all[i].path)) {
+            single_files.push_back(all[i].path);
+            continue;
+        }
+        if (static_cast<int>(i % static_cast<std::size_t>(c.slices)) == c.slice) check_import(all[i].path, findings);
+    }
+    std::vector<fs::path> mine;
+    for (std::size_t i = 0; i < single_files.size(); ++i)
+        if (static_cast<int>(i % static_cast<std::size_t>(c.slices)) == c.slice) mine.push_back(single_files[i]);
+    if (!mine.empty()) check_files_in_batches(mine, part + std::to_string(c.slice), findings);
+    std::string judged;
+    for (const auto &[kind, n] : findings.judged) judged += (judged.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
+    std::printf("%zu files, %s; %ld probes\n", findings.files.size(), judged.c_str(), findings.probes);
+    expect_known(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(CorpusVerdictsE2E, SavedListsDecideAsParsed,
+                         ::testing::Values(CorpusSlice{"project", 0, 1}, CorpusSlice{"samples", 0, 1},
+                                           CorpusSlice{"fixtures", 0, 1}, CorpusSlice{"realworld", 0, 2},
+                                           CorpusSlice{"realworld", 1, 2}),
+                         [](const ::testing::TestParamInfo<CorpusSlice> &info) {
+                             const CorpusSlice &c = info.param;
+                             return std::string(c.part) + (c.slices > 1 ? "_" + std::to_string(c.slice) : std::string());
+                         });
+
+} // namespace
