@@ -614,7 +614,8 @@ TEST(PacketVerdicts, LeftOutEntriesAreReported) {
         {"pv-jexb.conf",
          {"line 22: firewall family inet filter LISTS term nested from: left out with its term: a condition of the term is not "
           "representable",
-          "line 23: firewall family inet filter LISTS term nested from: left out: condition not representable (10.1.1.0/24 inside "
+          "line 23: firewall family inet filter LISTS term nested from: left out: condition not representable (10.1.1.0/24 "
+          "inside "
           "10.1.0.0/16 except: the longest match has no place in the model)",
           "line 23: firewall family inet filter LISTS term nested from: left out: traffic this entry denied now meets the next "
           "entries",
