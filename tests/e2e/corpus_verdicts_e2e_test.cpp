@@ -83,6 +83,8 @@ const Known kKnown[] = {
     {"asa-acl-object", "acl1", 0, "ASA entry naming a service object emptied by its ICMP service left out"},
     {"asa-acl-object", "acl2", 0, "ASA entry naming objects the file does not define, kept"},
     {"asa-gh-6042", "acl_name", 0, "ASA entry naming objects the file does not define, kept"},
+    /* ASA: an entry from an interface whose address is not in the file (DHCP) keeps its name */
+    {"rp-asa1.cfg", "RP-WAN2", 0, "ASA entry from an interface without an address"},
     /* JunOS: DSCP code-point aliases of the class of service are kept as names, never resolved */
     {"firewall-filter-dscp", "FILTER1", 0, "JunOS DSCP code-point alias"},
     {"class-of-service-code-point-aliases", "FILTER", 0, "JunOS DSCP code-point alias"},
