@@ -119,9 +119,9 @@ struct QosClassMatch {
     bool negated = false;
     bool any = false;
     bool unread = false;
-    int32_t number = 0;                            /* qos-group, discard class, DLCI; 1 for "fr-de" */
-    int32_t first_port = 0, ports = 0;             /* "rtp": the first UDP port and how many from it */
-    std::optional<int32_t> min_length, max_length; /* "packet length": at least one given */
+    int32_t number = 0;                                /* qos-group, discard class, DLCI; 1 for "fr-de" */
+    int32_t first_port = 0, ports = 0;                 /* "rtp": the first UDP port and how many from it */
+    std::optional<int32_t> min_length{}, max_length{}; /* "packet length": at least one given */
 };
 
 /* class_action, class_set_number, class_set_table: the marking (RTR_QOS_SET_*) and the value a
