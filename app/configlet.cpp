@@ -23,10 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failure = 1;
-constexpr int exit_usage = 2;
-
 void configlet_usage(FILE *out) {
     std::fputs("usage: pellarin configlet --project FILE [--node NAME] --script FILE [--dialog-script NAME FILE]...\n"
                "\n"

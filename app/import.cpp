@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@
 #include "dci_import.h"
 #include "ets_dbox.h"
 #include "ets_msg.h"
+#include "ets_nt_node.h"
 #include "ets_progress.h"
 #include "ets_project.h"
+#include "ets_selection.h"
 #include "ets_swiz.h"
 #include "ets_topo.h"
 #include "import/rtr_summary.h"
@@ -97,9 +100,7 @@ void reread_devices_print(const RtrT_Summary *summary) {
     std::printf("Devices read again: %s\n", names.empty() ? "none (no device's files changed since its import)" : names.c_str());
 }
 
-constexpr int exit_ok = 0;
-constexpr int exit_failure = 1;
-constexpr int exit_usage = 2;
+constexpr int mode_selected = 2;
 
 constexpr const char import_option[] = "Import from Device Configurations";
 constexpr const char start_dialog[] = "router_core_import_start";
@@ -136,7 +137,8 @@ struct DirRow {
 
 void usage(FILE *out) {
     std::fputs("usage: pellarin import [--cisco DIR]... [--juniper DIR]... [--both DIR]... [--subfolders]\n"
-               "                       [--mode full|merge|selected|modified] [--option NAME=on|off]...\n"
+               "                       [--mode full|merge|selected|modified] [--node NAME]...\n"
+               "                       [--option NAME=on|off]...\n"
                "                       [--assist FILE]... [--project FILE] [--save-task]\n"
                "                       [--browser-script FILE [--browser-save-as FILE]] [--list-unaccounted]\n"
                "\n"
@@ -144,6 +146,8 @@ void usage(FILE *out) {
                "  --cisco, --juniper, --both DIR  a directory of configuration files per vendor\n"
                "  --subfolders                     include the subfolders of every directory\n"
                "  --mode MODE                      full (default), merge, selected or modified\n"
+               "  --node NAME                      with --mode selected: a node to read again, by its name\n"
+               "                                   or an alias (given once per node)\n"
                "  --option NAME=on|off             a run option, by name or check box name:\n",
                out);
     for (const OptionName &o : option_names)
@@ -178,11 +182,32 @@ int mode_of(const char *text) {
     return -1;
 }
 
+// The project's nodes named on the command line (by name or alias), as the selection a reimport
+// of selected devices reads. False, with the name, when one names no node.
+bool nodes_select(EtsT_Obj_Handle model, const std::vector<std::string> &names) {
+    EtsT_Obj_List *list = Ets_Obj_List_Create();
+    if (list == nullptr) return false;
+    bool found = true;
+    for (const std::string &name : names) {
+        EtsT_Obj_Handle node = Ets_Topo_Node_Find(nullptr, model, name.c_str());
+        if (Ets_Obj_Invalid(node)) node = Ets_Nt_Node_By_Alias_Find(nullptr, model, name.c_str());
+        if (Ets_Obj_Invalid(node)) {
+            std::fprintf(stderr, "pellarin import: the project has no node named \"%s\"\n", name.c_str());
+            found = false;
+            continue;
+        }
+        Ets_Obj_List_Insert(list, node, Ets_Obj_List_Count_Get(list));
+    }
+    if (found) Ets_Model_Selection_Set(model, list);
+    Ets_Obj_List_Destroy(list);
+    return found;
+}
+
 } // namespace
 
 int pellarin_cmd_import(int argc, char **argv) {
     std::vector<DirRow> rows;
-    std::vector<std::string> assist;
+    std::vector<std::string> assist, selected_nodes;
     std::vector<std::pair<const OptionName *, VosT_Boolean>> options;
     bool subfolders = false;
     bool save_task = false;
@@ -215,6 +240,10 @@ int pellarin_cmd_import(int argc, char **argv) {
                 std::fprintf(stderr, "pellarin import: unknown mode %s (full, merge, selected, modified)\n", m);
                 return exit_usage;
             }
+        } else if (arg == "--node") {
+            const char *n = value("a node name");
+            if (!n) return exit_usage;
+            selected_nodes.push_back(n);
         } else if (arg == "--option") {
             const char *o = value("NAME=on|off");
             if (!o) return exit_usage;
@@ -271,6 +300,16 @@ int pellarin_cmd_import(int argc, char **argv) {
         }
     }
 
+    // A reimport of selected devices reads the nodes named, and only such a run takes names.
+    if (mode == mode_selected && selected_nodes.empty()) {
+        std::fputs("pellarin import: --mode selected needs the nodes to read again (--node NAME, once per node)\n", stderr);
+        return exit_usage;
+    }
+    if (mode != mode_selected && !selected_nodes.empty()) {
+        std::fputs("pellarin import: --node names the nodes of --mode selected only\n", stderr);
+        return exit_usage;
+    }
+
     // A directory that cannot be read is reported and left out; the run goes on with the rest.
     std::vector<DirRow> usable;
     for (const DirRow &row : rows) {
@@ -303,6 +342,16 @@ int pellarin_cmd_import(int argc, char **argv) {
     }
     Ets_Project_File_Set(project_path.c_str(), nullptr);
     Dci_Utility_Tfile_Root_Set(project_path.parent_path().c_str());
+
+    // The nodes named become the selection the run reads; the project's own selection (the
+    // editor's, saved with it) comes back before it is saved.
+    std::unique_ptr<EtsT_Obj_List, decltype(&Ets_Obj_List_Destroy)> saved_selection(nullptr, Ets_Obj_List_Destroy);
+    if (mode == mode_selected) {
+        EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+        saved_selection.reset(Ets_Obj_List_Create());
+        Ets_Model_Selection_List_Get(model, saved_selection.get());
+        if (!nodes_select(model, selected_nodes)) return exit_failure;
+    }
 
     if (pellarin_module_start() != 0) return exit_failure;
 
@@ -361,6 +410,7 @@ int pellarin_cmd_import(int argc, char **argv) {
     }
 
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    if (saved_selection) Ets_Model_Selection_Set(model, saved_selection.get());
 #ifdef __GLIBC__
     // The import has released its run state; its freed heap lies in pieces between live blocks.
     // Giving those pages back before the save keeps the save's buffers from adding to the peak.

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failure = 1;
-constexpr int exit_usage = 2;
-
 void usage(FILE *out) {
     std::fputs("usage: pellarin [--module-dir DIR] COMMAND [ARGS...]\n"
                "\n"

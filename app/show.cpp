@@ -102,7 +102,7 @@ int show_node(EtsT_Obj_Handle model, const char *name, bool all, FILE *f) {
     if (Ets_Obj_Invalid(n)) n = Ets_Nt_Node_By_Alias_Find(nullptr, model, name);
     if (Ets_Obj_Invalid(n)) {
         std::fprintf(stderr, "pellarin show: no node named \"%s\"\n", name);
-        return 1;
+        return exit_failure;
     }
     char model_name[256] = "";
     Ets_Obj_Attr_Symbol_Get(n, "model", model_name, sizeof model_name);
@@ -127,7 +127,7 @@ int show_node(EtsT_Obj_Handle model, const char *name, bool all, FILE *f) {
     // A node model has a table for every protocol; those the import left empty are noise.
     if (all) Ets_Obj_Print(n, f, 2);
     else Ets_Obj_Print_Held(n, f, 2);
-    return 0;
+    return exit_ok;
 }
 
 void show_links(EtsT_Obj_Handle model, FILE *f) {
@@ -183,7 +183,7 @@ int pellarin_cmd_show(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             show_usage(stdout);
-            return 0;
+            return exit_ok;
         }
         if (std::strcmp(argv[i], "--links") == 0) {
             links = true;
@@ -196,30 +196,30 @@ int pellarin_cmd_show(int argc, char **argv) {
         } else if (argv[i][0] == '-' || project) {
             std::fprintf(stderr, "pellarin show: unexpected argument %s\n", argv[i]);
             show_usage(stderr);
-            return 2;
+            return exit_usage;
         } else {
             project = argv[i];
         }
     }
     if (!project) {
         show_usage(stderr);
-        return 2;
+        return exit_usage;
     }
     char err[1024] = "";
     EtsT_Obj_Handle model;
     if (Ets_Project_Load(project, &model, err, sizeof err) != 1) {
         std::fprintf(stderr, "pellarin show: %s\n", err);
-        return 1;
+        return exit_failure;
     }
     if (!nodes.empty()) {
         // Every node named is shown; a name that finds none fails the command after the others.
-        int status = 0;
+        int status = exit_ok;
         for (const char *node : nodes)
-            if (show_node(model, node, all, stdout) != 0) status = 1;
+            if (show_node(model, node, all, stdout) != exit_ok) status = exit_failure;
         return status;
     }
     if (columns) show_columns(model, stdout);
     else if (links) show_links(model, stdout);
     else show_summary(model, stdout);
-    return 0;
+    return exit_ok;
 }

@@ -1250,7 +1250,12 @@ bool object_kind_matches(int32_t kind, ObjKind k) { return kind_matches(kind, k)
 // How much a print shows: every table and compound, or those that hold a value only.
 enum class PrintScope { every, held };
 
-static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope);
+// Where a printed cell stands: a node's own attribute (its sections: "OSPF Parameters"), a cell
+// of a row of such a section, or deeper. A section's "Interface Information" is a port table: the
+// host gives it a row per port of the node, named by the port, whatever the node runs.
+enum class PrintDepth { node, section_row, nested };
+
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth);
 static bool row_holds_value(const Row &row, const CompoundDef &def);
 
 // Whether a cell holds a value: a plain value or a table's symbol, or a table with a row that
@@ -1274,8 +1279,64 @@ static bool row_holds_value(const Row &row, const CompoundDef &def) {
     return false;
 }
 
+// Whether a port table holds a value: a row with a value beside what names the port and the
+// interfaces below it, which the import writes for every port alike: the port's name (the
+// column "Name", else "Interface Name") and its "Subinterface Information" (their names, or the
+// symbol "None" for a port without any). A symbol on a port table stands for no rows.
+static bool port_table_holds_value(const Value &v) {
+    if (v.unset()) return false;
+    const TableRef t = table_of(&v);
+    if (!t) return true;
+    if (!t.symbol().empty()) return false;
+    const CompoundDef &def = *t.def();
+    int32_t name_pos = -1, subs_pos = -1;
+    if (!def.find("Name", &name_pos)) def.find("Interface Name", &name_pos);
+    def.find("Subinterface Information", &subs_pos);
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Row &row = *t[i];
+        for (const auto &[pos, cell] : row.cells) {
+            if (static_cast<size_t>(pos) >= def.columns.size()) break;
+            if (pos == name_pos) continue;
+            if (pos == subs_pos ? port_table_holds_value(cell) : holds_value(cell)) return true;
+        }
+        for (const ExtraCell &e : row.extra())
+            if (holds_value(e.value())) return true;
+    }
+    return false;
+}
+
+static bool port_table(const AttrDef *ad, PrintDepth depth) {
+    return depth == PrintDepth::section_row && ad && ad->name == "Interface Information";
+}
+
+// Whether a cell at `depth` holds a value: as holds_value, but a port table holds one only where
+// a port's row holds more than its name, so a section of a protocol the node does not run, whose
+// port table names the node's ports alone, holds none.
+static bool holds_value_at(const Value &v, const AttrDef *ad, PrintDepth depth) {
+    if (port_table(ad, depth)) return port_table_holds_value(v);
+    if (depth != PrintDepth::node) return holds_value(v);
+    if (v.unset()) return false;
+    const TableRef t = table_of(&v);
+    if (!t || !t.symbol().empty()) return true;
+    const CompoundDef &def = *t.def();
+    for (size_t i = 0; i < t.size(); ++i) {
+        for (const auto &[pos, cell] : t[i]->cells) {
+            if (static_cast<size_t>(pos) >= def.columns.size()) break;
+            if (holds_value_at(cell, &def.columns[static_cast<size_t>(pos)], PrintDepth::section_row)) return true;
+        }
+        for (const ExtraCell &e : t[i]->extra())
+            if (holds_value(e.value())) return true;
+    }
+    return false;
+}
+
 // Whether a print in `scope` shows the cell: a set one, and in the narrow scope one that holds a value.
-static bool shown(const Value &v, PrintScope scope) { return scope == PrintScope::every ? !v.unset() : holds_value(v); }
+static bool shown(const Value &v, const AttrDef *ad, PrintScope scope, PrintDepth depth) {
+    return scope == PrintScope::every ? !v.unset() : holds_value_at(v, ad, depth);
+}
+
+// The depth of the cells of a table's rows whose own cell stands at `depth`.
+static PrintDepth below(PrintDepth depth) { return depth == PrintDepth::node ? PrintDepth::section_row : PrintDepth::nested; }
 
 // The text of a plain value for a person: a symbol by its name, a text in quotes, a number.
 static std::string plain_text(const Value &v, const AttrDef *ad) {
@@ -1306,14 +1367,15 @@ static std::string shown_text(const Value &v, const AttrDef *ad, std::string_vie
     return plain_text(v, ad);
 }
 
-static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent, PrintScope scope) {
+// The cells of a row, one a line; `depth` is where the row's cells stand.
+static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent, PrintScope scope, PrintDepth depth) {
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
-        if (!shown(v, scope)) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+        if (!shown(v, &ad, scope, depth)) continue;
         std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
         if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
-        else print_value(f, v, &ad, indent, scope);
+        else print_value(f, v, &ad, indent, scope, depth);
     }
     for (const ExtraCell &e : row.extra()) {
         const std::string &name = e.name();
@@ -1321,13 +1383,14 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (scope == PrintScope::held && !holds_value(v)) continue;
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
         if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
-        else print_value(f, v, nullptr, indent, scope);
+        else print_value(f, v, nullptr, indent, scope, depth);
     }
 }
 
 // One row of a table: its set plain cells on the row's own line (what names the row first, then
 // its status and its address with the mask), its compound cells below it, indented.
-static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, size_t index, int indent, PrintScope scope) {
+static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, size_t index, int indent, PrintScope scope,
+                            PrintDepth depth) {
     struct Cell {
         const std::string *name;
         const Value *value;
@@ -1336,8 +1399,8 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
     std::vector<Cell> plain, nested;
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
-        if (!shown(v, scope)) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+        if (!shown(v, &ad, scope, depth)) continue;
         const Cell c{&ad.name, &v, &ad};
         (table_of(&v) && table_of(&v).symbol().empty() ? nested : plain).push_back(c);
     }
@@ -1372,18 +1435,20 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
     std::fprintf(f, "%*s[%zu]%s\n", indent, "", index, line.c_str());
     for (const Cell &c : nested) {
         std::fprintf(f, "%*s%s", indent + 2, "", c.name->c_str());
-        print_value(f, *c.value, c.ad, indent + 2, scope);
+        print_value(f, *c.value, c.ad, indent + 2, scope, depth);
     }
 }
 
-static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope) {
+// A cell's value after its name: a plain value or a symbol on the line, a table's rows below it;
+// `depth` is where the cell stands.
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth) {
     if (const TableRef t = table_of(&v)) {
         if (!t.symbol().empty()) {
             std::fprintf(f, " = %s\n", t.symbol().c_str());
             return;
         }
         std::fprintf(f, " (%zu row%s)\n", t.size(), t.size() == 1 ? "" : "s");
-        for (size_t i = 0; i < t.size(); ++i) print_table_row(f, *t[i], *t.def(), i, indent + 2, scope);
+        for (size_t i = 0; i < t.size(); ++i) print_table_row(f, *t[i], *t.def(), i, indent + 2, scope, below(depth));
         return;
     }
     std::fprintf(f, " = %s\n", plain_text(v, ad).c_str());
@@ -1393,12 +1458,12 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent, PrintScope scop
     Start st;
     if (!f || !start_of(h, &st)) return;
     if (st.object) {
-        print_row(f, *st.object->attrs, *st.object->model->root, indent, scope);
+        print_row(f, *st.object->attrs, *st.object->model->root, indent, scope, PrintDepth::node);
     } else if (st.row >= 0) {
-        print_row(f, *(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, indent, scope);
+        print_row(f, *(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, indent, scope, PrintDepth::nested);
     } else {
         std::fprintf(f, "%*s(table)", indent, "");
-        print_value(f, Value(*st.table), nullptr, indent, scope);
+        print_value(f, Value(*st.table), nullptr, indent, scope, PrintDepth::nested);
     }
 }
 

@@ -272,15 +272,26 @@ std::string rtr_summary_row_text(int32_t row) {
     std::string part;
     bool server = false;
     if (!rtr_summary_date_part(name, part, server)) return "";
+    // A run of the same second as an earlier one has its number at the end ("...-cglt-2").
+    std::string run;
+    if (const size_t dash = part.find_last_of('-'); dash != std::string::npos && dash + 1 < part.size() &&
+                                                    part.find_first_not_of("0123456789", dash + 1) == std::string::npos) {
+        run = part.substr(dash + 1);
+        part.resize(dash);
+    }
+    const char *kind = nullptr;
     if (std::strstr(name, "-inc")) {
         part = part.substr(0, part.find("-inc"));
-        part += server ? " (Incremental Tovi Server Import)" : " (Incremental Device Configuration Import)";
+        kind = server ? " (Incremental Tovi Server Import" : " (Incremental Device Configuration Import";
     } else if (std::strstr(name, "-cglt")) {
         part = part.substr(0, part.find("-cglt"));
-        part += server ? " (Configlet Tovi Server Import)" : " (Configlet Device Configuration Import)";
+        kind = server ? " (Configlet Tovi Server Import" : " (Configlet Device Configuration Import";
     } else {
-        part += server ? " (Tovi Server Import)" : " (Device Configuration Import)";
+        kind = server ? " (Tovi Server Import" : " (Device Configuration Import";
     }
+    part += kind;
+    if (!run.empty()) part += ", run " + run;
+    part += ")";
     rtr_summary_date_unmangle(part);
     return part;
 }

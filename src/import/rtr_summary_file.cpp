@@ -1,6 +1,7 @@
 /* The import summary file: its name (project-scenario, "-dci_summary", the import date, the
- * incremental or configlet marker, ".gdf") in the project file's folder, its writing, and its
- * showing after the run (quick summary dialog, or the edit pad for a server import). */
+ * incremental or configlet marker, the run's number when an earlier run of the same second took
+ * the name, ".gdf") in the project file's folder, its writing, and its showing after the run
+ * (quick summary dialog, or the edit pad for a server import). */
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,6 +82,12 @@ void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_
         std::string folder = project_path;
         size_t cut = folder.find_last_of("/\\");
         folder = cut == std::string::npos ? std::string(".") : folder.substr(0, cut);
+        // The name holds the time to the second: a run in the same second as an earlier one
+        // (configlet runs one after the other, a task played from a script) would replace that
+        // run's summary. A name already taken gets the run's number after the marker instead.
+        const std::string first_name = name;
+        for (int32_t run = 2; Vos_File_Verify((folder + "/" + name + ".gdf").c_str()) && run <= rtr_summary_max_runs; ++run)
+            name = first_name + "-" + std::to_string(run);
         std::string full_path = folder + "/" + name + ".gdf";
         prg_mem_free(summary_ptr->file_path);
         summary_ptr->file_path = prg_string_copy(full_path.c_str());

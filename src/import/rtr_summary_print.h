@@ -15,4 +15,8 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
  * character are kept, so the summary browser finds the files by the same text. */
 std::string rtr_summary_file_name_prefix(const char *proj_scen);
 
+/* The highest run number a summary name takes ("-2" ... after the date and marker) when runs of
+ * the same second took the names before it; beyond it the last name is written over. */
+constexpr int32_t rtr_summary_max_runs = 999;
+
 #endif

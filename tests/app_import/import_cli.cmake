@@ -106,11 +106,15 @@ if(CASE STREQUAL "full_then_merge")
   expect_match(show_out "Node r3-lab [(]model router[)]" "the alias names node r3-lab")
   expect_match(show_out "hostname[^\n]*r3[.]lab" "the node's hostname is the configured name")
   expect_match(show_out "icon name[^\n]*cisco_router" "the node has the icon of a Cisco router")
-  # A router without BGP shows no BGP table (one row, empty); --all shows every table of its
-  # node model.
-  if(show_out MATCHES "BGP Parameters")
-    fail("show --node prints a table that holds no value")
-  endif()
+  # A router without BGP shows no BGP table (one row, empty), and a router that runs no routing
+  # protocol none of the protocols' tables, whose port rows name its ports alone; --all shows
+  # every table of its node model.
+  foreach(section "BGP Parameters" "OSPF Parameters" "RIP Parameters" "IGRP Parameters" "EIGRP Parameters"
+                  "IS-IS Parameters")
+    if(show_out MATCHES "${section}")
+      fail("show --node prints ${section}, which holds no value")
+    endif()
+  endforeach()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PELLARIN_MODULE_DIR=${MODULE_DIR} PELLARIN_MODEL_DIR=${MODEL_DIR}
             ${PELLARIN} show proj/net-one.json --node r3.lab --all
@@ -118,6 +122,7 @@ if(CASE STREQUAL "full_then_merge")
   expect_eq("${show_rc}" 0 "show --all finds the node")
   expect_match(show_all "\n  BGP Parameters [(]1 row[)]\n    [[]0[]]\n" "show --all prints the empty BGP table")
   expect_match(show_all "hostname[^\n]*r3[.]lab" "show --all prints the values too")
+  expect_match(show_all "\n  OSPF Parameters [(]1 row[)]\n" "show --all prints the OSPF table of the ports")
 
   # A merge run over the saved project adds the new Juniper device and keeps the others.
   run(merge --mode merge --juniper ${CONFIGS}/juniper_more --project proj/net-one.json)
@@ -128,6 +133,18 @@ if(CASE STREQUAL "full_then_merge")
   endforeach()
   count_matches("${project}" "\"name\": \"J1\", \"model\"" j1)
   expect_eq("${j1}" 1 "J1 is not duplicated by the merge")
+
+  # A reimport of selected devices reads the nodes named, by name or alias, and no other.
+  run(selected --mode selected --node R1 --node r3.lab --project proj/net-one.json)
+  expect_eq("${rc}" 0 "the reimport of selected devices succeeds")
+  expect_match(out "Devices read again: R1, r3-lab\n" "the nodes named are read again, and only they")
+  # A name the project has no node for fails the run before anything is read or saved.
+  run(selected_unknown --mode selected --node R1 --node no-such-router --project proj/net-one.json)
+  expect_eq("${rc}" 1 "a node name the project lacks fails the run")
+  expect_match(err "the project has no node named \"no-such-router\"" "the unknown node is named")
+  if(out MATCHES "Project saved")
+    fail("a run refused for an unknown node saves the project")
+  endif()
 elseif(CASE STREQUAL "usage")
   set(cases
     "--mode|sideways|--cisco|${CONFIGS}/cisco@unknown mode sideways"
@@ -136,7 +153,11 @@ elseif(CASE STREQUAL "usage")
     "--subfolders@no directory to import"
     "--cisco@--cisco needs a directory"
     "--assist|a,b.ma|--cisco|${CONFIGS}/cisco@cannot contain ','"
-    "--frobnicate@unknown argument --frobnicate")
+    "--frobnicate@unknown argument --frobnicate"
+    "--mode|selected@--mode selected needs the nodes to read again [(]--node NAME"
+    "--mode|selected|--node@--node needs a node name"
+    "--node|R1|--cisco|${CONFIGS}/cisco@--node names the nodes of --mode selected only"
+    "--mode|modified|--node|R1@--node names the nodes of --mode selected only")
   foreach(c IN LISTS cases)
     string(REPLACE "@" ";" parts "${c}")
     list(GET parts 0 args)

@@ -158,6 +158,42 @@ TEST_F(ConfigletE2E, ConfigletQosPolicyOnATunnelIsReportedNotDropped) {
     EXPECT_TRUE(has(r.out, "service-policy output: not read: the model has no QoS row for a Tunnel interface")) << r.out;
 }
 
+// Regression: a configlet's statements were reported in the device's base file, at the line
+// they took after its text ("line 13 in file qrep.cfg" of an 11-line file). Each report names the
+// configlet file and the statement's own line there, whoever reports it (a builder with no
+// record for the value, the fallback for a statement no reader takes), and the per-configlet
+// line says where the others are. The base file's lines after the configlet keep their own.
+TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnLines) {
+    fs::create_directories(dir_ / "net");
+    write_file(dir_ / "net" / "qrep.cfg", "version 15.2\nhostname qrep\n!\npolicy-map SHAPE\n class class-default\n"
+                                          "  shape average 1000000\n!\ninterface GigabitEthernet0/0\n"
+                                          " ip address 10.0.0.9 255.255.255.0\n!\nend\nfrobnicate the gadget\n");
+    write_file(dir_ / "cgts" / "rep.cgt", "interface Tunnel5\n ip address 10.5.0.1 255.255.255.252\n"
+                                          " service-policy output SHAPE\nfrobnicate the widget\n");
+    ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    const std::string cgts = (dir_ / "cgts").string();
+    const CmdRun r = dialog("p.json", "",
+                            "file " + cgts +
+                                "\nclick button_load\ntree-select tree_network Root|Imported Network|qrep\n"
+                                "tree-select tree_configlets Configlets|" +
+                                cgts + "|rep.cgt\nclick button_assign\nclick button_apply\nclick button_close\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string in_configlet = "in file (" + cgts + "/rep.cgt)\n";
+    EXPECT_TRUE(has(r.out, "A statement not read " + in_configlet +
+                               "    line 3: service-policy output: not read: the model has no QoS row for a Tunnel interface"))
+        << r.out;
+    EXPECT_TRUE(
+        has(r.out, "A statement not read " + in_configlet + "    line 4: frobnicate the widget: no reader takes this statement"))
+        << r.out;
+    /* The base file's own lines after its "end", behind which the configlet joins, keep theirs. */
+    EXPECT_TRUE(has(r.out, "dci_backup_configs/qrep.cfg)\n    line 12: frobnicate the gadget")) << r.out;
+    EXPECT_FALSE(has(r.out, "line 13:")) << r.out;
+    EXPECT_FALSE(has(r.out, "line 14:")) << r.out;
+    EXPECT_FALSE(has(r.out, "line 16:")) << r.out;
+    EXPECT_TRUE(has(r.out, "2 of its 4 statements read; the others are reported with their lines in the configlet file"))
+        << r.out;
+}
+
 // A configlet's class whose criterion the model has no place for is left out with the policy
 // class that names it, reported: the WAN link's policy keeps no class that drops every packet.
 TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyClass) {
@@ -273,6 +309,11 @@ size_t count_of(const std::string &text, const std::string &part) {
 // configlet takes them all away again.
 TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNone) {
     write_file(dir_ / "cgts" / "lo91.cgt", "interface Loopback91\r\n ip address 10.91.0.1 255.255.255.255\r\n");
+    /* Every run in one second, as scripted runs may be: each still writes a summary of its own. */
+    struct FixedClock {
+        FixedClock() { setenv("PELLARIN_FIXED_TIME", "2026-06-01 12:00:00", 1); }
+        ~FixedClock() { unsetenv("PELLARIN_FIXED_TIME"); }
+    } fixed_clock;
     import("p.json");
     const std::string cgts = (dir_ / "cgts").string();
     auto assign = [&](const char *file) {
@@ -301,6 +342,23 @@ TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNon
     EXPECT_FALSE(has(b1, "Loopback91")) << b1;
     EXPECT_TRUE(has(b1, "Import Information (1 row)")) << b1;
     EXPECT_FALSE(has(b1, "Type = Configlet")) << b1;
+
+    // Regression: runs of one second wrote one summary, each replacing the one before.
+    std::map<std::string, std::string> summaries;
+    for (auto &e : fs::directory_iterator(dir_))
+        if (has(e.path().filename().string(), "-cglt")) summaries[e.path().filename().string()] = read_file(e.path());
+    ASSERT_EQ(summaries.size(), 3u);
+    std::vector<std::string> runs; /* by name: "-cglt-2" sorts before "-cglt." */
+    for (const auto &[name, text] : summaries) runs.push_back(name.substr(name.find("-cglt")));
+    EXPECT_EQ(runs, (std::vector<std::string>{"-cglt-2.gdf", "-cglt-3.gdf", "-cglt.gdf"}));
+    auto summary_of = [&](const char *run) {
+        for (const auto &[name, text] : summaries)
+            if (name.substr(name.find("-cglt")) == run) return text;
+        return std::string();
+    };
+    EXPECT_TRUE(has(summary_of("-cglt.gdf"), "lo90.cgt")) << summary_of("-cglt.gdf");
+    EXPECT_FALSE(has(summary_of("-cglt.gdf"), "lo91.cgt")) << summary_of("-cglt.gdf");
+    EXPECT_TRUE(has(summary_of("-cglt-2.gdf"), "lo91.cgt")) << summary_of("-cglt-2.gdf");
 }
 
 // A configlet is read after the device's base configuration in the device's own syntax: on a

@@ -73,6 +73,8 @@ const Known kKnown[] = {
     {"ios-nat-parsed-variants", "ipnosr", 0, "match ip address of an access list the file does not define"},
     {"ios-eigrp-distribute-list-routemap", "RM_IN", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
     {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
+    /* ASA: an entry from an interface whose address is not in the file (DHCP) keeps its name */
+    {"rp-asa1.cfg", "RP-WAN2", 0, "ASA entry from an interface without an address"},
     /* JunOS: DSCP code-point aliases of the class of service are kept as names, never resolved */
     {"firewall-filter-dscp", "FILTER1", 0, "JunOS DSCP code-point alias"},
     {"class-of-service-code-point-aliases", "FILTER", 0, "JunOS DSCP code-point alias"},

@@ -380,6 +380,42 @@ TEST(DeviceReadingE2E, FilesInUnusualShapesAreRead) {
     EXPECT_TRUE(field(attrs_of(r, "ios-indent"), "OSPF Parameters").is_array());
 }
 
+// Regression: one NUL byte in a description made the whole router "not a text file". A few NUL
+// bytes leave a configuration a text: each is read as a blank, and each line that held one is
+// named with its file and line (the NUL shown as '?'); a file of mostly NUL bytes is still no
+// text and is skipped.
+TEST(DeviceReadingE2E, ANulByteIsReadAsABlankAndItsLineReported) {
+    using namespace std::string_literals;
+    const std::string ios = "version 15.2\nhostname nul-desc\ninterface GigabitEthernet0/0\n"
+                            " description to r1\0core\n ip address 10.18.0.1 255.255.255.0\n!\nend\n"s;
+    const std::string junos = "system {\n    host-name nul-junos;\n}\ninterfaces {\n    ge-0/0/0 {\n"
+                              "        description \"up\0link\";\n        unit 0 {\n            family inet {\n"
+                              "                address 10.18.1.1/24;\n            }\n        }\n    }\n}\n"s;
+    const ImportRun r = import_files("nul", {{"cisco", "nul-desc.cfg", ios},
+                                             {"juniper", "nul-junos.conf", junos},
+                                             {"cisco", "padded.cfg", "hostname padded\n" + std::string(400, '\0')}});
+    ASSERT_TRUE(r.model.contains("nodes")) << r.err;
+    struct Case {
+        std::string host, intf, description, file, line;
+    } cases[] = {
+        {"nul-desc", "GigabitEthernet0/0", "to r1 core", "cisco/nul-desc.cfg", "line 4: description to r1?core"},
+        {"nul-junos", "ge-0/0/0", "up link", "juniper/nul-junos.conf", "line 6: description \"up?link\";"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.host);
+        const json &attrs = attrs_of(r, c.host);
+        const json *row = row_where(field(row0(attrs, "IP Routing Parameters"), "Interface Information"), "Name", c.intf);
+        ASSERT_NE(row, nullptr) << field(attrs, "IP Routing Parameters").dump(1);
+        EXPECT_EQ(row->value("Description", ""), c.description);
+        const std::size_t report = r.err.find("A line holding a NUL byte in file (");
+        ASSERT_NE(report, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.file + ")\n    " + c.line + ": the NUL byte (shown as '?') is read as a blank"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(node_named(r.model, "padded"), nullptr);
+    EXPECT_NE(r.out.find("padded.cfg: File skipped because it is not a text file."), std::string::npos) << r.out;
+}
+
 // Interface and tunnel values that are read into their columns: an interface's delay and VRF
 // site map, GRE checksum, sequence numbers and transport VRF, a backup tunnel's protected
 // bandwidth, and a firewall tunnel's source named by its nameif. A site map on an interface

@@ -1,7 +1,7 @@
 /* Incremental runs compared with the full import they start from, with the built `pellarin`
  * command. Each network (an example, or a small one written here) is imported; then each run
- * starts again from that project: a merge of the network's folder, a reimport of every node
- * selected, a reimport of modified devices after every stored copy was saved again, and a
+ * starts again from that project: a merge of the network's folder, a reimport of every device
+ * node named on the command line, a reimport of modified devices after every stored copy was saved again, and a
  * configlet run on one device of the Cisco plugin. Every device node of the full import must come
  * out of each run with every value it had (its "Import Information" files by kind and name; a
  * configlet run adds a row of its own), no value may appear that the full import did not give,
@@ -251,19 +251,13 @@ TEST_P(IncrementalRunsE2E, EveryRunKeepsWhatTheFullImportGave) {
         void (*prepare)(const fs::path &dir, const json &model);
         std::string args;
     };
+    // Every device node is named for the reimport of selected devices.
+    std::string every_device;
+    for (const json &node : full["nodes"])
+        if (node["attributes"].contains("Import Information")) every_device += " --node " + quoted(node.value("name", ""));
     const std::vector<Run> runs = {
         {"merge", nullptr, import + " --mode merge"},
-        {"selected",
-         [](const fs::path &dir, const json &) {
-             // Every node is selected, as the editor saves a selection with the project.
-             using ojson = nlohmann::ordered_json;
-             ojson file = ojson::parse(read_file(dir / "p.json"));
-             ojson all = ojson::array();
-             for (size_t i = 0; i < file["nodes"].size(); ++i) all.push_back(i);
-             file["view"] = {{"selected", all}};
-             std::ofstream(dir / "p.json") << file.dump(1);
-         },
-         import + " --mode selected"},
+        {"selected", nullptr, import + " --mode selected" + every_device},
         {"modified",
          [](const fs::path &dir, const json &) {
              // Every stored copy saved again: each device counts as modified.

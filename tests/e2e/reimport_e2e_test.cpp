@@ -150,7 +150,7 @@ fs::path example_copy(Work &work, const std::string &example, const std::string 
 } // namespace
 
 // The frame-relay example imported, then imported again into the same project: by a merge (twice),
-// a reimport of the selected devices and a reimport of the modified files. Every reimported
+// a reimport of every device selected by name and a reimport of the modified files. Every reimported
 // router lists its PVC mapping rows again, once each, and the links stay those of the first import.
 TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns) {
     Work work("fr");
@@ -164,7 +164,7 @@ TEST(ReimportE2E, FrameRelayMappingRowsSurviveMergeAndModifiedRuns) {
     }
     const std::multiset<std::string> links = links_with_models(full);
     ASSERT_EQ(links.count("fr-hub/Serial0/0.1 <-> fr-spoke1/Serial0/0.1 (fr_pvc)"), 1u);
-    for (const char *mode : {"merge", "merge", "selected"}) {
+    for (const char *mode : {"merge", "merge", "selected --node fr-hub --node fr-spoke1 --node fr-spoke2"}) {
         SCOPED_TRACE(mode);
         const json merged = work.import(dir, std::string("--mode ") + mode);
         expect_fr_rows(merged);

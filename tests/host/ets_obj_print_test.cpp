@@ -22,9 +22,11 @@ const char *kRouter = R"({"attributes": {
       "Secondary": {"type": "compound", "rows": 0, "default": "None",
                     "columns": {"Address": "text", "Subnet Mask": "text"}}}}}}}})";
 
-std::string printed(EtsT_Obj_Handle h) {
+/* What the print of `h` writes: every table, or (held) those that hold a value. */
+std::string printed(EtsT_Obj_Handle h, bool held = false) {
     std::FILE *f = std::tmpfile();
-    Ets_Obj_Print(h, f, 0);
+    if (held) Ets_Obj_Print_Held(h, f, 0);
+    else Ets_Obj_Print(h, f, 0);
     std::rewind(f);
     std::string out;
     char buf[512];
@@ -130,18 +132,89 @@ TEST(EtsObjPrint, HeldPrintLeavesOutTablesWithoutValues) {
         Ets_Topo_Node_Create(&r, top, ("R" + std::to_string(k++)).c_str(), "p_router_held");
         Ets_Obj_Attr_Set(r, "Hostname", "r1");
         c.fill(r, intfs);
-        std::FILE *f = std::tmpfile();
-        Ets_Obj_Print_Held(r, f, 0);
-        std::rewind(f);
-        std::string held;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, f)) held += buf;
-        std::fclose(f);
-        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(printed(r, true), c.held);
         // The full print still shows every table, held or not.
         if (c.full_only) {
             EXPECT_NE(printed(r).find(c.full_only), std::string::npos) << printed(r);
         }
+    }
+}
+
+// Regression: a router showed a section for every protocol of its node model, whose port table
+// named its ports (the host gives each port a row there, and the import names each port's
+// subinterfaces, or "None", in every protocol's table) although it ran none of them. A port table
+// holds a value only where a port's row holds more; deeper tables keep every name as a value.
+TEST(EtsObjPrint, HeldPrintLeavesOutProtocolsWhosePortRowsOnlyNameThePorts) {
+    const char *kModel = R"({"attributes": {
+      "OSPF Parameters": {"type": "compound", "rows": 1, "columns": {
+        "Areas": {"type": "compound", "rows": 0, "columns": {
+          "Area ID": "text",
+          "Interface Information": {"type": "compound", "rows": 0, "columns": {"Name": "text"}}}},
+        "Interface Information": {"type": "compound", "rows": 0, "columns": {
+          "Name": "text",
+          "Cost": "integer",
+          "Subinterface Information": {"type": "compound", "rows": 0, "columns": {
+            "Name": "text", "Cost": "integer"}}}}}},
+      "IGRP Parameters": {"type": "compound", "rows": 1, "columns": {
+        "Interface Information": {"type": "compound", "rows": 0, "columns": {
+          "Interface Name": "text",
+          "Subinterface Information": {"type": "compound", "rows": 0, "columns": {"Name": "text"}}}}}}}})";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("p_router_ports", kModel, err, sizeof err), 1) << err;
+    EtsT_Obj_Handle model, top;
+    Ets_Model_New(&model, "print-ports");
+    Ets_Topo_Top_Get(&top, model);
+    /* Two ports in each protocol's table: the first with a subinterface, the second with none. */
+    auto ports = [](EtsT_Obj_Handle n) {
+        for (const std::string t : {"OSPF Parameters.Interface Information", "IGRP Parameters.Interface Information"}) {
+            const std::string name = t[0] == 'O' ? "Name" : "Interface Name";
+            Ets_Obj_Attr_Set(n, (t + ".count").c_str(), 2);
+            Ets_Obj_Attr_Set(n, (t + "[0]." + name).c_str(), "Gi0/0");
+            Ets_Obj_Attr_Set(n, (t + "[0].Subinterface Information.count").c_str(), 1);
+            Ets_Obj_Attr_Set(n, (t + "[0].Subinterface Information[0].Name").c_str(), "Gi0/0.5");
+            Ets_Obj_Attr_Set(n, (t + "[1]." + name).c_str(), "Gi0/1");
+            Ets_Obj_Attr_Symbol_Set(n, (t + "[1].Subinterface Information").c_str(), "None");
+        }
+    };
+    struct Case {
+        const char *name;
+        void (*fill)(EtsT_Obj_Handle node);
+        const char *held;
+    } cases[] = {
+        {"ports named alone: no protocol section", [](EtsT_Obj_Handle) {}, ""},
+        {"a subinterface's value keeps its protocol whole",
+         [](EtsT_Obj_Handle n) {
+             Ets_Obj_Attr_Set(n, "OSPF Parameters.Interface Information[0].Subinterface Information[0].Cost", 5);
+         },
+         "OSPF Parameters (1 row)\n"
+         "  [0]\n"
+         "    Interface Information (2 rows)\n"
+         "      [0] Name = Gi0/0\n"
+         "        Subinterface Information (1 row)\n"
+         "          [0] Name = Gi0/0.5, Cost = 5\n"
+         "      [1] Name = Gi0/1, Subinterface Information = None\n"},
+        {"an interface named deeper down is a value; the port table still names the ports alone",
+         [](EtsT_Obj_Handle n) {
+             Ets_Obj_Attr_Set(n, "OSPF Parameters.Areas.count", 1);
+             Ets_Obj_Attr_Set(n, "OSPF Parameters.Areas[0].Interface Information.count", 1);
+             Ets_Obj_Attr_Set(n, "OSPF Parameters.Areas[0].Interface Information[0].Name", "Gi0/1");
+         },
+         "OSPF Parameters (1 row)\n"
+         "  [0]\n"
+         "    Areas (1 row)\n"
+         "      [0]\n"
+         "        Interface Information (1 row)\n"
+         "          [0] Name = Gi0/1\n"},
+    };
+    int k = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsT_Obj_Handle r;
+        Ets_Topo_Node_Create(&r, top, ("P" + std::to_string(k++)).c_str(), "p_router_ports");
+        ports(r);
+        c.fill(r);
+        EXPECT_EQ(printed(r, true), c.held);
+        EXPECT_NE(printed(r).find("IGRP Parameters"), std::string::npos); // the full print shows it
     }
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ets_dbox.h"
 #include "ets_msg.h"
@@ -424,6 +425,13 @@ protected:
     }
 };
 
+std::string file_text(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST_F(RtrSummaryFileTest, NameCarriesTheModeMarkerAndGoesToTheProjectFolder) {
     Ets_Project_File_Set((dir / "net.json").string().c_str(), "base");
     struct Case {
@@ -444,6 +452,35 @@ TEST_F(RtrSummaryFileTest, NameCarriesTheModeMarkerAndGoesToTheProjectFolder) {
         EXPECT_EQ(path.find(':', dir.string().size()), std::string::npos);
         EXPECT_TRUE(std::filesystem::exists(path));
     }
+}
+
+// Regression: two runs in one second took one name, and the second run's summary replaced the
+// first's. Each run of the second keeps a file of its own, numbered after the first.
+TEST_F(RtrSummaryFileTest, RunsOfOneSecondEachWriteTheirOwnFile) {
+    Ets_Project_File_Set((dir / "net.json").string().c_str(), "base");
+    s->import_mode = 3;
+    s->configlet_lines = prg_list_create();
+    std::vector<std::string> paths;
+    for (int run = 1; run <= 3; ++run) {
+        prg_list_insert(s->configlet_lines, prg_string_copy(("run " + std::to_string(run)).c_str()), PRGC_LISTPOS_TAIL);
+        Rtr_Summary_File_Generate(s, "net-base");
+        ASSERT_NE(s->file_path, nullptr);
+        paths.push_back(s->file_path);
+    }
+    EXPECT_EQ(paths[0].substr(paths[0].size() - 9), "-cglt.gdf");
+    EXPECT_EQ(paths[1], paths[0].substr(0, paths[0].size() - 4) + "-2.gdf");
+    EXPECT_EQ(paths[2], paths[0].substr(0, paths[0].size() - 4) + "-3.gdf");
+    // Each file holds its own run: the first keeps the one line it had when it was written.
+    EXPECT_NE(file_text(paths[0]).find("run 1"), std::string::npos);
+    EXPECT_EQ(file_text(paths[0]).find("run 2"), std::string::npos);
+    EXPECT_NE(file_text(paths[2]).find("run 3"), std::string::npos);
+    // Another kind of run in the same second takes its own name without a number.
+    s->import_mode = 2;
+    prg_list_destroy(s->configlet_lines, 1);
+    s->configlet_lines = nullptr;
+    Rtr_Summary_File_Generate(s, "net-base");
+    ASSERT_NE(s->file_path, nullptr);
+    EXPECT_EQ(std::string(s->file_path), paths[0].substr(0, paths[0].size() - 9) + "-inc.gdf");
 }
 
 TEST_F(RtrSummaryFileTest, NoProjectMeansNoFileAndAMessage) {
@@ -471,13 +508,6 @@ TEST_F(RtrSummaryFileTest, UnwritableFolderIsReportedAndNothingIsShown) {
     EXPECT_EQ(Ets_Dbox_Open_Find("router_quick_help"), nullptr);
 }
 
-std::string file_text(const std::string &path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Regression: a summary whose flush, sync or close failed (a full disk, a file-size limit) was
 // reported as written and shown, and an earlier file of the same name was left truncated.
 TEST_F(RtrSummaryFileTest, AFailedWriteIsReportedKeepsTheEarlierFileAndShowsNothing) {
@@ -492,12 +522,14 @@ TEST_F(RtrSummaryFileTest, AFailedWriteIsReportedKeepsTheEarlierFileAndShowsNoth
     Ets_Dbox_Close_All();
     s->import_mode = 0;
     s->device_counts[0][7] = 3; // the next text differs from the first
+    // A run of the same second writes a file of its own ("-2"): the earlier one is never its target.
+    const std::string second = path.substr(0, path.size() - 4) + "-2.gdf";
     for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE, VOSC_FILE_FAULT_RENAME}) {
         SCOPED_TRACE(static_cast<int>(step));
         Ets_Msg_Entries_Clear();
         Vos_File_Fault_Inject(step, ENOSPC);
         Rtr_Summary_File_Generate(s, "net-base");
-        EXPECT_EQ(Ets_Msg_Entries_Count_Containing(("Unable to write file: " + path + ".").c_str()), 1);
+        EXPECT_EQ(Ets_Msg_Entries_Count_Containing(("Unable to write file: " + second + ".").c_str()), 1);
         EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Import summary will not be written"), 1);
         EXPECT_EQ(Ets_Dbox_Open_Find("router_quick_help"), nullptr);
         EXPECT_EQ(s->file_path, nullptr); // no path to a file that does not hold this summary

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,37 @@ TEST_F(SummaryBrowser, ListsThisProjectsSummariesNewestFirstAndOpensTheChosenOne
     EXPECT_EQ(std::filesystem::path(Ets_Edit_Pad_Last_Path_Get()), dir_ / (full + ".gdf"));
     (void)cglt;
     (void)inc;
+}
+
+// Runs of one second write one summary each, the later ones numbered: the browser lists every
+// one, each row naming its run.
+TEST_F(SummaryBrowser, RunsOfOneSecondAreListedApartByTheirNumber) {
+    const double t0 = 1.7e9;
+    touch("net-scen-dci_summary-", t0, "");
+    touch("net-scen-dci_summary-", t0, "-2");
+    touch("net-scen-dci_summary-", t0, "-cglt");
+    touch("net-scen-dci_summary-", t0, "-cglt-2");
+    touch("net-scen-dci_summary-", t0, "-cglt-13");
+    EtsT_Dbox *d = Ets_Dbox_Load(nullptr, "router_summary_browser", nullptr);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(Ets_Ctl_Table_Row_Count_Get(Ets_Dbox_Ctl_Get(d, "rtr_summary_table")), 5);
+    char date[64];
+    prg_date_to_string_convert(t0, date, sizeof date);
+    std::multiset<std::string> rows;
+    for (int32_t r = 0; r < 5; ++r) rows.insert(cell(d, "rtr_summary_table", r, 0));
+    const std::string at = date;
+    EXPECT_EQ(rows, (std::multiset<std::string>{
+                        at + " (Device Configuration Import)", at + " (Device Configuration Import, run 2)",
+                        at + " (Configlet Device Configuration Import)", at + " (Configlet Device Configuration Import, run 2)",
+                        at + " (Configlet Device Configuration Import, run 13)"}));
+    // The number leaves the date as it was.
+    char text[64];
+    ASSERT_EQ(prg_date_to_string_convert(t0, text, sizeof text), 1);
+    std::string d0 = text;
+    for (char &c : d0)
+        if (c == ' ' || c == ':') c = '_';
+    EXPECT_DOUBLE_EQ(rtr_summary_date_from_file_name_get(("net-scen-dci_summary-" + d0 + "-cglt-2").c_str()), t0);
+    EXPECT_DOUBLE_EQ(rtr_summary_date_from_file_name_get(("net-scen-dci_summary-" + d0 + "-2").c_str()), t0);
 }
 
 TEST(SummaryFileNames, DatesAndOrder) {

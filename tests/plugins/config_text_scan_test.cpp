@@ -336,6 +336,7 @@ TEST(TextScan, BinaryData) {
     late_nul[66 * 1024] = '\0'; /* beyond the head looked at */
     std::string early_nul(70 * 1024, 'a');
     early_nul[60 * 1024] = '\0';
+    const std::string nul_padded = "hostname r1\n" + std::string(400, '\0');
     /* Counted in blocks: controls spread over every position of a long text and its last bytes. */
     std::string spread_at(5003, 'a'), spread_over(5003, 'a');
     for (std::size_t i = 0; i < 100; ++i) spread_at[5002 - i * 50] = spread_over[5002 - i * 50] = '\x1f';
@@ -352,14 +353,15 @@ TEST(TextScan, BinaryData) {
     const Case cases[] = {
         {"empty", "", false},
         {"text", "hostname r1\ninterface Gi0/0\n", false},
-        {"a NUL", std::string("host\0name", 9), true},
+        {"a NUL among few bytes", std::string("host\0name", 9), true},
         {"ordinary controls", std::string(40, '\t') + std::string(40, '\f') + "\r\n\x03\x03\x03\x03", false},
         {"a banner's terminal controls", "banner ^C\x1b[1m\x1b(0lqk\x1b(B\x0e\x0f\x07\x08\x1b[0m^C\n", false},
         {"two in a hundred", at_bound, false},
         {"three in a hundred", over_bound, true},
         {"bytes above ASCII", std::string(200, '\xe9'), false},
         {"NUL past the head", late_nul, false},
-        {"NUL in the head", early_nul, true},
+        {"one NUL in a long text: a damaged byte, not a binary file", early_nul, false},
+        {"NUL bytes as many as a binary file holds", nul_padded, true},
         {"controls only, longer than a count can hold", std::string(20000, '\x01'), true},
         {"a hundred spread over 5003", spread_at, false},
         {"one more spread over 5003", spread_over, true},

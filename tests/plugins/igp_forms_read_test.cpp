@@ -340,8 +340,11 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
         if (c.name != nullptr) {
             EXPECT_EQ(e.name, c.name);
         }
-        if (c.reason == nullptr) EXPECT_EQ(e.reason, nullptr) << e.reason;
-        else EXPECT_STREQ(e.reason, c.reason);
+        if (c.reason == nullptr) {
+            EXPECT_EQ(e.reason, nullptr) << e.reason;
+        } else {
+            EXPECT_STREQ(e.reason, c.reason);
+        }
     }
     /* what the redistribution of NX-OS "direct" and of a tagged source keep */
     const std::vector<ProcStatement> direct = process_statements("router ospf 1", " redistribute direct route-map DC\n");

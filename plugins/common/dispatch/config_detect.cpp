@@ -506,15 +506,47 @@ void not_taken_collect(std::string_view text, DeviceConfig &cfg, const LineLedge
     std::erase_if(cfg.not_taken, [&](const UnaccountedLine &u) { return ledger.accounted(u.line); });
 }
 
+/* A NUL byte is no character of a configuration: a text holding a few (a transfer's padding, a
+ * damaged byte in a description) is read with a blank in each one's place, which keeps the
+ * line's words apart and cuts no value short where a record takes its text. The lines that held
+ * one are noted in `lines` for the report. */
+std::string nul_bytes_blanked(std::string_view text, std::vector<UnaccountedLine> &lines, int32_t &more) {
+    std::string out(text);
+    text::LineReader reader(text);
+    text::Line line;
+    while (reader.next(line)) {
+        if (line.text.find('\0') == std::string_view::npos) continue;
+        if (lines.size() < kMaxNulLines) lines.push_back({line.number, unaccounted_text(line.text)});
+        else ++more;
+    }
+    std::replace(out.begin(), out.end(), '\0', ' ');
+    return out;
+}
+
 } // namespace
 
 DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
+    std::vector<UnaccountedLine> nul_lines;
+    int32_t nul_more = 0;
+    std::string blanked;
+    if (text.find('\0') != std::string_view::npos) {
+        try {
+            blanked = nul_bytes_blanked(text, nul_lines, nul_more);
+        } catch (...) {
+            return DeviceConfig{}; /* out of memory: no configuration */
+        }
+        text = blanked;
+    }
     /* The parser and the readers it runs mark what became of each line in the file's ledger. */
     LineLedger ledger;
     const ledger::Scope scope(ledger);
     DeviceConfig cfg = parse_syntax(text, syntax);
     not_taken_collect(text, cfg, ledger);
     cfg.ledger = std::move(ledger);
+    if (cfg.syntax != Syntax::none) {
+        cfg.nul_lines = std::move(nul_lines);
+        cfg.nul_lines_more = nul_more;
+    }
     return cfg;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,10 +219,13 @@ bool unaccounted_listing_on() {
 }
 
 /* Prints the unaccounted lines of `text`, the file `file_name`, to the standard error, one a
- * line: "unaccounted line: FILE:LINE: TEXT" (a secret's value never shown). */
+ * line: "unaccounted line: FILE:LINE: TEXT" (a secret's value never shown; a configlet's line
+ * named in the configlet's file). */
 void unaccounted_print(const std::string &file_name, std::string_view text, const rtrcfg::LineLedger &ledger) {
-    for (const rtrcfg::UnaccountedLine &u : rtrcfg::unaccounted_lines(text, ledger))
-        std::fprintf(stderr, "unaccounted line: %s:%d: %s\n", file_name.c_str(), static_cast<int>(u.line), u.text.c_str());
+    for (const rtrcfg::UnaccountedLine &u : rtrcfg::unaccounted_lines(text, ledger)) {
+        const ReportPlace at = report_place(file_name.c_str(), u.line);
+        std::fprintf(stderr, "unaccounted line: %s:%d: %s\n", at.file.c_str(), static_cast<int>(at.line), u.text.c_str());
+    }
 }
 
 /* The unaccounted lines of a configuration parsed from `text` (its file `file_name`) and of the
@@ -249,9 +253,11 @@ void unaccounted_list(const char *file_name, std::string_view text, const Device
         if (rtrcfg::read_config_file(c.file.c_str(), rtrcfg::kMaxConfigBytes, context_text, error))
             unaccounted_print(c.file, context_text, c.config->ledger);
     }
-    for (const rtrcfg::UnplacedLine &u : unplaced)
-        std::fprintf(stderr, "unplaced line: %s:%d: %s: %s\n", file_name, static_cast<int>(u.line), u.text.c_str(),
+    for (const rtrcfg::UnplacedLine &u : unplaced) {
+        const ReportPlace at = report_place(file_name, u.line);
+        std::fprintf(stderr, "unplaced line: %s:%d: %s: %s\n", at.file.c_str(), static_cast<int>(at.line), u.text.c_str(),
                      u.reason.c_str());
+    }
 }
 
 /* What the pre-parse pass learns across files: the state of each file it kept (by file) and
@@ -802,12 +808,6 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
 
 namespace {
 
-/* The lines of the combined text a configlet's own lines took (1-based, first..last). */
-struct ConfigletLines {
-    std::string file;
-    int32_t first = 0, last = 0;
-};
-
 /* The start of the base text's closing top-level "end" line (an "end" alone at the margin,
  * the last one of the text), or npos when it has none. */
 std::size_t closing_end_at(const std::string &text) {
@@ -827,10 +827,11 @@ std::size_t closing_end_at(const std::string &text) {
  * table join its base configuration, in the order recorded, in front of the base text's closing
  * top-level "end" (wherever it stands: what follows it, a comment, a prompt or a listing, stays
  * after it), or at the end of a text without one, so that the parser reads them as the file's
- * last statements. The base statements keep their line numbers. Returns where each configlet's
- * lines stand in the combined text. */
-std::vector<ConfigletLines> configlets_append(const char *file_name, std::string &text) {
-    std::vector<ConfigletLines> placed;
+ * last statements. The base statements in front of them keep their line numbers. Returns where
+ * each configlet's lines stand in the combined text; `closing` gets where the base text's lines
+ * from its "end" on stand, when configlets moved them. */
+std::vector<JoinedLines> configlets_append(const char *file_name, std::string &text, std::optional<JoinedLines> &closing) {
+    std::vector<JoinedLines> placed;
     PrgT_List *configlets = rgc_cgt_import_curr_configlets_for_config_find(file_name);
     if (prg_list_size(configlets) == 0) return placed;
     const std::size_t end_at = closing_end_at(text);
@@ -841,6 +842,7 @@ std::vector<ConfigletLines> configlets_append(const char *file_name, std::string
     }
     if (!text.empty() && text.back() != '\n') text += '\n';
     int32_t line = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
+    const int32_t base_lines = line;
     for (int32_t i = 0; i < prg_list_size(configlets); ++i) {
         const auto *cgt = static_cast<const RgcT_Config_Info *>(prg_list_access(configlets, i));
         if (cgt == nullptr || cgt->config == nullptr || std::string(cgt->config) == RGCC_CGT_NONE) continue;
@@ -852,22 +854,24 @@ std::vector<ConfigletLines> configlets_append(const char *file_name, std::string
         }
         if (!lines.empty() && lines.back() != '\n') lines += '\n';
         const int32_t count = static_cast<int32_t>(std::count(lines.begin(), lines.end(), '\n'));
-        placed.push_back(ConfigletLines{cgt->config, line + 1, line + count});
+        placed.push_back(JoinedLines{cgt->config, line + 1, line + count});
         line += count;
         text += lines;
     }
+    if (!tail.empty() && line > base_lines)
+        closing = JoinedLines{file_name, line + 1, std::numeric_limits<int32_t>::max(), base_lines + 1};
     text += tail;
     return placed;
 }
 
 /* Says for each configlet of a run whether the device took it: applied when at least one of
- * its statements was read; the statements it holds that were not read are reported with
- * their lines as every other statement is. */
-void configlets_result_post(const char *file_name, const std::vector<ConfigletLines> &placed, const DeviceConfig &config) {
+ * its statements was read; the statements it holds that were not read are reported as every
+ * other statement is, naming the configlet file and their lines in it. */
+void configlets_result_post(const char *file_name, const std::vector<JoinedLines> &placed, const DeviceConfig &config) {
     if (placed.empty()) return;
     std::unordered_set<int32_t> not_taken;
     for (const rtrcfg::UnaccountedLine &u : config.not_taken) not_taken.insert(u.line);
-    for (const ConfigletLines &c : placed) {
+    for (const JoinedLines &c : placed) {
         int32_t read = 0, statements = 0;
         for (int32_t l = c.first; l <= c.last; ++l) {
             const rtrcfg::LineState state = config.ledger.state(l);
@@ -882,7 +886,7 @@ void configlets_result_post(const char *file_name, const std::vector<ConfigletLi
                          (applied ? ") is applied to the device of file (" : ") is not applied to the device of file (") +
                          text_cut(file_name, 900) + ")",
                      std::to_string(read) + " of its " + std::to_string(statements) + " statements read" +
-                         (read < statements ? "; the others are reported with their lines" : ""),
+                         (read < statements ? "; the others are reported with their lines in the configlet file" : ""),
                      "");
     }
 }
@@ -909,12 +913,13 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         if (read && read->readable && (listing || prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0))
             read.reset();
         std::string text;
-        std::vector<ConfigletLines> configlets;
+        std::vector<JoinedLines> configlets;
+        std::optional<JoinedLines> closing;
         if (!read) {
             read = std::make_unique<ParseRead>();
             std::string error;
             if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
-            configlets = configlets_append(file_name, text);
+            configlets = configlets_append(file_name, text, closing);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
             rtrcfg::config_complete(read->config, file_name, rule_bases_of(file_name), contexts_of(file_name));
@@ -922,6 +927,11 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
+        /* A statement of a configlet is reported in the configlet's file, at its own line; one
+         * after the base text's "end", at the line it has there. */
+        std::vector<JoinedLines> joined_lines = configlets;
+        if (closing) joined_lines.push_back(*closing);
+        const JoinedLinesScope joined(file_name, joined_lines);
         post_parse_issues(config, file_name);
         RtrT_Device *device = nullptr;
         {

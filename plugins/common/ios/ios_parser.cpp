@@ -1380,6 +1380,10 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
  * protocols that no reader fills. */
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return text::kNotReadYet; }
 
+/* "isdn guard-timer MSECS [on-expiry accept|reject]" of an ISDN interface: the call guard timer
+ * of pre-authentication, which the model has a place for and no reader fills. */
+const char *intf_isdn_guard_timer(IosParser &, const Stmt &) { return text::kNotReadYet; }
+
 /* "port-channel min-links N" (IOS), "lacp min-links N" (NX-OS) and "bundle minimum-active links
  * N" (IOS-XR) of a channel interface: the member links that must be up for the channel to be up. */
 const char *intf_min_links(IosParser &p, const Stmt &st) {
@@ -2951,6 +2955,7 @@ constexpr Row kInterfaceRows[] = {
     {"no switchport", intf_no_switchport},
     {"spanning-tree", intf_spanning_tree},
     {"l2protocol-tunnel", intf_l2protocol_tunnel},
+    {"isdn guard-timer", intf_isdn_guard_timer},
     {"channel-group", intf_channel_group},
     {"member-interface", intf_member_interface},
     {"ip ospf", intf_protocol<2>},

@@ -354,8 +354,13 @@ struct DeviceConfig {
      * it (unaccounted_text): those a record builder does not report either are posted as
      * statements not read once the device is built. */
     std::vector<UnaccountedLine> not_taken;
-    int32_t statements = 0;                 /* statements recognised */
-    bool truncated = false;                 /* the text ended inside an open block */
+    int32_t statements = 0; /* statements recognised */
+    bool truncated = false; /* the text ended inside an open block */
+    /* The lines that held a NUL byte, read with a blank in its place, with their text as a report
+     * shows it (unaccounted_text: the NUL as '?'); at most kMaxNulLines, beyond them only counted
+     * in `nul_lines_more`. */
+    std::vector<UnaccountedLine> nul_lines;
+    int32_t nul_lines_more = 0;
     McConfig multicast;                     /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;                    /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
     std::vector<KeptLine> voice_lines;      /* voice statements in configuration order */
@@ -391,6 +396,9 @@ struct DeviceConfig {
     /* Either JunOS form (braces or `set`). */
     bool junos() const { return syntax == Syntax::junos_braces || syntax == Syntax::junos_set; }
 };
+
+/* At most this many lines holding a NUL byte are named per file. */
+inline constexpr std::size_t kMaxNulLines = 32;
 
 /* At most this many distinct issues are kept per file; the rest only count in `issues_dropped`. */
 inline constexpr std::size_t kMaxIssues = 32;

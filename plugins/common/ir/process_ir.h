@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/ir/base_ir.h"
 #include "common/ir/bgp_ir.h"
 
 namespace rtrcfg {
@@ -362,18 +363,14 @@ struct ProcStatement {
     const char *reason = nullptr;
     int32_t line = 0;
 
-    /* The detail of form T to fill: the one the statement holds, else a new one (nothing given). */
+    /* The detail of form T to fill, and the one it holds (detail_set, detail_form). */
     template <typename T>
     T &set() {
-        if (T *held = std::get_if<T>(&detail)) return *held;
-        return detail.emplace<T>();
+        return detail_set<T>(detail);
     }
-    /* The detail of form T; one with nothing given when the statement holds another form. */
     template <typename T>
     const T &form() const {
-        static const T kNothing{};
-        const T *held = std::get_if<T>(&detail);
-        return held != nullptr ? *held : kNothing;
+        return detail_form<T>(detail);
     }
 };
 

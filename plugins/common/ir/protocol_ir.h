@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/ir/base_ir.h"
 #include "common/ir/ospf_area_ir.h"
 
 namespace rtrcfg {
@@ -311,18 +312,14 @@ struct IntfProtocol {
     IntfProtoDetail detail; /* the kind's detail (see IntfProtoKind) */
     int32_t line = 0;       /* where the statement stands (0: not recorded), for a builder's report */
 
-    /* The detail of form T; one with nothing given when the entry holds another form. */
+    /* The detail of form T, and the one to fill (detail_form, detail_set). */
     template <class T>
     const T &form() const {
-        static const T none{};
-        const T *held = std::get_if<T>(&detail);
-        return held != nullptr ? *held : none;
+        return detail_form<T>(detail);
     }
-    /* The detail of form T to fill, made when the entry holds another form. */
     template <class T>
     T &set() {
-        if (T *held = std::get_if<T>(&detail)) return *held;
-        return detail.emplace<T>();
+        return detail_set<T>(detail);
     }
 };
 

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/ir/base_ir.h"
+
 namespace rtrcfg {
 
 struct DeviceConfig;
@@ -117,9 +119,9 @@ struct QosClassMatch {
     bool negated = false;
     bool any = false;
     bool unread = false;
-    int32_t number = 0;                            /* qos-group, discard class, DLCI; 1 for "fr-de" */
-    int32_t first_port = 0, ports = 0;             /* "rtp": the first UDP port and how many from it */
-    std::optional<int32_t> min_length, max_length; /* "packet length": at least one given */
+    int32_t number = 0;                                /* qos-group, discard class, DLCI; 1 for "fr-de" */
+    int32_t first_port = 0, ports = 0;                 /* "rtp": the first UDP port and how many from it */
+    std::optional<int32_t> min_length{}, max_length{}; /* "packet length": at least one given */
 };
 
 /* class_action, class_set_number, class_set_table: the marking (RTR_QOS_SET_*) and the value a
@@ -455,13 +457,10 @@ struct QosStatement {
     QosDetail detail;         /* the form of the kinds above that name one */
     std::string text, reason; /* the problem: leading words and reason (`reason` empty: none) */
 
-    /* The form `T` the statement holds (a default one when it holds another, which no reader
-     * makes). */
+    /* The form `T` the statement holds (detail_form). */
     template <typename T>
     const T &form() const {
-        static const T none{};
-        const T *f = std::get_if<T>(&detail);
-        return f != nullptr ? *f : none;
+        return detail_form<T>(detail);
     }
     bool problem() const { return !reason.empty(); }
 };

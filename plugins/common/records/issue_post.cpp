@@ -2,6 +2,7 @@
 #include "common/records/plugin_records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,33 @@ void message_post(const std::string &l1, const std::string &l2, const std::strin
 
 namespace {
 
+/* The joined lines of the device being read on this thread, and the file its text was read as. */
+thread_local const char *joined_file = nullptr;
+thread_local const std::vector<JoinedLines> *joined_lines = nullptr;
+
+} // namespace
+
+JoinedLinesScope::JoinedLinesScope(const char *file_name, const std::vector<JoinedLines> &joined) noexcept
+    : previous_file_(joined_file), previous_joined_(joined_lines) {
+    joined_file = file_name;
+    joined_lines = &joined;
+}
+
+JoinedLinesScope::~JoinedLinesScope() {
+    joined_file = previous_file_;
+    joined_lines = previous_joined_;
+}
+
+ReportPlace report_place(const char *file_name, int32_t line) {
+    const char *file = file_name != nullptr ? file_name : "";
+    if (joined_lines != nullptr && joined_file != nullptr && std::strcmp(joined_file, file) == 0)
+        for (const JoinedLines &j : *joined_lines)
+            if (line >= j.first && line <= j.last) return ReportPlace{j.file, line - j.first + j.own_first};
+    return ReportPlace{file, line};
+}
+
+namespace {
+
 /* A report of a statement that is well formed but not read (the model has no place for it, or the
  * reader does not take it), rather than of a malformed one: its reason says so. */
 bool unread(const std::string &reason) {
@@ -36,10 +64,11 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
         const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
         int32_t posted = 0;
         for (const rtrcfg::Issue &issue : config.issues) {
+            const ReportPlace at = report_place(file_name, issue.line);
             message_post("Device Configuration Import : " +
                              std::string(unread(issue.reason) ? "A statement not read" : "Skipped a malformed statement") +
-                             " in file (" + file + ")",
-                         "line " + std::to_string(issue.line) + ": " + text_cut(issue.statement, 200) + ": " +
+                             " in file (" + text_cut(at.file, 900) + ")",
+                         "line " + std::to_string(at.line) + ": " + text_cut(issue.statement, 200) + ": " +
                              text_cut(issue.reason, 200),
                          issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
             ++posted;
@@ -53,6 +82,20 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
         if (config.truncated) {
             message_post("Device Configuration Import : The file (" + file + ")",
                          "ends inside an open block; its last statements may be incomplete.", "");
+            ++posted;
+        }
+        for (const rtrcfg::UnaccountedLine &nul : config.nul_lines) {
+            const ReportPlace at = report_place(file_name, nul.line);
+            message_post("Device Configuration Import : A line holding a NUL byte in file (" + text_cut(at.file, 900) + ")",
+                         "line " + std::to_string(at.line) + ": " + text_cut(nul.text, 200) +
+                             ": the NUL byte (shown as '?') is read as a blank",
+                         "");
+            ++posted;
+        }
+        if (config.nul_lines_more > 0) {
+            message_post("Device Configuration Import : " + std::to_string(config.nul_lines_more) +
+                             " more lines holding a NUL byte in file (" + file + ")",
+                         "", "");
             ++posted;
         }
         return posted;
@@ -71,8 +114,9 @@ int32_t post_not_taken(const DeviceConfig &config, const char *file_name) noexce
                 ++more;
                 continue;
             }
-            message_post("Device Configuration Import : A statement not read in file (" + file + ")",
-                         "line " + std::to_string(u.line) + ": " + text_cut(u.text, 200) + ": no reader takes this statement",
+            const ReportPlace at = report_place(file_name, u.line);
+            message_post("Device Configuration Import : A statement not read in file (" + text_cut(at.file, 900) + ")",
+                         "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": no reader takes this statement",
                          "");
             ++posted;
         }
@@ -103,8 +147,9 @@ int32_t post_unplaced(const std::vector<rtrcfg::UnplacedLine> &lines, const char
         int32_t posted = 0;
         for (const rtrcfg::UnplacedLine &u : lines) {
             if (posted >= kMaxNotTakenPosted) break;
-            message_post("Device Configuration Import : A statement read but not placed in file (" + file + ")",
-                         "line " + std::to_string(u.line) + ": " + text_cut(u.text, 200) + ": " + u.reason, "");
+            const ReportPlace at = report_place(file_name, u.line);
+            message_post("Device Configuration Import : A statement read but not placed in file (" + text_cut(at.file, 900) + ")",
+                         "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": " + u.reason, "");
             ++posted;
         }
         if (lines.size() > static_cast<std::size_t>(posted)) {

@@ -394,10 +394,11 @@ std::string config_url_shown(const std::string &url) {
 
 /* A context whose configuration file was not read, named with the "config-url" looked for. */
 void context_unread_report(const rtrcfg::PixContext &c, const char *file_name) {
+    const ReportPlace at = report_place(file_name, c.config_url_line);
     message_post("Device Configuration Import : The configuration of security context " + text_cut(c.name, 200) +
-                     " was not read, in file (" + text_cut(file_name != nullptr ? file_name : "", 900) + ")",
-                 "line " + std::to_string(c.config_url_line) + ": config-url " + text_cut(config_url_shown(c.config_url), 300) +
-                     ": " + text_cut(c.unread, 1200),
+                     " was not read, in file (" + text_cut(at.file, 900) + ")",
+                 "line " + std::to_string(at.line) + ": config-url " + text_cut(config_url_shown(c.config_url), 300) + ": " +
+                     text_cut(c.unread, 1200),
                  "The context is imported with its name, description and resource class; an import into a model that "
                  "has the context keeps its other rows.");
 }

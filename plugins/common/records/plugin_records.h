@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ir/config_ir.h"
 #include "prg.h"
@@ -59,12 +60,48 @@ void routing_module_mark(RtrT_Device *device) noexcept;
  * interfaces, its description, the record. NULL is ignored. */
 void release_device(RtrT_Device *device) noexcept;
 
+/* Lines of a device's text that stand elsewhere in their file: a configlet run reads the
+ * configlets pending for a configuration in front of its base text's closing "end", as one text.
+ * Its lines first..last are the lines own_first.. of `file` (a configlet's from its first line,
+ * the base text's closing lines from where they stand in it). */
+struct JoinedLines {
+    std::string file;
+    int32_t first = 0, last = 0;
+    int32_t own_first = 1;
+};
+
+/* The file and line a report names for line `line` of the text read as `file_name`: within a
+ * JoinedLinesScope of that file, a line of joined lines is named by their file and its own line
+ * there; any other line by `file_name` and `line`. */
+struct ReportPlace {
+    std::string file;
+    int32_t line = 0;
+};
+ReportPlace report_place(const char *file_name, int32_t line);
+
+/* Makes `joined` the lines report_place() maps for the text read as `file_name`, on this thread
+ * for the scope's life (the parse, build and reports of one device); the one before comes back
+ * when it ends. Both must outlive the scope. */
+class JoinedLinesScope {
+public:
+    JoinedLinesScope(const char *file_name, const std::vector<JoinedLines> &joined) noexcept;
+    ~JoinedLinesScope();
+    JoinedLinesScope(const JoinedLinesScope &) = delete;
+    JoinedLinesScope &operator=(const JoinedLinesScope &) = delete;
+
+private:
+    const char *previous_file_;
+    const std::vector<JoinedLines> *previous_joined_;
+};
+
 /* Posts one informational entry to the message window; empty second and third lines are left
  * out. */
 void message_post(const std::string &l1, const std::string &l2, const std::string &l3);
 
 /* Posts the parser's issues of one file to the message window: one entry per distinct
- * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
+ * malformed statement, plus one for those beyond the kept ones; and what the parse noted of the
+ * file as a whole (a text that ends inside a block, each line that held a NUL byte). Returns the
+ * entries posted. */
 int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
 /* Posts each line of one file that no reader took and no builder reported (the file's

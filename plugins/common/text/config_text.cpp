@@ -559,7 +559,8 @@ std::size_t banner_control_bytes(std::string_view head) {
 
 bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
-    if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
+    /* A NUL byte counts as the other control bytes do: a few in a configuration (a transfer's
+     * padding, a damaged description) leave it a text, whose lines holding them the parse reports. */
     std::size_t control = control_bytes(head);
     /* Many controls: a configuration whose banners draw with them is still text. */
     if (control * 50 > head.size()) control -= std::min(control, banner_control_bytes(head));

@@ -377,7 +377,8 @@ void frame_relay_media_settle(DeviceConfig &cfg);
  * as not read, one report counting the declaring statements. */
 void report_router_vlans(DeviceConfig &cfg);
 
-/* True when the head of the text looks binary (NUL bytes or many control characters). */
+/* True when the head of the text looks binary: more than one byte in 50 of its first 64 KB a
+ * control character (NUL included) that no text holds, the controls a banner draws with aside. */
 bool looks_binary(std::string_view text);
 
 /* The text without a leading UTF-8 byte-order mark. */
