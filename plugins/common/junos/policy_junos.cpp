@@ -1006,7 +1006,7 @@ uint64_t filter_lengths(const std::string &filter, Address &prefix, bool &exact_
     if (how == "longer") return span(len + 1, 32);
     if (how == "upto" && w.size() == 3 && w[2].starts_with("/") && text::number(w[2].substr(1), 0, 32, hi)) return span(len, hi);
     const std::size_t dash = w.size() == 3 ? w[2].find("-/") : std::string_view::npos;
-    if (how == "prefix-length-range" && w[2].starts_with("/") && dash != std::string_view::npos &&
+    if (how == "prefix-length-range" && dash != std::string_view::npos && w[2].starts_with("/") &&
         text::number(w[2].substr(1, dash - 1), 0, 32, lo) && text::number(w[2].substr(dash + 2), 0, 32, hi))
         return span(lo, hi);
     exact_set = false;
