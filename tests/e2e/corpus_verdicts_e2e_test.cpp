@@ -52,9 +52,6 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    /* JunOS route filters of one term: the longest listed prefix decides by its match type; saved
-     * as alternatives, a shorter "orlonger" takes what the longer "exact" refuses */
-    {"lv-junos.conf", "LV-RF", 0, "JunOS route filters of one term: longest match"},
     /* IOS "continue": a permit clause that continues is saved as "Next Term", and what becomes of
      * a route no later clause takes is not settled here */
     {"pe-border.cfg", "FROM-ISP", 0, "a route-map clause with continue"},
@@ -75,15 +72,6 @@ const Known kKnown[] = {
     {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
     /* ASA: an entry from an interface whose address is not in the file (DHCP) keeps its name */
     {"rp-asa1.cfg", "RP-WAN2", 0, "ASA entry from an interface without an address"},
-    /* JunOS: DSCP code-point aliases of the class of service are kept as names, never resolved */
-    {"firewall-filter-dscp", "FILTER1", 0, "JunOS DSCP code-point alias"},
-    {"class-of-service-code-point-aliases", "FILTER", 0, "JunOS DSCP code-point alias"},
-    /* JunOS "to" conditions (the peer a route is sent to): no route here has one */
-    {"policy-statement-to", "PS", 0, "JunOS policy \"to\" condition"},
-    {"risky-terminal-actions", "TO-ONLY", 0, "JunOS policy \"to\" condition"},
-    {"risky-terminal-actions", "FROM-AND-TO", 0, "JunOS policy \"to\" condition"},
-    /* JunOS "route-filter P exact next-hop self": the saved value keeps the action's words */
-    {"route-filter-then-next-hop", "P", 0, "JunOS route filter saved with its inline action's words"},
 };
 
 /* ---- the saved project ---- */
@@ -164,6 +152,11 @@ std::string route_text(const Route &r) {
     for (const std::string &l : r.lists) s += " in list " + l;
     if (!r.origin.empty()) s += " origin " + r.origin;
     if (!r.source.empty()) s += " from " + r.source;
+    if (!r.to.protocol.empty()) s += " to protocol " + r.to.protocol;
+    if (r.to.level >= 0) s += " to level " + std::to_string(r.to.level);
+    if (!r.to.rib.empty()) s += " to rib " + r.to.rib;
+    if (!r.to.neighbor.empty()) s += " to neighbor " + r.to.neighbor;
+    if (!r.to.interface.empty()) s += " to interface " + r.to.interface;
     return s;
 }
 
@@ -751,9 +744,6 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
         {"prefix-list entries in sequence order", ios, "RM", route("10.9.0.0/16", -1), "Deny"},
         {"prefix list le", ios, "RM", route("10.1.0.0/24", -1), "Permit"},
         {"prefix list past le", ios, "RM", route("10.1.0.0/25", -1), "Deny"},
-        {"route filters: the longest decides", junos, "P", route("10.1.2.0/24", -1), "Deny"},
-        {"route filters: its exact prefix", junos, "P", route("10.1.0.0/16", -1), "Permit"},
-        {"route filters: the shorter one", junos, "P", route("10.2.0.0/16", -1), "Permit"},
     };
     for (const auto &c : routes) {
         SCOPED_TRACE(c.name);
@@ -762,6 +752,24 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
         EXPECT_EQ(l->not_judged, "");
         EXPECT_EQ(decide(*l, c.route).second, c.action) << route_text(c.route);
     }
+    /* route filters of one term: the longest prefix holding the route decides by its type. The
+     * reader leaves P's term out (its rows would take what the longer filter refuses); the
+     * evaluator's own longest match is checked on the filters. */
+    const RouteList *p = list_named(junos.routes, "P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(std::any_of(p->left_out.begin(), p->left_out.end(), [](const LeftOut &o) { return o.what == "term t"; }));
+    const std::vector<std::string> filters = {"10.0.0.0/8 orlonger", "10.1.0.0/16 exact"};
+    const struct {
+        const char *name;
+        const char *prefix;
+        bool holds;
+    } longest[] = {
+        {"the longest decides", "10.1.2.0/24", false},
+        {"its exact prefix", "10.1.0.0/16", true},
+        {"the shorter one", "10.2.0.0/16", true},
+        {"neither", "11.0.0.0/8", false},
+    };
+    for (const auto &c : longest) EXPECT_EQ(longest_filter_holds(filters, route(c.prefix, -1)), c.holds) << c.name;
 }
 
 struct CorpusSlice {

@@ -189,6 +189,24 @@ const std::vector<FilterRow> &filter_rows() {
         /* header fields */
         {"dscp", {"dscp ef"}, {"discard"}, Fate::held, "DSCP", {{dscp(46), D}, {dscp(0), P}}},
         {"dscp-except", {"dscp-except af11"}, {"discard"}, Fate::held, "DSCP", {{dscp(0), D}, {dscp(10), P}}},
+        /* code points by the class of service's aliases (MY is the file's 001000), numbers in hex,
+         * binary and ranges */
+        {"dscp (the file's alias)", {"dscp MY"}, {"discard"}, Fate::held, "DSCP", {{dscp(8), D}, {dscp(0), P}}},
+        {"dscp-except (the file's alias)", {"dscp-except MY"}, {"discard"}, Fate::held, "DSCP", {{dscp(0), D}, {dscp(8), P}}},
+        {"dscp (standard aliases)",
+         {"dscp [ cs0 nc1 af43 ]"},
+         {"discard"},
+         Fate::held,
+         "DSCP",
+         {{dscp(0), D}, {dscp(48), D}, {dscp(38), D}, {dscp(46), P}}},
+        {"dscp (numbers)",
+         {"dscp [ 0x2e b001010 3-4 ]"},
+         {"discard"},
+         Fate::held,
+         "DSCP",
+         {{dscp(46), D}, {dscp(10), D}, {dscp(3), D}, {dscp(4), D}, {dscp(5), P}}},
+        {"dscp (an alias the file lacks)", {"dscp NONE"}, {"discard"}, Fate::left_out, "", {{dscp(8), P}}},
+        {"dscp (out of range)", {"dscp 64"}, {"discard"}, Fate::left_out, "", {{dscp(0), P}}},
         {"precedence", {"precedence critical-ecp"}, {"discard"}, Fate::held, "IP Precedence", {{dscp(40), D}, {dscp(0), P}}},
         {"precedence-except", {"precedence-except 0"}, {"discard"}, Fate::held, "IP Precedence", {{dscp(40), D}, {dscp(0), P}}},
         {"icmp-type", {"icmp-type echo-request"}, {"discard"}, Fate::held, "ICMP Type", {{icmp(8, 0), D}, {icmp(0, 0), P}}},
@@ -491,6 +509,79 @@ const std::vector<PolicyRow> &policy_rows() {
         {"interface", {"interface ge-0/0/0.0"}, {"reject"}, Fate::held, "Interface", {}},
         {"neighbor", {"neighbor 192.0.2.9"}, {"reject"}, Fate::held, "Neighbor", {}},
         {"area", {"area 0.0.0.1"}, {"reject"}, Fate::held, "Area", {}},
+        /* "to": where the route is sent, beside what it is */
+        {"to level",
+         {"to level 1"},
+         {"reject"},
+         Fate::held,
+         "Level",
+         {{with("10.1.0.0/16", [](Route &r) { r.to.level = 1; }), R},
+          {with("10.1.0.0/16",
+                [](Route &r) {
+                    r.level = 1;
+                    r.to.level = 2;
+                }),
+           A}}},
+        {"to protocol",
+         {"to protocol bgp"},
+         {"reject"},
+         Fate::held,
+         "Redistribution Protocol",
+         {{with("10.1.0.0/16", [](Route &r) { r.to.protocol = "bgp"; }), R},
+          {with("10.1.0.0/16",
+                [](Route &r) {
+                    r.protocol = "bgp";
+                    r.to.protocol = "ospf";
+                }),
+           A}}},
+        {"to rib",
+         {"to rib inet.3"},
+         {"reject"},
+         Fate::held,
+         "RIB",
+         {{with("10.1.0.0/16", [](Route &r) { r.to.rib = "inet.3"; }), R},
+          {with("10.1.0.0/16",
+                [](Route &r) {
+                    r.rib = "inet.3";
+                    r.to.rib = "inet.0";
+                }),
+           A}}},
+        {"to neighbor",
+         {"to neighbor 192.0.2.9"},
+         {"reject"},
+         Fate::held,
+         "Neighbor",
+         {{with("10.1.0.0/16", [](Route &r) { r.to.neighbor = "192.0.2.9"; }), R},
+          {with("10.1.0.0/16", [](Route &r) { r.neighbor = "192.0.2.9"; }), A}}},
+        {"from and to protocol",
+         {"protocol ospf", "to protocol bgp"},
+         {"reject"},
+         Fate::held,
+         "Redistribution Protocol",
+         {{with("10.1.0.0/16",
+                [](Route &r) {
+                    r.protocol = "ospf";
+                    r.to.protocol = "bgp";
+                }),
+           R},
+          {with("10.1.0.0/16",
+                [](Route &r) {
+                    r.protocol = "ospf";
+                    r.to.protocol = "ospf";
+                }),
+           A},
+          {with("10.1.0.0/16",
+                [](Route &r) {
+                    r.protocol = "bgp";
+                    r.to.protocol = "bgp";
+                }),
+           A}}},
+        {"to metric",
+         {"to metric 10"},
+         {"reject"},
+         Fate::held,
+         "Metric",
+         {{with("10.1.0.0/16", [](Route &r) { r.metric = 10; }), R}, {k10, A}}},
         /* conditions the model has no place for: each route below is one the condition takes */
         {"instance", {"instance BLUE"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         {"condition", {"condition UP"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
@@ -506,6 +597,44 @@ const std::vector<PolicyRow> &policy_rows() {
         {"source-address-filter", {"source-address-filter 10.0.0.0/8 orlonger"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         {"nlri-route-type", {"nlri-route-type 5"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         {"route-filter with an action", {"route-filter 10.0.0.0/8 orlonger reject"}, {"accept"}, Fate::left_out, "", {{k10, R}}},
+        {"route-filter with next-hop self",
+         {"route-filter 10.0.0.0/8 exact next-hop self"},
+         {"reject"},
+         Fate::left_out,
+         "",
+         {{route("10.0.0.0/8"), A}}},
+        {"route-filter with accept", {"route-filter 10.0.0.0/8 orlonger accept"}, {"reject"}, Fate::left_out, "", {{k10, A}}},
+        {"route-filter upto with an action",
+         {"route-filter 10.0.0.0/8 upto /16 metric 10"},
+         {"reject"},
+         Fate::left_out,
+         "",
+         {{k10, A}}},
+        /* route filters of one term: the longest prefix holding the route decides by its type */
+        {"route-filters alike by longest match",
+         {"route-filter 10.0.0.0/8 orlonger", "route-filter 10.1.0.0/16 orlonger"},
+         {"reject"},
+         Fate::held,
+         "IP Address",
+         {{k10, R}, {route("10.2.0.0/16"), R}, {k20, A}}},
+        {"route-filters: exact inside upto",
+         {"route-filter 10.0.0.0/8 upto /16", "route-filter 10.1.0.0/16 exact"},
+         {"reject"},
+         Fate::held,
+         "IP Address",
+         {{k10, R}, {route("10.2.0.0/16"), R}, {route("10.1.1.0/24"), A}}},
+        {"route-filters: exact inside orlonger",
+         {"route-filter 10.0.0.0/8 orlonger", "route-filter 10.1.0.0/16 exact"},
+         {"reject"},
+         Fate::left_out,
+         "",
+         {{route("10.1.1.0/24"), A}, {k10, R}}},
+        {"route-filters: longer inside prefix-length-range",
+         {"route-filter 10.1.0.0/16 longer", "route-filter 10.0.0.0/8 prefix-length-range /16-/24"},
+         {"reject"},
+         Fate::left_out,
+         "",
+         {{k10, A}, {route("10.2.0.0/16"), R}}},
         {"prefix-list-filter of no list", {"prefix-list-filter NONE orlonger"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         {"policy expression", {"policy (OTHER && OTHER)"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         /* actions, of the routes in 10.0.0.0/8 */
@@ -635,16 +764,18 @@ const char *const kCommon = "set policy-options prefix-list L 10.1.0.0/16\n"
                             "set policy-options community C1 members 65000:1\n"
                             "set policy-options as-path AP1 \"65000 .*\"\n"
                             "set policy-options damping DAMP half-life 10\n"
+                            "set class-of-service code-point-aliases dscp MY 001000\n"
                             "set policy-options policy-statement OTHER term a from route-filter 10.0.0.0/8 orlonger\n"
                             "set policy-options policy-statement OTHER term a then accept\n"
                             "set policy-options policy-statement OTHER term b then reject\n"
                             "set firewall policer P1M if-exceeding bandwidth-limit 1m burst-size-limit 15k\n"
                             "set firewall policer P1M then discard\n";
 
-/* One term's statements under `head`. */
+/* One term's statements under `head`; a condition "to ..." is written as one (the route's
+ * destination), the others after "from". */
 void term(std::string &out, const std::string &head, const char *name, const std::vector<std::string> &from,
           const std::vector<std::string> &then) {
-    for (const std::string &f : from) out += head + " term " + name + " from " + f + "\n";
+    for (const std::string &f : from) out += head + " term " + name + (f.rfind("to ", 0) == 0 ? " " : " from ") + f + "\n";
     for (const std::string &t : then) out += head + " term " + name + " then " + t + "\n";
 }
 

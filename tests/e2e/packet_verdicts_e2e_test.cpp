@@ -133,6 +133,11 @@ const std::vector<std::pair<std::string, std::string>> kFiles = {
      "set firewall family inet filter \"edge in\" term no-web then discard\n"
      "set firewall family inet filter \"edge in\" term \"say \\\"no\\\"\" from protocol udp\n"
      "set firewall family inet filter \"edge in\" term \"say \\\"no\\\"\" then reject\n"
+     "set class-of-service code-point-aliases dscp gold 101000\n"
+     "set firewall family inet filter \"edge in\" term voice from dscp gold\n"
+     "set firewall family inet filter \"edge in\" term voice then discard\n"
+     "set firewall family inet filter \"edge in\" term odd-dscp from dscp silver\n" /* line 18: left out */
+     "set firewall family inet filter \"edge in\" term odd-dscp then discard\n"
      "set firewall family inet filter \"edge in\" term rest then accept\n"},
     {"juniper/pv-jbr.conf", "system { host-name pv-jbr; }\n"
                             "interfaces {\n"
@@ -365,6 +370,10 @@ Packet udp(const char *src, const char *dst, int dport) {
     p.proto = 17;
     return p;
 }
+Packet with_dscp(Packet p, int dscp) {
+    p.dscp = dscp;
+    return p;
+}
 Packet rst(const char *src, const char *dst, int dport) {
     Packet p = tcp(src, dst, dport);
     p.rst = p.ack = true;
@@ -431,6 +440,11 @@ const Case kCases[] = {
     {"junos set ip-protocol", "pv-jset", Kind::junos, "edge in", tcp("192.0.2.1", "10.8.0.9", 80), D, D},
     {"junos set escaped quote term", "pv-jset", Kind::junos, "edge in", udp("192.0.2.1", "10.8.0.9", 53), D, D},
     {"junos set rest accepted", "pv-jset", Kind::junos, "edge in", tcp("192.0.2.1", "10.8.0.9", 443), P, P},
+    /* a DSCP alias of the file's class of service is its code point; one it lacks leaves the term out */
+    {"junos set the file's dscp alias", "pv-jset", Kind::junos, "edge in", with_dscp(tcp("192.0.2.1", "10.8.0.9", 443), 40), D,
+     D},
+    {"junos set dscp beside the alias", "pv-jset", Kind::junos, "edge in", with_dscp(tcp("192.0.2.1", "10.8.0.9", 443), 41), P,
+     P},
     /* JunOS braces form */
     {"junos braces quoted term accepts", "pv-jbr", Kind::junos, "core in", tcp("10.10.1.1", "10.9.0.9", 22), P, P},
     {"junos braces ip-protocol discards", "pv-jbr", Kind::junos, "core in", tcp("192.0.2.1", "10.9.0.9", 22), D, D},
@@ -597,7 +611,13 @@ TEST(PacketVerdicts, LeftOutEntriesAreReported) {
           "line 8: firewall family inet filter \"edge in\" term odd from: left out: traffic this entry denied now meets the next "
           "entries",
           "line 9: firewall family inet filter \"edge in\" term odd then: left out with its term: a condition of the term is not "
-          "representable"}},
+          "representable",
+          "line 18: firewall family inet filter \"edge in\" term odd-dscp: left out: condition not representable (dscp "
+          "silver: neither a code point nor an alias the file defines)",
+          "line 18: firewall family inet filter \"edge in\" term odd-dscp: left out: traffic this entry denied now meets "
+          "the next entries",
+          "line 19: firewall family inet filter \"edge in\" term odd-dscp: left out with its term: a condition of the term "
+          "is not representable"}},
         {"pv-jbr.conf",
          {"line 36: firewall family inet filter \"core in\" term \"to lab\": left out with its term: an action of the term is "
           "not "

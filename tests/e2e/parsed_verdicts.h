@@ -56,9 +56,15 @@ enum class RDim : int {
     color,
     as_path_length,
     area,
-    source
+    source,
+    /* where the route is sent (a JunOS policy's "to" conditions) */
+    to_protocol,
+    to_level,
+    to_rib,
+    to_neighbor,
+    to_interface
 };
-inline constexpr int kRouteDims = 17;
+inline constexpr int kRouteDims = 22;
 
 /* One value of a dimension: numbers, an address, a text. */
 struct Value {
@@ -223,6 +229,21 @@ inline void route_set(Route &r, RDim d, const Value &v) {
         break;
     case RDim::source:
         r.source = v.s;
+        break;
+    case RDim::to_protocol:
+        r.to.protocol = v.s;
+        break;
+    case RDim::to_level:
+        r.to.level = v.b;
+        break;
+    case RDim::to_rib:
+        r.to.rib = v.s;
+        break;
+    case RDim::to_neighbor:
+        r.to.neighbor = v.s;
+        break;
+    case RDim::to_interface:
+        r.to.interface = v.s;
         break;
     }
 }
@@ -1685,6 +1706,32 @@ private:
 /* The matches of a clause or term: matches of one kind (IOS "match tag 1" and "match tag 2",
  * JunOS "from protocol static" and "from protocol bgp") are one condition any of whose values
  * may hold; different kinds must all hold. */
+/* A condition of a JunOS policy's "to": tested on the route as sent, on the dimension of where
+ * it is sent when the condition is one of those (protocol, level, table, peer, interface). */
+inline RouteCond sent_cond(RouteCond c) {
+    switch (c.dim) {
+    case RDim::protocol:
+        c.dim = RDim::to_protocol;
+        break;
+    case RDim::level:
+        c.dim = RDim::to_level;
+        break;
+    case RDim::rib:
+        c.dim = RDim::to_rib;
+        break;
+    case RDim::neighbor:
+        c.dim = RDim::to_neighbor;
+        break;
+    case RDim::interface:
+        c.dim = RDim::to_interface;
+        break;
+    default:
+        break;
+    }
+    c.holds = [inner = std::move(c.holds)](const Route &r) { return inner(route_verdicts::sent(r)); };
+    return c;
+}
+
 inline void matches_add(RouteList &l, RouteEntry &e, const std::vector<const rtrcfg::RouteMapMatch *> &matches,
                         const RouteConds &conds) {
     std::vector<std::pair<std::pair<int, bool>, std::vector<RouteCond>>> kinds;
@@ -1804,11 +1851,21 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
             e.action = "Next Term";
             std::vector<std::string> filters;  /* route filters: by longest match */
             std::vector<RouteCond> prefix_any; /* prefix lists and prefix-list filters: any */
-            std::vector<const rtrcfg::RouteMapMatch *> matches;
+            std::vector<const rtrcfg::RouteMapMatch *> matches, to_matches;
+            RouteEntry to; /* the "to" conditions, on the route as sent */
             for (const Line *x : t.lines) {
-                const bool condition = x->op == Op::match || x->op == Op::route_filter || x->op == Op::neighbor ||
-                                       x->op == Op::area || x->op == Op::packet_length;
-                if (x->direction == 2 && condition) l.cannot("a \"to\" condition (line " + std::to_string(x->line) + ")");
+                if (x->direction == 2) {
+                    if (x->op == Op::match) to_matches.push_back(&x->match);
+                    else if (x->op == Op::neighbor)
+                        to.conds.push_back(
+                            RouteConds::named(RDim::neighbor, route_verdicts::words_of(x->text),
+                                              [](const Route &r, const std::string &n) { return r.neighbor == n; }));
+                    else if (x->op == Op::area || x->op == Op::route_filter || x->op == Op::packet_length)
+                        l.cannot("a \"to\" condition (line " + std::to_string(x->line) + ")");
+                    if (x->op == Op::match || x->op == Op::neighbor || x->op == Op::area || x->op == Op::route_filter ||
+                        x->op == Op::packet_length)
+                        continue;
+                }
                 switch (x->op) {
                 case Op::match:
                     if (x->match.kind == rtrcfg::RouteMapMatch::Kind::destination) {
@@ -1861,6 +1918,8 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
                 }
             }
             matches_add(l, e, matches, conds);
+            matches_add(l, to, to_matches, conds);
+            for (RouteCond &c : to.conds) e.conds.push_back(sent_cond(std::move(c)));
             if (!filters.empty()) {
                 std::vector<Value> edges;
                 for (const std::string &f : filters) {

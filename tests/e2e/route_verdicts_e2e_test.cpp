@@ -139,6 +139,16 @@ set policy-options policy-statement J-EXTTYPE term s from route-filter 10.0.0.0/
 set policy-options policy-statement J-EXTTYPE term s then external type 1
 set policy-options policy-statement J-EXTTYPE term s then accept
 set policy-options policy-statement J-EXTTYPE term d then reject
+set policy-options policy-statement J-RFNH term n from route-filter 10.0.0.0/8 exact next-hop self
+set policy-options policy-statement J-RFNH term n then accept
+set policy-options policy-statement J-RFNH term d then reject
+set policy-options policy-statement J-LONG term t from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-LONG term t from route-filter 10.1.0.0/16 exact
+set policy-options policy-statement J-LONG term t then accept
+set policy-options policy-statement J-LONG term d then reject
+set policy-options policy-statement J-TO term t to level 2
+set policy-options policy-statement J-TO term t then reject
+set policy-options policy-statement J-TO term b then accept
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -376,6 +386,27 @@ const Case kCases[] = {
     {"junos then external type: other routes", "rv-js", "J-EXTTYPE", kPolicy, route("20.0.0.0/8"), R, false, R},
     {"junos route filter's own action left out", "rv-js", "J-RF", kPolicy, route("10.1.0.0/16"), R, true, N},
     {"junos every term left out", "rv-js", "J-ONLY", kPolicy, route("10.1.0.0/16"), R, true, N},
+    /* a route filter's own "next-hop self": the term is left out, the next rejects */
+    {"junos route filter's next-hop self left out", "rv-js", "J-RFNH", kPolicy, route("10.0.0.0/8"), A, true, R},
+    /* the longest filter (10.1.0.0/16 exact) refuses 10.1.1.0/24, which the shorter orlonger
+     * would take: the term is left out */
+    {"junos longest route filter refuses", "rv-js", "J-LONG", kPolicy, route("10.1.1.0/24"), R, true, R},
+    {"junos longest route filter: the shorter takes", "rv-js", "J-LONG", kPolicy, route("10.2.0.0/16"), A, true, R},
+    /* "to level 2": where the route is sent, not where it came from */
+    {"junos to level: sent to level 2", "rv-js", "J-TO", kPolicy,
+     [] {
+         Route r = route("10.1.0.0/16");
+         r.to.level = 2;
+         return r;
+     }(),
+     R, false, R},
+    {"junos to level: from level 2, sent to level 1", "rv-js", "J-TO", kPolicy,
+     [] {
+         Route r = with_level("10.1.0.0/16", 2);
+         r.to.level = 1;
+         return r;
+     }(),
+     A, false, A},
     {"braces external rejected", "rv-jb", "B-EXT", kPolicy, with_type("10.1.0.0/16", "External Type 2"), R, false, R},
     {"braces internal accepted", "rv-jb", "B-EXT", kPolicy, with_type("10.1.0.0/16", "Internal"), A, false, A},
     {"braces external block type 1", "rv-jb", "B-EXT1", kPolicy, with_type("10.1.0.0/16", "External Type 1"), A, false, A},
@@ -510,7 +541,7 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "line 11: policy-options policy-statement J-AGG term a then: left out with its term: a condition of the term is not "
           "representable",
           "line 38: policy-options policy-statement J-RF term f from: left out: condition not representable (route-filter "
-          "10.0.0.0/8 orlonger reject)",
+          "10.0.0.0/8 orlonger reject: the route filter's own action has no place in the model)",
           "line 38: policy-options policy-statement J-RF term f from: left out: traffic this entry denied now meets the next "
           "entries",
           "line 38: policy-statement J-RF: filtering nothing: every entry of the list is left out",
@@ -522,6 +553,16 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "entries",
           "line 40: policy-statement J-ONLY: filtering nothing: every entry of the list is left out",
           "line 41: policy-options policy-statement J-ONLY term a then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 49: policy-options policy-statement J-RFNH term n from: left out: condition not representable (route-filter "
+          "10.0.0.0/8 exact next-hop self: the route filter's own action has no place in the model)",
+          "line 50: policy-options policy-statement J-RFNH term n then: left out with its term: a condition of the term is not "
+          "representable",
+          "line 52: policy-options policy-statement J-LONG term t from: left out with its term: a condition of the term is not "
+          "representable",
+          "line 53: policy-options policy-statement J-LONG term t from: left out: condition not representable (route-filter "
+          "10.1.0.0/16 exact inside 10.0.0.0/8 orlonger: the longest match has no place in the model)",
+          "line 54: policy-options policy-statement J-LONG term t then: left out with its term: a condition of the term is not "
           "representable"}},
         {"rv-jb.conf",
          {"line 30: policy-options policy-statement B-AGG term a from: left out with its term: a condition of the term is not "

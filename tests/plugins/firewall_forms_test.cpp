@@ -140,7 +140,7 @@ TEST(FilterNothingWidened, JunosFilterTerms) {
         {"source-address 1.2.3.6", true, kFwSourceAddress, false, "1.2.3.6/32"},
         {"destination-address 10.1.0.0/16 except", false, 0, false, ""}, /* an except alone matches nothing */
         {"source-prefix-list TRUSTED except", false, 0, false, ""},      /* a list the file does not define */
-        {"dscp-except af11", true, kFwDscp, true, "af11"},
+        {"dscp-except af11", true, kFwDscp, true, "10"},
     };
     for (const Case &c : cases) {
         for (const bool braces : {false, true}) {

@@ -57,10 +57,28 @@ struct Route {
     std::string area;      /* the OSPF area the route was learned in */
     std::string source;    /* the router that advertised the route */
     int32_t length = -1;   /* policy routing: the length of the packet routed */
+    /* Where the route is sent, what a JunOS policy's "to" conditions test: the protocol, IS-IS
+     * level, routing table, peer and interface it goes to (empty or -1: none). */
+    struct Sent {
+        std::string protocol, rib, neighbor, interface;
+        int32_t level = -1;
+    } to;
     /* The community lists and AS-path lists the route's communities and AS path satisfy, by
      * name: what those lists decide is theirs, not the map's. */
     std::vector<std::string> lists;
 };
+
+/* The route as a "to" condition sees it: its destination's protocol, level, table, peer and
+ * interface in place of its own; its other attributes are tested as they are. */
+inline Route sent(const Route &r) {
+    Route out = r;
+    out.protocol = r.to.protocol;
+    out.rib = r.to.rib;
+    out.neighbor = r.to.neighbor;
+    out.interface = r.to.interface;
+    out.level = r.to.level;
+    return out;
+}
 
 /* What one evaluation could not read: the first such row or name, empty when all were read. */
 struct Trouble {
@@ -251,14 +269,17 @@ private:
             bool any_equal = false, equal_hit = false, all_held = true;
         };
         std::vector<Property> properties;
+        const Route to = sent(route);
         for (const json &row : term["Match Info"]) {
             const std::string property = text_of(row, "Match Property"), condition = text_of(row, "Match Condition");
             if (property.empty()) fail("a match row without a property: " + row.dump());
-            if (const std::string d = text_of(row, "Direction"); !d.empty() && d != "From")
-                fail("a match of direction " + d + ": " + row.dump());
-            auto it = std::find_if(properties.begin(), properties.end(), [&](const Property &p) { return p.name == property; });
-            if (it == properties.end()) it = properties.insert(properties.end(), Property{property});
-            const bool holds = row_holds(row, route, depth);
+            /* a row of direction "To" tests where the route is sent: a property of its own */
+            const std::string d = text_of(row, "Direction");
+            if (!d.empty() && d != "From" && d != "To") fail("a match of direction " + d + ": " + row.dump());
+            const std::string name = d == "To" ? property + " (to)" : property;
+            auto it = std::find_if(properties.begin(), properties.end(), [&](const Property &p) { return p.name == name; });
+            if (it == properties.end()) it = properties.insert(properties.end(), Property{name});
+            const bool holds = row_holds(row, d == "To" ? to : route, depth);
             if (equality(condition)) {
                 it->any_equal = true;
                 it->equal_hit = it->equal_hit || holds;

@@ -106,6 +106,16 @@ void read_ios(DeviceConfig &cfg) {
     interface_settings_unread_report(cfg);
 }
 
+/* The file's own DSCP code-point aliases ("class-of-service code-point-aliases dscp NAME BITS"),
+ * by name, as the class of service read them. */
+std::unordered_map<std::string, int32_t> junos_dscp_aliases(const std::vector<QosStatement> &qos) {
+    std::unordered_map<std::string, int32_t> aliases;
+    for (const QosStatement &s : qos)
+        if (s.kind == QosStatement::Kind::jn_alias && !s.problem() && s.form<QosAlias>().kind == cp_dscp && s.point.name.empty())
+            aliases[s.name] = s.point.value;
+    return aliases;
+}
+
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
     for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
@@ -116,7 +126,7 @@ void read_junos(DeviceConfig &cfg) {
     cfg.mgmt = mgmt_read_junos(cfg.mgmt_lines);
     junos::security_finish(cfg);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines); /* each line marked where it is stored */
-    cfg.junos_policy = junos_policy_read(cfg.policy_lines);
+    cfg.junos_policy = junos_policy_read(cfg.policy_lines, junos_dscp_aliases(cfg.qos));
     cfg.prefix_lists = prefix_lists_read(cfg);
     /* A prefix-list line is kept twice, whole and in the IOS form of a filter statement: a line
      * none took is reported in its own words first. */

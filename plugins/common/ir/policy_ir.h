@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/ir/bgp_ir.h"
@@ -161,8 +162,11 @@ struct JunosPolicyLine {
 };
 
 /* The JunOS policy statements and firewall filters of the policy lines, in file order; each line
- * is read, or carries the reason its builder posts. */
-std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines);
+ * is read, or carries the reason its builder posts. `dscp_aliases`: the file's own DSCP
+ * code-point aliases (of its class of service) by name, which filter terms' "dscp" conditions
+ * may name. */
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines,
+                                               const std::unordered_map<std::string, int32_t> &dscp_aliases = {});
 
 } // namespace rtrcfg
 

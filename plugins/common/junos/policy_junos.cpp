@@ -217,22 +217,27 @@ const char *policy_from_kind(Line &l, std::string_view what, Words v, bool &take
     return nullptr;
 }
 
-/* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a destination
- * match holding the filter as written. */
+/* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range /A-/B|through PREFIX
+ * [ACTION...]": a destination match holding the filter and its match type as written. An action
+ * of the filter's own ("exact next-hop self", "orlonger reject"), taken when the filter matches
+ * in place of the term's, has no place: the term is left out. */
 const char *route_filter(Line &l, std::string_view what, Words v) {
     Address prefix;
     std::string written;
     if (!text::parse_junos_prefix(v[0], prefix, written)) return "expected an IPv4 prefix";
-    /* "route-filter P orlonger reject": an action of the filter's own, taken when the filter
-     * matches, has no place (the term's action would be taken instead) */
-    static constexpr std::string_view kActions[] = {"accept", "reject",           "next", "as-path-prepend", "community",
-                                                    "metric", "local-preference", "tag",  "preference",      "origin"};
-    for (std::string_view x : v.subspan(1))
-        if (std::find(std::begin(kActions), std::end(kActions), x) != std::end(kActions)) {
-            /* a filter's own reject: what it rejected meets the terms after it */
-            if (std::find(v.begin(), v.end(), "reject") != v.end()) l.op = Op::reject;
-            return not_representable(l, what, v);
-        }
+    /* the match type and the one value some types take */
+    static constexpr std::string_view kBare[] = {"exact", "orlonger", "longer"};
+    static constexpr std::string_view kValued[] = {"upto", "prefix-length-range", "through"};
+    std::size_t words = 1; /* the prefix alone matches it exactly */
+    if (v.size() > 1 && std::find(std::begin(kBare), std::end(kBare), v[1]) != std::end(kBare)) words = 2;
+    else if (v.size() > 2 && std::find(std::begin(kValued), std::end(kValued), v[1]) != std::end(kValued)) words = 3;
+    if (v.size() > words) {
+        /* a filter's own reject: what it rejected meets the terms after it */
+        if (std::find(v.begin() + static_cast<std::ptrdiff_t>(words), v.end(), "reject") != v.end()) l.op = Op::reject;
+        not_representable(l, what, v);
+        l.words.append(": the route filter's own action has no place in the model");
+        return kConditionLeftOut;
+    }
     l.op = Op::route_filter;
     l.text = written;
     if (v.size() > 1) l.text.append(" ").append(joined(v.subspan(1)));
@@ -298,7 +303,9 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
         l.words.append(": ").append(why);
         return left_out;
     }
-    if (l.match.kind == RouteMapMatch::Kind::source_protocol) {
+    /* "from protocol P": the protocol the route comes from, which an export policy redistributes
+     * ("to protocol P" is the one it is sent to) */
+    if (l.match.kind == RouteMapMatch::Kind::source_protocol && l.direction == 1) {
         std::vector<std::string_view> protocols;
         text::split_words(l.match.text, protocols);
         for (std::string_view p : protocols)
@@ -971,6 +978,169 @@ void filter_address_fields_settle(const ListsByName &lists, std::vector<JunosPol
     for (std::vector<JunosPolicyLine *> *field : order) address_field_settle(lists, *field);
 }
 
+/* ---- the route filters of policy terms ---- */
+
+/* The prefix lengths a route filter ("PREFIX TYPE [VALUE]", as held) takes of the routes inside
+ * its prefix: bit N set for length N. `exact_set` false for a type whose routes are no set of
+ * lengths ("through": the prefixes on a path). */
+uint64_t filter_lengths(const std::string &filter, Address &prefix, bool &exact_set) {
+    std::vector<std::string_view> w;
+    text::split_words(filter, w);
+    std::string written;
+    exact_set = true;
+    if (w.empty() || !text::parse_junos_prefix(w[0], prefix, written)) {
+        exact_set = false;
+        return 0;
+    }
+    prefix.value &= prefix.mask;
+    const int len = __builtin_popcount(prefix.mask);
+    const auto span = [len](int lo, int hi) {
+        uint64_t bits = 0;
+        for (int n = std::max(lo, len); n <= std::min(hi, 32); ++n) bits |= uint64_t{1} << n;
+        return bits;
+    };
+    const std::string_view how = w.size() > 1 ? w[1] : "exact";
+    int32_t lo = 0, hi = 0;
+    if (how == "exact") return span(len, len);
+    if (how == "orlonger") return span(len, 32);
+    if (how == "longer") return span(len + 1, 32);
+    if (how == "upto" && w.size() == 3 && w[2].starts_with("/") && text::number(w[2].substr(1), 0, 32, hi)) return span(len, hi);
+    const std::size_t dash = w.size() == 3 ? w[2].find("-/") : std::string_view::npos;
+    if (how == "prefix-length-range" && dash != std::string_view::npos && w[2].starts_with("/") &&
+        text::number(w[2].substr(1, dash - 1), 0, 32, lo) && text::number(w[2].substr(dash + 2), 0, 32, hi))
+        return span(lo, hi);
+    exact_set = false;
+    return 0;
+}
+
+/* The route filters of one policy term. JunOS matches a route against them as one list: the
+ * longest listed prefix that holds the route's prefix decides, by its own match type (a shorter
+ * filter that would take the route is not tried). The model's rows of the term are alternatives,
+ * any one taking the route. The two agree unless a filter lies inside a shorter one that takes
+ * routes of a length the longer refuses; then the term is left out. Filters of one prefix are
+ * alternatives on the device too. */
+void route_filters_settle(const std::vector<JunosPolicyLine *> &filters) {
+    struct Group {
+        Address prefix;
+        uint64_t lengths = 0;
+        bool exact_set = true;
+        JunosPolicyLine *line = nullptr; /* the first filter of the prefix */
+    };
+    std::unordered_map<uint64_t, Group> groups;
+    std::vector<uint64_t> order;
+    const auto key = [](const Address &a) { return (static_cast<uint64_t>(a.mask) << 32) | a.value; };
+    for (JunosPolicyLine *l : filters) {
+        Address prefix;
+        bool exact_set = true;
+        const uint64_t lengths = filter_lengths(l->text, prefix, exact_set);
+        auto [it, added] = groups.try_emplace(key(prefix), Group{prefix, 0, true, l});
+        if (added) order.push_back(it->first);
+        it->second.lengths |= lengths;
+        it->second.exact_set = it->second.exact_set && exact_set;
+    }
+    /* each prefix looks its shorter prefixes up (at most 32 lookups, whatever the term's length) */
+    for (const uint64_t k : order) {
+        const Group &longer = groups.at(k);
+        const int len = __builtin_popcount(longer.prefix.mask);
+        const uint64_t inside = ~uint64_t{0} << len & ((uint64_t{1} << 33) - 1); /* lengths of routes inside it */
+        for (int s = 0; s < len; ++s) {
+            const uint32_t mask = prefix_mask(s);
+            const auto it = groups.find(key(Address{longer.prefix.value & mask, mask}));
+            if (it == groups.end()) continue;
+            const Group &shorter = it->second;
+            const bool differ = !longer.exact_set || !shorter.exact_set || (shorter.lengths & inside & ~longer.lengths) != 0;
+            if (!differ) continue;
+            longer.line->left_out = true;
+            longer.line->reason = kConditionLeftOut;
+            longer.line->words = "route-filter " + longer.line->text + " inside " + shorter.line->text +
+                                 ": the longest match has no place in the model";
+            return;
+        }
+    }
+}
+
+/* Settles the route filters of every policy term (route_filters_settle); a term already left out
+ * is left alone. */
+void policy_route_filters_settle(std::vector<JunosPolicyLine> &out) {
+    const auto term_key = [](const JunosPolicyLine &l) { return l.name + '\0' + l.term; };
+    std::unordered_set<std::string> left_out;
+    for (const JunosPolicyLine &l : out)
+        if (l.kind == JunosPolicyLine::Kind::policy_term && l.left_out) left_out.insert(term_key(l));
+    std::unordered_map<std::string, std::vector<JunosPolicyLine *>> terms;
+    std::vector<std::vector<JunosPolicyLine *> *> order;
+    for (JunosPolicyLine &l : out) {
+        if (l.kind != JunosPolicyLine::Kind::policy_term || l.op != JunosPolicyLine::Op::route_filter || !l.prefix_list.empty() ||
+            left_out.contains(term_key(l)))
+            continue;
+        auto [it, added] = terms.try_emplace(term_key(l));
+        if (added) order.push_back(&it->second);
+        it->second.push_back(&l);
+    }
+    for (std::vector<JunosPolicyLine *> *filters : order)
+        if (filters->size() > 1) route_filters_settle(*filters);
+}
+
+/* ---- the DSCP values of filter terms ---- */
+
+/* The DSCP code-point aliases every JunOS class of service knows. */
+constexpr Named kDscpAliases[] = {{"be", 0},    {"cs0", 0},   {"cs1", 8},   {"af11", 10}, {"af12", 12}, {"af13", 14},
+                                  {"cs2", 16},  {"af21", 18}, {"af22", 20}, {"af23", 22}, {"cs3", 24},  {"af31", 26},
+                                  {"af32", 28}, {"af33", 30}, {"cs4", 32},  {"af41", 34}, {"af42", 36}, {"af43", 38},
+                                  {"cs5", 40},  {"ef", 46},   {"cs6", 48},  {"nc1", 48},  {"cs7", 56},  {"nc2", 56}};
+
+/* One value of a "dscp" condition as the code points it names: a number 0-63 (decimal, "0x" hex
+ * or "b" binary), six bits as the class of service writes them, a range "A-B", or an alias.
+ * False for none of them. */
+bool dscp_values(const std::unordered_map<std::string, int32_t> &aliases, std::string_view v, std::vector<int32_t> &out) {
+    int64_t n = 0;
+    if (const auto it = aliases.find(std::string(v)); it != aliases.end()) out.push_back(it->second);
+    else if (int32_t named = 0; text::find_named(kDscpAliases, v, named)) out.push_back(named);
+    else if (v.size() == 6 && v.find_first_not_of("01") == std::string_view::npos)
+        out.push_back(static_cast<int32_t>(std::stoi(std::string(v), nullptr, 2)));
+    else if (v.size() > 2 && v.starts_with("0x") && v.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos &&
+             v.size() <= 4)
+        out.push_back(static_cast<int32_t>(std::stoi(std::string(v.substr(2)), nullptr, 16)));
+    else if (v.size() > 1 && v.size() <= 7 && v[0] == 'b' && v.find_first_not_of("01", 1) == std::string_view::npos)
+        out.push_back(static_cast<int32_t>(std::stoi(std::string(v.substr(1)), nullptr, 2)));
+    else if (text::parse_int(v, 0, 63, n)) out.push_back(static_cast<int32_t>(n));
+    else {
+        int32_t lo = 0, hi = 0;
+        const std::size_t dash = v.find('-');
+        if (dash == std::string_view::npos || !text::number(v.substr(0, dash), 0, 63, lo) ||
+            !text::number(v.substr(dash + 1), 0, 63, hi) || hi < lo)
+            return false;
+        for (int32_t d = lo; d <= hi; ++d) out.push_back(d);
+        return true;
+    }
+    return out.back() <= 63;
+}
+
+/* The values of every filter term's "dscp" and "dscp-except" condition as code-point numbers: an
+ * alias is the file's own or a standard one. A value that is neither (an alias the file does not
+ * define) leaves its term out: without it the term would match every code point. */
+void filter_dscp_settle(const std::unordered_map<std::string, int32_t> &aliases, std::vector<JunosPolicyLine> &out) {
+    const auto dscp = [](const JunosPolicyLine &l) {
+        return l.kind == JunosPolicyLine::Kind::filter_term && l.op == JunosPolicyLine::Op::fw_texts && l.code == kFwDscp;
+    };
+    for (JunosPolicyLine &l : out) {
+        if (!dscp(l) || l.left_out) continue;
+        std::vector<int32_t> points;
+        for (const std::string &v : l.texts)
+            if (!dscp_values(aliases, v, points)) {
+                l.left_out = true;
+                l.reason = kConditionLeftOut;
+                l.words = std::string(l.negated ? "dscp-except " : "dscp ") + v +
+                          ": neither a code point nor an alias the file defines";
+                break;
+            }
+        if (l.left_out) continue;
+        l.texts.clear();
+        for (int32_t d : points)
+            if (std::find(l.texts.begin(), l.texts.end(), std::to_string(d)) == l.texts.end())
+                l.texts.push_back(std::to_string(d));
+    }
+}
+
 /* The conditions that take prefix lists' prefixes ("prefix-list-filter", a filter field's
  * lists), and the filter terms' address fields; the prefix lists are read when a term names one. */
 void prefix_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
@@ -980,11 +1150,13 @@ void prefix_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPo
     const ListsByName lists = named ? prefix_lists_of(lines) : ListsByName{};
     prefix_list_filters_fill(lists, out);
     filter_address_fields_settle(lists, out);
+    policy_route_filters_settle(out);
 }
 
 } // namespace
 
-std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines) {
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines,
+                                               const std::unordered_map<std::string, int32_t> &dscp_aliases) {
     std::vector<JunosPolicyLine> out;
     std::vector<std::string_view> w;
     for (const KeptLine &vl : lines) {
@@ -1003,6 +1175,7 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         out.push_back(std::move(l));
     }
     prefix_lists_settle(lines, out);
+    filter_dscp_settle(dscp_aliases, out);
     /* A term with a condition left out is left out whole: its other lines too. */
     const auto key = [](const JunosPolicyLine &l) {
         return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;
