@@ -25,6 +25,7 @@
 #include "dci_ma.h"
 #include "ets_arena.h"
 #include "ets_import_model.h"
+#include "ets_internal.h"
 #include "ets_layout.h"
 #include "ets_topo.h"
 #include "ets_topo_bulk.h"
@@ -256,6 +257,31 @@ private:
 
 bool has_end(const EndSet &set, std::string_view node, std::string_view port) { return set.contains(node, port); }
 
+// The types of the ports of the nodes links are made on, by port name, read once per node when
+// a link first needs one.
+class PortTypeIndex {
+public:
+    // The type of the node's port named `port`; for a subinterface without a port of its own
+    // ("ae1.0", "Port-channel1.100") its interface's; empty when the node has neither.
+    std::string_view type_of(const ets::Object *node, std::string_view port) {
+        if (!node) return {};
+        auto [it, added] = by_node_.try_emplace(node);
+        if (added) {
+            const ets::PortTypes &ports = node->port_types();
+            for (size_t i = 0; i < ports.size(); ++i) it->second.try_emplace(ports.name(i), ports.type(i));
+        }
+        auto own = it->second.find(port);
+        if (own != it->second.end()) return own->second;
+        const size_t dot = port.rfind('.');
+        if (dot == std::string_view::npos) return {};
+        auto parent = it->second.find(port.substr(0, dot));
+        return parent != it->second.end() ? parent->second : std::string_view();
+    }
+
+private:
+    std::unordered_map<const ets::Object *, std::unordered_map<std::string_view, std::string_view>> by_node_;
+};
+
 bool parse_dotted(const char *text, uint32_t *out);
 
 struct Inference {
@@ -277,6 +303,7 @@ struct Inference {
     std::string row_text;                       // a cell's text while interface rows are read
     std::string link_name;                      // the name of the link being made
     std::vector<const End *> group_ends;        // the ends of a group that get links
+    PortTypeIndex port_types;                   // the ports' types, for the links' models
     // The subnet masks of interface rows, parsed as parse_dotted does: most rows of a network
     // share a few masks, so the last one parsed is kept with its text.
     struct MaskMemo {
@@ -468,12 +495,54 @@ const char *link_model_for(const std::string &intf) {
         size_t k = std::strlen(p);
         return starts(p) && n.size() > k && std::isdigit(static_cast<unsigned char>(n[k]));
     };
+    // A channel's name says nothing of its members' media: its port's type tells.
+    if (starts("bundle-ether") || starts("port-channel")) return "ppp_adv";
     if (starts("tengig") || starts("xe-") || abbrev("te")) return "10Gbps_Ethernet";
     if (starts("gig") || starts("ge-") || abbrev("gi")) return "1000BaseX";
     if (starts("fastether") || starts("fe-") || abbrev("fa")) return "100BaseT";
-    if (icontains(n, "ether") || starts("eth") || abbrev("e") || starts("vlan")) return "10BaseT";
+    if (icontains(n, "ether") || starts("eth") || abbrev("e") || starts("vlan") || starts("irb")) return "10BaseT";
     if (is_atm_name(intf)) return "ATM_adv";
     return "ppp_adv";
+}
+
+// The link model the type of an Ethernet-like port names, as the import typed the port by its
+// media and rate ("ethernet:100BaseT", "etherchannel:1000BaseX"; a switch port's
+// "ethernet:10GBaseX"); NULL for a port of any other media, whose name tells its model.
+const char *link_model_of_type(std::string_view type) {
+    constexpr std::string_view kChannel = "etherchannel:", kEthernet = "ethernet:";
+    if (type.substr(0, kChannel.size()) == kChannel)
+        return type.substr(kChannel.size()) == "1000BaseX" ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
+    if (type.substr(0, kEthernet.size()) != kEthernet) return nullptr;
+    const std::string_view rate = type.substr(kEthernet.size());
+    if (rate == "10GBaseX") return "10Gbps_Ethernet";
+    if (rate == "1000BaseX" || rate == "100BaseT") return rate == "100BaseT" ? "100BaseT" : "1000BaseX";
+    return "10BaseT";
+}
+
+// The link model of a link from `port` of `node`: what the interface name tells, else, for an
+// interface whose name tells no media ("Port-channel1", "ae0", "reth1", "et-0/0/0", "irb.30"),
+// the type the import gave its port (or its interface's, for a subinterface). "ppp_adv" when
+// neither tells.
+const char *link_model_of(PortTypeIndex &types, const ets::Object *node, const std::string &port) {
+    const char *by_name = link_model_for(port);
+    if (std::strcmp(by_name, "ppp_adv") != 0) return by_name;
+    const char *by_type = link_model_of_type(types.type_of(node, port));
+    return by_type ? by_type : by_name;
+}
+
+// The link model of a link from an end. A port channel's row of "Aggregate Interfaces" (or one
+// of its subinterfaces) has no port of its own: its link is an EtherChannel, a gigabit one when a
+// member is at 1 Gbit/s or more.
+const char *link_model_of(PortTypeIndex &types, const End &e) {
+    if (!e.aggregate) return link_model_of(types, e.n->object, e.intf());
+    const std::string_view channel = std::string_view(e.intf()).substr(0, e.intf().find('.'));
+    bool gigabit = false;
+    for (const AggregateMember &m : e.n->members) {
+        if (m.aggregate != channel) continue;
+        const char *member = link_model_of_type(types.type_of(e.n->object, m.name));
+        gigabit = gigabit || (member && (std::strcmp(member, "1000BaseX") == 0 || std::strcmp(member, "10Gbps_Ethernet") == 0));
+    }
+    return gigabit ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
 }
 
 // Appends `text` with its dots made underscores.
@@ -792,7 +861,9 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
         const std::string &name = link_name_of(inf.link_name, a, &b);
-        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf(), port_text(b), name, link_model_for(a.intf())))) return 0;
+        const char *model = link_model_of(inf.port_types, a);
+        if (std::strcmp(model, "ppp_adv") == 0) model = link_model_of(inf.port_types, b);
+        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf(), port_text(b), name, model))) return 0;
         inf.linked.insert(a.node_name(), a.intf());
         inf.linked.insert(b.node_name(), b.intf());
         return 1;
@@ -818,7 +889,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         if (linked(a)) return;
         const std::string &name = link_name_of(inf.link_name, a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
-        const char *model_name = !wan ? link_model_for(a.intf()) : is_atm_name(a.intf()) ? "ATM_adv" : "FR_link_adv";
+        const char *model_name = !wan ? link_model_of(inf.port_types, a) : is_atm_name(a.intf()) ? "ATM_adv" : "FR_link_adv";
         if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) return;
         inf.linked.insert(a.node_name(), a.intf());
         ++next_port;
@@ -963,6 +1034,7 @@ void ma_links_apply(const char *file, bool layer2_only) {
     Dci_Ma_Name_Value_Destroy(entries);
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
+    PortTypeIndex port_types;
     for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
         const auto *spec = static_cast<const DciT_Ma_Link *>(prg_list_access(links, i));
         EtsT_Obj_Handle a = ma_node(model, Dci_Ma_Link_Src_Hostname_Get(spec));
@@ -987,8 +1059,8 @@ void ma_links_apply(const char *file, bool layer2_only) {
         Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
         Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
         // The rate an interface name implies; an inferred switch's port ("pt_4") implies none.
-        const char *model_name = link_model_for(pa);
-        if (std::strcmp(model_name, "ppp_adv") == 0) model_name = link_model_for(pb);
+        const char *model_name = link_model_of(port_types, ets::object_named(a), pa);
+        if (std::strcmp(model_name, "ppp_adv") == 0) model_name = link_model_of(port_types, ets::object_named(b), pb);
         Ets_Obj_Attr_Set(link, "model", model_name);
         if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
         Ets_Obj_Attr_Set(link, "transmitter a", (na + "." + ma_port_text(a, pa)).c_str());
@@ -1328,6 +1400,7 @@ int32_t layer2_links(EtsT_Obj_List *node_list, EndSet &linked, EndSet &l2_covere
             }
         }
     auto linked_at = [&](int32_t n, std::string_view port) { return has_end(linked, nodes[static_cast<size_t>(n)].name, port); };
+    PortTypeIndex port_types;
     int32_t made = 0;
     for (size_t ai = 0; ai < nodes.size(); ++ai) {
         const auto a = static_cast<int32_t>(ai);
@@ -1346,7 +1419,9 @@ int32_t layer2_links(EtsT_Obj_List *node_list, EndSet &linked, EndSet &l2_covere
             Ets_Topo_Link_Create(&link, a_node, p.name, b_node, q.name, name.c_str(), 1);
             if (Ets_Obj_Invalid(link)) continue;
             mark_inferred(link);
-            Ets_Obj_Attr_Set(link, "model", link_model_for(p.switch_port ? a_port : b_port));
+            Ets_Obj_Attr_Set(link, "model",
+                             p.switch_port ? link_model_of(port_types, ets::object_named(a_node), a_port)
+                                           : link_model_of(port_types, ets::object_named(b_node), b_port));
             Ets_Obj_Attr_Set(link, "transmitter a", (a_name + "." + ma_port_text(a_node, a_port)).c_str());
             Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + ma_port_text(b_node, b_port)).c_str());
             for (const auto &[node, port] : {std::pair(na.name, p.name), std::pair(nb.name, q.name)}) {
@@ -1469,7 +1544,7 @@ void edge_lans_create() {
         const std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
         EtsT_Obj_Handle node = post_node(lan, "lan", e.node(), "DCI.Post Import");
         if (Ets_Obj_Invalid(node)) continue;
-        post_link(*inf, e, node, lan, link_model_for(e.intf()), "DCI.Post Import");
+        post_link(*inf, e, node, lan, link_model_of(inf->port_types, e), "DCI.Post Import");
     }
 }
 
@@ -1641,7 +1716,7 @@ void ext_as_create(int32_t core) {
                 as_nodes.emplace_back(as_name, as_node);
             }
             if (!has_end(inf->linked, via->node_name(), via->intf()))
-                post_link(*inf, *via, as_node, as_name, link_model_for(via->intf()), "DCI.Post Import");
+                post_link(*inf, *via, as_node, as_name, link_model_of(inf->port_types, *via), "DCI.Post Import");
         }
     }
     if (core < 0) return;

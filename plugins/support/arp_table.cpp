@@ -1,8 +1,15 @@
-/* Reads IOS and JunOS ARP listings and writes them into the device's ARP output table:
+/* Reads IOS, NX-OS, IOS-XR and JunOS ARP listings and writes them into the device's ARP output
+ * table:
  *
  *   Protocol  Address          Age (min)  Hardware Addr   Type   Interface
  *   Internet  10.0.0.1                -   5254.0012.3401  ARPA   GigabitEthernet0/0
  *   Internet  10.0.0.9                0   Incomplete      ARPA
+ *
+ *   Address         Age       MAC Address     Interface       Flags
+ *   10.218.0.2      00:01:12  5254.0012.3456  Ethernet1/1
+ *
+ *   Address         Age        Hardware Addr   State      Type  Interface
+ *   10.0.0.1        00:01:12   5254.0012.3456  Dynamic    ARPA  GigabitEthernet0/0/0/0
  *
  *   MAC Address       Address         Name                Interface            Flags
  *   00:05:85:8b:bc:22 10.1.1.1        gw.example.net      ge-0/0/0.0           none
@@ -23,58 +30,111 @@
 
 namespace arp_table {
 
+using rtrcfg::text::istarts_with;
+
+namespace {
+
+/* A MAC address of `size` characters: hex digits, and `separator` where `at_separator` says. */
+template <typename AtSeparator>
+bool mac_text(std::string_view s, std::size_t size, char separator, AtSeparator at_separator) {
+    if (s.size() != size) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (at_separator(i) ? c != separator : !hex) return false;
+    }
+    return true;
+}
+
+/* "5254.0012.3401" */
+bool dotted_mac(std::string_view s) {
+    return mac_text(s, 14, '.', [](std::size_t i) { return i == 4 || i == 9; });
+}
+
+/* "00:05:85:8b:bc:22" */
+bool colon_mac(std::string_view s) {
+    return mac_text(s, 17, ':', [](std::size_t i) { return i % 3 == 2; });
+}
+
+/* The text around the NX-OS and IOS-XR entries that carries none: the NX-OS flags legend (its
+ * "Flags:" line and the indented lines under it), table title and count, and the IOS-XR time
+ * line, rules and the card a table belongs to ("0/RP0/CPU0"). */
+bool legend_line(const rtrcfg::text::Line &line, const std::vector<std::string_view> &w, bool &in_flags) {
+    const std::string_view body = line.body;
+    if (istarts_with(body, "Flags:")) {
+        in_flags = true;
+        return true;
+    }
+    if (in_flags && line.indent > 0) return true;
+    in_flags = false;
+    return istarts_with(body, "IP ARP Table for ") || istarts_with(body, "Total number of entries") ||
+           rtrcfg::show::xr_time_line(body) || body.find_first_not_of('-') == std::string_view::npos ||
+           (w.size() == 1 && w[0].find("/CPU") != std::string_view::npos);
+}
+
+} // namespace
+
+/* IOS lists "Internet ADDRESS AGE MAC TYPE INTERFACE"; NX-OS "ADDRESS AGE MAC INTERFACE [FLAGS]"
+ * under "Address Age MAC Address Interface Flags"; IOS-XR "ADDRESS AGE MAC STATE TYPE INTERFACE"
+ * under "Address Age Hardware Addr State Type Interface". The age has no column in the table. */
 Listing ios_read(const PellarinT_Listing &listing) {
     Listing out;
     const std::string_view text(listing.output != nullptr ? listing.output : "", listing.output_length);
     rtrcfg::text::LineReader reader(text);
     rtrcfg::text::Line line;
-    bool any_line = false, header = false;
-    std::string_view last_line;
+    bool any_line = false, header = false, in_flags = false, last_cut = false;
+    std::size_t interface_at = 3; /* of an entry without "Internet": 5 under the IOS-XR header */
     while (reader.next(line)) {
         const std::string_view body = line.body;
-        if (body.empty()) continue;
+        if (body.empty()) {
+            in_flags = false;
+            continue;
+        }
         any_line = true;
-        last_line = body;
         if (body.find("--More--") != std::string_view::npos) continue;
         std::vector<std::string_view> w;
         rtrcfg::text::split_words(body, w);
-        if (w[0] == "Protocol") {
+        last_cut = false;
+        if (w[0] == "Protocol" || (w[0] == "Address" && w.size() >= 3)) {
             header = true;
+            interface_at = std::find(w.begin(), w.end(), "State") != w.end() ? 5 : 3;
             continue;
         }
-        if (w[0] != "Internet") continue;
+        if (legend_line(line, w, in_flags)) continue;
         uint32_t v = 0;
         const int32_t at = listing.output_line + line.number - 1;
-        if (w.size() < 5 || !rtrcfg::parse_ipv4(w[1], v)) {
-            out.issues.push_back({at, std::string(body), "the entry cannot be read"});
+        Entry e;
+        if (w[0] == "Internet") {
+            last_cut = w.size() < 5;
+            if (w.size() < 5 || !rtrcfg::parse_ipv4(w[1], v)) {
+                out.issues.push_back({at, std::string(body), "the entry cannot be read"});
+                continue;
+            }
+            e.address.assign(w[1]);
+            if (w[3] != "Incomplete") e.mac.assign(w[3]);
+            if (w.size() >= 6) e.interface.assign(w[5]);
+        } else if (rtrcfg::parse_ipv4(w[0], v)) {
+            last_cut = w.size() <= interface_at;
+            if (w.size() <= interface_at || !(dotted_mac(w[2]) || w[2] == "INCOMPLETE")) {
+                out.issues.push_back({at, std::string(body), "the entry cannot be read"});
+                continue;
+            }
+            e.address.assign(w[0]);
+            if (dotted_mac(w[2])) e.mac.assign(w[2]);
+            e.interface.assign(w[interface_at]);
+        } else {
+            out.issues.push_back({at, std::string(body), "neither an entry nor a header"});
             continue;
         }
-        Entry e;
-        e.address.assign(w[1]);
-        if (w[3] != "Incomplete") e.mac.assign(w[3]);
-        if (w.size() >= 6) e.interface.assign(w[5]);
         out.entries.push_back(std::move(e));
     }
     out.empty = !any_line;
     /* Cut off: a pager prompt, or a last line that stops inside its entry. */
-    std::vector<std::string_view> last;
-    rtrcfg::text::split_words(last_line, last);
-    out.truncated = listing.cut != 0 || (header && !last.empty() && last[0] == "Internet" && last.size() < 5);
+    out.truncated = listing.cut != 0 || (header && last_cut);
     return out;
 }
 
 namespace {
-
-/* "00:05:85:8b:bc:22" */
-bool colon_mac(std::string_view s) {
-    if (s.size() != 17) return false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (i % 3 == 2 ? c != ':' : !hex) return false;
-    }
-    return true;
-}
 
 bool pager_line(std::string_view body) {
     return body.find("--More--") != std::string_view::npos || body.find("---(more") != std::string_view::npos;

@@ -4,6 +4,10 @@
  *   route, "O IA     10.3.0.0/24 [110/66] via 10.1.13.2, 1d02h, Serial0/1", under a header
  *   "10.0.0.0/8 is variably subnetted, 7 subnets, 3 masks"; a path that shares its
  *   destination with the line above starts with "[": "[110/65] via 10.1.12.2, ...".
+ *   IOS-XR "show route" lists the same after the time of the command.
+ *   NX-OS "show ip route": a title and legend, then one line per destination, "10.1.0.0/24,
+ *   ubest/mbest: 1/0", its paths below, "*via 10.0.0.2, Eth1/1, [110/41], 00:05:00, ospf-1, intra"
+ *   (a star marks a best path).
  *   JunOS "show route": one block per routing table ("inet.0: 9 destinations, 10 routes ..."),
  *   one line per destination and route, "10.2.0.0/24  *[OSPF/10] 1d 02:03:04, metric 65", its
  *   next hops below ("> to 10.0.0.1 via ge-0/0/1.0").
@@ -98,6 +102,63 @@ const char *ios_keyword(char code, std::string_view sub) {
     }
 }
 
+/* The keyword of an NX-OS path's protocol ("ospf-1") and its qualifier ("intra", "type-2",
+ * "external", "L1"); "UNKNOWN" for one the route table has no keyword for ("am", "hsrp"). */
+std::string nx_keyword(std::string_view protocol, std::string_view kind) {
+    const std::string_view name = protocol.substr(0, protocol.find('-'));
+    if (name == "static") return "STATIC";
+    if (name == "direct") return "CONNECTED";
+    if (name == "local") return "LOCAL";
+    if (name == "rip") return "RIP";
+    if (name == "bgp") return kind == "external" ? "EBGP" : kind == "internal" ? "IBGP" : "BGP";
+    if (name == "eigrp") return kind == "external" ? "EIGRP External" : "EIGRP";
+    if (name == "isis") return kind == "L1" ? "IS-IS Level-1" : kind == "L2" ? "IS-IS Level-2" : "IS-IS";
+    if (name == "ospf") {
+        if (kind == "inter") return "OSPF Inter Area";
+        if (kind == "type-1") return "OSPF External Type 1";
+        if (kind == "type-2") return "OSPF External Type 2";
+        if (kind == "nssa type-1") return "OSPF NSSA External Type 1";
+        if (kind == "nssa type-2") return "OSPF NSSA External Type 2";
+        return "OSPF";
+    }
+    return "UNKNOWN";
+}
+
+/* An NX-OS path, "*via 10.0.0.2, Eth1/1, [110/41], 00:05:00, ospf-1, intra" (a next hop or an
+ * interface, maybe both, a "%VRF" after the next hop, the preference and metric, the age, the
+ * protocol and its qualifiers): false when it cannot be read. */
+bool nx_path_read(std::string_view body, Route &r) {
+    std::size_t stars = 0;
+    while (stars < body.size() && body[stars] == '*') ++stars;
+    r.active = stars > 0;
+    body.remove_prefix(stars);
+    if (!istarts_with(body, "via ")) return false;
+    std::vector<std::string_view> fields;
+    for (std::string_view rest = body.substr(4); !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        fields.push_back(rtrcfg::text::trim(rest.substr(0, comma)));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    if (fields.empty() || fields[0].empty()) return false;
+    const std::string_view hop = fields[0].substr(0, fields[0].find('%'));
+    uint32_t v = 0;
+    if (rtrcfg::parse_ipv4(hop, v)) r.next_hop.assign(hop);
+    else r.interface.assign(hop);
+    std::size_t k = 1;
+    if (k < fields.size() && !fields[k].empty() && fields[k][0] != '[') r.interface.assign(fields[k++]);
+    if (k >= fields.size() || fields[k].size() < 5 || fields[k][0] != '[' || fields[k].back() != ']') return false;
+    const std::string_view dm = fields[k].substr(1, fields[k].size() - 2);
+    const std::size_t slash = dm.find('/');
+    if (slash == std::string_view::npos) return false;
+    r.distance.assign(dm.substr(0, slash));
+    r.metric.assign(dm.substr(slash + 1));
+    ++k;
+    if (k < fields.size() && age_like(fields[k])) ++k;
+    if (k >= fields.size() || fields[k].empty()) return false;
+    r.keyword = nx_keyword(fields[k], k + 1 < fields.size() ? fields[k + 1] : std::string_view());
+    return true;
+}
+
 bool sub_code(std::string_view w) {
     for (const char *s : {"IA", "E1", "E2", "N1", "N2", "EX", "L1", "L2", "ia", "su"})
         if (w == s) return true;
@@ -164,8 +225,11 @@ public:
         }
         const std::vector<std::string_view> w = words_of(body);
         if (body.find(" subnetted, ") != std::string_view::npos) header(body, w);
+        else if (line.indent == 0 && w.size() >= 2 && w[1] == "ubest/mbest:") nx_destination(line, w);
+        else if (line.indent > 0 && (body[0] == '*' || istarts_with(body, "via "))) nx_path(line);
         else if (line.indent > 0 && body[0] == '[') further_path(line);
-        else if (line.indent == 0) route_line(line, w); /* indented: wrapped legends and the like */
+        else if (line.indent == 0) route_line(line, w);
+        else issue(line, "neither a route nor a header");
     }
 
     /* Cut off: a pager prompt, a last line waiting for its path, or fewer routes under the last
@@ -174,15 +238,72 @@ public:
     Listing finish() {
         out_.empty = !any_line_;
         const bool counted = listing_.protocol == nullptr;
-        out_.truncated = listing_.cut != 0 || last_open_ || (counted && header_expected_ >= 0 && header_seen_ < header_expected_);
+        out_.truncated =
+            listing_.cut != 0 || last_open_ || nx_open_ || (counted && header_expected_ >= 0 && header_seen_ < header_expected_);
         if (last_open_) section_.routes.pop_back();
-        if (!section_.routes.empty() || !section_.gateway.empty()) out_.sections.push_back(std::move(section_));
+        section_close();
         return std::move(out_);
     }
 
 private:
     void issue(const rtrcfg::text::Line &l, const char *reason) {
         out_.issues.push_back({listing_.output_line + l.number - 1, std::string(l.body), reason});
+    }
+
+    void section_close() {
+        if (!section_.routes.empty() || !section_.gateway.empty()) out_.sections.push_back(std::move(section_));
+        section_ = Section{};
+    }
+
+    /* NX-OS "IP Route Table for VRF "NAME"": the routes below are NAME's ("default": the global
+     * table), each VRF of "show ip route vrf all" a section of its own. */
+    void nx_vrf(std::string_view body) {
+        std::string_view name = rtrcfg::text::trim(body.substr(std::string_view("IP Route Table for VRF").size()));
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        const std::string vrf = name == "default" ? std::string() : std::string(name);
+        if (vrf == section_.vrf) return;
+        const Section next{vrf, section_.protocol, section_.id, {}, {}};
+        section_close();
+        section_ = next;
+        last_destination_.clear();
+        nx_open_ = false;
+    }
+
+    /* NX-OS "10.1.0.0/24, ubest/mbest: 1/0[, attached]": the destination of the paths below. */
+    void nx_destination(const rtrcfg::text::Line &line, const std::vector<std::string_view> &w) {
+        bool has_length = false;
+        const std::string_view destination = strip_comma(w[0]);
+        if (!destination_like(destination, has_length) || !has_length) {
+            issue(line, "the destination cannot be read");
+            last_destination_.clear();
+            return;
+        }
+        if (nx_open_) out_.truncated = true;
+        last_destination_.assign(destination);
+        nx_open_ = true;
+        last_open_ = false;
+    }
+
+    void nx_path(const rtrcfg::text::Line &line) {
+        Route r;
+        if (!path_below(line, nx_path_read, r)) return;
+        section_.routes.push_back(std::move(r));
+        nx_open_ = false;
+    }
+
+    /* A path of the destination above, read by `read` into `r`: false, reported, when no
+     * destination stands above it or it cannot be read. */
+    bool path_below(const rtrcfg::text::Line &line, bool (*read)(std::string_view, Route &), Route &r) {
+        if (last_destination_.empty()) {
+            issue(line, "a path without its destination");
+            return false;
+        }
+        if (!read(line.body, r)) {
+            issue(line, "the path cannot be read");
+            return false;
+        }
+        r.destination = last_destination_;
+        return true;
     }
 
     /* The legend ("Codes:" and its indented lines), pager prompts, "Routing Table:" and the
@@ -196,7 +317,14 @@ private:
         }
         if (in_codes_ && line.indent > 0) return true;
         in_codes_ = false;
-        if (istarts_with(body, "Routing Table:")) return true;
+        if (istarts_with(body, "Routing Table:") || rtrcfg::show::xr_time_line(body)) return true;
+        /* NX-OS: the title names the VRF; the legend lines are quoted ("'*' denotes best ucast
+         * next-hop"). */
+        if (istarts_with(body, "IP Route Table for VRF")) {
+            nx_vrf(body);
+            return true;
+        }
+        if (body[0] == '\'') return true;
         if (istarts_with(body, "Gateway of last resort")) {
             section_.gateway.assign(body);
             return true;
@@ -225,17 +353,9 @@ private:
 
     /* A further path of the destination above, or the rest of a wrapped line. */
     void further_path(const rtrcfg::text::Line &line) {
-        if (last_destination_.empty()) {
-            issue(line, "a path without its destination");
-            return;
-        }
         Route r;
-        if (!ios_path_read(line.body, r)) {
-            issue(line, "the path cannot be read");
-            return;
-        }
+        if (!path_below(line, ios_path_read, r)) return;
         r.keyword = last_keyword_;
-        r.destination = last_destination_;
         if (last_open_) {
             section_.routes.back() = std::move(r);
             last_open_ = false;
@@ -296,6 +416,7 @@ private:
     std::string last_destination_;
     std::string last_keyword_;
     bool last_open_ = false; /* the last route line stopped after its destination (wrapped) */
+    bool nx_open_ = false;   /* the last NX-OS destination has no path yet */
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
@@ -52,15 +54,73 @@ void rtr_domain_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, cons
 
 } // namespace
 
+namespace {
+
+/* Whether an interface of a router description gets a port of its own: not a loopback, an
+ * interface without media, a voice port or (with `set_ifclass`, the router part of a router
+ * switch) a VLAN interface. */
+bool rtr_port_kind_made(RtrT_Interface *intf_ptr, int set_ifclass) noexcept {
+    const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
+    if (media == RTRC_MEDIA_LOOPBACK || media == -1 || media == 0) return false;
+    const char *port_type = Rtr_Interface_Creation_Port_Type_Get(intf_ptr);
+    if (port_type && Vos_String_Case_Insens_Equal(port_type, "circuit_switched")) return false;
+    return !(media == RTRC_MEDIA_VLAN && set_ifclass == 1);
+}
+
+/* The interfaces whose description ports rtr_network_incremental_device_ports_add adds. */
+template <typename Each>
+void rtr_description_ports_each(RtrT_Router_Desc *rtr_desc_ptr, int set_ifclass, Each each) {
+    const bool physical = RtrE_Subinterfaces_Create != 0;
+    const int n =
+        physical ? Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc_ptr) : Rtr_Description_Num_Interfaces_Get(rtr_desc_ptr);
+    for (int i = 0; i < n; ++i) {
+        RtrT_Interface *intf = physical ? Rtr_Description_Physical_Interface_Access(rtr_desc_ptr, i)
+                                        : Rtr_Description_Interface_Access(rtr_desc_ptr, i);
+        if (intf && Rtr_Interface_Creation_Port_Type_Get(intf) && rtr_port_kind_made(intf, set_ifclass)) each(intf);
+    }
+}
+
+/* The switch ports of a router switch (or firewall switch), but for those a router interface of
+ * the same name stands for (a JunOS port with a switching unit and a routed one): the port is
+ * listed once, as the router interface, whose port the interface rows are made from. The model's
+ * export is taken into a scratch object first when such a port exists, and copied without it. */
+void rtr_switch_ports_yielding_add(EtsT_Nt_Import_Object *imp_obj_ptr, EdmDevice *model, RtrT_Router_Desc *rtr_desc_ptr) {
+    std::unordered_set<std::string> routed;
+    if (rtr_desc_ptr)
+        rtr_description_ports_each(rtr_desc_ptr, 1, [&](RtrT_Interface *intf) {
+            const char *name = Rtr_Interface_Name_Get(intf);
+            if (name && model->get_port_by_id(name)) routed.insert(name);
+        });
+    if (routed.empty()) {
+        model->import_object_ports_add(1, imp_obj_ptr);
+        return;
+    }
+    EtsT_Nt_Import_Model *scratch = Ets_Nt_Import_Model_Create();
+    EtsT_Nt_Import_Object *ports = scratch ? Ets_Nt_Import_Object_Create_From_Hname("switch ports", 0, scratch) : nullptr;
+    if (ports) model->import_object_ports_add(1, ports);
+    for (int32_t i = 0, n = Ets_Nt_Import_Object_Port_Count_Get(ports); i < n; ++i) {
+        const EtsT_Nt_Import_Port *from = Ets_Nt_Import_Object_Port_Get(ports, i);
+        const char *name = Ets_Nt_Import_Port_Name_Get(from);
+        if (!name || routed.count(name)) continue;
+        EtsT_Nt_Import_Port *to = Ets_Nt_Import_Object_Port_Add(imp_obj_ptr, name, Ets_Nt_Import_Port_Type_Get(from),
+                                                                Ets_Nt_Import_Port_Ifclass_Get(from));
+        for (int32_t k = 0, m = Ets_Nt_Import_Port_Characteristic_Count_Get(from); to && k < m; ++k) {
+            const char *value = nullptr;
+            const char *characteristic = Ets_Nt_Import_Port_Characteristic_Nth_Get(from, k, &value);
+            if (characteristic && value) Ets_Nt_Import_Port_Characteristic_Add(to, characteristic, value);
+        }
+    }
+    Ets_Nt_Import_Model_Destroy(scratch);
+}
+
+} // namespace
+
 void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Interface *intf_ptr,
                                           int set_ifclass) noexcept {
     FIN("rtr_network_incremental_rtr_port_add (imp_obj_ptr, intf_ptr, set_ifclass)");
     if (!imp_obj_ptr || !intf_ptr) return;
-    const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
-    if (media == RTRC_MEDIA_LOOPBACK || media == -1 || media == 0) return;
+    if (!rtr_port_kind_made(intf_ptr, set_ifclass)) return;
     const char *port_type = Rtr_Interface_Creation_Port_Type_Get(intf_ptr);
-    if (port_type && Vos_String_Case_Insens_Equal(port_type, "circuit_switched")) return;
-    if (media == RTRC_MEDIA_VLAN && set_ifclass == 1) return;
     char address[16] = "Auto Assigned";
     char mask[16] = "Auto Assigned";
     switch (Rtr_Interface_Status_Get(intf_ptr)) {
@@ -126,7 +186,14 @@ void rtr_network_incremental_device_ports_export(EtsT_Nt_Import_Object *imp_obj_
         break;
     case 4:
     case 6:
-        if (model) model->import_object_ports_add(1, imp_obj_ptr);
+        if (model) {
+            try {
+                rtr_switch_ports_yielding_add(imp_obj_ptr, model, device_ptr->rtr_desc_ptr);
+            } catch (...) {
+                /* out of memory: the switch ports go as the model gives them */
+                model->import_object_ports_add(1, imp_obj_ptr);
+            }
+        }
         rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 1);
         break;
     default:

@@ -3,6 +3,7 @@
 #include "run/rtr_network_xml.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "core/rtr_device.h"
 #include "edm_device.h"
@@ -28,6 +29,37 @@ void rtr_xml_attr_add(xmlNodePtr node, const char *name, const char *value) noex
     xmlNodePtr a = xmlNewChild(node, nullptr, X("attr"), nullptr);
     xmlSetProp(a, X("name"), X(name));
     xmlSetProp(a, X("value"), X(value ? value : ""));
+}
+
+/* The text of a property of an element ("" when absent). */
+std::string rtr_xml_prop(xmlNodePtr element, const char *name) {
+    xmlChar *value = xmlGetProp(element, X(name));
+    std::string out = value ? reinterpret_cast<const char *>(value) : "";
+    xmlFree(value);
+    return out;
+}
+
+/* A port that both a router switch's switch model and its router description write (a JunOS
+ * port with a switching unit and a routed one) is written once, as the router interface: its
+ * switch port element goes. */
+void rtr_xml_switch_ports_yield(xmlNodePtr node) noexcept {
+    try {
+        std::unordered_set<std::string> routed;
+        for (xmlNodePtr c = node->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, X("port")) && rtr_xml_prop(c, "ifclass") == "ip")
+                routed.insert(rtr_xml_prop(c, "name"));
+        for (xmlNodePtr c = node->children; c;) {
+            xmlNodePtr next = c->next;
+            if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, X("port")) && rtr_xml_prop(c, "ifclass") == "switch" &&
+                routed.count(rtr_xml_prop(c, "name"))) {
+                xmlUnlinkNode(c);
+                xmlFreeNode(c);
+            }
+            c = next;
+        }
+    } catch (...) {
+        /* out of memory: the ports stay as written */
+    }
 }
 
 } // namespace
@@ -72,6 +104,7 @@ void rtr_xml_node_ports_export(xmlNodePtr node, RtrT_Device *device_ptr) noexcep
         if (RtrE_L3_Only_Import && !RtrE_Incremental_Import) rtr_xml_dummy_port_export(node);
         else if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->xml_ports_export(1, node);
         if (device_ptr->rtr_desc_ptr) rtr_description_xml_ports_export(device_ptr->rtr_desc_ptr, 1, node);
+        rtr_xml_switch_ports_yield(node);
         break;
     default:
         break;

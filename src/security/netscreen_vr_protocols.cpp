@@ -10,6 +10,8 @@
 #include "attrs/intf_protocols.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "routing/bgp_writer.h"
 #include "routing/ospf_writer.h"
@@ -42,20 +44,39 @@ void rtr_nscr_interfaces_each(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_d
     });
 }
 
+/* An interface's row of a protocol's "Interface Information" `table`, and the rows of its
+ * subinterfaces in that row's "Subinterface Information" (made with the table): each written by
+ * `write` (the protocol's interface writer, which finds the row by the interface's name). */
+template <typename Fn>
+void rtr_nscr_interface_and_subinterfaces(EtsT_Obj_Handle table, RtrT_Interface *intf, Fn write) noexcept {
+    write(table, intf);
+    const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(intf);
+    if (prg_list_size(subs) <= 0) return;
+    const int32_t p = rtr_attrs_intf_name_match_row_num_get(table, Rtr_Interface_Name_Get(intf));
+    if (p == -1) return;
+    rtr_attrs_compound rows(rtr_attrs_row_at(table, p), "Subinterface Information");
+    if (!rows.ok()) return;
+    for (RtrT_Interface *sub : rtr_list_of<RtrT_Interface>(subs)) write(rows.table(), sub);
+}
+
 void rtr_attrs_config_netscreen_interface_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
                                               EtsT_Obj_Handle rip_row_h) noexcept {
-    rtr_nscr_interfaces_each(rtr_desc, vr_desc, rip_row_h, RTR_MSG_NSCR_NO_RIP_INTERFACES,
-                             [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
-                                 rtr_attrs_config_physical_interface_RIP_core(vr_desc, table, intf);
-                             });
+    rtr_nscr_interfaces_each(
+        rtr_desc, vr_desc, rip_row_h, RTR_MSG_NSCR_NO_RIP_INTERFACES, [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
+            rtr_nscr_interface_and_subinterfaces(table, intf, [vr_desc](EtsT_Obj_Handle t, RtrT_Interface *i) {
+                rtr_attrs_config_physical_interface_RIP_core(vr_desc, t, i);
+            });
+        });
 }
 
 void rtr_attrs_config_netscreen_interface_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
                                                EtsT_Obj_Handle ospf_row_h) noexcept {
-    rtr_nscr_interfaces_each(rtr_desc, vr_desc, ospf_row_h, RTR_MSG_NSCR_NO_OSPF_INTERFACES,
-                             [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
-                                 rtr_attrs_config_physical_interface_OSPF_core(vr_desc, table, intf);
-                             });
+    rtr_nscr_interfaces_each(
+        rtr_desc, vr_desc, ospf_row_h, RTR_MSG_NSCR_NO_OSPF_INTERFACES, [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
+            rtr_nscr_interface_and_subinterfaces(table, intf, [vr_desc](EtsT_Obj_Handle t, RtrT_Interface *i) {
+                rtr_attrs_config_physical_interface_OSPF_core(vr_desc, t, i);
+            });
+        });
 }
 
 void rtr_attrs_config_netscreen_interface_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,

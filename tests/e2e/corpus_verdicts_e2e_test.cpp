@@ -73,16 +73,6 @@ const Known kKnown[] = {
     {"ios-nat-parsed-variants", "ipnosr", 0, "match ip address of an access list the file does not define"},
     {"ios-eigrp-distribute-list-routemap", "RM_IN", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
     {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
-    /* ScreenOS services: a predefined service ("HTTP") is in neither the parsed service book nor
-     * the saved service groups */
-    {"ns-edge.cfg", "Untrust>DMZ", 0, "ScreenOS predefined service HTTP not held"},
-    {"ns-nat.cfg", "Untrust>Trust", 0, "ScreenOS predefined service HTTP not held"},
-    {"fp-ns.cfg", "Partner>Trust", 0, "ScreenOS service group with the predefined member HTTP"},
-    /* ASA objects: an entry naming a service object whose only service was left out of it, or
-     * objects the file does not define, is kept naming an empty or undefined group, unreported */
-    {"asa-acl-object", "acl1", 0, "ASA entry naming a service object emptied by its ICMP service left out"},
-    {"asa-acl-object", "acl2", 0, "ASA entry naming objects the file does not define, kept"},
-    {"asa-gh-6042", "acl_name", 0, "ASA entry naming objects the file does not define, kept"},
     /* JunOS: DSCP code-point aliases of the class of service are kept as names, never resolved */
     {"firewall-filter-dscp", "FILTER1", 0, "JunOS DSCP code-point alias"},
     {"class-of-service-code-point-aliases", "FILTER", 0, "JunOS DSCP code-point alias"},

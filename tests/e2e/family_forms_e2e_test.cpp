@@ -1,10 +1,10 @@
 /* End to end for statement forms of built families that real files write, imported by the
- * command from small files written by the test: the minimum links of IOS and NX-OS channels;
+ * command from small files written by the test: the minimum links of IOS, NX-OS and IOS-XR channels;
  * flow-based WRED with the device's own defaults and each of its settings; "priority level N"
  * classes; IOS-XR policing and shaping rates with their units (kbit/s without one); DHCP relay
- * addresses as helper addresses; the port types of NX-OS Ethernet ports and of a parent interface
- * only its subinterfaces name; a JunOS "show arp" listing in the device's ARP table. What a form
- * cannot give is reported with its line. */
+ * addresses as helper addresses; the port types of NX-OS Ethernet ports (of a file with or without
+ * a "feature" line) and of a parent interface only its subinterfaces name; a JunOS "show arp"
+ * listing in the device's ARP table. What a form cannot give is reported with its line. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -89,6 +89,19 @@ interface Ethernet1/2
 !
 )";
 
+/* NX-OS as its "show running-config" writes it, without a "feature" line. */
+const char *const kNxOsPlain = R"(!Command: show running-config
+!Time: Thu Mar  5 10:11:12 2020
+
+version 9.3(8) Bios:version
+hostname nx2
+vrf context management
+interface Ethernet1/2
+  no switchport
+  ip address 10.2.2.1/24
+  no shutdown
+)";
+
 const char *const kIosXr = R"(hostname xr1
 policy-map XOUT
  class VOICE
@@ -117,6 +130,13 @@ end-policy-map
 interface GigabitEthernet0/0/0/0
  ipv4 address 10.3.1.1 255.255.255.0
  service-policy output XOUT
+!
+interface Bundle-Ether1
+ ipv4 address 10.3.2.1 255.255.255.0
+ bundle minimum-active links 2
+!
+interface GigabitEthernet0/0/0/1
+ bundle id 1 mode active
 !
 end
 )";
@@ -157,6 +177,7 @@ const ImportRun &forms_run() {
             fs::create_directories(work / "juniper");
             for (const auto &[name, text] : std::vector<std::pair<const char *, const char *>>{{"cisco/xe1.cfg", kIosXe},
                                                                                                {"cisco/nx1.cfg", kNxOs},
+                                                                                               {"cisco/nx2.cfg", kNxOsPlain},
                                                                                                {"cisco/xr1.cfg", kIosXr},
                                                                                                {"juniper/j1.conf", kJunos},
                                                                                                {"juniper/j1-arp.log", kJunosArp}})
@@ -211,7 +232,7 @@ std::string port_type(const std::string &host, const std::string &port) {
 
 TEST(FamilyFormsE2E, ImportRunsCleanly) {
     ASSERT_TRUE(test_support::ran_cleanly(forms_run()));
-    EXPECT_EQ(forms_run().model["nodes"].size(), 4u) << forms_run().err;
+    EXPECT_EQ(forms_run().model["nodes"].size(), 5u) << forms_run().err;
 }
 
 TEST(FamilyFormsE2E, FormsReachTheirCells) {
@@ -228,6 +249,8 @@ TEST(FamilyFormsE2E, FormsReachTheirCells) {
          "IP Routing Parameters|0|Aggregate Interfaces|Name=Port-channel1|Aggregation Parameters|0|Minimum Links", "2"},
         {"lacp min-links", "nx1",
          "IP Routing Parameters|0|Aggregate Interfaces|Name=Port-channel5|Aggregation Parameters|0|Minimum Links", "3"},
+        {"bundle minimum-active links (IOS-XR)", "xr1",
+         "IP Routing Parameters|0|Aggregate Interfaces|Name=Bundle-Ether1|Aggregation Parameters|0|Minimum Links", "2"},
         {"random-detect flow: the defaults", "xe1", xe_wred + "GigabitEthernet0/0|Flow Based|0|Average Depth", "4"},
         {"random-detect flow: the defaults", "xe1", xe_wred + "GigabitEthernet0/0|Flow Based|0|Maximum Flows", "256"},
         {"random-detect flow, one setting a line", "xe1", xe_wred + "GigabitEthernet0/1|Flow Based|0|Average Depth", "8"},
@@ -269,6 +292,7 @@ TEST(FamilyFormsE2E, PortsAreTypedByTheirNames) {
         const char *host, *port, *type;
     } cases[] = {
         {"nx1", "Ethernet1/1", "ethernet:1000BaseX"},        /* NX-OS Ethernet ports are no 10 Mbit/s ports */
+        {"nx2", "Ethernet1/2", "ethernet:1000BaseX"},        /* told NX-OS by its own file without "feature" */
         {"xe1", "GigabitEthernet0/5", "ethernet:1000BaseX"}, /* known only from its subinterface */
         {"xe1", "GigabitEthernet0/0", "ethernet:1000BaseX"},
     };

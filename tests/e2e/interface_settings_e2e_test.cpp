@@ -120,7 +120,7 @@ TEST(InterfaceSettingsE2E, ImportRunsCleanly) {
     const ImportRun &r = settings_import();
     ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 7u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 8u) << "one node per configuration";
     EXPECT_EQ(r.out.find("is not configured correctly"), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("is not configured correctly"), std::string::npos) << r.err;
 }
@@ -227,6 +227,51 @@ TEST(InterfaceSettingsE2E, IosXrSourcesAreSubnetsAndKeepTheirRoutePolicy) {
     source_rows(attrs_of("xr-r3")["OSPF Parameters"], "BGP", bgp);
     ASSERT_EQ(bgp.size(), 1u);
     EXPECT_EQ(cell(*bgp[0], "Subnet Redistribution"), "Enabled");
+}
+
+/* NX-OS redistributes classless, as IOS-XR does: every OSPF source gives its subnets. Its PIM
+ * interface forms reach the row (the hello interval in milliseconds, "border" as the bootstrap
+ * border), an interface without its own query interval queries every 125 s, "ssm range none"
+ * leaves no SSM range, and the MSDP interfaces are named as the interface rows are. */
+TEST(InterfaceSettingsE2E, NxosSourcesAreSubnetsAndItsMulticastForms) {
+    const json &nx = attrs_of("nx-r5");
+    for (const char *source : {"Static", "Directly Connected"}) {
+        SCOPED_TRACE(source);
+        std::vector<const json *> rows;
+        source_rows(nx["OSPF Parameters"], source, rows);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(cell(*rows[0], "Redistribution"), "Enabled");
+        EXPECT_EQ(cell(*rows[0], "Subnet Redistribution"), "Enabled");
+    }
+    const json *e1 = nullptr, *e2 = nullptr, *ig1 = nullptr, *ig2 = nullptr;
+    for (const json &row : nx["PIM Parameters"][0]["Interface Information"]) {
+        if (cell(row, "Name") == "Ethernet1/1") e1 = &row;
+        if (cell(row, "Name") == "Ethernet1/2") e2 = &row;
+    }
+    for (const json &row : nx["IGMP Parameters"][0]["Interface Information"]) {
+        if (cell(row, "Name") == "Ethernet1/1") ig1 = &row;
+        if (cell(row, "Name") == "Ethernet1/2") ig2 = &row;
+    }
+    ASSERT_TRUE(e1 && e2 && ig1 && ig2) << nx.dump();
+    EXPECT_EQ(cell(*e1, "Hello Interval"), "15000");
+    EXPECT_EQ(cell(*e1, "Bootstrap Border"), "Enabled");
+    EXPECT_EQ(cell(*e2, "Bootstrap Border"), "Disabled");
+    EXPECT_EQ(cell((*ig1)["Timers"][0], "Query Interval"), "125");
+    EXPECT_EQ(cell((*ig2)["Timers"][0], "Query Interval"), "30");
+    const json &pim = nx["PIM Parameters"][0];
+    if (pim.contains("SSM Address Range") && pim["SSM Address Range"].is_array())
+        for (const json &row : pim["SSM Address Range"]) {
+            EXPECT_EQ(cell(row, "Group Filter ACL"), "") << "\"none\" names no access list";
+            EXPECT_FALSE(row.contains("Groups") && row["Groups"].is_array() && !row["Groups"].empty()) << row.dump();
+        }
+    const json &bsr = pim["Bootstrap Configuration"][0]["Candidate BSR Configuration"][0];
+    EXPECT_EQ(cell(bsr, "Local Interface"), "Loopback0");
+    EXPECT_EQ(cell(bsr, "Priority"), "10");
+    const json &msdp = nx["MSDP Parameters"][0];
+    EXPECT_EQ(cell(msdp, "Originator Interface"), "Loopback0");
+    EXPECT_EQ(cell(msdp["Peer Configuration"][0], "Local Interface/Address"), "Loopback0");
+    for (const char *form : {": ip pim hello-interval", ": ip pim border", ": ip pim bsr", ": ip pim ssm", ": ip msdp"})
+        EXPECT_EQ(settings_import().err.find(form), std::string::npos) << form << "\n" << settings_import().err;
 }
 
 /* A global EIGRP process and an EIGRP VRF family both name 10.0.0.0: the VRF interface runs AS

@@ -187,6 +187,74 @@ TEST(ImportE2E, UnusableListingsAreReported) {
         << "another device's serial number is not taken";
 }
 
+/* NX-OS "show ip arp" and "show ip route" and an IOS-XR session ("RP/0/RP0/CPU0:xrl1#") with its
+ * "show route" and "show arp" fill the devices' tables; a line of a listing the reader cannot
+ * take is reported with its file and line, never dropped. */
+TEST(ImportE2E, NxosAndIosXrListingsFillTheTables) {
+    TempDir configs("nx-xr-listings-configs");
+    const auto write = [&](const char *name, const std::string &text) { std::ofstream(configs.path() / name) << text; };
+    write("nxl1.cfg", "version 9.3(8)\nhostname nxl1\ninterface Ethernet1/1\n  no switchport\n"
+                      "  ip address 10.218.0.1/24\n");
+    write("nxl1-session.log", "nxl1# show ip arp\n"
+                              "\n"
+                              "Flags: * - Adjacencies learnt on non active FHRP router\n"
+                              "       + - Adjacencies synced via CFSoE\n"
+                              "\n"
+                              "IP ARP Table for context default\n"
+                              "Total number of entries: 1\n"
+                              "Address         Age       MAC Address     Interface       Flags\n"
+                              "10.218.0.2      00:01:12  5254.0012.3456  Ethernet1/1\n"
+                              "nxl1# show ip route\n"
+                              "IP Route Table for VRF \"default\"\n"
+                              "'*' denotes best ucast next-hop\n"
+                              "\n"
+                              "0.0.0.0/0, ubest/mbest: 1/0\n"
+                              "    *via 10.218.0.2, [1/0], 00:10:00, static\n"
+                              "10.218.0.0/24, ubest/mbest: 1/0, attached\n"
+                              "    *via 10.218.0.1, Eth1/1, [0/0], 00:10:00, direct\n"
+                              "    not a path\n");
+    write("xrl1.cfg", "hostname xrl1\ninterface GigabitEthernet0/0/0/0\n ipv4 address 10.219.0.1 255.255.255.0\n!\nend\n");
+    write("xrl1-session.log", "RP/0/RP0/CPU0:xrl1#show route\n"
+                              "Thu Mar  5 10:11:12.345 UTC\n"
+                              "\n"
+                              "Codes: C - connected, S - static, R - RIP, B - BGP, (>) - Diversion path\n"
+                              "\n"
+                              "Gateway of last resort is 10.219.0.2 to network 0.0.0.0\n"
+                              "\n"
+                              "S*   0.0.0.0/0 [1/0] via 10.219.0.2, 00:10:00\n"
+                              "C    10.219.0.0/24 is directly connected, 00:10:00, GigabitEthernet0/0/0/0\n"
+                              "RP/0/RP0/CPU0:xrl1#show arp\n"
+                              "Thu Mar  5 10:11:13.345 UTC\n"
+                              "\n"
+                              "-------------------------------------------------------------------------------\n"
+                              "0/RP0/CPU0\n"
+                              "-------------------------------------------------------------------------------\n"
+                              "Address         Age        Hardware Addr   State      Type  Interface\n"
+                              "10.219.0.2      00:01:12   5254.0012.3457  Dynamic    ARPA  GigabitEthernet0/0/0/0\n");
+    TempDir work("nx-xr-listings-run");
+    const RunResult run = run_import(configs.path(), work.path() / "l.json", work.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no configuration of device"), std::string::npos) << run.err;
+    const std::string nx_session = (configs.path() / "nxl1-session.log").string();
+    EXPECT_NE(run.err.find("(" + nx_session + ")"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 18: not a path"), std::string::npos) << run.err;
+    using Rows = std::vector<std::vector<std::string>>;
+    const auto rows_of = [&](const fs::path &file) {
+        const auto tables = ot_tables(file);
+        return tables.count("Operational Data.Table Info") ? tables.at("Operational Data.Table Info").rows : Rows{};
+    };
+    const Rows nx_arp = rows_of(work.path() / "dci_arp_files" / "nxl1 Show ARP.ot");
+    EXPECT_EQ(nx_arp, (Rows{{"10.218.0.2", "5254.0012.3456", "Ethernet1/1"}}));
+    const Rows xr_arp = rows_of(work.path() / "dci_arp_files" / "xrl1 Show ARP.ot");
+    EXPECT_EQ(xr_arp, (Rows{{"10.219.0.2", "5254.0012.3457", "GigabitEthernet0/0/0/0"}}));
+    const Rows nx_routes = rows_of(work.path() / "dci_ot_files" / "nxl1 Show IP Route.ot");
+    const std::vector<std::string> nx_default = {"0.0.0.0/0", "Yes", "Static", "1", "0", "10.218.0.2", ""};
+    EXPECT_NE(std::find(nx_routes.begin(), nx_routes.end(), nx_default), nx_routes.end());
+    const Rows xr_routes = rows_of(work.path() / "dci_ot_files" / "xrl1 Show IP Route.ot");
+    const std::vector<std::string> xr_connected = {"10.219.0.0/24", "Yes", "Direct", "", "", "", "GigabitEthernet0/0/0/0"};
+    EXPECT_NE(std::find(xr_routes.begin(), xr_routes.end(), xr_connected), xr_routes.end());
+}
+
 /* A protocol's routes listed twice in one session: the section's table holds each route and its
  * gateway rows once, and the listing, whose header counts the routes of every protocol, is not
  * reported as cut short. */

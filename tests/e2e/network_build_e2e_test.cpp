@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/e2e_import.h"
@@ -359,6 +361,112 @@ TEST(NetworkBuildE2E, NodePortsKeepTheirTypes) {
         }
         EXPECT_EQ(line_model, c.line_model);
     }
+}
+
+/* Steps that write configuration files into the run's folders ("cisco/NAME", "juniper/NAME"). */
+ImportSteps config_files(const std::vector<std::pair<std::string, std::string>> &files) {
+    ImportSteps steps;
+    steps.before = [files](const fs::path &work) {
+        for (const auto &[path, text] : files) {
+            fs::create_directories((work / path).parent_path());
+            std::ofstream(work / path) << text;
+        }
+    };
+    return steps;
+}
+
+// A link takes the model of its interface's media: between IOS port channels and JunOS
+// aggregates (with members or without), ASA redundant interfaces, SRX redundant Ethernet
+// interfaces and their units an EtherChannel model (gigabit when a member is), between JunOS
+// "et-" ports and "irb" units an Ethernet one; a serial line stays a point-to-point one.
+TEST(NetworkBuildE2E, LinksTakeTheModelOfTheirInterfacesMedia) {
+    const auto ios = [](const char *host, int last) {
+        return std::string("hostname ") + host + "\n" + "interface Port-channel1\n ip address 10.60.0." + std::to_string(last) +
+               " 255.255.255.252\n" + "interface GigabitEthernet0/1\n channel-group 1 mode active\n" +
+               "interface GigabitEthernet0/2\n channel-group 1 mode active\n" +
+               "interface Port-channel2.100\n encapsulation dot1Q 100\n ip address 10.60.2." + std::to_string(last) +
+               " 255.255.255.252\n" + "interface Serial0/0\n ip address 10.60.9." + std::to_string(last) + " 255.255.255.252\n";
+    };
+    const auto junos = [](const char *host, int last) {
+        const std::string n = std::to_string(last);
+        return std::string("set system host-name ") + host + "\n" + "set interfaces ge-0/0/1 gigether-options 802.3ad ae0\n" +
+               "set interfaces ae0 unit 0 family inet address 10.61.0." + n + "/30\n" +
+               "set interfaces et-0/0/0 unit 0 family inet address 10.61.1." + n + "/30\n" +
+               "set interfaces ge-0/0/2 gigether-options redundant-parent reth1\n" +
+               "set interfaces reth1 unit 0 family inet address 10.61.2." + n + "/30\n" +
+               "set interfaces irb unit 30 family inet address 10.61.3." + n + "/24\n";
+    };
+    const auto asa = [](const char *host, int last) {
+        return std::string("ASA Version 9.8(2)\nhostname ") + host + "\n" +
+               "interface GigabitEthernet0/0\n no nameif\ninterface GigabitEthernet0/1\n no nameif\n" +
+               "interface Redundant1\n member-interface GigabitEthernet0/0\n member-interface GigabitEthernet0/1\n" +
+               " nameif inside\n security-level 100\n ip address 10.70.0." + std::to_string(last) + " 255.255.255.0\n";
+    };
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "link-models", "--cisco cisco --juniper juniper",
+                                     config_files({{"cisco/pa.cfg", ios("pa", 1)},
+                                                   {"cisco/pb.cfg", ios("pb", 2)},
+                                                   {"cisco/fw1.cfg", asa("fw1", 1)},
+                                                   {"cisco/fw2.cfg", asa("fw2", 2)},
+                                                   {"juniper/ja.conf", junos("ja", 1)},
+                                                   {"juniper/jb.conf", junos("jb", 2)}}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> models; /* by the first end's port */
+    for (const json &link : run.model["links"]) {
+        const std::string port = link["ends"][0].value("name", "") + "/" + link["ends"][0].value("port", "");
+        models[port] = link["attributes"].value("model", "");
+    }
+    EXPECT_EQ(models, (std::map<std::string, std::string>{
+                          {"pa/Port-channel1", "Gig_EthCh_adv"},      /* gigabit members */
+                          {"pa/Port-channel2.100", "Fast_EthCh_adv"}, /* a channel without members */
+                          {"pa/Serial0/0", "ppp_adv"},
+                          {"fw1/Redundant1", "Gig_EthCh_adv"},
+                          {"ja/ae0", "Gig_EthCh_adv"},
+                          {"ja/reth1", "Gig_EthCh_adv"},
+                          {"ja/et-0/0/0", "10BaseT"}, /* an Ethernet port of a rate the models do not name */
+                          {"ja/irb.30", "10BaseT"},
+                      }))
+        << run.model["links"].dump();
+}
+
+// A JunOS port with a switching unit and a routed unit is one port of its router switch, the
+// routed interface's, in the project and in the XML network description; a port that only
+// switches is a switch port.
+TEST(NetworkBuildE2E, APortBothSwitchedAndRoutedIsListedOnce) {
+    const std::string text = "set system host-name jmx1\n"
+                             "set interfaces ge-0/6/0 unit 0 family ethernet-switching vlan members v100\n"
+                             "set interfaces ge-0/6/0 unit 1 vlan-id 100\n"
+                             "set interfaces ge-0/6/0 unit 1 family inet address 10.248.0.1/24\n"
+                             "set interfaces ge-0/6/1 unit 0 family ethernet-switching\n"
+                             "set interfaces ge-0/0/0 unit 0 family inet address 10.247.0.1/24\n"
+                             "set vlans v100 vlan-id 100\n";
+    TempRoot tmp("mixed-port");
+    std::string xml;
+    ImportSteps steps = config_files({{"juniper/jmx1.conf", text}});
+    steps.after = [&](const fs::path &, ImportRun &) { xml = read_file(tmp.path() / "rtr_import_xml_network.xml"); };
+    const ImportRun run = import_run(PELLARIN_E2E_BIN, "mixed-port", "--juniper juniper --option write_xml_network=on", steps);
+    ASSERT_EQ(run.status, 0) << run.err;
+    /* the XML network description writes the port once too, as the routed interface's */
+    EXPECT_EQ(count_of(xml, "<port name=\"ge-0/6/0\""), 1) << xml;
+    EXPECT_EQ(count_of(xml, "<port name=\"ge-0/6/0\" type=\"[^\"]*\" ifclass=\"ip\""), 1) << xml;
+    EXPECT_EQ(count_of(xml, "<port name=\"ge-0/6/1\""), 1) << xml;
+    const json *node = node_named(run.model, "jmx1");
+    ASSERT_NE(node, nullptr);
+    std::vector<std::string> ports;
+    for (const json &p : (*node)["ports"]) ports.push_back(p[0].get<std::string>());
+    std::sort(ports.begin(), ports.end());
+    EXPECT_EQ(ports, (std::vector<std::string>{"ge-0/0/0", "ge-0/6/0", "ge-0/6/1"}));
+    /* the routed unit keeps its row, the switched one its switch port */
+    bool routed_row = false;
+    for (const json &row : (*node)["attributes"]["IP Routing Parameters"][0]["Interface Information"])
+        if (row.value("Name", "") == "ge-0/6/0")
+            for (const json &sub : row.value("Subinterface Information", json::array()))
+                routed_row = routed_row || sub.value("Address", "") == "10.248.0.1";
+    EXPECT_TRUE(routed_row) << (*node)["attributes"]["IP Routing Parameters"].dump();
+    std::vector<std::string> switch_ports;
+    for (const json &row : (*node)["attributes"].value("Switch Port Configuration", json::array()))
+        switch_ports.push_back(row.value("Name", row.value("Port Name", "")));
+    std::sort(switch_ports.begin(), switch_ports.end());
+    EXPECT_EQ(switch_ports, (std::vector<std::string>{"ge-0/6/0", "ge-0/6/1"}));
 }
 
 // A hub whose host name has a dot ("fr.hub", node "fr-hub"): a model-assistant link that names

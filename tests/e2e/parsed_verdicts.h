@@ -1117,6 +1117,58 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
         for (const std::string &s : g->sub_groups) ok = ports(s, into, depth + 1) && ok;
         return ok;
     };
+    /* A service by name as the members of the service book: a custom service's own, a group's
+     * members' (nested), or a service group's TCP and UDP ports (a predefined service the
+     * policies name is kept as such a group). */
+    std::function<bool(const std::string &, std::vector<rtrcfg::ScreenosServiceMember> &, int)> members =
+        [&](const std::string &name, std::vector<rtrcfg::ScreenosServiceMember> &into, int depth) {
+            if (depth > 16) return false;
+            for (const rtrcfg::ScreenosService &s : c.screenos.services)
+                if (s.name == name) {
+                    into.insert(into.end(), s.members.begin(), s.members.end());
+                    return !s.members.empty();
+                }
+            const rtrcfg::PixServiceGroup *g = service(name);
+            if (g == nullptr) return false;
+            Services sv;
+            bool ok = g->sub_groups.empty() && ports(name, sv, depth);
+            for (const auto &[pr, lo, hi] : sv) {
+                rtrcfg::ScreenosServiceMember m;
+                m.protocol = pr < 0 ? 6 : pr;
+                m.dst_low = lo, m.dst_high = hi;
+                into.push_back(m);
+                if (pr < 0) {
+                    m.protocol = 17;
+                    into.push_back(m);
+                }
+            }
+            for (const std::string &sub : g->sub_groups) ok = members(sub, into, depth + 1) && ok;
+            return ok || !g->sub_groups.empty();
+        };
+    /* The packet's protocol and both ports in one of the members (ports only for TCP and UDP). */
+    const auto member_conds = [](const std::vector<rtrcfg::ScreenosServiceMember> &ms, PacketEntry &e) {
+        std::vector<Value> proto_edges{num(6), num(17), num(1)}, sport_edges, dport_edges;
+        for (const rtrcfg::ScreenosServiceMember &m : ms) {
+            proto_edges.push_back(num(m.protocol));
+            for (int x : {m.src_low, m.src_high})
+                for (const Value &v : port_edges(x)) sport_edges.push_back(v);
+            for (int x : {m.dst_low, m.dst_high})
+                for (const Value &v : port_edges(x)) dport_edges.push_back(v);
+        }
+        e.conds.push_back({Dim::proto,
+                           [ms](const Packet &p) {
+                               return std::any_of(ms.begin(), ms.end(), [&](const rtrcfg::ScreenosServiceMember &m) {
+                                   if (p.proto != m.protocol) return false;
+                                   if (m.protocol != 6 && m.protocol != 17) return true;
+                                   const int sp = packet_verdicts::sport_of(p), dp = packet_verdicts::dport_of(p);
+                                   return sp >= m.src_low && sp <= m.src_high && dp >= m.dst_low && dp <= m.dst_high;
+                               });
+                           },
+                           proto_edges});
+        /* the ports' edges, so that the probes cross them */
+        e.conds.push_back({Dim::sport, [](const Packet &) { return true; }, sport_edges});
+        e.conds.push_back({Dim::dport, [](const Packet &) { return true; }, dport_edges});
+    };
     for (const rtrcfg::ScreenosPolicy &pol : c.screenos.policies) {
         const std::string pair = pol.from + ">" + pol.to;
         auto it = std::find_if(out.begin(), out.end(), [&](const PacketList &l) { return l.name == pair; });
@@ -1148,9 +1200,12 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                     side(Dim::src, src);
                     side(Dim::dst, dst);
                     if (!svc.empty()) {
-                        Services sv;
-                        if (!ports(svc, sv, 0)) l.cannot("service " + svc + " is not in the service book of the parsed form");
-                        e.conds.push_back(services_cond(Dim::dport, sv));
+                        std::vector<rtrcfg::ScreenosServiceMember> ms;
+                        if (!members(svc, ms, 0)) l.cannot("service " + svc + " is not in the service book of the parsed form");
+                        for (const rtrcfg::ScreenosServiceMember &m : ms)
+                            if (m.icmp_type >= 0 || !m.unread.empty())
+                                l.cannot("service " + svc + " has a member the evaluator does not read");
+                        member_conds(ms, e);
                     }
                     l.entries.push_back(std::move(e));
                 }

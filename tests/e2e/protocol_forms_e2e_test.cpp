@@ -3,8 +3,9 @@
  * level's metric style), the IOS form of the latter, JunOS IS-IS "interface all" beside named
  * interfaces and another instance's; the IOS-XR EIGRP address-family block and the NX-OS "stub"
  * and "distance"; NX-OS BGP peer templates, VRF static routes and VRRP groups, the IOS-XR "router
- * vrrp" block; JunOS RSVP bandwidth and subscription. Every line is read or reported, and no
- * secret reaches the log. */
+ * vrrp" block; JunOS RSVP bandwidth and subscription; RIP neighbours, NX-OS RIP's silent mode and
+ * send style. Every line is read or reported (values of a protocol the interface runs no process
+ * of among them), and no secret reaches the log. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -96,10 +97,21 @@ TEST(ProtocolFormsE2E, EveryLineReadOrReportedAndNoSecretLogged) {
              "line 32: hello-password: a hello key chain has no place in the model; not read",
              "line 65: vrrp version: VRRP version has no place in the model",
              "line 68: track interface: not read: the model has no place for it",
+             /* values of a protocol no process of which runs on the interface: no row shows them */
+             "line 5: ip ospf hello-interval: the interface runs no OSPF process; not read",
+             "line 16: ip ospf cost: the interface runs no OSPF process; not read",
+             "line 20: ip hello-interval eigrp: the interface runs no EIGRP process of this autonomous system; not read",
+             "line 21: ip nhrp network-id: not read: the model keeps the NHRP settings of tunnel interfaces only",
+             "line 33: neighbor 10.99.0.7: no interface's subnet holds the neighbour; not read",
+             "line 40: metric maximum-hops: not read: the model has no place for it",
+             "line 8: interfaces ge-0/0/2 ... address 10.86.2.1/30 preferred: flag not read",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
-    /* an OSPF value of an interface no process takes stays with the interface */
-    EXPECT_EQ(r.err.find("runs no OSPF process"), std::string::npos) << r.err;
+    /* the second "ip ospf hello-interval" (line 15) is counted with the first */
+    EXPECT_NE(r.err.find("line 5: ip ospf hello-interval: the interface runs no OSPF process; not read\n"
+                         "    The statement occurs 2 times."),
+              std::string::npos)
+        << r.err;
     for (const char *secret : {"0822455D0A16", "xrhello", "a667d47acc18ea6b", "nxvrrp", "xrvrrp"})
         EXPECT_EQ(r.err.find(secret), std::string::npos) << secret;
 }
@@ -130,6 +142,28 @@ TEST(ProtocolFormsE2E, IsisInterfaceForms) {
         {"pf-junos", "IS-IS Parameters[0].Interface Information{ge-0/0/3}.Metrics[0].Level-2", "70"},
         {"pf-jset", "IS-IS Parameters[0].Interface Information{ge-0/0/0}.Metrics[0].Level-2", "50"},
         {"pf-jset", "IS-IS Parameters[0].Interface Information{ge-0/0/1}.Metrics[0].Level-2", "30"},
+        /* named without its unit (unit 0), before "interface all": its own metric */
+        {"pf-junos", "IS-IS Parameters[0].Interface Information{ge-0/0/2}.Metrics[0].Level-2", "40"},
+        {"pf-jset", "IS-IS Parameters[0].Interface Information{ge-0/0/2}.Metrics[0].Level-2", "40"},
+    });
+}
+
+/* RIP: an IOS "neighbor A" on the interface whose subnet holds A, a JunOS group neighbour's
+ * "peer A" on its interface; NX-OS "ip rip passive-interface" as the silent mode, NX-OS updates
+ * by multicast. A JunOS address with a flag keeps the address; a JunOS interface block given
+ * twice keeps the units of both. */
+TEST(ProtocolFormsE2E, RipNeighboursSilentModeAndSendStyle) {
+    expect_cases({
+        {"pf-ios", "RIP Parameters[0].Interface Information{GigabitEthernet0/1}.Neighbor List[0].Neighbor Address", "10.85.1.7"},
+        {"pf-ios", "RIP Parameters[0].Interface Information{GigabitEthernet0/1}.Neighbor List[1].Neighbor Address", ""},
+        {"pf-ios", "RIP Parameters[0].Interface Information{GigabitEthernet0/0}.Neighbor List[0].Neighbor Address", ""},
+        {"pf-jset", "RIP Parameters[0].Interface Information{ge-0/0/1}.Neighbor List[0].Neighbor Address", "10.86.1.2"},
+        {"pf-nx", "RIP Parameters[0].Interface Information{Ethernet1/3}.Silent Mode", "Enabled"},
+        {"pf-nx", "RIP Parameters[0].Process Parameters[0].Process Parameters[0].Send Style", "Broadcast & Multicast"},
+        {"pf-ios", "RIP Parameters[0].Process Parameters[0].Process Parameters[0].Send Style", "Broadcast"},
+        {"pf-jset", "IP Routing Parameters[0].Interface Information{ge-0/0/2}.Address", "10.86.2.1"},
+        {"pf-junos", "IP Routing Parameters[0].Loopback Interfaces{lo0.0}.Address", "10.81.255.1"},
+        {"pf-junos", "IP Routing Parameters[0].Loopback Interfaces{lo0.10}.Address", "10.81.255.10"},
     });
 }
 

@@ -83,10 +83,13 @@ TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
     const json &og = global["Object Group Configuration"][0];
     ASSERT_EQ(og["Network"].size(), 3u);
     EXPECT_EQ(og["Network"][1].value("Name", ""), "web-server");
-    ASSERT_EQ(og["Service"].size(), 2u);
+    ASSERT_EQ(og["Service"].size(), 3u);
     EXPECT_EQ(og["Service"][0].value("Name", ""), "web-8080");
     ASSERT_EQ(og["Service"][0]["Port Configuration"].size(), 2u);
     EXPECT_EQ(og["Service"][0]["Port Configuration"][1].value("Port Number/Range", ""), "8443");
+    // The predefined service policy 2 names, as its usual port.
+    EXPECT_EQ(og["Service"][2].value("Name", ""), "HTTP");
+    EXPECT_EQ(og["Service"][2]["Port Configuration"][0].value("Port Number/Range", ""), "80");
 
     // Policies: one row per policy id, one definition per service.
     const json &policies = global["Policy Configurations"];

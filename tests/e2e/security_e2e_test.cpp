@@ -423,15 +423,15 @@ TEST(ImportE2E, AsaFixturesGiveFirewallParameters) {
     EXPECT_EQ(rows[0].value("Alias", ""), "ifname");
     EXPECT_EQ(rows[0].value("Security Level", -1), 95);
 
+    /* an entry naming a service object of an ICMP type (no service group row holds it), and one
+     * naming objects the file does not define, are left out and reported: kept, they would name
+     * an empty or a missing group */
     const json *acl = node_named(imp.model, "asa-acl-object");
     ASSERT_NE(acl, nullptr);
-    const json &defs = (*acl)["attributes"]["Firewall Parameters"][0]["Access List Configuration"][0]["Access List Definitions"];
-    ASSERT_EQ(defs.size(), 2u);
-    ASSERT_EQ(defs[0]["List Configuration"].size(), 1u);
-    const json &e = defs[0]["List Configuration"][0];
-    EXPECT_EQ(e["Source Address"][0].value("Network Object Group", ""), "on1");
-    EXPECT_EQ(e["Destination Address"][0].value("Network Object Group", ""), "on2");
-    EXPECT_EQ(e["Destination Port"][0].value("Service Object Group", ""), "os1");
+    for (const char *said : {"line 21: access-list acl1: left out: condition not representable (service icmp echo in os1)",
+                             "line 23: access-list acl2: left out: network object onfake1 is not defined",
+                             "line 21: access-list acl1: filtering nothing: every entry of the list is left out"})
+        EXPECT_NE(imp.run.err.find(said), std::string::npos) << said;
 
     const json *nested = node_named(imp.model, "asa-nested-network-object-group");
     ASSERT_NE(nested, nullptr);

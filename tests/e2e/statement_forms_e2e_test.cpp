@@ -1004,6 +1004,40 @@ TEST(FirewallFormsE2E, ValuesInTheSavedProject) {
                   cell(ns_pools[0]["Pool Configuration"][0], "Address Shift"),
               "203.0.113.140-203.0.113.149 Enabled");
 
+    /* ScreenOS services of a protocol number or with a source port in the entries' own columns,
+     * a tunnel policy's VPN, a subinterface's OSPF settings and an area's type */
+    const json &ns_global = row0(row0(firewall_attrs("ff-ns"), "Netscreen Parameters"), "Global Configurations");
+    std::map<std::string, json> ns_policies;
+    for (const json &p : ns_global["Policy Configurations"]) ns_policies[cell(p, "Policy ID")] = row0(p, "Policy Definitions");
+    const json &reply = ns_policies["2"];
+    EXPECT_EQ(cell(row0(reply, "Protocol"), "Protocol"), "UDP") << reply.dump();
+    EXPECT_EQ(cell(row0(row0(reply, "Source Port"), "Port"), "Operator") + " " +
+                  cell(row0(row0(reply, "Source Port"), "Port"), "Port Value"),
+              "eq 53");
+    EXPECT_EQ(cell(row0(row0(reply, "Destination Port"), "Port"), "Operator") + " " +
+                  cell(row0(row0(reply, "Destination Port"), "Port"), "Port Value"),
+              "gt 1023");
+    EXPECT_EQ(cell(row0(ns_policies["3"], "Protocol"), "Protocol"), "47") << ns_policies["3"].dump();
+    EXPECT_EQ(cell(ns_policies["4"], "Tunnel Name"), "ff-hq") << ns_policies["4"].dump();
+    const json &vr_ospf =
+        row0(row0(row0(row0(firewall_attrs("ff-ns"), "Netscreen Parameters"), "Virtual Routers"), "IP Routing Protocols"),
+             "OSPF Parameters");
+    std::string sub;
+    for (const json &intf : vr_ospf["Interface Information"])
+        for (const json &s : intf.value("Subinterface Information", json::array()))
+            if (cell(s, "Name") == "ethernet0/2.10") sub = cell(s, "Area ID") + " " + cell(s, "Cost");
+    EXPECT_EQ(sub, "0.0.0.6 35") << vr_ospf.dump();
+    const json &areas = row0(row0(vr_ospf["Processes"][0], "Process Parameters"), "Area Information");
+    EXPECT_EQ(cell(areas, "Area ID") + " " + cell(areas, "Area Type"), "0.0.0.6 Totally Stub Area") << vr_ospf.dump();
+
+    /* an ASA prefix list ("prefix-list" without "ip") read as a router's, named by a route map */
+    const json &asa_ip = row0(asa, "IP Routing Parameters");
+    ASSERT_FALSE(asa_ip["Prefix Filter Configuration"].empty()) << asa_ip.dump();
+    const json &pl = asa_ip["Prefix Filter Configuration"][0];
+    EXPECT_EQ(cell(pl, "List Name") + " " + cell(row0(pl, "List Configuration"), "Network/Length") + " le " +
+                  cell(row0(pl, "List Configuration"), "LE Value"),
+              "FF-PL 10.0.0.0/8 le 24");
+
     const std::string cp = firewall_attrs("ff-cp-gw").dump();
     EXPECT_NE(cp.find("\"Firewall\":\"Enabled\""), std::string::npos) << cp.substr(0, 2000);
     EXPECT_NE(cp.find("\"VPN-1\":\"Enabled\""), std::string::npos);

@@ -184,7 +184,107 @@ const std::string kJunosGateway =
     "set vlans v10 vlan-id 10\n"
     "set vlans v10 l3-interface irb.10\n";
 
+/* Management values set, then removed by their "no" forms (a line block named again is the same
+ * lines). */
+const std::string kNoFormsRouter = kIosHead + "hostname no-r\n"
+                                              "aaa new-model\n"
+                                              "aaa authentication login VTY group tacacs+ local\n"
+                                              "aaa authentication login default local\n"
+                                              "username keep privilege 5 password 0 k\n"
+                                              "username gone privilege 15 password 0 g\n"
+                                              "tacacs-server host 10.16.0.31 key T\n"
+                                              "tacacs-server host 10.16.0.32\n"
+                                              "radius-server host 10.16.0.41 key R\n"
+                                              "logging host 10.70.0.21\n"
+                                              "logging 10.70.0.22\n"
+                                              "line vty 0 4\n access-class 5 in\n access-class 6 in\n"
+                                              " transport input ssh telnet\n!\n"
+                                              "no username gone\n"
+                                              "no tacacs-server host 10.16.0.31\n"
+                                              "no radius-server host 10.16.0.41\n"
+                                              "no logging host 10.70.0.22\n"
+                                              "no aaa authentication login VTY\n"
+                                              "line vty 0 4\n no transport input\n no access-class 5 in\n";
+
+const std::string kEnableSecret9 = kIosHead + "hostname en9\n"
+                                              "enable secret 9 $9$nhEmQVczB7dqsO$X.HsgL6x1il0RxkOSSvyQYwucySCt7qFm4v7pqCxkKM\n";
+
+const std::string kJunosLoginClass = "set system host-name jlc\n"
+                                     "set system login class noc-ro permissions [ view view-configuration ]\n"
+                                     "set system login user noc class noc-ro\n";
+
+const std::string kXrIgmpVersion = "hostname xr-igmp\n"
+                                   "interface GigabitEthernet0/0/0/0\n ipv4 address 10.71.0.5 255.255.255.0\n!\n"
+                                   "interface GigabitEthernet0/0/0/1\n ipv4 address 10.71.1.5 255.255.255.0\n!\n"
+                                   "multicast-routing\n address-family ipv4\n  interface all enable\n !\n!\n"
+                                   "router igmp\n interface GigabitEthernet0/0/0/1\n  version 1\n !\n!\n";
+
+const std::string kJunosLocalRp = "set system host-name jrp\n"
+                                  "set interfaces lo0 unit 0 family inet address 10.40.255.1/32\n"
+                                  "set protocols pim rp local address 10.40.255.1\n"
+                                  "set protocols pim rp local group-ranges 239.0.0.0/8\n";
+
+const std::string kVrfForms = kIosHead + "hostname vrf-r\n"
+                                         "vrf definition C\n"
+                                         " description customer C\n"
+                                         " rd 65000:1\n"
+                                         " address-family ipv4\n"
+                                         " exit-address-family\n"
+                                         "!\n";
+
 const Case kCases[] = {
+    {"IOS no forms remove the users, servers, syslog hosts, method lists, transports and access classes set before",
+     {{"cisco/no-r.cfg", kNoFormsRouter}},
+     {
+         cell("no-r", {"User Access Control", "0", "Username Database", "#"}, "1"),
+         cell("no-r", {"User Access Control", "0", "Username Database", "0", "Username"}, "keep"),
+         cell("no-r", {"TACACS+ Parameters", "0", "Server Information", "#"}, "1"),
+         cell("no-r", {"TACACS+ Parameters", "0", "Server Information", "0", "Server Identifier"}, "10.16.0.32"),
+         cell("no-r", {"Logging", "0", "Logging Options", "0", "Syslog Servers", "0", "Server(s)", "#"}, "1"),
+         cell("no-r", {"Logging", "0", "Logging Options", "0", "Syslog Servers", "0", "Server(s)", "0", "Server Name"},
+              "10.70.0.21"),
+         cell("no-r", {"AAA Parameters", "0", "Method List Configuration", "0", "Authentication Method Lists", "#"}, "1"),
+         cell("no-r", {"Line Information", "#"}, "1"),
+         cell("no-r", {"Line Information", "0", "Access-Class", "#"}, "1"),
+         cell("no-r", {"Line Information", "0", "Access-Class", "0", "Name"}, "6"),
+         cell("no-r", {"Line Information", "0", "Transport Services"}, ""),
+         no_message("no-r.cfg"),
+     }},
+    {"an enable secret of type 9 is reported, not saved as an empty row",
+     {{"cisco/en9.cfg", kEnableSecret9}},
+     {
+         message("line 3: enable secret: not read: an enable secret of type 9 has no place in the model"),
+         cell("en9", {"User Access Control", "0", "Cisco Privilege Level Secret"}, ""),
+     }},
+    {"a JunOS user of a login class the file defines gets the class's level",
+     {{"juniper/jlc.conf", kJunosLoginClass}},
+     {
+         cell("jlc", {"User Access Control", "0", "Username Database", "0", "Privilege Level"}, "1"),
+         no_message("jlc.conf"),
+     }},
+    {"an IOS-XR interface's own IGMP version stays under interface all enable",
+     {{"cisco/xr-igmp.cfg", kXrIgmpVersion}},
+     {
+         cell("xr-igmp", {"IGMP Parameters", "0", "Interface Information", "[Name=GigabitEthernet0/0/0/1]", "Version"}, "1"),
+         cell("xr-igmp", {"IGMP Parameters", "0", "Interface Information", "[Name=GigabitEthernet0/0/0/0]", "Version"}, "3"),
+     }},
+    {"a JunOS local RP without bootstrap or Auto-RP is a static RP of its own address",
+     {{"juniper/jrp.conf", kJunosLocalRp}},
+     {
+         cell("jrp", {"PIM Parameters", "0", "Static RP Configuration", "0", "Address"}, "10.40.255.1"),
+         cell("jrp",
+              {"PIM Parameters", "0", "Static RP Configuration", "0", "Group Filter Configuration", "0", "Groups", "0",
+               "Destination Address/Mask"},
+              "239.0.0.0/8"),
+     }},
+    {"a VRF's description is reported; its empty IPv4 family is read",
+     {{"cisco/vrf-r.cfg", kVrfForms}},
+     {
+         message("line 4: description: not read: the model has no place for it"),
+         no_message("address-family"),
+         cell("vrf-r", {"VRF Instances", "0", "VRF Name"}, "C"),
+     }},
+
     {"QoS policies of interfaces without QoS rows are reported with their kind",
      {{"cisco/qos-r.cfg", kQosRouter}},
      {
@@ -225,7 +325,7 @@ const Case kCases[] = {
      {{"juniper/jleaf-1.conf", kJunosGateway}},
      {
          cell("jleaf-1", {"IP Routing Parameters", "0", "VLAN Interfaces", "[Name=irb.10]", "Address"}, "10.1.10.3"),
-         message("line 4: interfaces irb ... inet address 10.1.10.3/24 virtual-gateway-address: not read"),
+         message("line 4: interfaces irb ... inet address 10.1.10.3/24 virtual-gateway-address: flag not read"),
      }},
     {"no snmp-server removes what an earlier line set",
      {{"cisco/snmp-r.cfg", kSnmpRouter}},

@@ -191,8 +191,9 @@ TEST(TextScan, TableSearchPicksByTheTablesRule) {
 }
 
 /* A row with a `fewest` count takes its keyword abbreviated down to that many letters; of two
- * keywords a word abbreviates both of, the first row's in table order; the handler's words have
- * the keyword written in full. A row without one, and a word too short, take whole words only. */
+ * keywords a word abbreviates both of, the first row's in table order, and a word that is a
+ * row's keyword in full that row's; the handler's words have the keyword written in full. A row
+ * without one, and a word too short, take whole words only. */
 TEST(TextScan, TableSearchTakesAKeywordAbbreviatedByItsRow) {
     struct AbbrevRow {
         std::string_view pattern;
@@ -200,7 +201,7 @@ TEST(TextScan, TableSearchTakesAKeywordAbbreviatedByItsRow) {
         std::size_t fewest = 0;
     };
     static constexpr AbbrevRow kRows[] = {
-        {"rp-address", 1, 4}, {"rp-announce-filter", 2, 4}, {"rpf interval", 3, 3}, {"spt", 4}, {"*", 9},
+        {"rp-address", 1, 4}, {"rp-announce-filter", 2, 4}, {"rpf interval", 3, 3}, {"spt-threshold", 5, 3}, {"spt", 4}, {"*", 9},
     };
     struct Case {
         std::vector<std::string_view> words;
@@ -217,7 +218,8 @@ TEST(TextScan, TableSearchTakesAKeywordAbbreviatedByItsRow) {
         {{"rpf", "interval", "5"}, 3, 2, "rpf"},
         {{"rpf", "backoff"}, 9, 1, "rpf"},
         {{"sp"}, 9, 1, "sp"},
-        {{"spt"}, 4, 1, "spt"},
+        {{"spt"}, 4, 1, "spt"}, /* a keyword in full before one it abbreviates */
+        {{"spt-t", "9"}, 5, 1, "spt-threshold"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.words[0]));

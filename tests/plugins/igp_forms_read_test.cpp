@@ -102,7 +102,7 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
          -1.0, true, true, nullptr},
         {"ip ospf", "network point-to-multipoint non-broadcast", IntfProtoKind::ospf, IntfProtoValue::network_type,
          GroupValue::touch, 2, -1, -1.0, true, true, nullptr},
-        /* NX-OS EIGRP and RIP memberships, EIGRP's silent mode; RIP's stated split horizon */
+        /* NX-OS EIGRP and RIP memberships, their silent modes; RIP's stated split horizon */
         {"ip router", "eigrp 100", IntfProtoKind::eigrp_member, IntfProtoValue::none, GroupValue::touch, -1, -1, -1.0, true, true,
          "100"},
         {"ip router", "rip ENT", IntfProtoKind::rip_member, IntfProtoValue::none, GroupValue::touch, -1, -1, -1.0, true, true,
@@ -111,6 +111,8 @@ TEST(IgpFormsRead, IosInterfaceStatementsReadIntoTheirValues) {
          true, true, nullptr},
         {"ip split-horizon", "", IntfProtoKind::rip_no_split, IntfProtoValue::none, GroupValue::touch, -1, -1, -1.0, true, true,
          nullptr},
+        {"ip rip", "passive-interface", IntfProtoKind::rip_passive, IntfProtoValue::none, GroupValue::touch, -1, -1, -1.0, true,
+         true, nullptr},
         /* HSRP: the interface-wide MAC refresh; tracked objects and interfaces, 10 without a decrement */
         {"standby", "mac-refresh 30", IntfProtoKind::hsrp_mac_refresh, IntfProtoValue::none, GroupValue::touch, -1, -1, 30.0,
          true, true, nullptr},

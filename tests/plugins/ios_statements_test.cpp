@@ -278,6 +278,39 @@ TEST(IosStatements, InterfaceSettings) {
 
 // A PIX 6 port's hardware setting on its interface line: speed, duplex and state; a word of
 // another kind is reported.
+/* NX-OS is told by the forms its own "show running-config" writes, with or without a "feature"
+ * line; its EthernetS/P ports are then of the common 10 Gbit/s, never IOS's 10 Mbit/s Ethernet.
+ * IOS forms that look alike tell nothing. */
+TEST(IosStatements, NxOsToldByItsOwnForms) {
+    const std::string port = "interface Ethernet1/2\n  no switchport\n  ip address 10.9.2.1 255.255.255.0\n";
+    const struct Case {
+        const char *name;
+        std::string text;
+        bool nx_os;
+    } cases[] = {
+        {"the saved file's head", "!Command: show running-config\nhostname n1\n" + port, true},
+        {"the time line", "!Time: Thu Mar  5 10:11:12 2020\nhostname n1\n" + port, true},
+        {"a version with the release in parentheses", "version 9.3(8) Bios:version\nhostname n1\n" + port, true},
+        {"boot nxos", "hostname n1\nboot nxos bootflash:/nxos.9.3.8.bin\n" + port, true},
+        {"vrf context", "hostname n1\nvrf context management\n  ip route 0.0.0.0/0 10.0.0.1\n" + port, true},
+        {"an address with its length on an Ethernet port", "hostname n1\ninterface Ethernet1/2\n  ip address 10.9.2.1/24\n",
+         true},
+        {"switchname", "switchname n1\n" + port, true},
+        {"feature", "hostname n1\nfeature ospf\n" + port, true},
+        {"IOS", "version 15.2\nhostname r1\n! Last configuration change\n" + port, false},
+        {"IOS with a prefix length elsewhere", "hostname r1\ninterface GigabitEthernet0/1\n ip address 10.9.2.1/24\n" + port,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeviceConfig cfg = parse_ios(c.text);
+        EXPECT_EQ(cfg.nx_os, c.nx_os);
+        const Interface *eth = cfg.interface_by_name("Ethernet1/2");
+        ASSERT_NE(eth, nullptr);
+        EXPECT_EQ(eth->name_speed_bps == 10e9, c.nx_os) << eth->name_speed_bps;
+    }
+}
+
 TEST(IosStatements, PixInterfaceHardwareSpeed) {
     const DeviceConfig cfg = parse_ios("PIX Version 6.3(5)\n"
                                        "interface ethernet0 auto\n"

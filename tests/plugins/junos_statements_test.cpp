@@ -2,9 +2,10 @@
  * it does not take, is reported by its leading words and the first word not read (what was read
  * before it kept); group wildcards with bracket expressions, quoted or not, in both forms;
  * interface ranges and their members; the IP MTU a unit takes from its interface's media MTU; a
- * unit's own encapsulation and VLAN tags. */
+ * unit's own encapsulation and VLAN tags; a unit's address kept whatever flag follows it. */
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -375,4 +376,96 @@ TEST(JunosStatements, InterfaceValues) {
               std::vector<std::string>{"2 interfaces ge-0/0/0 speed auto: " + std::string(kNoPlace)});
     EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset interfaces ge-0/0/0 speed fast\n")),
               std::vector<std::string>{"2 interfaces ge-0/0/0 speed: bad speed"});
+}
+
+/* A unit's address with a flag after it, in the set form (a line of its own) and in braces: the
+ * address is kept, primary or secondary as written, and only the flag's words are reported. A
+ * bare address is a host address. */
+TEST(JunosStatements, UnitAddressesWhateverFlagFollows) {
+    struct Case {
+        const char *statements; /* after "set interfaces " */
+        const char *unit, *primary;
+        std::vector<std::string> secondaries;
+        const char *report; /* the words reported, from the unit's address on; nullptr: none */
+    };
+    const Case cases[] = {
+        {"ge-0/0/0 unit 0 family inet address 10.246.0.1/24 preferred", "ge-0/0/0.0", "10.246.0.1/24", {}, "preferred"},
+        {"lo0 unit 0 family inet address 10.246.255.1/32 preferred", "lo0.0", "10.246.255.1/32", {}, "preferred"},
+        {"so-0/1/0 unit 0 family inet address 10.246.3.1/30 destination 10.246.3.2",
+         "so-0/1/0.0",
+         "10.246.3.1/30",
+         {},
+         "destination"},
+        {"ge-0/0/3 unit 0 family inet address 10.246.4.1/24 arp 10.246.4.9 mac 00:11:22:33:44:55",
+         "ge-0/0/3.0",
+         "10.246.4.1/24",
+         {},
+         "arp"},
+        {"ge-0/0/4 unit 0 family inet address 10.246.5.1/24 broadcast 10.246.5.255",
+         "ge-0/0/4.0",
+         "10.246.5.1/24",
+         {},
+         "broadcast"},
+        {"irb unit 30 family inet address 10.0.3.111/24 virtual-gateway-address 10.0.3.1",
+         "irb.30",
+         "10.0.3.111/24",
+         {},
+         "virtual-gateway-address"},
+        {"ge-0/0/5 unit 0 family inet address 88.1.2.3", "ge-0/0/5.0", "88.1.2.3/32", {}, nullptr},
+        /* a second address with a flag is a secondary, unless the flag makes it the primary */
+        {"ge-0/0/2 unit 0 family inet address 10.246.2.1/24\n"
+         "set interfaces ge-0/0/2 unit 0 family inet address 10.246.22.1/24 preferred",
+         "ge-0/0/2.0",
+         "10.246.2.1/24",
+         {"10.246.22.1/24"},
+         "preferred"},
+        {"ge-0/0/2 unit 0 family inet address 10.246.2.1/24\n"
+         "set interfaces ge-0/0/2 unit 0 family inet address 10.246.22.1/24 primary",
+         "ge-0/0/2.0",
+         "10.246.22.1/24",
+         {"10.246.2.1/24"},
+         nullptr},
+    };
+    const auto prefix = [](const rtrcfg::Address &a) {
+        int len = 0;
+        for (uint32_t m = a.mask; m != 0; m <<= 1) ++len;
+        return std::to_string(a.value >> 24) + "." + std::to_string((a.value >> 16) & 255) + "." +
+               std::to_string((a.value >> 8) & 255) + "." + std::to_string(a.value & 255) + "/" + std::to_string(len);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statements);
+        const DeviceConfig cfg =
+            rtrcfg::parse_junos("set system host-name j1\nset interfaces " + std::string(c.statements) + "\n");
+        const Interface *u = intf(cfg, c.unit);
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(u->has_address);
+        EXPECT_EQ(prefix(u->primary), c.primary);
+        std::vector<std::string> secondaries;
+        for (const rtrcfg::Address &a : u->secondary) secondaries.push_back(prefix(a));
+        EXPECT_EQ(secondaries, c.secondaries);
+        if (c.report == nullptr) {
+            EXPECT_TRUE(cfg.issues.empty()) << issues(cfg).front();
+            continue;
+        }
+        ASSERT_EQ(cfg.issues.size(), 1u);
+        const std::string statement = cfg.issues[0].statement;
+        EXPECT_EQ(statement.substr(statement.rfind(' ') + 1), c.report) << statement;
+        EXPECT_EQ(cfg.issues[0].reason, "flag not read: the model has no place for it (the address is read)");
+    }
+    /* the braces form: "address X { preferred; }" */
+    const DeviceConfig braces = rtrcfg::parse_junos("system { host-name j1; }\n"
+                                                    "interfaces {\n"
+                                                    "    lo0 {\n"
+                                                    "        unit 0 {\n"
+                                                    "            family inet {\n"
+                                                    "                address 10.246.255.1/32 {\n"
+                                                    "                    preferred;\n"
+                                                    "                }\n"
+                                                    "            }\n"
+                                                    "        }\n"
+                                                    "    }\n"
+                                                    "}\n");
+    ASSERT_NE(intf(braces, "lo0.0"), nullptr);
+    EXPECT_EQ(prefix(intf(braces, "lo0.0")->primary), "10.246.255.1/32");
+    EXPECT_EQ(braces.issues.size(), 1u);
 }

@@ -265,8 +265,10 @@ TEST(MgmtRead, JunosSystemStatements) {
     ASSERT_EQ(ir.statements.size(), lines.size());
     const MgmtUser *bob = ir.statements[0].get<MgmtUser>();
     ASSERT_TRUE(bob && bob->make);
-    EXPECT_FALSE(bob->privilege);
-    EXPECT_EQ(reasons(ir.statements[0]), (std::vector<std::string>{"uid not read", "login class of the file's own not read"}));
+    EXPECT_EQ(bob->privilege, 0) << "a class the file does not define gives the lowest level";
+    EXPECT_EQ(
+        reasons(ir.statements[0]),
+        (std::vector<std::string>{"uid not read", "login class the file does not define: the user is given the lowest level"}));
 
     const MgmtLogging *host = ir.statements[1].get<MgmtLogging>();
     ASSERT_TRUE(host);
@@ -460,7 +462,7 @@ TEST(MgmtRead, EachStatementIsReadOrReported) {
          "logging buffered 16384 informational\n"
          "no logging monitor\n"
          "no logging host 10.0.0.5\n",
-         "rprprprrp"},
+         "rprprprrr"},
         {"ASA: server groups and hosts with their settings, console lists, users, remote access, logging hosts",
          "ASA Version 9.8(2)\n"
          "hostname fw1\n"

@@ -242,19 +242,21 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
 }
 
 TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_junos("set system host-name j1\n"                                 // 1
-                                                         "set protocols ospf reference-bandwidth 40g\n"              // 2
-                                                         "set protocols ospf reference-bandwidth lots\n"             // 3
-                                                         "set protocols ospf preference 12\n"                        // 4
-                                                         "set protocols ospf external-preference 170\n"              // 5
-                                                         "set protocols ospf spf-options delay 1500\n"               // 6
-                                                         "set protocols ospf spf-options holddown 20000\n"           // 7
-                                                         "set protocols ospf spf-options delay 10\n"                 // 8
-                                                         "set protocols ospf spf-options rapid-runs 5\n"             // 9
-                                                         "set protocols rip group G neighbor ge-0/0/0.0 import NI\n" // 10
-                                                         "set protocols rip group G neighbor ge-0/0/0.0 send none\n" // 11
-                                                         "set protocols rip holddown 200\n"                          // 12
-                                                         "set protocols rip traceoptions file rip.log\n");           // 13
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_junos("set system host-name j1\n"                                     // 1
+                                                         "set protocols ospf reference-bandwidth 40g\n"                  // 2
+                                                         "set protocols ospf reference-bandwidth lots\n"                 // 3
+                                                         "set protocols ospf preference 12\n"                            // 4
+                                                         "set protocols ospf external-preference 170\n"                  // 5
+                                                         "set protocols ospf spf-options delay 1500\n"                   // 6
+                                                         "set protocols ospf spf-options holddown 20000\n"               // 7
+                                                         "set protocols ospf spf-options delay 10\n"                     // 8
+                                                         "set protocols ospf spf-options rapid-runs 5\n"                 // 9
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 import NI\n"     // 10
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 send none\n"     // 11
+                                                         "set protocols rip holddown 200\n"                              // 12
+                                                         "set protocols rip traceoptions file rip.log\n"                 // 13
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 peer 10.0.0.2\n" // 14
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 peer far\n");    // 15
     const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
     ASSERT_NE(ospf, nullptr);
     /* preferences: intra- and inter-area, then external; SPF waits in whole seconds, rounded up */
@@ -270,16 +272,19 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
                                              });
     const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
     ASSERT_NE(rip, nullptr);
-    /* a neighbour's import policy and versions are its interface's; a holddown above JunOS's 180 s and the
-     * statements the model has no place for are reported */
+    /* a neighbour's import policy, versions and peers are its interface's; a holddown above JunOS's 180 s,
+     * a peer that is no address and the statements the model has no place for are reported */
     expect_statements(rip->statements.list,
                       {
                           {ProcKind::rip_interface_policy, 10, "group=G neighbor=ge-0/0/0.0", false},
                           {ProcKind::rip_interface_version, 11, "outbound version=0 group=G neighbor=ge-0/0/0.0", false},
                           {ProcKind::problem, 12, "", true},
                           {ProcKind::ignored, 13, "", true},
+                          {ProcKind::rip_peer, 14, "group=G neighbor=ge-0/0/0.0", false},
+                          {ProcKind::problem, 15, "group=G neighbor=ge-0/0/0.0", true},
                       });
     EXPECT_EQ(rip->statements.list[0].names, std::vector<std::string>{"NI"});
+    EXPECT_EQ(rip->statements.list[4].address, 0x0A000002u) << "a neighbour interface's unicast peer";
 }
 
 /* A quoted name is one word, in both JunOS forms: an OSPF import or export policy named with a

@@ -2,8 +2,11 @@
  * groups and tags, LSP generation and passwords; RIP interface summaries, IOS-XR RIP interfaces and
  * summarisation; EIGRP hop limits and the version's automatic summarisation; the OSPF default
  * route's policy and its removal, NX-OS memberships and silent interfaces, IOS-XR VRF processes;
- * HSRP interface-wide words and tracking; ScreenOS interface OSPF values; and what becomes of
- * each line (read, or reported with its line, never a secret) once the device is built. */
+ * HSRP interface-wide words and tracking; ScreenOS interface OSPF values; RIP neighbours, NX-OS
+ * silent RIP interfaces and send style; the values of a protocol no process of which runs on the
+ * interface and IGRP values without a place, reported; and what becomes of each line (read, or
+ * reported with its line, never a secret) once the device is built. */
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -470,30 +473,174 @@ TEST_F(IgpFormsTest, ScreenosInterfaceOspfValues) {
               "line 11: set interface ethernet0/1 protocol ospf authentication: not read: the model has no place for it\n");
 }
 
-/* A RIP or IS-IS value for a protocol the interface runs no process of, and a process the
- * records cannot hold, are reported with their lines rather than dropped; an OSPF value stays
- * with the interface's OSPF settings, which say OSPF does not run there. */
+/* An OSPF, EIGRP, RIP or IS-IS value for a protocol the interface runs no process of (of that
+ * AS, for EIGRP), and a process the records cannot hold, are reported with their lines rather
+ * than dropped; the OSPF value stays with the interface's OSPF settings, which say OSPF does not
+ * run there. The same values on an interface a process's network covers are read. */
 TEST_F(IgpFormsTest, ValuesNoProcessTakesAreReported) {
-    RtrT_Router_Desc *d = make("hostname r7\n"                        // 1
-                               "interface GigabitEthernet0/0\n"       // 2
-                               " ip address 10.0.0.1 255.255.255.0\n" // 3
-                               " ip ospf cost 5\n"                    // 4
-                               " no ip split-horizon\n"               // 5
-                               " isis metric 10\n"                    // 6
-                               "router eigrp NAMED\n"                 // 7
-                               " network 10.0.0.0\n",                 // 8
+    RtrT_Router_Desc *d = make("hostname r7\n"                                       // 1
+                               "interface GigabitEthernet0/0\n"                      // 2
+                               " ip address 10.0.0.1 255.255.255.0\n"                // 3
+                               " ip ospf cost 5\n"                                   // 4
+                               " no ip split-horizon\n"                              // 5
+                               " isis metric 10\n"                                   // 6
+                               "interface GigabitEthernet0/1\n"                      // 7
+                               " ip address 10.1.0.1 255.255.255.0\n"                // 8
+                               " ip ospf hello-interval 11\n"                        // 9
+                               " ip hello-interval eigrp 10 3\n"                     // 10
+                               " ip summary-address eigrp 10 10.1.0.0 255.255.0.0\n" // 11
+                               "interface GigabitEthernet0/2\n"                      // 12
+                               " ip address 10.2.0.1 255.255.255.0\n"                // 13
+                               " ip ospf cost 7\n"                                   // 14
+                               " ip hello-interval eigrp 10 4\n"                     // 15
+                               " ip hello-interval eigrp 20 6\n"                     // 16
+                               "router eigrp NAMED\n"                                // 17
+                               " network 10.0.0.0\n"                                 // 18
+                               "router ospf 1\n"                                     // 19
+                               " network 10.2.0.0 0.0.0.255 area 0\n"                // 20
+                               "router eigrp 10\n"                                   // 21
+                               " network 10.2.0.0 0.0.0.255\n",                      // 22
                                "r7.cfg");
     ASSERT_NE(d, nullptr);
     const RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port(d, "GigabitEthernet0/0"));
     ASSERT_NE(ospf, nullptr);
     EXPECT_EQ(ospf->active, 0);
     EXPECT_EQ(ospf->cost, 5);
+    const RtrT_Interface_OSPF *covered = Rtr_Interface_Settings_OSPF_Access(port(d, "GigabitEthernet0/2"));
+    ASSERT_NE(covered, nullptr);
+    EXPECT_EQ(covered->active, 1);
+    EXPECT_EQ(covered->cost, 7);
+    /* the EIGRP values of the AS the interface runs are read; no AS entry is made for another */
+    const RtrT_Interface_EIGRP *g1 = Rtr_Interface_Settings_EIGRP_Access(port(d, "GigabitEthernet0/1"));
+    EXPECT_TRUE(g1 == nullptr || prg_list_size(g1->as_lptr) == 0);
+    const RtrT_Interface_EIGRP *g2 = Rtr_Interface_Settings_EIGRP_Access(port(d, "GigabitEthernet0/2"));
+    ASSERT_NE(g2, nullptr);
+    ASSERT_EQ(prg_list_size(g2->as_lptr), 1);
+    EXPECT_DOUBLE_EQ(at<RtrT_Interface_EIGRP_AS>(g2->as_lptr, 0)->hello_interval, 4.0);
     std::vector<std::string> lines;
     for (const std::string &m : messages()) lines.push_back(m.substr(m.find("line ")));
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"line 7: router eigrp NAMED: an EIGRP process that names no autonomous system; not read",
-                                        "line 5: ip split-horizon: the interface runs no RIP process; not read",
-                                        "line 6: isis: the interface runs no IS-IS process; not read"}));
+    std::sort(lines.begin(), lines.end());
+    const char *const kNoEigrp = "the interface runs no EIGRP process of this autonomous system; not read";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         /* line 16's report counted with line 10's, the same statement's */
+                         "line 10: ip hello-interval eigrp: " + std::string(kNoEigrp) + "|The statement occurs 2 times.",
+                         "line 11: ip summary-address eigrp: " + std::string(kNoEigrp),
+                         "line 17: router eigrp NAMED: an EIGRP process that names no autonomous system; not read",
+                         "line 4: ip ospf cost: the interface runs no OSPF process; not read",
+                         "line 5: ip split-horizon: the interface runs no RIP process; not read",
+                         "line 6: isis: the interface runs no IS-IS process; not read",
+                         "line 9: ip ospf hello-interval: the interface runs no OSPF process; not read",
+                     }));
+}
+
+/* RIP neighbours: an IOS "neighbor A" is listed on the interface whose subnet (primary or
+ * secondary, of the process's VRF) holds A, and reported when none does or that interface runs
+ * no RIP; a JunOS group neighbour's "peer A" is listed on that neighbour interface. NX-OS
+ * "ip rip passive-interface" makes the interface silent, and NX-OS sends its updates by
+ * multicast. */
+TEST_F(IgpFormsTest, RipNeighboursAndNxosRipForms) {
+    const char *const kIos = "hostname rn1\n"                                   // 1
+                             "interface GigabitEthernet0/0\n"                   // 2
+                             " ip address 10.215.0.1 255.255.255.0\n"           // 3
+                             "interface GigabitEthernet0/1\n"                   // 4
+                             " ip address 10.215.1.1 255.255.255.0\n"           // 5
+                             " ip address 10.216.1.1 255.255.255.0 secondary\n" // 6
+                             "interface GigabitEthernet0/2\n"                   // 7
+                             " ip address 192.0.2.1 255.255.255.0\n"            // 8
+                             "router rip\n"                                     // 9
+                             " version 2\n"                                     // 10
+                             " passive-interface GigabitEthernet0/1\n"          // 11
+                             " network 10.0.0.0\n"                              // 12
+                             " neighbor 10.215.1.7\n"                           // 13
+                             " neighbor 10.216.1.8\n"                           // 14
+                             " neighbor 10.99.1.7\n"                            // 15
+                             " neighbor 192.0.2.9\n";                           // 16
+    struct Case {
+        const char *name, *text, *intf;
+        std::vector<std::string> neighbours;
+        std::vector<std::string> reports; /* "line N: ..." */
+    };
+    const Case cases[] = {
+        {"IOS",
+         kIos,
+         "GigabitEthernet0/1",
+         {"10.215.1.7", "10.216.1.8"},
+         {"line 15: neighbor 10.99.1.7: no interface's subnet holds the neighbour; not read",
+          "line 16: neighbor 192.0.2.9: the interface whose subnet holds the neighbour runs no RIP process; not read"}},
+        {"JunOS peer",
+         "set system host-name jr1\n"
+         "set interfaces ge-0/0/2 unit 0 family inet address 10.246.2.1/24\n"
+         "set protocols rip group g1 neighbor ge-0/0/2.0 peer 10.246.2.9\n"
+         "set protocols rip group g1 neighbor ge-0/0/2.0 peer 10.246.2.10\n",
+         "ge-0/0/2",
+         {"10.246.2.9", "10.246.2.10"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(c.text, "rn.cfg");
+        ASSERT_NE(d, nullptr);
+        const RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port(d, c.intf));
+        ASSERT_NE(rip, nullptr);
+        std::vector<std::string> neighbours;
+        for (int32_t i = 0; i < prg_list_size(rip->neighbor_lptr); ++i)
+            neighbours.emplace_back(static_cast<const char *>(prg_list_access(rip->neighbor_lptr, i)));
+        EXPECT_EQ(neighbours, c.neighbours);
+        std::vector<std::string> lines;
+        for (const std::string &m : messages()) lines.push_back(m.substr(m.find("line ")));
+        EXPECT_EQ(lines, c.reports);
+    }
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *nx = make("hostname nxr1\n"
+                                "feature eigrp\n"
+                                "interface Ethernet1/1\n"
+                                "  no switchport\n"
+                                "  ip address 10.90.0.1/24\n"
+                                "  ip router rip R1\n"
+                                "interface Ethernet1/2\n"
+                                "  no switchport\n"
+                                "  ip address 10.90.1.1/24\n"
+                                "  ip router rip R1\n"
+                                "  ip rip passive-interface\n"
+                                "router rip R1\n",
+                                "nxr1.cfg");
+    ASSERT_NE(nx, nullptr);
+    const RtrT_Interface_RIP *e1 = Rtr_Interface_Settings_RIP_Access(port(nx, "Ethernet1/1"));
+    const RtrT_Interface_RIP *e2 = Rtr_Interface_Settings_RIP_Access(port(nx, "Ethernet1/2"));
+    ASSERT_TRUE(e1 && e2);
+    EXPECT_EQ(e1->passive, 0);
+    EXPECT_EQ(e2->passive, 1);
+    EXPECT_EQ(at<RtrT_RIP_Instance>(nx->rip_instance_lptr, 0)->send_style, 1) << "broadcast and multicast";
+    EXPECT_TRUE(messages().empty()) << messages()[0];
+}
+
+/* An IGRP process's values the model has no place for are reported: the update sleep time, the
+ * metric hold-down, the hop limit and the traffic sharing. */
+TEST_F(IgpFormsTest, IgrpValuesWithoutAPlaceAreReported) {
+    RtrT_Router_Desc *d = make("hostname ig1\n"                       // 1
+                               "interface GigabitEthernet0/0\n"       // 2
+                               " ip address 10.1.0.1 255.255.255.0\n" // 3
+                               "router igrp 9\n"                      // 4
+                               " network 10.0.0.0\n"                  // 5
+                               " timers basic 15 45 0 60 100\n"       // 6
+                               " metric holddown\n"                   // 7
+                               " metric maximum-hops 90\n"            // 8
+                               " traffic-share min\n"                 // 9
+                               " variance 2\n",                       // 10
+                               "ig1.cfg");
+    ASSERT_NE(d, nullptr);
+    const auto *igrp = at<RtrT_IGRP_Instance>(d->igrp_instance_lptr, 0);
+    ASSERT_NE(igrp, nullptr);
+    EXPECT_DOUBLE_EQ(igrp->update_interval, 15.0);
+    std::vector<std::string> lines;
+    for (const std::string &m : messages()) lines.push_back(m.substr(m.find("line ")));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "line 6: timers basic: the sleep time not read: the model has no place for it (the timers are read)",
+                         "line 7: metric holddown: not read: the model has no place for it",
+                         "line 8: metric maximum-hops: not read: the model has no place for it",
+                         "line 9: traffic-share: not read: the model has no place for it",
+                     }));
 }
 
 /* ---- line accounting ---- */

@@ -188,6 +188,9 @@ TEST_F(LegacyRecordsBuildTest, InterfaceStatementsSetTheirValueOrGiveTheirReason
         {" ipx sap-interval 0", [](const LegacyIntf &i) { return i.sap_interval == -1; }},
         {" ipx update interval sap 60", [](const LegacyIntf &i) { return i.sap_interval == 60 && i.rip_interval == -99; }},
         {" ipx update interval bgp 60", [](const LegacyIntf &i) { return i.sap_interval == -99; }, "expected rip or sap"},
+        /* 0: no periodic updates, on changes only, as "ipx sap-interval 0" */
+        {" ipx update interval sap 0", [](const LegacyIntf &i) { return i.sap_interval == -1; }},
+        {" ipx update interval rip 5", [](const LegacyIntf &i) { return i.rip_interval == -99; }, "bad interval"},
         {" ipx sap-incremental eigrp 9 rsup-only",
          [](const LegacyIntf &i) { return i.eigrp.size() == 1 && i.eigrp[0].kind == 5 && i.eigrp[0].value == 1; }},
         {" ipx sap-incremental split-horizon", [](const LegacyIntf &i) { return i.sap_split_horizon && i.eigrp.empty(); }},

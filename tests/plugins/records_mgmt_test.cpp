@@ -327,6 +327,97 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers) {
     EXPECT_STREQ(en->encrypted_password, "$1$efgh$Hash2");
 }
 
+/* The "no" forms of users, servers, syslog hosts, method lists and a line's transports and
+ * access classes remove what an earlier line set (a line block named again is the same lines, as
+ * a configlet names them); a "no" form of a setting the model keeps but the readers do not remove
+ * is reported as not applied, never read as a value. */
+TEST_F(MgmtRecordsBuildTest, IosNoFormsRemoveWhatAnEarlierLineSet) {
+    RtrT_Device *dev = make("hostname r1\n"                                      // 1
+                            "aaa new-model\n"                                    // 2
+                            "aaa authentication login VTY group tacacs+ local\n" // 3
+                            "aaa authentication login default local\n"           // 4
+                            "username keep privilege 5 password 0 k\n"           // 5
+                            "username gone privilege 15 password 0 g\n"          // 6
+                            "tacacs-server host 10.16.0.31 key T\n"              // 7
+                            "tacacs-server host 10.16.0.32\n"                    // 8
+                            "radius-server host 10.16.0.41 key R\n"              // 9
+                            "logging host 10.70.0.21\n"                          // 10
+                            "logging 10.70.0.22\n"                               // 11
+                            "line vty 0 4\n"                                     // 12
+                            " access-class 5 in\n"                               // 13
+                            " access-class 6 in\n"                               // 14
+                            " transport input ssh telnet\n"                      // 15
+                            "!\n"                                                // 16
+                            "no username gone\n"                                 // 17
+                            "no tacacs-server host 10.16.0.31\n"                 // 18
+                            "no radius-server host 10.16.0.41\n"                 // 19
+                            "no logging host 10.70.0.22\n"                       // 20
+                            "no aaa authentication login VTY\n"                  // 21
+                            "no radius-server key\n"                             // 22
+                            "no username never-made\n"                           // 23
+                            "line vty 0 4\n"                                     // 24
+                            " no transport input\n"                              // 25
+                            " no access-class 5 in\n");                          // 26
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, dev->device_type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), 1);
+    EXPECT_STREQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0)->username, "keep");
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
+    EXPECT_STREQ(at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0)->name, "default");
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, dev->device_type);
+    ASSERT_NE(tac, nullptr);
+    ASSERT_EQ(prg_list_size(tac->host_list), 1);
+    EXPECT_STREQ(at<RtrT_Edm_TACACS_Host_Information>(tac->host_list, 0)->name, "10.16.0.32");
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, dev->device_type);
+    ASSERT_NE(rad, nullptr);
+    EXPECT_EQ(prg_list_size(rad->host_list), 0);
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, dev->device_type, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    ASSERT_EQ(prg_list_size(lg->syslog_hosts), 1);
+    EXPECT_EQ(text_at(lg->syslog_hosts, 0), "10.70.0.21");
+    ASSERT_EQ(prg_list_size(sec->line_table), 1) << "the block named again is the same lines";
+    auto *vty = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
+    EXPECT_EQ(prg_list_size(vty->transport_in), 0);
+    ASSERT_EQ(prg_list_size(vty->access_class_in), 1);
+    EXPECT_EQ(text_at(vty->access_class_in, 0), "6");
+    const std::string m = all_messages();
+    EXPECT_NE(m.find("line 22: no radius-server key: not read: the no form of this statement is not applied"), std::string::npos)
+        << m;
+    for (int32_t line : {17, 18, 19, 20, 21, 23, 24, 25, 26})
+        EXPECT_EQ(m.find("line " + std::to_string(line) + ":"), std::string::npos) << line << "\n" << m;
+}
+
+/* IOS-XE writes every enable secret as a type 8 or 9 hash, which the model has no place for: the
+ * statement is reported and makes no row; types 0 and 5 are kept. */
+TEST_F(MgmtRecordsBuildTest, EnableSecretOfAHashTypeWithoutAPlace) {
+    const struct Case {
+        const char *statement;
+        int32_t rows;
+        const char *reported; /* nullptr: none */
+    } cases[] = {
+        {"enable secret 9 $9$nhEmQVczB7dqsO$X.HsgL6x1il0RxkOSSvyQYwucySCt7qFm4v7pqCxkKM", 0,
+         "enable secret: not read: an enable secret of type 9 has no place in the model"},
+        {"enable secret 8 $8$dsYGNam3K1SIJO$7nv/35M/qr6t.dVc7UY9zrJDWRVqncHub1PE9UlMQFs", 0,
+         "enable secret: not read: an enable secret of type 8 has no place in the model"},
+        {"enable secret level 7 5 $1$efgh$Hash2", 1, nullptr},
+        {"enable secret s3cret", 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        Ets_Msg_Entries_Clear();
+        RtrT_Device *dev = make(std::string("hostname r1\n") + c.statement + "\n");
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
+        EXPECT_EQ(sec != nullptr ? prg_list_size(sec->uac_enable_password_secret) : 0, c.rows);
+        const std::string m = all_messages();
+        if (c.reported != nullptr) EXPECT_NE(m.find(c.reported), std::string::npos) << m;
+        else EXPECT_EQ(m.find("enable secret"), std::string::npos) << m;
+        EXPECT_EQ(m.find("$"), std::string::npos) << "no hash in a message\n" << m;
+    }
+}
+
 TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
     const std::string braces = "system {\n host-name j1;\n domain-name example.org;\n"
                                " domain-search [ a.example.org b.example.org ];\n"
@@ -1049,23 +1140,59 @@ TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls) {
 // A JunOS user's uid and a login class of the file's own have no place in the model: reported
 // with their line (the class's definition too); the user is kept, with the privilege level of
 // a class the model knows.
-TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported) {
+/* A user of a login class of the file's own gets the level the class's permissions give (no
+ * "configure" or "all": 1), in both forms; a class the file does not define gives the lowest
+ * level, never a full administrator's, and is reported, as are a user's uid and the class's
+ * settings other than its permissions. */
+TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClasses) {
     RtrT_Device *dev = make("set system host-name j1\n"
                             "set system login class NOC permissions [ view view-configuration ]\n"
                             "set system login class NOC idle-timeout 30\n"
+                            "set system login class OPS permissions clear\n"
+                            "set system login class OPS permissions view\n"
+                            "set system login class ADM permissions [ configure view ]\n"
                             "set system login user alice uid 2001 class read-only\n"
-                            "set system login user bob class NOC\n");
+                            "set system login user bob class NOC\n"
+                            "set system login user carol class OPS\n"
+                            "set system login user dave class ADM\n"
+                            "set system login user erin class GHOST\n");
     ASSERT_NE(dev, nullptr);
     RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
     ASSERT_NE(sec, nullptr);
-    ASSERT_EQ(prg_list_size(sec->uac_username_database), 2);
-    EXPECT_EQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0)->privilege_level, 1);
-    EXPECT_STREQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1)->username, "bob");
+    const struct {
+        const char *user;
+        int32_t level;
+    } want[] = {{"alice", 1}, {"bob", 1}, {"carol", 5}, {"dave", 15}, {"erin", 0}};
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), static_cast<int32_t>(std::size(want)));
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(want)); ++i) {
+        const auto *u = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, i);
+        EXPECT_STREQ(u->username, want[i].user);
+        EXPECT_EQ(u->privilege_level, want[i].level) << want[i].user;
+    }
     const std::string m = all_messages();
     for (const char *said :
-         {"line 2: system login class NOC: login class not read", "line 4: system login user alice: uid not read",
-          "line 5: system login user bob: login class of the file's own not read"})
+         {"line 3: system login class NOC: login class not read", "line 7: system login user alice: uid not read",
+          "line 11: system login user erin class: login class the file does not define"})
         EXPECT_NE(m.find(said), std::string::npos) << said << "\n" << m;
+    for (const char *unsaid : {"line 2:", "line 4:", "line 8:", "of the file's own not read"})
+        EXPECT_EQ(m.find(unsaid), std::string::npos) << unsaid << "\n" << m;
+
+    RtrT_Device *braces = make("system {\n"
+                               "    host-name j2;\n"
+                               "    login {\n"
+                               "        class noc-ro {\n"
+                               "            permissions [ view view-configuration ];\n"
+                               "        }\n"
+                               "        user noc {\n"
+                               "            class noc-ro;\n"
+                               "        }\n"
+                               "    }\n"
+                               "}\n");
+    ASSERT_NE(braces, nullptr);
+    RtrT_Edm_Security *bsec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(braces), braces->device_type);
+    ASSERT_NE(bsec, nullptr);
+    ASSERT_EQ(prg_list_size(bsec->uac_username_database), 1);
+    EXPECT_EQ(at<RtrT_Edm_UAC_Username_Database_Entry>(bsec->uac_username_database, 0)->privilege_level, 1);
 }
 
 namespace {

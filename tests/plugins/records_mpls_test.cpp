@@ -261,10 +261,12 @@ TEST_F(RecordsMplsTest, LspEndAddresses) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
-        EXPECT_EQ(cfg.issues.size(), c.reported ? 1u : 0u);
         RtrT_Router_Desc *d = make(c.text);
         ASSERT_NE(d, nullptr);
+        /* reported once, by the parser or by the record builder */
+        EXPECT_EQ(cfg.issues.size() + messages().size(), c.reported ? 1u : 0u);
         ASSERT_NE(d->mpls_ptr, nullptr);
         ASSERT_EQ(prg_list_size(d->mpls_ptr->lsps), 1);
         const auto *lsp = at<RtrT_MPLS_LSP>(d->mpls_ptr->lsps, 0);

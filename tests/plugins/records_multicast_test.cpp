@@ -308,6 +308,125 @@ TEST_F(McPluginTest, JunosBracesAndSetForms) {
     }
 }
 
+/* NX-OS as its own "show running-config" writes it: the interface hello interval in milliseconds
+ * and "border" (the bootstrap border), the "bsr" forms of the candidates, "ssm range none" (no SSM
+ * range, after one that gave one), the interfaces named as their rows are, and the IGMP query
+ * interval NX-OS uses where the file gives none. */
+TEST_F(McPluginTest, NxOsPimMsdpAndIgmpForms) {
+    RtrT_Router_Desc *d = build("!Command: show running-config\n"
+                                "!Time: Thu Mar  5 10:11:12 2020\n"
+                                "version 9.3(8)\n"
+                                "hostname nx8\n"
+                                "interface loopback0\n"
+                                "  ip address 10.38.255.8/32\n"
+                                "  ip pim sparse-mode\n"
+                                "interface Ethernet1/2\n"
+                                "  ip address 10.38.2.8/24\n"
+                                "  ip pim sparse-mode\n"
+                                "  ip pim hello-interval 15000\n"
+                                "  ip pim border\n"
+                                "interface Ethernet1/3\n"
+                                "  ip address 10.38.3.8/24\n"
+                                "  ip pim sparse-mode\n"
+                                "  ip igmp query-interval 30\n"
+                                "ip pim bsr bsr-candidate loopback0 priority 10\n"
+                                "ip pim bsr rp-candidate loopback0 group-list 239.0.0.0/8 priority 5\n"
+                                "ip pim bsr forward listen\n"
+                                "ip pim ssm range 232.0.0.0/8\n"
+                                "ip pim ssm range none\n"
+                                "ip msdp originator-id loopback0\n"
+                                "ip msdp peer 10.38.255.7 connect-source loopback0 remote-as 65007\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(config_.nx_os);
+    ASSERT_EQ(config_.issues.size(), 1u);
+    EXPECT_EQ(config_.issues[0].line, 19) << "bsr forward listen";
+    EXPECT_EQ(config_.issues[0].reason, rtrcfg::text::kNotModelled);
+
+    const RtrT_Interface_MC_PIM *e2 = Rtr_Interface_MC_PIM_Access(intf("Ethernet1/2"));
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(e2->hello_interval, 15000);
+    EXPECT_EQ(e2->bootstrap_border, 1);
+    EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("Ethernet1/3"))->bootstrap_border, 0);
+    EXPECT_EQ(Rtr_Interface_MC_IGMP_Access(intf("Ethernet1/2"))->timers.query_interval, 125);
+    EXPECT_EQ(Rtr_Interface_MC_IGMP_Access(intf("Ethernet1/3"))->timers.query_interval, 30);
+
+    RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 125);
+    const RtrT_MC_PIM *pim = mc->pim_ptr;
+    ASSERT_NE(pim, nullptr);
+    EXPECT_EQ(pim->ssm_range_ptr, nullptr) << "ssm range none";
+    ASSERT_NE(pim->bootstrap_ptr, nullptr);
+    ASSERT_NE(pim->bootstrap_ptr->candidate_bsr_ptr, nullptr);
+    EXPECT_EQ(str(pim->bootstrap_ptr->candidate_bsr_ptr->local_intf_str), "Loopback0");
+    EXPECT_EQ(pim->bootstrap_ptr->candidate_bsr_ptr->priority, 10);
+    ASSERT_EQ(prg_list_size(pim->bootstrap_ptr->candidate_rp_lptr), 1);
+    auto *crp = at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(pim->bootstrap_ptr->candidate_rp_lptr, 0);
+    EXPECT_EQ(str(crp->intf_address_str), "Loopback0");
+    EXPECT_EQ(crp->priority, 5);
+    ASSERT_NE(crp->group_filter_ptr, nullptr);
+    EXPECT_EQ(crp->group_filter_ptr->acl_str, nullptr);
+    EXPECT_STREQ(at<char>(crp->group_filter_ptr->range_lptr, 0), "239.0.0.0/8");
+
+    EXPECT_EQ(str(mc->msdp_ptr->originator_interface_str), "Loopback0");
+    auto *peer = at<RtrT_MC_MSDP_Peer>(mc->msdp_ptr->peer_lptr, 0);
+    EXPECT_EQ(str(peer->local_address_str), "Loopback0");
+    EXPECT_EQ(peer->remote_as, 65007);
+}
+
+/* A JunOS local RP that neither bootstrap nor Auto-RP announces is a static RP of its own
+ * address with its group ranges (both forms); announced, it is a candidate RP only. */
+TEST_F(McPluginTest, JunosLocalRpWithoutBootstrapOrAutoRp) {
+    const std::string head = "set system host-name j2\n"
+                             "set interfaces lo0 unit 0 family inet address 10.40.255.1/32\n";
+    const struct Case {
+        const char *name;
+        const char *text;
+        bool static_rp; /* a static RP of 10.40.255.1 with 239.0.0.0/8 */
+        bool candidate; /* a bootstrap candidate RP of 10.40.255.1 */
+    } cases[] = {
+        {"set form", "set protocols pim rp local address 10.40.255.1\nset protocols pim rp local group-ranges 239.0.0.0/8\n",
+         true, false},
+        {"braces", "protocols { pim { rp { local { family inet { address 10.40.255.1; group-ranges 239.0.0.0/8; } } } } }\n",
+         true, false},
+        {"with bootstrap",
+         "set protocols pim rp local address 10.40.255.1\nset protocols pim rp local group-ranges 239.0.0.0/8\n"
+         "set protocols pim rp bootstrap family inet priority 10\n",
+         false, true},
+        {"announced by Auto-RP",
+         "set protocols pim rp local address 10.40.255.1\nset protocols pim rp local group-ranges 239.0.0.0/8\n"
+         "set protocols pim rp auto-rp announce\n",
+         false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        const std::string text = std::string(c.text).starts_with("set") ? head + c.text
+                                                                        : "system { host-name j2; }\n"
+                                                                          "interfaces { lo0 { unit 0 { family inet { address "
+                                                                          "10.40.255.1/32; } } } }\n" +
+                                                                              std::string(c.text);
+        RtrT_Router_Desc *d = build(text.c_str());
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(config_.issues.empty()) << config_.issues[0].reason;
+        RtrT_MC *mc = Rtr_Description_MC_Access(d);
+        ASSERT_NE(mc, nullptr);
+        ASSERT_NE(mc->pim_ptr, nullptr);
+        if (c.static_rp) {
+            ASSERT_EQ(prg_list_size(mc->pim_ptr->static_rp_lptr), 1);
+            auto *rp = at<RtrT_MC_PIM_Static_RP>(mc->pim_ptr->static_rp_lptr, 0);
+            EXPECT_EQ(rp->address, 0x0a28ff01u);
+            ASSERT_NE(rp->group_filter_ptr, nullptr);
+            ASSERT_EQ(prg_list_size(rp->group_filter_ptr->range_lptr), 1);
+            EXPECT_STREQ(at<char>(rp->group_filter_ptr->range_lptr, 0), "239.0.0.0/8");
+        } else {
+            EXPECT_EQ(prg_list_size(mc->pim_ptr->static_rp_lptr), 0);
+        }
+        const RtrT_MC_PIM_Bootstrap *b = mc->pim_ptr->bootstrap_ptr;
+        EXPECT_EQ(b != nullptr && prg_list_size(b->candidate_rp_lptr) == 1, c.candidate);
+    }
+}
+
 // Keywords after "ip pim", "ip igmp", "ip msdp" may be shortened as far as IOS accepts.
 TEST_F(McPluginTest, IosAbbreviatedKeywords) {
     RtrT_Router_Desc *d = build("hostname r1\n"
@@ -533,6 +652,43 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, 0)->source_lptr), 1)
         << "the source address after the group";
     EXPECT_EQ(prg_list_size(igmp->member_group_lptr), 1);
+}
+
+/* IOS-XR IGMP versions: an interface's own "router igmp" entry keeps its version when
+ * "interface all enable" gives it PIM (and IGMP with it); the block's version, else IGMP's
+ * version 3, holds only for an interface whose entry sets none. */
+TEST_F(McPluginTest, IosXrInterfaceIgmpVersions) {
+    const std::string intfs = "hostname xr5\n"
+                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.71.0.5 255.255.255.0\n!\n"
+                              "interface GigabitEthernet0/0/0/1\n ipv4 address 10.71.1.5 255.255.255.0\n!\n"
+                              "multicast-routing\n address-family ipv4\n  interface all enable\n !\n!\n";
+    const struct Case {
+        const char *name;
+        const char *blocks;
+        int32_t gi0, gi1;
+    } cases[] = {
+        {"own version 1", "router igmp\n interface GigabitEthernet0/0/0/1\n  version 1\n !\n!\n", 3, 1},
+        {"own version 2", "router igmp\n interface GigabitEthernet0/0/0/1\n  version 2\n !\n!\n", 3, 2},
+        {"own version over the block's", "router igmp\n version 2\n interface GigabitEthernet0/0/0/1\n  version 3\n !\n!\n", 2,
+         3},
+        {"own entry without a version takes the block's",
+         "router igmp\n version 1\n interface GigabitEthernet0/0/0/1\n  query-interval 30\n !\n!\n", 1, 1},
+        {"own PIM entry, own IGMP version",
+         "router pim\n address-family ipv4\n  interface GigabitEthernet0/0/0/1\n   dr-priority 9\n  !\n !\n!\n"
+         "router igmp\n interface GigabitEthernet0/0/0/1\n  version 1\n !\n!\n",
+         3, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        ASSERT_NE(build((intfs + c.blocks).c_str()), nullptr);
+        const RtrT_Interface_MC_IGMP *gi0 = Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/0/0/0"));
+        const RtrT_Interface_MC_IGMP *gi1 = Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/0/0/1"));
+        ASSERT_NE(gi0, nullptr);
+        ASSERT_NE(gi1, nullptr);
+        EXPECT_EQ(gi0->version, c.gi0);
+        EXPECT_EQ(gi1->version, c.gi1);
+    }
 }
 
 /* IOS-XR "router msdp": its peers with their source, AS, description, mesh group, shutdown and SA

@@ -4,6 +4,9 @@
  * cannot read reported with their lines. */
 #include "records_build_fixture.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/rtr_address.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
@@ -132,6 +135,35 @@ TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
     EXPECT_EQ(any->action, 5);
 }
 
+/* A policy's entries (one per service, source and destination) stop at 256: a policy of exactly
+ * 256 keeps them all without a word; of one more, the context statement that would make the
+ * 257th is reported and not read, and the 256 before it are kept. */
+TEST_F(RecordsNetscreenTest, PolicyEntriesUpToTheCap) {
+    std::string text = kScreenos;
+    for (int k = 1; k <= 257; ++k)
+        text += "set service \"s" + std::to_string(k) + "\" protocol tcp src-port 0-65535 dst-port " + std::to_string(1000 + k) +
+                "-" + std::to_string(1000 + k) + "\n";
+    int refused = 0; /* the line of the 257th service of policy 21 */
+    for (const int services : {256, 257}) {
+        const std::string id = services == 256 ? "20" : "21";
+        text += "set policy id " + id + " from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"s1\" permit\nset policy id " + id + "\n";
+        for (int k = 2; k <= services; ++k) text += "set service \"s" + std::to_string(k) + "\"\n";
+        refused = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        text += "exit\n";
+    }
+    RtrT_Router_Desc *d = make(text, "ns1.cfg");
+    ASSERT_NE(d, nullptr);
+    for (const char *id : {"20", "21"}) {
+        RtrT_Packet_Filter *policy = Rtr_Description_Packet_Filter_By_Label_Get(d, id, nullptr);
+        ASSERT_NE(policy, nullptr) << id;
+        EXPECT_EQ(prg_list_size(policy->entry_lptr), 256) << id;
+    }
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].line, refused);
+    EXPECT_EQ(cfg.issues[0].reason, "not read: the policy would be more than 256 entries");
+}
+
 /* "nat src [dip-id N]" and "nat dst ip A [to B] [port P]" before a policy's action fill the NAT
  * rule of each of its entries: the mode, the DIP pool, the address or range and the port; a NAT
  * word the policy cannot carry is reported and the policy read. */
@@ -149,13 +181,18 @@ TEST_F(RecordsNetscreenTest, PolicyNatRules) {
         {"nat dst ip 10.2.2.10", 1, nullptr, "10.2.2.10", -1, nullptr},
         {"nat dst ip 10.2.2.10 to 10.2.2.19 port 8080", 1, nullptr, "10.2.2.10-10.2.2.19", 8080, nullptr},
         {"nat src dip-id 5 dst ip 10.2.2.11", 2, "5", "10.2.2.11", -1, nullptr},
-        {"nat src dip-id four", 0, nullptr, nullptr, -1, "unreadable DIP pool id"},
-        {"nat dst ip 10.2.2.10 port http", 1, nullptr, "10.2.2.10", -1, "unreadable NAT port"},
-        {"nat dst 10.2.2.10", -1, nullptr, nullptr, -1, "NAT setting of the policy not read"},
+        {"nat src dip-id four", 0, nullptr, nullptr, -1, "set policy id 8: unreadable DIP pool id"},
+        {"nat dst ip 10.2.2.10 port http", 1, nullptr, "10.2.2.10", -1, "set policy id 8: unreadable NAT port"},
+        {"nat dst 10.2.2.10", -1, nullptr, nullptr, -1, "set policy id 8: NAT setting of the policy not read"},
+        /* a pool the file does not define: translation only, the policy stays */
+        {"nat src dip-id 9", 0, "9", nullptr, -1, "policy id 8: not read: the DIP pool 9 its source NAT names is not defined"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nat);
-        const std::string text = std::string(kScreenos) + "set policy id 8 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"ANY\" " +
+        const std::string text = std::string(kScreenos) +
+                                 "set interface ethernet2 dip 4 10.2.2.100 10.2.2.109\n"
+                                 "set interface ethernet2 dip 5 10.2.2.110\n"
+                                 "set policy id 8 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"ANY\" " +
                                  c.nat + " permit log\n";
         RtrT_Router_Desc *d = make(text, "ns1.cfg");
         ASSERT_NE(d, nullptr);
@@ -169,8 +206,7 @@ TEST_F(RecordsNetscreenTest, PolicyNatRules) {
         EXPECT_STREQ(e->src_dynamic_ip_pool_id, c.pool);
         EXPECT_STREQ(e->nat_address, c.address);
         EXPECT_EQ(e->nat_port, c.port);
-        EXPECT_EQ(issues_text(rtrcfg::parse_any(text)),
-                  c.reported ? std::string("line 21: set policy id 8: ") + c.reported + "\n" : "");
+        EXPECT_EQ(issues_text(rtrcfg::parse_any(text)), c.reported ? std::string("line 23: ") + c.reported + "\n" : "");
     }
 }
 

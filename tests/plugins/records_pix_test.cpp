@@ -36,6 +36,8 @@ interface GigabitEthernet0/1
 object network DB
  host db
  nat (inside,outside) static 192.0.2.9
+object-group network OTHER
+ network-object host 10.2.2.2
 object-group group network ALL
  network-object object DB
  network-object 10.1.0.0 255.255.0.0
@@ -92,7 +94,9 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
 
     RtrT_Packet_Filter *in = Rtr_Description_Packet_Filter_By_Label_Access(d, "IN");
     ASSERT_NE(in, nullptr);
-    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 3) << "the remark is the list's description";
+    /* the entry naming SVC, which holds less than the device's, is left out; the remark is the
+     * list's description */
+    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 2);
     EXPECT_STREQ(Rtr_Packet_Filter_Description_Get(in), "the last line");
     const RtrT_Packet_Filter_Entry *e0 = Rtr_Packet_Filter_Access(in, 0);
     EXPECT_STREQ(e0->dst_network_object_group, "ALL");
@@ -101,7 +105,6 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     const RtrT_Packet_Filter_Entry *e1 = Rtr_Packet_Filter_Access(in, 1);
     EXPECT_EQ(e1->source_address.value, 0x0a000009u);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(e1), 2) << "a range as gt and lt";
-    EXPECT_STREQ(Rtr_Packet_Filter_Access(in, 2)->dst_port_service_object_group, "SVC");
     RtrT_Packet_Filter *std_list = Rtr_Description_Packet_Filter_By_Label_Access(d, "STD");
     ASSERT_NE(std_list, nullptr);
     EXPECT_EQ(Rtr_Packet_Filter_Access(std_list, 0)->destination_address.value, 0x0a000005u);
@@ -133,6 +136,60 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
         reasons += std::to_string(i.line) + " " + i.statement + ": " + i.reason + "\n";
     EXPECT_EQ(reasons.find("range"), std::string::npos) << reasons;
     EXPECT_NE(reasons.find("route outside: missing next hop"), std::string::npos) << reasons;
+    EXPECT_NE(reasons.find("access-list IN: left out: condition not representable (service-object udp source eq 3 eq 1236 "
+                           "in SVC)"),
+              std::string::npos)
+        << reasons;
+}
+
+/* Twice NAT: the real side's hosts send to the destination's mapped object, which the rule
+ * translates to the real one; a translated network (its mask has no place beside a translated
+ * address) is named by its object. */
+TEST_F(RecordsPixTest, TwiceNatTranslatesTheMappedDestinationToTheRealOne) {
+    const char *const text = R"(ASA Version 9.8(4)
+hostname fw
+interface GigabitEthernet0/0
+ nameif outside
+ ip address 192.0.2.2 255.255.255.0
+interface GigabitEthernet0/1
+ nameif inside
+ ip address 10.0.0.1 255.255.255.0
+object network LAN
+ subnet 10.0.0.0 255.255.255.0
+object network LAN-PAT
+ host 192.0.2.50
+object network SRV-SEEN
+ host 10.99.0.5
+object network SRV-REAL
+ host 192.0.2.80
+object network NET-SEEN
+ subnet 10.98.0.0 255.255.255.0
+object network NET-REAL
+ subnet 198.51.100.0 255.255.255.0
+nat (inside,outside) source dynamic LAN LAN-PAT destination static SRV-SEEN SRV-REAL
+nat (inside,outside) source static LAN LAN destination static NET-SEEN NET-REAL
+)";
+    RtrT_Router_Desc *d = make(text, "fw.cfg");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->nat_ptr->xlate_list), 2);
+    const auto *host = at<RtrT_NAT_Xlate>(d->nat_ptr->xlate_list, 0);
+    ASSERT_TRUE(host->orig_pkt && host->orig_pkt->dest && host->orig_pkt->dest->address);
+    EXPECT_EQ(host->orig_pkt->dest->address->value, 0x0a630005u) << "sent to SRV-SEEN";
+    EXPECT_EQ(host->orig_pkt->dest->address->mask, 0xffffffffu);
+    ASSERT_TRUE(host->xlated_pkt && host->xlated_pkt->dest && host->xlated_pkt->dest->address);
+    EXPECT_EQ(host->xlated_pkt->dest->address->value, 0xc0000250u) << "translated to SRV-REAL";
+    ASSERT_TRUE(host->xlated_pkt->src && host->xlated_pkt->src->address);
+    EXPECT_EQ(host->xlated_pkt->src->address->value, 0xc0000232u) << "the source to LAN-PAT";
+    const auto *net = at<RtrT_NAT_Xlate>(d->nat_ptr->xlate_list, 1);
+    ASSERT_TRUE(net->orig_pkt && net->orig_pkt->dest && net->orig_pkt->dest->address);
+    EXPECT_EQ(net->orig_pkt->dest->address->value, 0x0a620000u);
+    EXPECT_EQ(net->orig_pkt->dest->address->mask, 0xffffff00u);
+    ASSERT_TRUE(net->xlated_pkt && net->xlated_pkt->dest);
+    EXPECT_EQ(net->xlated_pkt->dest->address, nullptr);
+    EXPECT_STREQ(net->xlated_pkt->dest->network_object_group, "NET-REAL");
+    ASSERT_TRUE(net->xlated_pkt->src);
+    EXPECT_STREQ(net->xlated_pkt->src->network_object_group, "LAN") << "a network translated to itself";
 }
 
 const char *const kPix6 = R"(PIX Version 6.3(5)

@@ -558,6 +558,68 @@ TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces) {
     EXPECT_EQ(ge2->level[1].metric, 30);
 }
 
+/* A JunOS protocol's interface named without a unit is its unit 0, in both forms: it counts as
+ * named against "interface all", whose settings it does not take, and its own settings reach
+ * unit 0 also where unit 0 has a record of its own. */
+TEST_F(ProtocolRecordsTest, JunosInterfaceNamedWithoutAUnitIsUnitZero) {
+    const char *const forms[] = {
+        "set system host-name j1\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+        "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
+        "set interfaces ge-0/0/3 vlan-tagging\n"
+        "set interfaces ge-0/0/3 unit 0 vlan-id 10\n"
+        "set interfaces ge-0/0/3 unit 0 family inet address 10.0.3.1/24\n"
+        "set interfaces ge-0/0/3 unit 5 vlan-id 5\n"
+        "set interfaces ge-0/0/3 unit 5 family inet address 10.0.5.1/24\n"
+        "set protocols isis interface all level 2 disable\n"
+        "set protocols isis interface ge-0/0/0\n"
+        "set protocols ospf area 0.0.0.0 interface ge-0/0/3 metric 9\n",
+        "system { host-name j1; }\n"
+        "interfaces {\n"
+        "    ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/24; } } }\n"
+        "    ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } } }\n"
+        "    ge-0/0/3 {\n"
+        "        vlan-tagging;\n"
+        "        unit 0 { vlan-id 10; family inet { address 10.0.3.1/24; } }\n"
+        "        unit 5 { vlan-id 5; family inet { address 10.0.5.1/24; } }\n"
+        "    }\n"
+        "}\n"
+        "protocols {\n"
+        "    isis {\n"
+        "        interface ge-0/0/0 {\n"
+        "            point-to-point;\n"
+        "        }\n"
+        "        interface all {\n"
+        "            level 2 disable;\n"
+        "        }\n"
+        "    }\n"
+        "    ospf {\n"
+        "        area 0.0.0.0 {\n"
+        "            interface ge-0/0/3 {\n"
+        "                metric 9;\n"
+        "            }\n"
+        "        }\n"
+        "    }\n"
+        "}\n",
+    };
+    for (const char *form : forms) {
+        SCOPED_TRACE(form);
+        const Built b = make(form);
+        ASSERT_NE(b.desc, nullptr);
+        const RtrT_Interface_ISIS *named = Rtr_Interface_Settings_ISIS_Access(intf(b, "ge-0/0/0"));
+        const RtrT_Interface_ISIS *all = Rtr_Interface_Settings_ISIS_Access(intf(b, "ge-0/0/1"));
+        ASSERT_TRUE(named && all);
+        EXPECT_EQ(named->circuit_type, 2) << "level-1-2: its own, not interface all's";
+        EXPECT_EQ(all->circuit_type, 0) << "level-1 only";
+        const RtrT_Interface_OSPF *unit0 = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/3.0"));
+        ASSERT_NE(unit0, nullptr);
+        EXPECT_EQ(unit0->active, 1);
+        EXPECT_EQ(unit0->cost, 9);
+        const RtrT_Interface_OSPF *physical = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/3"));
+        EXPECT_TRUE(physical == nullptr || physical->active != 1);
+    }
+}
+
 /* Area interfaces are found by name, capitals and small letters alike, the same whether the
  * device has a few ports (scanned) or many (searched through an index of their names). */
 TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts) {

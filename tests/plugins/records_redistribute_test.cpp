@@ -75,6 +75,32 @@ TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions) {
     EXPECT_EQ(r->rip_ptr, nullptr);
 }
 
+/* IOS-XR and NX-OS redistribute classless: every source gives its subnets without the IOS
+ * "subnets" word; an NX-OS file is told by its own statements, with or without a "feature" line. */
+TEST_F(RedistributeStatementsTest, ClasslessSystemsRedistributeSubnets) {
+    const struct Case {
+        const char *name;
+        const char *text;
+        int32_t subnets;
+    } cases[] = {
+        {"IOS without the word", "hostname r1\nrouter ospf 1\n redistribute static\n", 0},
+        {"IOS-XR",
+         "hostname xr1\ninterface Loopback0\n ipv4 address 10.0.0.1 255.255.255.255\n!\nrouter ospf 1\n redistribute static\n!\n",
+         1},
+        {"NX-OS with a feature line", "hostname n1\nfeature ospf\nrouter ospf 1\n  redistribute static route-map ST\n", 1},
+        {"NX-OS told by its version", "version 9.3(8)\nhostname n1\nrouter ospf 1\n  redistribute static route-map ST\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (device_ != nullptr) rtrrec::release_device(device_);
+        device_ = nullptr;
+        const RtrT_Redistribution *r = ospf_redistribution(c.text);
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r->static_ptr, nullptr);
+        EXPECT_EQ(r->static_ptr->metrics.subnets, c.subnets);
+    }
+}
+
 TEST_F(RedistributeStatementsTest, BadNumbersAreNotTaken) {
     const RtrT_Redistribution *r = ospf_redistribution("hostname r1\n"
                                                        "router ospf 1\n"

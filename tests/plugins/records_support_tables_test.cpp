@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,27 @@ PellarinT_Listing listing(const std::string &output, int32_t form = PELLARIN_LIS
     return l;
 }
 
+/* A route as a table of cases wants it. */
+struct RouteWant {
+    const char *keyword, *dest, *distance, *metric, *next_hop, *intf;
+    bool active = true;
+};
+
+void expect_routes(const std::vector<route_table::Route> &got, std::span<const RouteWant> want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(want[i].dest);
+        const route_table::Route &r = got[i];
+        EXPECT_EQ(r.active, want[i].active);
+        EXPECT_EQ(r.keyword, want[i].keyword);
+        EXPECT_EQ(r.destination, want[i].dest);
+        EXPECT_EQ(r.distance, want[i].distance);
+        EXPECT_EQ(r.metric, want[i].metric);
+        EXPECT_EQ(r.next_hop, want[i].next_hop);
+        EXPECT_EQ(r.interface, want[i].intf);
+    }
+}
+
 TEST(RouteTableReader, IosRoutesCodesHeadersAndPaths) {
     const std::string out = "Codes: L - local, C - connected, S - static, R - RIP, M - mobile, B - BGP\n"
                             "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\n"
@@ -56,10 +79,7 @@ TEST(RouteTableReader, IosRoutesCodesHeadersAndPaths) {
     ASSERT_EQ(got.sections.size(), 1u);
     const route_table::Section &s = got.sections[0];
     EXPECT_EQ(s.gateway, "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
-    struct Row {
-        const char *keyword, *dest, *distance, *metric, *next_hop, *intf;
-    };
-    const Row want[] = {
+    const RouteWant want[] = {
         {"STATIC", "0.0.0.0/0", "1", "0", "10.0.0.2", ""},
         {"CONNECTED", "10.0.0.0/24", "", "", "", "GigabitEthernet0/0"},
         {"OSPF", "10.0.1.0/24", "110", "65", "10.0.0.5", "Serial0/0"},
@@ -70,17 +90,7 @@ TEST(RouteTableReader, IosRoutesCodesHeadersAndPaths) {
         {"STATIC", "172.19.0.0/16", "", "", "", "Null0"},
         {"BGP", "198.51.100.0/24", "20", "0", "203.0.113.2", ""},
     };
-    ASSERT_EQ(s.routes.size(), std::size(want));
-    for (std::size_t i = 0; i < s.routes.size(); ++i) {
-        SCOPED_TRACE(want[i].dest);
-        const route_table::Route &r = s.routes[i];
-        EXPECT_EQ(r.keyword, want[i].keyword);
-        EXPECT_EQ(r.destination, want[i].dest);
-        EXPECT_EQ(r.distance, want[i].distance);
-        EXPECT_EQ(r.metric, want[i].metric);
-        EXPECT_EQ(r.next_hop, want[i].next_hop);
-        EXPECT_EQ(r.interface, want[i].intf);
-    }
+    expect_routes(s.routes, want);
     ASSERT_EQ(got.issues.size(), 2u);
     EXPECT_EQ(got.issues[0].line, 5 + 16);
     EXPECT_EQ(got.issues[0].reason, "the destination cannot be read");
@@ -154,6 +164,71 @@ TEST(RouteTableReader, JunosTablesActiveRoutesAndNextHops) {
     EXPECT_FALSE(got.truncated);
 }
 
+/* NX-OS: a title naming the VRF, a quoted legend, then each destination with its paths below
+ * ("*via": a best path); IOS-XR: the IOS lines after the time of the command. A line that is
+ * neither is reported. */
+TEST(RouteTableReader, NxOsAndIosXrListings) {
+    const std::string nx = "IP Route Table for VRF \"default\"\n"
+                           "'*' denotes best ucast next-hop\n"
+                           "'**' denotes best mcast next-hop\n"
+                           "'[x/y]' denotes [preference/metric]\n"
+                           "'%<string>' in via output denotes VRF <string>\n"
+                           "\n"
+                           "0.0.0.0/0, ubest/mbest: 1/0\n"
+                           "    *via 10.218.0.2, [1/0], 00:10:00, static\n"
+                           "10.218.0.0/24, ubest/mbest: 1/0, attached\n"
+                           "    *via 10.218.0.1, Eth1/1, [0/0], 00:10:00, direct\n"
+                           "10.1.1.0/24, ubest/mbest: 2/0\n"
+                           "    *via 10.218.0.2, Eth1/1, [110/41], 00:05:00, ospf-1, intra\n"
+                           "    via 10.218.0.9%RED, Eth1/2, [110/50], 1d02h, ospf-1, type-2\n"
+                           "10.9.0.0/16, ubest/mbest: 1/0\n"
+                           "    *via 192.0.2.1, [20/0], 2w1d, bgp-65000, external, tag 65001\n"
+                           "    *via bogus\n"
+                           "something else\n"
+                           "IP Route Table for VRF \"RED\"\n"
+                           "10.5.0.0/24, ubest/mbest: 1/0, attached\n"
+                           "    *via 10.5.0.1, Vlan5, [0/0], 3w2d, direct\n";
+    const route_table::Listing got = route_table::ios_read(listing(nx));
+    ASSERT_EQ(got.sections.size(), 2u);
+    EXPECT_EQ(got.sections[0].vrf, "");
+    EXPECT_EQ(got.sections[1].vrf, "RED");
+    const RouteWant want[] = {
+        {"STATIC", "0.0.0.0/0", "1", "0", "10.218.0.2", ""},
+        {"CONNECTED", "10.218.0.0/24", "0", "0", "10.218.0.1", "Eth1/1"},
+        {"OSPF", "10.1.1.0/24", "110", "41", "10.218.0.2", "Eth1/1"},
+        {"OSPF External Type 2", "10.1.1.0/24", "110", "50", "10.218.0.9", "Eth1/2", false}, /* no best path */
+        {"EBGP", "10.9.0.0/16", "20", "0", "192.0.2.1", ""},
+    };
+    expect_routes(got.sections[0].routes, want);
+    ASSERT_EQ(got.sections[1].routes.size(), 1u);
+    EXPECT_EQ(got.sections[1].routes[0].interface, "Vlan5");
+    ASSERT_EQ(got.issues.size(), 2u);
+    EXPECT_EQ(got.issues[0].line, 5 + 15);
+    EXPECT_EQ(got.issues[0].reason, "the path cannot be read");
+    EXPECT_EQ(got.issues[1].line, 5 + 16);
+    EXPECT_FALSE(got.truncated);
+    EXPECT_TRUE(route_table::ios_read(listing("10.1.0.0/24, ubest/mbest: 1/0\n")).truncated) << "a destination without its path";
+
+    const std::string xr = "Thu Mar  5 10:11:12.345 UTC\n"
+                           "\n"
+                           "Codes: C - connected, S - static, R - RIP, B - BGP, (>) - Diversion path\n"
+                           "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\n"
+                           "\n"
+                           "Gateway of last resort is 10.0.0.1 to network 0.0.0.0\n"
+                           "\n"
+                           "S*   0.0.0.0/0 [1/0] via 10.0.0.1, 00:10:00\n"
+                           "C    10.0.0.0/24 is directly connected, 00:10:00, GigabitEthernet0/0/0/0\n"
+                           "L    10.0.0.2/32 is directly connected, 00:10:00, GigabitEthernet0/0/0/0\n"
+                           "O IA 10.3.0.0/24 [110/3] via 10.0.0.1, 00:05:00, GigabitEthernet0/0/0/0\n";
+    const route_table::Listing xgot = route_table::ios_read(listing(xr));
+    EXPECT_TRUE(xgot.issues.empty()) << xgot.issues[0].text;
+    ASSERT_EQ(xgot.sections.size(), 1u);
+    ASSERT_EQ(xgot.sections[0].routes.size(), 4u);
+    EXPECT_EQ(xgot.sections[0].routes[1].interface, "GigabitEthernet0/0/0/0");
+    EXPECT_EQ(xgot.sections[0].routes[2].keyword, "LOCAL");
+    EXPECT_EQ(xgot.sections[0].routes[3].keyword, "OSPF Inter Area");
+}
+
 TEST(ArpTableReader, EntriesIncompleteAndCut) {
     const std::string out = "Protocol  Address          Age (min)  Hardware Addr   Type   Interface\n"
                             "Internet  10.0.0.1                -   5254.0012.3401  ARPA   GigabitEthernet0/0\n"
@@ -169,6 +244,56 @@ TEST(ArpTableReader, EntriesIncompleteAndCut) {
     ASSERT_EQ(got.issues.size(), 2u);
     EXPECT_EQ(got.issues[0].line, 8);
     EXPECT_TRUE(got.truncated) << "the last entry stops before its MAC address";
+}
+
+/* The NX-OS and IOS-XR forms: address, age, MAC address (and the IOS-XR state and type) and
+ * interface under their headers, around a legend and titles that carry nothing; a line that is
+ * neither an entry nor one of those is reported. */
+TEST(ArpTableReader, NxOsAndIosXrForms) {
+    const struct Case {
+        const char *name;
+        std::string output;
+        std::vector<std::vector<std::string>> entries; /* address, MAC, interface */
+        std::vector<int32_t> issue_lines;
+    } cases[] = {
+        {"NX-OS",
+         "\nFlags: * - Adjacencies learnt on non active FHRP router\n"
+         "       + - Adjacencies synced via CFSoE\n"
+         "\n"
+         "IP ARP Table for context default\n"
+         "Total number of entries: 3\n"
+         "Address         Age       MAC Address     Interface       Flags\n"
+         "10.218.0.2      00:01:12  5254.0012.3456  Ethernet1/1\n"
+         "10.218.0.3      00:00:05  INCOMPLETE      Ethernet1/1\n"
+         "10.218.0.4      00:02:00  5254.0012.3458  Vlan10          *\n"
+         "unexpected text here\n",
+         {{"10.218.0.2", "5254.0012.3456", "Ethernet1/1"},
+          {"10.218.0.3", "", "Ethernet1/1"},
+          {"10.218.0.4", "5254.0012.3458", "Vlan10"}},
+         {5 + 10}},
+        {"IOS-XR",
+         "Thu Mar  5 10:11:12.345 UTC\n"
+         "\n"
+         "-------------------------------------------------------------------------------\n"
+         "0/RP0/CPU0\n"
+         "-------------------------------------------------------------------------------\n"
+         "Address         Age        Hardware Addr   State      Type  Interface\n"
+         "10.0.0.1        00:01:12   5254.0012.3456  Dynamic    ARPA  GigabitEthernet0/0/0/0\n"
+         "10.0.0.2        -          5254.0012.3457  Interface  ARPA  GigabitEthernet0/0/0/0\n",
+         {{"10.0.0.1", "5254.0012.3456", "GigabitEthernet0/0/0/0"}, {"10.0.0.2", "5254.0012.3457", "GigabitEthernet0/0/0/0"}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const arp_table::Listing got = arp_table::ios_read(listing(c.output));
+        std::vector<std::vector<std::string>> entries;
+        for (const arp_table::Entry &e : got.entries) entries.push_back({e.address, e.mac, e.interface});
+        EXPECT_EQ(entries, c.entries);
+        std::vector<int32_t> lines;
+        for (const auto &i : got.issues) lines.push_back(i.line);
+        EXPECT_EQ(lines, c.issue_lines);
+        EXPECT_FALSE(got.truncated);
+    }
 }
 
 /* The writers through the module's output tables, in a folder of their own. */

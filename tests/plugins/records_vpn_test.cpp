@@ -478,6 +478,38 @@ TEST_F(RecordsVpnTest, VrfRouteLimitsInEveryForm) {
     EXPECT_EQ(kv->max_routes_warning_threshold, 90);
 }
 
+/* A VRF's description has no place in the model's VRF row: reported in every syntax, never
+ * kept silently; the IPv4 family block of an IOS-XE "vrf definition", empty or not, is read with
+ * the VRF it turns IPv4 on in. */
+TEST_F(RecordsVpnTest, VrfDescriptionsAreReportedAndEmptyFamiliesRead) {
+    const struct Case {
+        const char *name;
+        std::string text;
+        int32_t description_line;
+        int32_t family_line; /* 0: none */
+    } cases[] = {
+        {"IOS-XE, an empty family",
+         "hostname xe\nvrf definition C\n description cust C\n rd 1:1\n address-family ipv4\n exit-address-family\n", 3, 5},
+        {"IOS-XE, a family with a statement",
+         "hostname xe\nvrf definition C\n rd 1:1\n description cust C\n address-family ipv4 unicast\n  route-target export 1:1\n",
+         4, 5},
+        {"IOS-XR",
+         "!! IOS XR Configuration 7.3.2\nhostname xr\nvrf C\n description cust C\n address-family ipv4 unicast\n !\n!\n", 4, 5},
+        {"JunOS",
+         "set system host-name j\nset routing-instances C instance-type vrf\nset routing-instances C description \"cust C\"\n", 3,
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
+        ASSERT_EQ(cfg.vpn.instances.size(), 1u);
+        ASSERT_EQ(cfg.issues.size(), 1u) << issues_text(cfg);
+        EXPECT_EQ(cfg.issues[0].line, c.description_line);
+        EXPECT_EQ(cfg.issues[0].reason, rtrcfg::text::kNotModelled);
+        if (c.family_line != 0) EXPECT_EQ(cfg.ledger.state(c.family_line), rtrcfg::LineState::read);
+    }
+}
+
 /* IOS-XR writes a VRF's route distinguisher under "router bgp" / "vrf V" only: it is the VRF's,
  * made when no "vrf V" block made it; "rd auto", which the device numbers itself, is reported. */
 TEST_F(RecordsVpnTest, XrBgpVrfRouteDistinguishers) {

@@ -1,6 +1,7 @@
 /* VRRP groups, tunnel parameters and NHRP settings the stand-in plugins build: IOS "vrrp N ..."
  * and JunOS "vrrp-group" (both forms), IOS "tunnel ..." and "ip nhrp ..." statements, and the
  * file-and-line report of the ones that cannot be read (never with the NHRP secret). */
+#include <algorithm>
 #include <string>
 
 #include "core/rtr_address.h"
@@ -211,6 +212,43 @@ TEST_F(VrrpTunnelRecordsTest, TunnelAndNhrpStatementsFillTheTunnel) {
     EXPECT_NE(m[0].find("line 17: ip nhrp map: unreadable NHRP setting"), std::string::npos) << m[0];
     EXPECT_NE(m[1].find("line 18: tunnel destination: unreadable tunnel parameter"), std::string::npos) << m[1];
     for (const std::string &e : m) EXPECT_EQ(e.find("n0tshown"), std::string::npos);
+}
+
+/* Each tunnel or NHRP setting that is not read is reported once, whichever reader found it: on a
+ * tunnel an NHRP setting the model has no place for ("ip nhrp shortcut", "ip nhrp redirect") or
+ * whose value cannot be read still makes the tunnel's NHRP record; on an interface that is no
+ * tunnel every NHRP setting is reported and makes none. */
+TEST_F(VrrpTunnelRecordsTest, TunnelAndNhrpSettingsNotReadAreReportedOnce) {
+    const std::string text = "hostname dm1\n"                               // 1
+                             "interface Tunnel0\n"                          // 2
+                             " ip address 10.98.0.1 255.255.255.0\n"        // 3
+                             " ip nhrp shortcut\n"                          // 4
+                             " ip nhrp redirect\n"                          // 5
+                             " ip nhrp holdtime never\n"                    // 6
+                             " tunnel path-mtu-discovery\n"                 // 7
+                             " tunnel source GigabitEthernet1\n"            // 8
+                             "interface GigabitEthernet1\n"                 // 9
+                             " ip address 192.0.2.1 255.255.255.0\n"        // 10
+                             " ip nhrp network-id 7\n"                      // 11
+                             " ip nhrp nhs 10.98.0.254 nbma 192.0.2.254\n"; // 12
+    std::vector<std::string> reports;
+    for (const rtrcfg::Issue &i : rtrcfg::parse_any(text).issues)
+        reports.push_back("line " + std::to_string(i.line) + ": " + i.statement + ": " + i.reason);
+    RtrT_Router_Desc *d = make(text, "dm1.cfg");
+    ASSERT_NE(d, nullptr);
+    for (const std::string &m : messages()) reports.push_back(m.substr(m.find("line ")));
+    std::sort(reports.begin(), reports.end());
+    const std::string off_tunnel = "not read: the model keeps the NHRP settings of tunnel interfaces only";
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "line 11: ip nhrp network-id: " + off_tunnel,
+                           "line 12: ip nhrp nhs: " + off_tunnel,
+                           "line 4: ip nhrp shortcut: not read: the model has no place for it",
+                           "line 5: ip nhrp redirect: not read: the model has no place for it",
+                           "line 6: ip nhrp holdtime: unreadable NHRP setting",
+                           "line 7: tunnel path-mtu-discovery: tunnel setting not modelled",
+                       }));
+    EXPECT_NE(intf(d, "Tunnel0")->nhrp_ptr, nullptr);
+    EXPECT_EQ(intf(d, "GigabitEthernet1")->nhrp_ptr, nullptr);
 }
 
 /* JunOS gr- and ip- units: their "tunnel" settings in both forms fill the tunnel parameters, the

@@ -67,6 +67,31 @@ TEST(ShowCapture, SessionLogCommandsPromptsAndAbbreviations) {
     EXPECT_EQ(j[0].device, "mx1");
 }
 
+/* An IOS-XR session names the route processor before the host name ("RP/0/RP0/CPU0:xrl1#"): the
+ * listing is the host's; its "show route" and "show arp" are the IOS listings' forms. */
+TEST(ShowCapture, IosXrPromptsAndCommands) {
+    const struct {
+        const char *line;
+        Command command;
+        const char *vrf, *protocol;
+    } cases[] = {
+        {"RP/0/RP0/CPU0:xrl1#show route", Command::ip_route, "", ""},
+        {"RP/0/RSP0/CPU0:xrl1#sh route vrf RED ipv4 unicast ospf 1", Command::ip_route, "RED", "OSPF"},
+        {"RP/0/0/CPU0:xrl1#show arp", Command::arp, "", ""},
+        {"RP/0/RP0/CPU0:xrl1#show route 10.0.0.0/8", Command::unread, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<Capture> got = rtrcfg::show::captures_find(
+            std::string(c.line) + "\nGateway of last resort is not set\n", "/x/s.log", Family::ios, false);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].device, "xrl1");
+        EXPECT_EQ(got[0].command, c.command);
+        EXPECT_EQ(got[0].vrf, c.vrf);
+        EXPECT_EQ(got[0].protocol, c.protocol);
+    }
+}
+
 /* The JunOS forms of "show arp" whose output lists the whole table in the columns the reader
  * knows are read; the others are recognised and not read. */
 TEST(ShowCapture, JunosArpForms) {
@@ -108,6 +133,9 @@ TEST(ShowCapture, ListingWithoutPromptIsToldByItsContentAndNamedByItsFile) {
         {"standby", "Vlan10 - Group 5\n  State is Standby\n", Command::standby},
         {"version", "Cisco IOS Software, Version 15.2(4)M6\nProcessor board ID FTX1\n", Command::version},
         {"cdp", "Device ID: sw1\nInterface: Gi0/1,  Port ID (outgoing port): Gi0/2\n", Command::cdp},
+        {"NX-OS routes", "IP Route Table for VRF \"default\"\n0.0.0.0/0, ubest/mbest: 1/0\n", Command::ip_route},
+        {"NX-OS arp", "IP ARP Table for context default\nAddress  Age  MAC Address  Interface  Flags\n", Command::arp},
+        {"IOS-XR arp", "Address  Age  Hardware Addr  State  Type  Interface\n", Command::arp},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -485,6 +485,23 @@ std::vector<CpService::PortTest> port_tests(std::string_view port) {
     return out;
 }
 
+/* What a rule entry cannot hold of a service that is no group: an ICMP type or code (the entry
+ * holds the protocol alone), an IP protocol service without its number, another kind of
+ * service (RPC, DCE-RPC, a compound or other service: its own match); empty when it holds it
+ * all. The type and code lines are taken: the report of a rule naming the service says it. */
+std::string service_unheld(const Node &o, const CpService &svc) {
+    if (svc.type == "icmp") {
+        std::string out;
+        for (std::string_view key : {"icmp_type", "icmp_code"})
+            if (const std::string v = value(o, key); !v.empty())
+                out.append(out.empty() ? "" : " ").append(key).append(" ").append(v);
+        return out;
+    }
+    if (svc.type == "other") return svc.protocol < 0 ? "an IP protocol service without its :protocol" : std::string();
+    if (svc.type == "tcp" || svc.type == "udp") return {};
+    return "a service of type " + svc.type;
+}
+
 void services_read(const Node &section, DeviceConfig &cfg) {
     CheckpointConfig &cp = cfg.checkpoint;
     for (const Node &o : section.kids) {
@@ -499,6 +516,8 @@ void services_read(const Node &section, DeviceConfig &cfg) {
         svc.type = object_type(o);
         svc.port = value(o, "port");
         svc.ports = port_tests(svc.port);
+        svc.src_port = value(o, "src_port");
+        svc.src_ports = port_tests(svc.src_port);
         svc.either_port = flag(value(o, "either_port")) == 1;
         if (const Node *p = child(o, "protocol")) {
             int64_t v = 0;
@@ -506,6 +525,7 @@ void services_read(const Node &section, DeviceConfig &cfg) {
             else text::add_issue(cfg, ":protocol", "not an IP protocol number (0-255)", p->line);
         }
         if (svc.type == "group") svc.members = member_names(o);
+        else svc.unheld = service_unheld(o, svc);
         const std::string key = lower(svc.name);
         if (cp.service_index.count(key) != 0) {
             text::add_issue(cfg, svc.name, "a second service of this name; the first is kept", o.line);
@@ -771,6 +791,15 @@ void disabled_rule(const Node &r) {
     for (const Node &k : r.kids) disabled_rule(k);
 }
 
+/* A rule left out, reported with `reason` at `line`: a rule that drops or rejects says where what
+ * it dropped goes now. Its lines were read, and the report stands for them. */
+void rule_left_out(const Node &r, int32_t action, DeviceConfig &cfg, const std::string &where, const std::string &reason,
+                   int32_t line) {
+    text::add_issue(cfg, where, reason, line);
+    if (action == 1) text::add_issue(cfg, where, kDenyLeftOut, line);
+    subtree_read(r);
+}
+
 void rule_read(const Node &r, const std::string &base, int32_t number, DeviceConfig &cfg) {
     if (flag(value(r, "disabled")) == 1) return disabled_rule(r);
     ledger::read(r.line);
@@ -798,17 +827,14 @@ void rule_read(const Node &r, const std::string &base, int32_t number, DeviceCon
         rule.track = 0;
     }
     for (std::string_view cell : {"src", "dst", "services"})
-        if (negated(child(r, cell))) {
-            text::add_issue(cfg, where, "a negated \":" + std::string(cell) + "\" cell is not read; the rule is left out",
-                            child(r, cell)->line);
-            return;
-        }
+        if (negated(child(r, cell)))
+            return rule_left_out(r, rule.action, cfg, where,
+                                 "a negated \":" + std::string(cell) + "\" cell is not read; the rule is left out",
+                                 child(r, cell)->line);
     /* a rule that holds only at certain times: the model has no place for its time, and without
      * it the rule would hold at all times */
-    if (const Node *time = child(r, "time"); time != nullptr && !names_of(time).empty()) {
-        text::add_issue(cfg, where, std::string(kConditionLeftOut) + " (:time)", time->line);
-        return;
-    }
+    if (const Node *time = child(r, "time"); time != nullptr && !names_of(time).empty())
+        return rule_left_out(r, rule.action, cfg, where, std::string(kConditionLeftOut) + " (:time)", time->line);
     rule.source.names = names_of(child(r, "src"));
     rule.destination.names = names_of(child(r, "dst"));
     rule.services.names = names_of(child(r, "services"));

@@ -6,9 +6,11 @@
  * logged as an issue with its line; statements of other features are passed over. */
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -24,6 +26,29 @@ using text::kw;
 constexpr std::string_view kDefaultVrouter = "trust-vr";
 
 const auto words_of = text::words_unquoted;
+
+/* The predefined services of the service book a policy or a group may name without defining
+ * them, with their usual definitions: a protocol and its destination ports from any source port
+ * (-1: every port), or an ICMP type. DNS is both UDP and TCP. */
+struct PredefinedService {
+    std::string_view name;
+    int32_t protocol, low, high, icmp_type;
+};
+constexpr PredefinedService kPredefinedServices[] = {
+    {"BGP", 6, 179, 179, -1},  {"DNS", 17, 53, 53, -1},      {"DNS", 6, 53, 53, -1},     {"FTP", 6, 21, 21, -1},
+    {"GRE", 47, -1, -1, -1},   {"HTTP", 6, 80, 80, -1},      {"HTTPS", 6, 443, 443, -1}, {"ICMP-ANY", 1, -1, -1, -1},
+    {"IKE", 17, 500, 500, -1}, {"IMAP", 6, 143, 143, -1},    {"LDAP", 6, 389, 389, -1},  {"MAIL", 6, 25, 25, -1},
+    {"OSPF", 89, -1, -1, -1},  {"PING", 1, -1, -1, 8},       {"POP3", 6, 110, 110, -1},  {"SMTP", 6, 25, 25, -1},
+    {"SSH", 6, 22, 22, -1},    {"SYSLOG", 17, 514, 514, -1}, {"TELNET", 6, 23, 23, -1},  {"TFTP", 17, 69, 69, -1},
+};
+
+ScreenosServiceMember predefined_member(const PredefinedService &p) {
+    ScreenosServiceMember m;
+    m.protocol = p.protocol;
+    if (p.low >= 0) m.dst_low = p.low, m.dst_high = p.high;
+    m.icmp_type = p.icmp_type;
+    return m;
+}
 
 /* A policy's address or service book entry; "any" (in any case) as the empty name. */
 std::string book_entry(const std::string &word) { return iequals(word, "any") ? std::string() : word; }
@@ -87,6 +112,7 @@ public:
             }
         }
         for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
+        settle();
         return std::move(cfg_);
     }
 
@@ -448,7 +474,8 @@ private:
         std::size_t used = 0;
         if (!address_at(w, 4, a, used)) {
             if (w[4].find_first_not_of("0123456789.") == std::string::npos) return issue(w, 2, "unreadable address", line);
-            return not_taken(); /* a host name entry: no address to model */
+            host_names_.insert(w[3]); /* a policy naming it is left out */
+            return issue(w, 4, "not read: an address entry of a host name has no address the model holds", line);
         }
         PixNetworkGroup g;
         g.name = w[3];
@@ -459,7 +486,12 @@ private:
         cfg_.pix.present = true;
     }
 
-    /* "set service NAME [+] protocol tcp|udp|N [src-port A-B] dst-port C-D [timeout T]". */
+    /* "set service NAME protocol P [src-port A-B] [dst-port C-D] [timeout T]" and "set service
+     * NAME + P ...": a member of the custom service NAME, P "tcp", "udp", "icmp [type T [code
+     * C]]" or a protocol number (a port range not given is every port). A member of another kind
+     * ("ms-rpc uuid ...", "sun-rpc program ...") keeps its words, so that a policy naming the
+     * service is left out. "timeout" decides nothing a policy matches and has no place in the
+     * model; other properties ("set service NAME timeout T") are passed over likewise. */
     void service_statement(const std::vector<std::string> &w, int32_t line) {
         if (w.size() < 4) return issue(w, 2, "incomplete service", line);
         std::size_t k = 3;
@@ -467,28 +499,52 @@ private:
         else if (!kw(w, k, "protocol")) return not_taken(); /* timeouts and other properties */
         else ++k;
         if (k >= w.size()) return issue(w, 2, "no protocol", line);
-        const int32_t type = iequals(w[k], "tcp") ? 0 : iequals(w[k], "udp") ? 1 : 2;
-        std::string port;
-        for (std::size_t j = k + 1; j + 1 < w.size(); ++j)
-            if (iequals(w[j], "dst-port")) port = w[j + 1];
-        PixServiceGroup *group = nullptr;
-        for (PixServiceGroup &g : cfg_.pix.service_groups)
-            if (g.name == w[2]) group = &g;
-        if (!group) {
-            cfg_.pix.service_groups.push_back(PixServiceGroup{});
-            group = &cfg_.pix.service_groups.back();
-            group->name = w[2];
-            group->type = type;
-        } else if (group->type != type) {
-            group->type = 2;
+        ScreenosServiceMember m;
+        const auto rest = [&w](std::size_t from) {
+            std::string out;
+            for (std::size_t j = from; j < w.size(); ++j) out.append(out.empty() ? "" : " ").append(w[j]);
+            return out;
+        };
+        int32_t n = 0;
+        if (iequals(w[k], "tcp")) m.protocol = 6;
+        else if (iequals(w[k], "udp")) m.protocol = 17;
+        else if (iequals(w[k], "icmp")) m.protocol = 1;
+        else if (text::parse_int32(w[k], 0, 255, n)) m.protocol = n;
+        else m.unread = rest(k);
+        bool timeout = false;
+        for (std::size_t j = k + 1; j < w.size() && m.unread.empty(); j += 2) {
+            const bool src = iequals(w[j], "src-port"), dst = iequals(w[j], "dst-port");
+            if ((src || dst) && (m.protocol == 6 || m.protocol == 17)) {
+                if (!port_range(j + 1 < w.size() ? w[j + 1] : std::string(), src ? m.src_low : m.dst_low,
+                                src ? m.src_high : m.dst_high))
+                    return issue(w, 3, "unreadable port range", line);
+            } else if ((iequals(w[j], "type") || iequals(w[j], "code")) && m.protocol == 1) {
+                if (!number_at(w, j + 1, 0, 255, iequals(w[j], "type") ? m.icmp_type : m.icmp_code))
+                    return issue(w, 3, "unreadable ICMP type or code", line);
+            } else if (iequals(w[j], "timeout") && j + 1 < w.size()) {
+                timeout = true;
+            } else {
+                m.unread = rest(j);
+            }
         }
-        if (!port.empty()) {
-            const std::size_t dash = port.find('-');
-            if (dash != std::string::npos && port.compare(0, dash, port, dash + 1) == 0) port.resize(dash);
-            group->ports.push_back(PixPort{port, type});
+        auto [at, added] = service_index_.try_emplace(w[2], cfg_.screenos.services.size());
+        if (added) {
+            cfg_.screenos.services.push_back(ScreenosService{w[2], {}, line});
+            /* its place among the service groups, in the order of the file; settle() fills it, or
+             * takes it out when a service group row cannot hold the service */
+            cfg_.pix.service_groups.push_back(PixServiceGroup{w[2], {}, {}, {}, 2});
         }
+        store_back(cfg_.screenos.services[at->second].members, std::move(m));
         cfg_.pix.present = true;
-        ledger::stored();
+        if (timeout) issue(w, 3, "service timeout has no place in the model", line);
+    }
+
+    /* "A-B" (or a single port) into low and high. */
+    static bool port_range(const std::string &text, int32_t &low, int32_t &high) {
+        const std::size_t dash = text.find('-');
+        if (dash == std::string::npos) return text::parse_int32(text, 0, 65535, low) && ((high = low), true);
+        return text::parse_int32(std::string_view(text).substr(0, dash), 0, 65535, low) &&
+               text::parse_int32(std::string_view(text).substr(dash + 1), 0, 65535, high) && low <= high;
     }
 
     /* "set group address ZONE NAME [add MEMBER] [comment TEXT]" and "set group service NAME [add
@@ -525,7 +581,7 @@ private:
                 it->sub_groups.push_back(member);
         };
         if (address) fill(cfg_.pix.network_groups);
-        else fill(cfg_.pix.service_groups);
+        else fill(cfg_.pix.service_groups), service_group_lines_.try_emplace(name, line);
         cfg_.pix.present = true;
         ledger::stored();
     }
@@ -582,15 +638,58 @@ private:
         else if (kw(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
         else if (kw(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
         else return issue(w, 4, "unknown policy action", line);
-        bool unread = false;
-        for (std::size_t j = a + 1; j < w.size(); ++j) {
-            if (iequals(w[j], "log")) p.log = true;
-            else unread = true; /* "count", "alarm", "traffic ..." */
-        }
+        std::string no_place, condition;
+        after_action(w, a, p, no_place, condition);
         p.line = line;
         if (existing) store(*existing, std::move(p));
         else store_back(cfg_.screenos.policies, std::move(p));
-        if (unread) issue(w, 4, "policy setting after the action has no place in the model", line);
+        ScreenosPolicy &kept = existing ? *existing : cfg_.screenos.policies.back();
+        if (!no_place.empty()) issue(w, 4, "policy setting after the action has no place in the model: " + no_place, line);
+        if (!condition.empty()) policy_left_out(kept, std::string(kConditionLeftOut) + " (" + condition + ")", line);
+    }
+
+    /* The words after a policy's action, from w[a + 1]: "log [alert]", "count [alarm N]",
+     * "no-session-backup", "traffic ..." (shaping, the last setting) and a tunnel's "vpn NAME
+     * [id X] [pair-policy N]" decide nothing the policy matches (the log and the tunnel are kept,
+     * the others have no place: `no_place`); "schedule S" holds the policy at some times only, and
+     * any other setting ("auth ...", "url-filter", "attack ...") narrows what the device lets
+     * through it: conditions without a place (`condition`), which leave the policy out. */
+    static void after_action(const std::vector<std::string> &w, std::size_t a, ScreenosPolicy &p, std::string &no_place,
+                             std::string &condition) {
+        const auto add = [](std::string &to, const std::string &word) { to.append(to.empty() ? "" : " ").append(word); };
+        const bool tunnel = p.action == ScreenosPolicy::Action::tunnel;
+        for (std::size_t j = a + 1; j < w.size(); ++j) {
+            const bool valued = j + 1 < w.size();
+            if (iequals(w[j], "log")) {
+                p.log = true;
+                if (kw(w, j + 1, "alert")) add(no_place, w[++j]);
+            } else if (iequals(w[j], "count")) {
+                add(no_place, w[j]);
+                if (kw(w, j + 1, "alarm") && j + 2 < w.size()) add(no_place, w[j + 1] + " " + w[j + 2]), j += 2;
+            } else if (iequals(w[j], "no-session-backup")) {
+                add(no_place, w[j]);
+            } else if (iequals(w[j], "traffic")) {
+                for (; j < w.size(); ++j) add(no_place, w[j]);
+            } else if (tunnel && iequals(w[j], "vpn") && valued) {
+                p.tunnel = w[++j];
+            } else if (tunnel && (iequals(w[j], "id") || iequals(w[j], "pair-policy")) && valued) {
+                add(no_place, w[j] + " " + w[j + 1]), ++j;
+            } else if (iequals(w[j], "schedule") && valued) {
+                add(condition, w[j] + " \"" + w[j + 1] + "\""), ++j;
+            } else {
+                add(condition, w[j]);
+            }
+        }
+    }
+
+    /* A policy left out for a condition the model has no place for (its report `reason`); a
+     * policy that denies says where what it denied goes now. */
+    void policy_left_out(ScreenosPolicy &p, const std::string &reason, int32_t line) {
+        p.left_out = true;
+        const std::string where = "policy id " + p.id;
+        text::add_issue(cfg_, where, reason, line);
+        if (p.action == ScreenosPolicy::Action::deny || p.action == ScreenosPolicy::Action::reject)
+            text::add_issue(cfg_, where, kDenyLeftOut, line);
     }
 
     /* "nat [src [dip-id N]] [dst ip A [to B] [port P]]" from w[a] ("nat") up to the action, into
@@ -648,11 +747,7 @@ private:
         if (service && w.size() >= 3) {
             store_back(p.services, book_entry(w[2]));
         } else if ((src || dst) && kw(w, 2, "negate")) {
-            p.left_out = true;
-            const std::string where = "policy id " + p.id;
-            text::add_issue(cfg_, where, std::string(kConditionLeftOut) + " (" + w[1] + " negate)", line);
-            if (p.action == ScreenosPolicy::Action::deny || p.action == ScreenosPolicy::Action::reject)
-                text::add_issue(cfg_, where, kDenyLeftOut, line);
+            policy_left_out(p, std::string(kConditionLeftOut) + " (" + w[1] + " negate)", line);
         } else if ((src || dst) && w.size() == 3) {
             store_back(src ? p.sources : p.destinations, book_entry(w[2]));
         } else {
@@ -885,8 +980,11 @@ private:
             bool known = false;
             for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
             if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}, false, 0, {}});
-            /* the area's type, ranges and the like */
-            if (k + 2 < w.size()) issue(w, k + 3, "OSPF area setting not read", line);
+            if (kw(w, k + 2, "stub") || kw(w, k + 2, "nssa")) {
+                area_type_statement(p, area, w, k + 2, line);
+            } else if (k + 2 < w.size()) {
+                issue(w, k + 3, "OSPF area setting not read", line); /* ranges and the like */
+            }
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
         } else if (iequals(what, "router-id")) {
@@ -898,6 +996,24 @@ private:
         } else {
             issue(w, k + 1, "BGP process setting not read", line);
         }
+    }
+
+    /* "area A stub|nssa [no-summary]" from word k ("stub"): the area's type, kept for the
+     * protocol builder, which reports another word after it by the statement's key. */
+    static void area_type_statement(RoutingProcess &p, const AreaId &area, const std::vector<std::string> &w, std::size_t k,
+                                    int32_t line) {
+        ProcStatement e;
+        e.kind = ProcKind::area_stub;
+        e.area = area.id;
+        e.line = line;
+        e.key = "area " + w[k - 1] + " " + w[k];
+        ProcAreaStub &d = e.set<ProcAreaStub>();
+        d.nssa = iequals(w[k], "nssa");
+        for (std::size_t j = k + 1; j < w.size(); ++j) {
+            if (iequals(w[j], "no-summary")) d.no_summaries = true;
+            else e.reason = "OSPF area setting not read: the model has no place for it";
+        }
+        p.statements.list.push_back(std::move(e));
     }
 
     /* A statement of a virtual router's OSPF or RIP process, from word k: "enable"; both
@@ -1165,12 +1281,221 @@ private:
         store_back(vr.routes, std::move(r));
     }
 
+    /* ---- once the file is read: what each policy's entries match ---- */
+
+    /* The members a service name stands for (a custom service's; a group's members', in order;
+     * a predefined service's) appended to `out`, with the predefined names met; the reason when
+     * it or a member of it names nothing the service book holds. */
+    struct Leaves {
+        std::vector<ScreenosServiceMember> members;
+        std::vector<std::string> predefined;
+        std::string reason;
+    };
+    void service_leaves(const std::string &name, Leaves &out, int depth = 0) const {
+        if (!out.reason.empty()) return;
+        if (const auto it = service_index_.find(name); it != service_index_.end()) {
+            const std::vector<ScreenosServiceMember> &m = cfg_.screenos.services[it->second].members;
+            out.members.insert(out.members.end(), m.begin(), m.end());
+            return;
+        }
+        if (const auto it = group_index_.find(name); it != group_index_.end() && depth < 8) {
+            for (const std::string &sub : cfg_.pix.service_groups[it->second].sub_groups) service_leaves(sub, out, depth + 1);
+            return;
+        }
+        if (predefined_members(name, out.members)) out.predefined.push_back(name);
+        else out.reason = "service \"" + name + "\" is neither defined in the file nor a predefined service the import knows";
+    }
+
+    /* What a policy's entries match of service `name`: the service (group) by name when a
+     * service group row holds each of its members, else each member in the entry's own columns;
+     * the reason when a member has no place there (an ICMP type, "ms-rpc ..."). */
+    std::string entry_services(const std::string &name, std::vector<ScreenosEntryService> &out) {
+        if (name.empty()) {
+            out.push_back(ScreenosEntryService{});
+            return {};
+        }
+        Leaves leaves;
+        service_leaves(name, leaves);
+        if (!leaves.reason.empty()) return "left out: " + leaves.reason;
+        bool rows = true;
+        for (const ScreenosServiceMember &m : leaves.members) {
+            if (!m.unread.empty()) return std::string(kConditionLeftOut) + " (service \"" + name + "\": " + m.unread + ")";
+            if (m.icmp_type >= 0 || m.icmp_code >= 0)
+                return std::string(kConditionLeftOut) + " (service \"" + name + "\": icmp type " + std::to_string(m.icmp_type) +
+                       (m.icmp_code >= 0 ? " code " + std::to_string(m.icmp_code) : std::string()) + ")";
+            rows = rows && m.group_row();
+        }
+        if (rows) {
+            out.push_back(ScreenosEntryService{name});
+            predefined_used_.insert(leaves.predefined.begin(), leaves.predefined.end());
+            return {};
+        }
+        inline_services_.insert(name);
+        for (const ScreenosServiceMember &m : leaves.members) {
+            ScreenosEntryService e;
+            e.protocol = m.protocol;
+            if (m.protocol == 6 || m.protocol == 17) {
+                if (m.src_low != 0 || m.src_high != 65535) e.src_low = m.src_low, e.src_high = m.src_high;
+                if (m.dst_low != 0 || m.dst_high != 65535) e.dst_low = m.dst_low, e.dst_high = m.dst_high;
+            }
+            out.push_back(e);
+        }
+        return {};
+    }
+
+    /* What a policy's entries match of address `name`: an address book entry or group by name, or
+     * the address of "MIP(A)", "VIP(A)" or "VIP(IF)" (the virtual IP on an interface's own
+     * address); the reason when it names nothing an entry can match. */
+    std::string entry_address(const std::string &name, std::vector<ScreenosEntryAddress> &out) {
+        if (name.empty()) {
+            out.push_back(ScreenosEntryAddress{});
+            return {};
+        }
+        const bool mip = text::istarts_with(name, "MIP("), vip = text::istarts_with(name, "VIP(");
+        if ((mip || vip) && name.back() == ')') {
+            const std::string inner = name.substr(4, name.size() - 5);
+            uint32_t a = 0;
+            if (!parse_ipv4(inner, a) && vip) {
+                for (const Interface &i : cfg_.interfaces)
+                    if (iequals(i.name, inner) && i.has_address && !i.dhcp_address) a = i.primary.value;
+                if (a == 0) return std::string(kConditionLeftOut) + " (" + name + ": the file gives the interface no address)";
+            }
+            if (a == 0) return "left out: unreadable address " + name;
+            out.push_back(ScreenosEntryAddress{{}, a, 0xffffffffu});
+            return {};
+        }
+        if (const std::string reason = address_defined(name); !reason.empty()) return reason;
+        out.push_back(ScreenosEntryAddress{name});
+        return {};
+    }
+
+    /* The reason when an address book name, or a member of a group of that name, is no entry of
+     * the address book (a host-name entry has no address the model holds). */
+    std::string address_defined(const std::string &name, int depth = 0) const {
+        if (host_names_.count(name) != 0) return std::string(kConditionLeftOut) + " (address \"" + name + "\": a host name)";
+        const auto it = address_index_.find(name);
+        if (it == address_index_.end() || depth > 8)
+            return "left out: address \"" + name + "\" is not defined in the address book";
+        for (const std::size_t k : it->second)
+            for (const std::string &sub : cfg_.pix.network_groups[k].sub_groups)
+                if (std::string reason = address_defined(sub, depth + 1); !reason.empty()) return reason;
+        return {};
+    }
+
+    /* The entries of every policy (a policy whose address or service names nothing an entry can
+     * match is left out and reported); then the service book as service groups: each custom
+     * service a service group row holds whole, each group of such members, and each predefined
+     * service a kept group names. A service (group) the rows cannot hold is taken out of the
+     * service groups (the policies naming it hold its members in their entries) and reported
+     * when no kept policy names it. */
+    void settle() {
+        for (std::size_t k = 0; k < cfg_.pix.network_groups.size(); ++k)
+            address_index_[cfg_.pix.network_groups[k].name].push_back(k);
+        for (std::size_t k = 0; k < cfg_.pix.service_groups.size(); ++k)
+            if (service_group_lines_.count(cfg_.pix.service_groups[k].name) != 0)
+                group_index_.emplace(cfg_.pix.service_groups[k].name, k);
+        constexpr std::size_t kMaxEntries = 256;
+        std::unordered_set<std::string> pools; /* the DIP pools' ids */
+        for (const NatPool &pool : cfg_.nat_ipsec.nat.pools)
+            if (pool.name.starts_with("dip ")) pools.insert(pool.name.substr(4));
+        for (ScreenosPolicy &p : cfg_.screenos.policies) {
+            if (p.disabled || p.left_out) continue;
+            std::string reason;
+            for (const std::string &s : p.services)
+                if (reason.empty()) reason = entry_services(s, p.entry_services);
+            for (const std::string &a : p.sources)
+                if (reason.empty()) reason = entry_address(a, p.entry_sources);
+            for (const std::string &a : p.destinations)
+                if (reason.empty()) reason = entry_address(a, p.entry_destinations);
+            if (reason.empty() && p.entry_services.size() * p.entry_sources.size() * p.entry_destinations.size() > kMaxEntries)
+                reason = "left out: the policy's services, sources and destinations make more than 256 entries";
+            if (reason.empty()) {
+                /* the source NAT's DIP pool: translation only, so the policy stays */
+                if (!p.nat_pool_id.empty() && pools.count(p.nat_pool_id) == 0)
+                    text::add_issue(cfg_, "policy id " + p.id,
+                                    "not read: the DIP pool " + p.nat_pool_id + " its source NAT names is not defined", p.line);
+                continue;
+            }
+            policy_left_out(p, reason, p.line);
+            p.entry_services.clear(), p.entry_sources.clear(), p.entry_destinations.clear();
+        }
+        std::vector<PixServiceGroup> &groups = cfg_.pix.service_groups;
+        std::vector<bool> held(groups.size(), true);
+        for (std::size_t k = 0; k < groups.size(); ++k) {
+            PixServiceGroup &g = groups[k];
+            Leaves leaves;
+            service_leaves(g.name, leaves);
+            bool rows = leaves.reason.empty();
+            for (const ScreenosServiceMember &m : leaves.members) rows = rows && m.group_row();
+            if (rows) {
+                predefined_used_.insert(leaves.predefined.begin(), leaves.predefined.end());
+                if (const auto it = service_index_.find(g.name); it != service_index_.end())
+                    group_ports(g, cfg_.screenos.services[it->second].members);
+                continue;
+            }
+            held[k] = false;
+            if (inline_services_.count(g.name) != 0) continue;
+            const auto custom = service_index_.find(g.name);
+            const auto group = service_group_lines_.find(g.name);
+            const int32_t line = custom != service_index_.end()        ? cfg_.screenos.services[custom->second].line
+                                 : group != service_group_lines_.end() ? group->second
+                                                                       : 0;
+            text::add_issue(cfg_, "service " + g.name,
+                            "not read: " +
+                                (leaves.reason.empty()
+                                     ? std::string("a service group has no place for a protocol other than TCP and UDP, a "
+                                                   "source port or an ICMP type")
+                                     : leaves.reason) +
+                                ", and no policy holds it",
+                            line);
+        }
+        std::size_t k = 0;
+        std::erase_if(groups, [&held, &k](const PixServiceGroup &) { return !held[k++]; });
+        for (const std::string &name : predefined_used_) {
+            if (service_index_.count(name) != 0 || group_index_.count(name) != 0) continue;
+            PixServiceGroup g{name, {}, {}, {}, 2};
+            std::vector<ScreenosServiceMember> members;
+            predefined_members(name, members);
+            group_ports(g, members);
+            groups.push_back(std::move(g));
+        }
+    }
+
+    /* The members of the predefined service `name` (any case) appended to `out`; false when
+     * there is none of that name. */
+    static bool predefined_members(const std::string &name, std::vector<ScreenosServiceMember> &out) {
+        bool known = false;
+        for (const PredefinedService &p : kPredefinedServices)
+            if (iequals(p.name, name)) known = true, out.push_back(predefined_member(p));
+        return known;
+    }
+
+    /* A service's members as the ports of its service group; the group's type is the members'
+     * protocol (TCP 0, UDP 1), or 2 for both. */
+    static void group_ports(PixServiceGroup &g, const std::vector<ScreenosServiceMember> &members) {
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const ScreenosServiceMember &m = members[k];
+            const int32_t type = m.protocol == 6 ? 0 : 1;
+            g.type = k == 0 || g.type == type ? type : 2;
+            std::string port = std::to_string(m.dst_low);
+            if (m.dst_high != m.dst_low) port += "-" + std::to_string(m.dst_high);
+            g.ports.push_back(PixPort{std::move(port), type});
+        }
+    }
+
     DeviceConfig cfg_;
     std::string vrouter_;  /* open virtual-router context */
     std::string protocol_; /* open protocol context inside it */
     /* BGP peers made so far: "VROUTER<tab>ADDRESS" to the peer's index in its process. */
     std::unordered_map<std::string, std::size_t> bgp_peers_;
-    int32_t policy_ = -1; /* open policy context (index) */
+    int32_t policy_ = -1;                                                     /* open policy context (index) */
+    std::unordered_map<std::string, std::size_t> service_index_;              /* custom services by name */
+    std::unordered_map<std::string, int32_t> service_group_lines_;            /* "set group service" groups: first line */
+    std::unordered_map<std::string, std::vector<std::size_t>> address_index_; /* network groups by name (one per zone) */
+    std::unordered_set<std::string> host_names_;                              /* address book entries of a host name */
+    std::unordered_map<std::string, std::size_t> group_index_;                /* those groups' places, once the file is read */
+    std::set<std::string> predefined_used_;           /* predefined services kept entries or groups name (in name order) */
+    std::unordered_set<std::string> inline_services_; /* services kept policies hold member by member */
 };
 
 } // namespace

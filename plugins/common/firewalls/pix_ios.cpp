@@ -325,12 +325,14 @@ public:
             return true;
         };
         std::erase_if(pix_.aces, [&](PixAce &ace) {
+            if (ace.action == 0) return false; /* a remark */
             host_of(ace.source);
-            if (host_of(ace.destination)) return false;
-            text::add_issue(cfg_, "access-list " + ace.list,
-                            std::string(kConditionLeftOut) + " (interface " + ace.destination.interface +
-                                ": the file gives the interface no address)",
-                            ace.line);
+            std::string why = entry_unheld(ace);
+            if (why.empty() && !host_of(ace.destination))
+                why = std::string(kConditionLeftOut) + " (interface " + ace.destination.interface +
+                      ": the file gives the interface no address)";
+            if (why.empty()) return false;
+            text::add_issue(cfg_, "access-list " + ace.list, why, ace.line);
             entry_left_out(ace.list, ace.action == 1, ace.line);
             return true;
         });
@@ -559,7 +561,62 @@ private:
             err = "in a block that is not read";
             break;
         }
-        if (err) issue(l, w, err);
+        if (err) {
+            issue(l, w, err);
+            note_unheld(w);
+        }
+    }
+
+    /* A member line of a network or service object or group that is not read: written without it,
+     * the object would hold less than the device's, so an entry naming it (or a group holding it)
+     * is left out; the first such line's words are kept for its report. */
+    void note_unheld(Words w) {
+        const std::string_view k = w[0];
+        if ((block_ == object_network && !iequals(k, "nat")) ||
+            (block_ == group_network && (iequals(k, "network-object") || iequals(k, "group-object"))))
+            net_unheld_.try_emplace(pix_.network_groups[current_].name, text::join(w, 0));
+        else if (block_ == object_service ||
+                 (block_ == group_service &&
+                  (iequals(k, "service-object") || iequals(k, "port-object") || iequals(k, "group-object"))))
+            svc_unheld_.try_emplace(pix_.service_groups[current_].name, text::join(w, 0));
+    }
+
+    /* Why an entry cannot hold object or group `name` of `groups` (found through `by_name`, with
+     * the members not read of each in `unheld`): it, or a group it holds, is not defined or has a
+     * member that is not read; empty when it can. `kind` names such an object in the report. */
+    template <typename Group>
+    static std::string group_unheld(const char *kind, const std::string &name, const std::vector<Group> &groups,
+                                    const std::unordered_map<std::string, std::size_t> &by_name,
+                                    const std::unordered_map<std::string, std::string> &unheld, int depth = 0) {
+        const auto it = by_name.find(name);
+        if (it == by_name.end() || depth > 8) return std::string("left out: ") + kind + " " + name + " is not defined";
+        if (const auto u = unheld.find(name); u != unheld.end())
+            return std::string(kConditionLeftOut) + " (" + u->second + " in " + name + ")";
+        for (const std::string &sub : groups[it->second].sub_groups)
+            if (std::string why = group_unheld(kind, sub, groups, by_name, unheld, depth + 1); !why.empty()) return why;
+        return {};
+    }
+    std::string network_unheld(const std::string &name) const {
+        return group_unheld("network object", name, pix_.network_groups, net_by_name_, net_unheld_);
+    }
+    /* An ICMP type group stands where a service group does. */
+    std::string service_unheld(const std::string &name) const {
+        if (is_icmp_group(name)) return {};
+        return group_unheld("service object", name, pix_.service_groups, svc_by_name_, svc_unheld_);
+    }
+
+    /* Why an entry cannot hold what it names: an object or group that is not defined, or whose
+     * members are not all read; empty when it can. */
+    std::string entry_unheld(const PixAce &ace) const {
+        for (const PixAclSide *side : {&ace.source, &ace.destination}) {
+            if (!side->group.empty())
+                if (std::string why = network_unheld(side->group); !why.empty()) return why;
+            if (!side->service_group.empty())
+                if (std::string why = service_unheld(side->service_group); !why.empty()) return why;
+        }
+        if (!ace.protocol_group.empty() && !is_protocol_group(ace.protocol_group))
+            return "left out: protocol group " + ace.protocol_group + " is not defined";
+        return {};
     }
 
     /* "description TEXT" of the block's record; NULL when stored, else the reason. */
@@ -1041,6 +1098,11 @@ private:
             ++i;
             return nullptr;
         }
+        /* a user or security group of the entry (identity firewall, TrustSec): the model has no
+         * place for it, and without it the entry would match every user's traffic */
+        if (iequals(k, "object-group-user") || iequals(k, "user") || iequals(k, "user-group") ||
+            iequals(k, "object-group-security") || iequals(k, "security-group"))
+            return left_out(w.first(std::min(w.size(), i + (iequals(k, "security-group") ? 3 : 2))), i);
         if (iequals(k, "any6") || k.find(':') != std::string_view::npos ||
             (i + 1 < w.size() && iequals(k, "host") && w[i + 1].find(':') != std::string_view::npos))
             return "IPv6 entry not read";
@@ -1260,9 +1322,18 @@ private:
         if (iequals(word, "any")) return nullptr;
         NatRule::Side side;
         if (!nat_side(word, side)) return "unknown object";
+        translated_side(word, side);
         r.xlated_address = side.address;
         r.xlated_group = side.group;
         return nullptr;
+    }
+
+    /* A translated side is written as an address without a mask: a network (an object of a
+     * subnet or range) is named by its object instead. */
+    static void translated_side(std::string_view word, NatRule::Side &side) {
+        if (side.address == 0 || side.mask == 0 || side.mask == 0xffffffffu) return;
+        side.group.assign(word);
+        side.address = side.mask = 0;
     }
 
     /* The real side of an ASA rule: "any", an address, an object or group. */
@@ -1355,7 +1426,7 @@ private:
             }
             pix_nats_.push_back(std::move(n)); /* marked where it meets its globals */
             /* "outside", "dns", "norandomseq", connection limits ... */
-            return end < w.size() ? "translation option has no place in the model" : nullptr;
+            return no_limits(w, end) ? nullptr : "translation option has no place in the model";
         }
         if (i < w.size() && text::parse_int(w[i], 1, 1000000, id_scratch_)) ++i; /* rule line number */
         if (i + 3 >= w.size() || !iequals(w[i], "source")) return "bad NAT statement";
@@ -1369,11 +1440,16 @@ private:
         if (r.mode == 1 && r.to_interface) r.mode = 2;
         std::size_t k = i + 4;
         if (kw(w, k, "destination")) {
-            /* "destination static MAPPED REAL": the rule applies to traffic to REAL, seen as MAPPED */
+            /* "destination static MAPPED REAL": the real side's hosts send to MAPPED, which the rule
+             * translates to REAL: MAPPED is the original packet's destination, REAL the
+             * translated packet's */
             if (!kw(w, k + 1, "static") || k + 3 >= w.size()) return "expected destination static MAPPED REAL";
-            if ((!iequals(w[k + 2], "any") && !nat_side(w[k + 2], r.xlated_other)) ||
-                (!iequals(w[k + 3], "any") && !nat_side(w[k + 3], r.orig_other)))
+            if ((!iequals(w[k + 2], "any") && !nat_side(w[k + 2], r.orig_other)) ||
+                (!iequals(w[k + 3], "any") && !nat_side(w[k + 3], r.xlated_other)))
                 return "unknown object";
+            if (r.orig_other.address != 0 && r.orig_other.mask == 0)
+                r.orig_other.mask = 0xffffffffu; /* a plain address: a host */
+            translated_side(w[k + 3], r.xlated_other);
             k += 4;
         }
         if (kw(w, k, "service")) {
@@ -1464,6 +1540,7 @@ private:
         const char *reason = nullptr;
         for (; i < w.size(); ++i) {
             if (iequals(w[i], "netmask") && i + 1 < w.size() && text::parse_mask(w[i + 1], r.orig_mask)) ++i;
+            else if (no_limits(w, i)) break;
             else reason = "translation option has no place in the model"; /* "dns", "norandomseq", limits */
         }
         store_back(cfg_.nat_ipsec.nat.rules, std::move(r));
@@ -1514,6 +1591,14 @@ private:
             if (done.empty())
                 text::add_issue(cfg_, "nat (" + n.real + ") " + n.id, "no global address pool of this ID", n.line_number);
         }
+    }
+
+    /* The words from w[i] on are none, or the PIX connection limits "0" or "0 0" (maximum
+     * connections and embryonic limit): none set, as without them. */
+    static bool no_limits(Words w, std::size_t i) {
+        for (std::size_t k = i; k < w.size(); ++k)
+            if (k >= i + 2 || w[k] != "0") return false;
+        return true;
     }
 
     /* PIX "alias (IF) DNAT FOREIGN MASK": the firewall answers DNS replies for FOREIGN with DNAT. */
@@ -1839,6 +1924,9 @@ private:
     int64_t id_scratch_ = 0;
     std::unordered_map<std::string, std::size_t> net_by_name_;
     std::unordered_map<std::string, std::size_t> svc_by_name_;
+    /* Objects and groups a member of which is not read (a host name, an IPv6 address, a service
+     * with a source port): the words of the first such member. */
+    std::unordered_map<std::string, std::string> net_unheld_, svc_unheld_;
     std::vector<PixNat> pix_nats_;
     std::vector<PixGlobal> pix_globals_;
     std::vector<KeptLine> mpf_; /* the class-map and policy-map blocks */

@@ -158,6 +158,7 @@ private:
     std::span<const Row> table(Ctx ctx) const;
     void guess_kind();
     void nx_os_ethernet_rates();
+    static bool nx_os_statement(const std::vector<std::string_view> &words);
 
     text::LineReader reader_;
     DeviceConfig &cfg_;

@@ -335,6 +335,12 @@ const char *top_prefix_list(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A firewall's "prefix-list NAME ..." (ASA: without "ip"): the same list as a router's. */
+const char *top_firewall_prefix_list(IosParser &p, const Stmt &st) {
+    if (!p.firewall) return text::kNotTaken;
+    return top_prefix_list(p, st);
+}
+
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
@@ -1006,6 +1012,11 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     Address a;
     std::size_t used = 0;
     if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
+    /* An address with its prefix length on an "EthernetS/P" port is how NX-OS writes it; IOS
+     * writes a mask. */
+    if (st.arg(0).find('/') != std::string_view::npos && text::istarts_with(intf.name, "Ethernet") &&
+        intf.name.find('/') != std::string::npos)
+        p.cfg().nx_os = true;
     bool secondary = iequals(st.arg(used), "secondary");
     /* "ip address A M standby B": B is the failover peer's address, which no record holds. */
     const bool standby = p.firewall && iequals(st.arg(used), "standby");
@@ -1367,8 +1378,8 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
  * protocols that no reader fills. */
 const char *intf_l2protocol_tunnel(IosParser &, const Stmt &) { return text::kNotReadYet; }
 
-/* "port-channel min-links N" (IOS) and "lacp min-links N" (NX-OS) of a channel interface: the
- * member links that must be up for the channel to be up. */
+/* "port-channel min-links N" (IOS), "lacp min-links N" (NX-OS) and "bundle minimum-active links
+ * N" (IOS-XR) of a channel interface: the member links that must be up for the channel to be up. */
 const char *intf_min_links(IosParser &p, const Stmt &st) {
     int64_t n = 0;
     if (!text::parse_int(st.arg(1), 1, 64, n)) return "bad minimum links";
@@ -1382,6 +1393,13 @@ const char *intf_min_links(IosParser &p, const Stmt &st) {
  * interface have no place in the model. */
 const char *intf_port_channel(IosParser &p, const Stmt &st) {
     if (iequals(st.arg(0), "min-links")) return intf_min_links(p, st);
+    return not_modelled(p, st);
+}
+
+/* IOS-XR "bundle minimum-active links N" of a bundle: its minimum links, as IOS's "port-channel
+ * min-links N"; the bandwidth form has no place in the model. */
+const char *intf_bundle_minimum_active(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "links")) return intf_min_links(p, st);
     return not_modelled(p, st);
 }
 
@@ -1730,6 +1748,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     if (peer.empty()) return "missing neighbor";
     if (bgp_peer_not_held(p, st, peer)) return nullptr;
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
+    if (n.igp.line == 0) n.igp.line = st.line.number;
     std::string_view what = st.arg(1);
     /* Only a BGP process reads its neighbours' statements here. */
     const bool bgp = proc.protocol == "bgp";
@@ -2496,6 +2515,10 @@ const char *top_firewall_only(IosParser &p, const Stmt &st) {
     return report_unread(p, st, 2, text::kNotModelled);
 }
 
+/* "time-range NAME" with its "periodic" and "absolute" lines: the model has no place for a time
+ * range (an entry naming one is left out), so it is reported with the lines of its block. */
+const char *top_time_range(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotModelled); }
+
 const char *pix_child(IosParser &p, const Stmt &st) {
     keep(p.cfg().pix_lines, std::string(st.line.body), std::string(), st.line.number, st.line.indent);
     return nullptr;
@@ -2577,6 +2600,8 @@ constexpr Row kTopRows[] = {
     {"track", top_track},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
+    {"prefix-list", top_firewall_prefix_list},
+    {"time-range", top_time_range},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
     {"ipv4 access-list", top_ip_access_list},
@@ -2702,11 +2727,13 @@ constexpr Row kTopRows[] = {
     {"snmp-server", top_mgmt},
     {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
+    {"no username", top_mgmt},
     {"enable", top_mgmt},
     {"no enable", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
-    {"no tacacs-server directed-request", top_mgmt},
+    {"no radius-server", top_mgmt},
+    {"no tacacs-server", top_mgmt},
     {"kerberos", top_mgmt},
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
@@ -3041,6 +3068,7 @@ constexpr Row kInterfaceRows[] = {
     {"signaling protocol", not_modelled},
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
+    {"bundle minimum-active", intf_bundle_minimum_active},
     {"no nameif", intf_no_firewall_setting},
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
@@ -3518,6 +3546,10 @@ void IosParser::xr_banner_read(std::string_view body) {
 bool IosParser::line_without_statement(const Line &line, bool &after_end) {
     if (line.body[0] == '!' || line.body[0] == '#') {
         if (line.indent == 0) bang_since_block_ = true;
+        /* The head NX-OS writes over its saved configuration ("!Command: show running-config",
+         * "!Time: ..."). */
+        if (line.indent == 0 && (line.body.starts_with("!Command: show running-config") || line.body.starts_with("!Time:")))
+            cfg_.nx_os = true;
         xr_banner_read(line.body);
         ledger::nothing(line.number, CarriesNothing::comment);
         /* IOS-XR saves its admin configuration after the end of the main one, as a second
@@ -3619,8 +3651,7 @@ void IosParser::run() {
         if (block_end_read(line, words)) continue;
         if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
-        if (stack_.size() == 1 && line.indent == 0 && (iequals(words[0], "feature") || iequals(words[0], "switchname")))
-            cfg_.nx_os = true;
+        if (stack_.size() == 1 && line.indent == 0 && nx_os_statement(words)) cfg_.nx_os = true;
         dispatch(line, words);
     }
     if (cfg_.hostname.empty() && cfg_.interfaces.empty() && cfg_.statements == 0) {
@@ -3638,6 +3669,16 @@ void IosParser::run() {
     nx_os_ethernet_rates();
     text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
+}
+
+/* The top-level statements only NX-OS writes: "feature ...", "switchname ...", "boot nxos ...",
+ * "vrf context ..." and its version with the release in parentheses ("version 9.3(8)"; IOS
+ * writes "version 15.2"). */
+bool IosParser::nx_os_statement(const std::vector<std::string_view> &words) {
+    const std::string_view second = words.size() > 1 ? words[1] : std::string_view();
+    return iequals(words[0], "feature") || iequals(words[0], "switchname") ||
+           (iequals(words[0], "boot") && iequals(second, "nxos")) || (iequals(words[0], "vrf") && iequals(second, "context")) ||
+           (iequals(words[0], "version") && second.find('(') != std::string_view::npos);
 }
 
 /* NX-OS names every Ethernet port "EthernetS/P" whatever its rate, where IOS's "Ethernet" is a

@@ -713,10 +713,11 @@ bool ipx_timer_or_eigrp_statement(LegacyIntf &li, Words v, std::string_view k, c
     reason = nullptr;
     if (kw(k, "update", 6) && kw(v, 2, "interval", kAbbrev)) {
         int32_t *target = kw(v, 3, "rip", kAbbrev) ? &li.rip_interval : kw(v, 3, "sap", kAbbrev) ? &li.sap_interval : nullptr;
+        int32_t seconds = 0;
         if (!target) reason = "expected rip or sap";
         else if (kw(v, 4, "changes-only", 6)) *target = -1, kept();
-        else if (!number(text::word(v, 4), 10, 2147483647, *target)) reason = "bad interval";
-        else kept();
+        else if (!number(text::word(v, 4), 0, 2147483647, seconds) || (seconds > 0 && seconds < 10)) reason = "bad interval";
+        else *target = seconds == 0 ? -1 : seconds, kept(); /* 0: no periodic updates, as "ipx sap-interval 0" */
         return true;
     }
     if (kw(k, "sap-incremental", 8)) {

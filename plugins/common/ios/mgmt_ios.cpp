@@ -417,6 +417,9 @@ private:
     Verdict group_vrf(MgmtStatement &st, const Statement &s);
     Verdict preauth_child(MgmtStatement &st, const Statement &s);
     Verdict username(MgmtStatement &st, const Statement &s);
+    Verdict no_username(MgmtStatement &st, const Statement &s);
+    Verdict no_server(MgmtStatement &st, const Statement &s);
+    Verdict no_method_list(MgmtStatement &st, const Statement &s);
     Verdict enable(MgmtStatement &st, const Statement &s);
     Verdict radius(MgmtStatement &st, const Statement &s);
     Verdict tacacs(MgmtStatement &st, const Statement &s);
@@ -510,9 +513,15 @@ const IosReader::Row IosReader::kRows[] = {
     {"aaa preauth", &IosReader::aaa_preauth},
     {"aaa session-mib disconnect", &IosReader::setting_not_read_yet},
     {"username", &IosReader::username},
+    {"no username", &IosReader::no_username},
     {"enable", &IosReader::enable},
     {"radius-server", &IosReader::radius},
     {"tacacs-server", &IosReader::tacacs},
+    {"no radius-server", &IosReader::no_server},
+    {"no tacacs-server", &IosReader::no_server},
+    {"no aaa authentication", &IosReader::no_method_list},
+    {"no aaa authorization", &IosReader::no_method_list},
+    {"no aaa accounting", &IosReader::no_method_list},
     {"radius server", &IosReader::named_server},
     {"tacacs server", &IosReader::named_server},
     {"no tacacs-server directed-request", &IosReader::no_directed_request},
@@ -537,7 +546,10 @@ const IosReader::Row IosReader::kLineRows[] = {
     {"password", &IosReader::line_password},
     {"transport input", &IosReader::line_transport},
     {"transport output", &IosReader::line_transport},
+    {"no transport input", &IosReader::line_transport},
+    {"no transport output", &IosReader::line_transport},
     {"access-class", &IosReader::line_access_class},
+    {"no access-class", &IosReader::line_access_class},
     {"absolute-timeout", &IosReader::line_absolute_timeout},
     {"shutdown", &IosReader::line_shutdown},
     {"*", &IosReader::other},
@@ -775,7 +787,8 @@ Verdict IosReader::logging_logfile(MgmtStatement &st, const Statement &s) {
 }
 
 /* "no logging console|monitor|trap|buffered": the destination off; "no logging [on]": logging
- * off. Other "no logging" statements have no place. */
+ * off; "no logging host A": that syslog server removed. The other "no logging" statements are
+ * not applied. */
 Verdict IosReader::no_logging(MgmtStatement &st, const Statement &s) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     const std::string_view what = word(s.w, 2);
@@ -790,8 +803,16 @@ Verdict IosReader::no_logging(MgmtStatement &st, const Statement &s) {
     } else if (s.size() == 2 || ((text::iequals(what, "on") || text::iequals(what, "enable")) && s.size() == 3)) {
         v.kind = MgmtLogKind::off;
         ledger::stored();
+    } else if (uint32_t addr = 0; text::iequals(what, "host") || text::iequals(what, "server") || parse_ipv4(what, addr)) {
+        /* "no logging host [ipv4] A ...", "no logging A", NX-OS "no logging server A": that
+         * server no longer takes the messages, whatever else the statement names */
+        std::size_t at = parse_ipv4(what, addr) ? 2 : 3;
+        if (kw(s.w, at, "ipv4")) ++at;
+        if (word(s.w, at).empty()) return bad("missing host");
+        v.kind = MgmtLogKind::host_removal;
+        store(v.text, s.str(at));
     } else {
-        return other(st, s);
+        return bad(mgmtread::kNoFormNotApplied, keywords(s, 3));
     }
     return {};
 }
@@ -895,26 +916,35 @@ Verdict IosReader::line_password(MgmtStatement &st, const Statement &s) {
     return {};
 }
 
-/* "transport input|output P..." */
+/* "transport input|output P..."; "no transport input|output [P...]" removes the protocols named,
+ * or all of them. */
 Verdict IosReader::line_transport(MgmtStatement &st, const Statement &s) {
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    if (s.size() < 3) return bad("missing protocol");
-    v.kind = kw(s.w, 1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
-    for (std::size_t i = 2; i < s.size(); ++i) store_back(v.words, std::string(word(s.w, i)));
+    const std::size_t at = kw(s.w, 0, "no") ? 1 : 0;
+    v.removes = at == 1;
+    if (!v.removes && s.size() < 3) return bad("missing protocol");
+    v.kind = kw(s.w, at + 1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
+    for (std::size_t i = at + 2; i < s.size(); ++i) store_back(v.words, std::string(word(s.w, i)));
+    if (v.removes && v.words.empty()) ledger::stored();
     return {};
 }
 
 /* "access-class ACL [in|out] [vrf-also]"; IOS-XR names the direction first: "access-class
  * ingress|egress ACL". Connections from VRFs ("vrf-also") have no place. */
 Verdict IosReader::line_access_class(MgmtStatement &st, const Statement &s) {
+    /* "no access-class ACL in|out": that list no longer applies */
+    const Statement form{std::vector<std::string_view>(s.w.begin() + (kw(s.w, 0, "no") ? 1 : 0), s.w.end()), s.src,
+                         s.block_header};
     MgmtLine &v = st.form.emplace<MgmtLine>();
-    const bool xr = kw(s.w, 1, "ingress") || kw(s.w, 1, "egress");
-    if (s.size() < (xr ? 3u : 2u)) return bad("missing access list", 1);
-    v.kind = kw(s.w, 1, "egress") || (!xr && kw(s.w, 2, "out")) ? MgmtLineKind::access_class_out : MgmtLineKind::access_class_in;
-    store(v.text, std::string(word(s.w, xr ? 2 : 1)));
+    v.removes = form.size() < s.size();
+    const bool xr = kw(form.w, 1, "ingress") || kw(form.w, 1, "egress");
+    if (form.size() < (xr ? 3u : 2u)) return bad("missing access list", 1);
+    v.kind =
+        kw(form.w, 1, "egress") || (!xr && kw(form.w, 2, "out")) ? MgmtLineKind::access_class_out : MgmtLineKind::access_class_in;
+    store(v.text, std::string(word(form.w, xr ? 2 : 1)));
     std::size_t next = xr ? 3 : 2;
-    if (!xr && (kw(s.w, 2, "in") || kw(s.w, 2, "out"))) next = 3;
-    if (s.size() > next) return unread_from(s, next);
+    if (!xr && (kw(form.w, 2, "in") || kw(form.w, 2, "out"))) next = 3;
+    if (form.size() > next) return unread_from(s, next + (v.removes ? 1 : 0));
     return {};
 }
 
@@ -1409,6 +1439,72 @@ Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
     return {};
 }
 
+/* "no username NAME [...]": the user an earlier statement made is removed, whatever else the
+ * statement names. */
+Verdict IosReader::no_username(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing name");
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    u.remove = true;
+    store(u.name, s.str(2));
+    return {};
+}
+
+/* "no radius-server|tacacs-server host A [...]": that host removed. The other "no" forms of the
+ * server settings are not applied. */
+Verdict IosReader::no_server(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "host")) return bad(mgmtread::kNoFormNotApplied, keywords(s, 3));
+    if (s.size() < 4) return bad("missing host", 3);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = kw(s.w, 1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    v.kind = MgmtServerKind::host_removal;
+    store(v.name, s.str(3));
+    return {};
+}
+
+/* "no aaa authentication|authorization|accounting TYPE [LEVEL] LIST [...]": the method list an
+ * earlier statement made, removed; NX-OS "no aaa accounting default ...": the default list.
+ * Other "no aaa" settings are not applied. */
+Verdict IosReader::no_method_list(MgmtStatement &st, const Statement &s) {
+    bool found = false;
+    const MgmtAaaFunc func = aaa_func(s, 2, found);
+    const std::string_view type = word(s.w, 3);
+    /* the settings of the login dialogue and of accounting, and the traffic rules: no lists */
+    static constexpr std::string_view kSettings[] = {"banner",          "fail-message",
+                                                     "password-prompt", "username-prompt",
+                                                     "attempts",        "rejected",
+                                                     "suppress",        "delay-start",
+                                                     "nested",          "send",
+                                                     "update",          "session-duration",
+                                                     "jitter",          "redundancy",
+                                                     "resource",        "gigawords",
+                                                     "include",         "exclude",
+                                                     "match",           "policy",
+                                                     "console",         "config-commands",
+                                                     "reverse-access",  "password-maxlength"};
+    static constexpr std::string_view kListSettings[] = {"privilege-mode", "error-enable", "ascii-authentication", "mschap",
+                                                         "mschapv2",       "chap",         "guarantee-first"};
+    bool setting = type.empty();
+    for (std::string_view k : kSettings) setting = setting || text::iequals(type, k);
+    for (std::string_view k : kListSettings) setting = setting || text::iequals(word(s.w, 4), k);
+    if (!found || setting) return bad(mgmtread::kNoFormNotApplied, keywords(s, 4));
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.kind = MgmtAaaKind::method_list_removal;
+    v.func = func;
+    std::size_t i = 4;
+    if (func == MgmtAaaFunc::accounting && text::iequals(type, "default") &&
+        (kw(s.w, 4, "group") || kw(s.w, 4, "local") || s.size() == 4)) {
+        v.name = "default";
+    } else {
+        v.type = type;
+        if (text::iequals(v.type, "commands") && s.size() > 5 && command_levels(word(s.w, 4)))
+            v.type.append(" ").append(word(s.w, i++));
+        if (word(s.w, i).empty()) return bad("missing method list", 4);
+        v.name = word(s.w, i);
+    }
+    ledger::stored();
+    return {};
+}
+
 /* " secret [0|5|8|9|10] TEXT", " password [0|7] TEXT", " group NAME" under an IOS-XR "username
  * NAME": the secret and password go into the user's cells only; the user's groups have no cell
  * (reported with the group's name). */
@@ -1486,7 +1582,8 @@ Verdict IosReader::aaa_default_task_group(MgmtStatement &st, const Statement &s)
     return {};
 }
 
-/* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
+/* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" (a secret of
+ * type 8 or 9 is reported, not kept) */
 Verdict IosReader::enable(MgmtStatement &st, const Statement &s) {
     if (!kw(s.w, 1, "secret") && !kw(s.w, 1, "password")) return other(st, s);
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
@@ -1497,8 +1594,16 @@ Verdict IosReader::enable(MgmtStatement &st, const Statement &s) {
     }
     if (i + 1 < s.size() && number(word(s.w, i), 0, 9, v.encryption)) ++i;
     if (i >= s.size()) return bad("missing password");
+    const bool secret = kw(s.w, 1, "secret");
+    v.type = secret ? 1 : 0;
+    /* The model keeps a secret in the clear or as an MD5 hash (type 5); the PBKDF2 and scrypt
+     * hashes IOS-XE writes (types 8 and 9) and the others have no place. */
+    if (secret && v.encryption != 0 && v.encryption != 5) {
+        return bad(v.encryption == 8   ? "not read: an enable secret of type 8 has no place in the model"
+                   : v.encryption == 9 ? "not read: an enable secret of type 9 has no place in the model"
+                                       : "not read: an enable secret of this type has no place in the model");
+    }
     v.make = true;
-    v.type = kw(s.w, 1, "secret") ? 1 : 0;
     v.encrypted = v.encryption != 0;
     store(v.text, s.rest(i));
     return {};

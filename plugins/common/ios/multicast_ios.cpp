@@ -193,7 +193,8 @@ std::string candidate_interface(Words w, std::size_t i, std::size_t &next) {
     if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name.back())) && !word(w, next).empty() &&
         std::isdigit(static_cast<unsigned char>(word(w, next)[0])))
         name.append(w[next++]);
-    return name;
+    /* Named as the interface rows are ("loopback0", as NX-OS writes it, is "Loopback0"). */
+    return canonical_intf_name(name, Vendor::cisco);
 }
 
 /* "rp-address A [ACL | access-list ACL | group-list ACL|PREFIX] [override] [bidir]" */
@@ -269,14 +270,21 @@ Verdict ios_pim_rp_announce_filter(McConfig &mc, Words w) {
     return i < w.size() ? unread_from(i) : Verdict();
 }
 
-/* "bsr-candidate INTERFACE [HASH-MASK-LENGTH [[priority] PRIORITY]]" */
+/* "bsr-candidate INTERFACE [HASH-MASK-LENGTH [[priority] PRIORITY]]"; NX-OS "bsr-candidate
+ * INTERFACE [hash-len N] [priority N] [interval S]" (its interval has no place). */
 Verdict ios_pim_bsr_candidate(McConfig &mc, Words w) {
     if (word(w, 1).empty()) return "missing interface";
     std::size_t i = 0;
     std::string intf = candidate_interface(w, 1, i);
     int32_t hash = -1, priority = -1;
-    if (i < w.size() && number(w[i], 0, 32, hash)) ++i;
-    else if (i < w.size() && !kw(w[i], "priority", 3)) return "bad hash mask length";
+    if (i + 1 < w.size() && kw(w[i], "hash-len", 4)) {
+        if (!number(w[i + 1], 0, 32, hash)) return "bad hash mask length";
+        i += 2;
+    } else if (i < w.size() && number(w[i], 0, 32, hash)) {
+        ++i;
+    } else if (i < w.size() && !kw(w[i], "priority", 3)) {
+        return "bad hash mask length";
+    }
     if (i < w.size() && kw(w[i], "priority", 3)) ++i;
     if (i < w.size() && number(w[i], 0, 255, priority)) ++i;
     store(mc.bsr, true);
@@ -287,7 +295,8 @@ Verdict ios_pim_bsr_candidate(McConfig &mc, Words w) {
     return i < w.size() ? unread_from(i) : Verdict();
 }
 
-/* "rp-candidate INTERFACE [group-list ACL] [interval S] [priority N] [bidir]" */
+/* "rp-candidate INTERFACE [group-list ACL] [interval S] [priority N] [bidir]"; NX-OS names the
+ * groups by prefix ("group-list 239.0.0.0/8"). */
 Verdict ios_pim_rp_candidate(McConfig &mc, Words w) {
     if (word(w, 1).empty()) return "missing interface";
     McCandidateRp c;
@@ -295,9 +304,24 @@ Verdict ios_pim_rp_candidate(McConfig &mc, Words w) {
     c.interface = candidate_interface(w, 1, i);
     const Verdict options = ios_pim_candidate(c, w, i);
     if (!options.read() && !options.partly()) return options;
+    if (c.groups.acl.find('/') != std::string::npos && group_prefix(c.groups.acl)) {
+        c.groups.ranges.push_back(std::move(c.groups.acl));
+        c.groups.acl.clear();
+    }
     store_back(mc.bsr_candidates, std::move(c));
     mc.bsr = mc.pim = true;
     return options;
+}
+
+/* NX-OS "bsr bsr-candidate ...", "bsr rp-candidate ...": the candidates of the bootstrap
+ * protocol, as "bsr-candidate" and "rp-candidate" give them; "bsr forward|listen" (whether the
+ * router takes part in the bootstrap messages) has no place. A bare "bsr INTERFACE" is IOS's
+ * "bsr-candidate" written short. */
+Verdict ios_pim_bsr(McConfig &mc, Words w) {
+    if (kw(word(w, 1), "bsr-candidate", 5)) return ios_pim_bsr_candidate(mc, w.subspan(1)).shifted(1);
+    if (kw(word(w, 1), "rp-candidate", 4)) return ios_pim_rp_candidate(mc, w.subspan(1)).shifted(1);
+    if (kw(word(w, 1), "forward", 3) || kw(word(w, 1), "listen", 3)) return text::kNotModelled;
+    return ios_pim_bsr_candidate(mc, w);
 }
 
 /* "accept-rp ADDRESS|auto-rp [ACL]" */
@@ -325,7 +349,8 @@ Verdict ios_pim_spt_threshold(McConfig &mc, Words w) {
     return i < w.size() ? unread_from(i) : Verdict();
 }
 
-/* "ssm default | range ACL", NX-OS "ssm range PREFIX..." (the groups themselves, "232.0.0.0/8") */
+/* "ssm default | range ACL", NX-OS "ssm range PREFIX... | none" (the groups themselves,
+ * "232.0.0.0/8") */
 Verdict ios_pim_ssm(McConfig &mc, Words w) {
     std::size_t end = 0;
     Address prefix;
@@ -337,6 +362,11 @@ Verdict ios_pim_ssm(McConfig &mc, Words w) {
         for (end = 2; end < w.size() && text::parse_prefix(w[end], prefix); ++end) ranges.emplace_back(w[end]);
         store(mc.ssm.ranges, std::move(ranges));
         mc.ssm.acl.clear();
+    } else if (kw(word(w, 1), "range", 3) && iequals(word(w, 2), "none")) {
+        /* NX-OS "ssm range none": no group is source-specific */
+        store(mc.ssm.ranges, std::vector<std::string>{});
+        mc.ssm.acl.clear();
+        end = 3;
     } else if (kw(word(w, 1), "range", 3) && !word(w, 2).empty()) {
         store_text(mc.ssm.acl, w[2]);
         mc.ssm.ranges.clear();
@@ -387,6 +417,7 @@ constexpr GlobalRow kPimRows[] = {
     {"send-rp-announce", ios_pim_send_rp_announce, 11},
     {"send-rp-discovery", ios_pim_send_rp_discovery, 11},
     {"rp-announce-filter", ios_pim_rp_announce_filter, 4},
+    {"bsr", ios_pim_bsr},
     {"bsr-candidate", ios_pim_bsr_candidate, 3},
     {"rp-candidate", ios_pim_rp_candidate, 4},
     {"accept-rp", ios_pim_accept_rp, 4},
@@ -550,18 +581,20 @@ Verdict ios_msdp_cache_sa_state(McConfig &mc, Words w) {
 /* "originator-id INTERFACE" */
 Verdict ios_msdp_originator_id(McConfig &mc, Words w) {
     if (word(w, 1).empty()) return "missing interface";
-    store(mc.msdp_originator, text::join(w, 1));
+    std::size_t next = 0;
+    store(mc.msdp_originator, candidate_interface(w, 1, next));
     mc.msdp = true;
-    return {};
+    return w.size() > next ? unread_from(next) : Verdict();
 }
 
 /* "border sa-address INTERFACE" */
 Verdict ios_msdp_border(McConfig &mc, Words w) {
     if (!kw(word(w, 1), "sa-address", 3) || word(w, 2).empty())
         return w.size() > 1 ? unread_from(1) : Verdict("missing interface");
-    store(mc.msdp_border, text::join(w, 2));
+    std::size_t next = 0;
+    store(mc.msdp_border, candidate_interface(w, 2, next));
     mc.msdp = true;
-    return {};
+    return w.size() > next ? unread_from(next) : Verdict();
 }
 
 /* The words after "ip msdp". */
@@ -677,6 +710,13 @@ Verdict ios_intf_pim_query_interval(McInterface &m, Words w) {
     return w.size() > end ? unread_from(end) : Verdict();
 }
 
+/* NX-OS "hello-interval MS" */
+Verdict ios_intf_pim_hello_interval(McInterface &m, Words w) {
+    if (!store_number(word(w, 1), 1, 18724286, m.pim_hello_ms)) return "bad interval";
+    m.pim = true;
+    return w.size() > 2 ? unread_from(2) : Verdict();
+}
+
 /* "neighbor-filter ACL" */
 Verdict ios_intf_pim_neighbor_filter(McInterface &m, Words w) {
     if (word(w, 1).empty()) return "missing access list";
@@ -720,7 +760,9 @@ constexpr IntfRow kIntfPimRows[] = {
     {"dr-priority", ios_intf_pim_dr_priority, 2},
     {"query-interval", ios_intf_pim_query_interval, 2},
     {"neighbor-filter", ios_intf_pim_neighbor_filter, 2},
+    {"hello-interval", ios_intf_pim_hello_interval, 2},
     {"bsr-border", ios_intf_pim_flag<&McInterface::pim_bsr_border>, 2},
+    {"border", ios_intf_pim_flag<&McInterface::pim_bsr_border>}, /* NX-OS */
     {"nbma-mode", ios_intf_pim_flag<&McInterface::pim_nbma>, 2},
     {"version", ios_intf_pim_version, 2},
     {"state-refresh", ios_intf_pim_state_refresh, 2},

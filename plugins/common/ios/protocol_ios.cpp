@@ -334,6 +334,12 @@ const char *rip_triggered(In &in) {
     return rest_of(in, in.at);
 }
 
+/* NX-OS "ip rip passive-interface": the interface sends no RIP updates (it still receives). */
+const char *rip_passive(In &in) {
+    put(in.out, entry(IntfProtoKind::rip_passive));
+    return rest_of(in, in.at);
+}
+
 /* "ip rip authentication ...", "v2-broadcast", "advertise", "initial-delay" ...: no place in the
  * model. */
 const char *rip_other(In &in) {
@@ -969,6 +975,7 @@ constexpr Row kRows[] = {
     {"ip rip send version", rip_version},
     {"ip rip receive version", rip_version},
     {"ip rip triggered", rip_triggered},
+    {"ip rip passive-interface", rip_passive},
     {"isis", isis_other},
     {"isis metric", isis_number<IntfProtoValue::metric, 0, 16777215, false, true>},
     {"isis priority", isis_number<IntfProtoValue::priority, 0, 127, false, true>},

@@ -228,6 +228,15 @@ bool stores(const TunnelStatement &st, bool tunnel_interface) {
     return st.op != TunnelOp::nhrp_other;
 }
 
+/* A problem of the statement of `line`, which the record builder reports (on a tunnel interface,
+ * or an NHRP setting of any): the line is reported, so that the report of the interface's
+ * settings not read does not name it a second time. */
+void problem(TunnelStatement &st, int32_t line, std::string_view key, std::string_view reason) {
+    st.line = line;
+    st.problem = TunnelProblem{std::string(key), std::string(reason)};
+    ledger::reported(line);
+}
+
 } // namespace
 
 TunnelIr read_ios_tunnel(const Interface &intf) {
@@ -235,9 +244,9 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
     std::vector<std::string_view> w;
     const bool tunnel_interface = intf.kind == IntfKind::tunnel;
     /* The arguments are split only for the settings read here (most settings of an interface
-     * are not). A statement's line is read when it stores a value; a problem is reported by the
-     * record builder (on a tunnel interface, or with the interface's settings not read); a
-     * setting that stores nothing is reported with the interface's settings not read. */
+     * are not). A statement's line is read when it stores a value; a problem of a tunnel
+     * interface's tunnel parameters or of an NHRP setting is reported by the record builder; any
+     * other setting that stores nothing is reported with the interface's settings not read. */
     for (const Setting &s : intf.settings) {
         const ledger::Statement reading(s.line);
         const bool tunnel = std::find(std::begin(kTunnelKeys), std::end(kTunnelKeys), s.key) != std::end(kTunnelKeys);
@@ -246,11 +255,18 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
                 std::end(kTunnelKeysElsewhere)) {
             /* A tunnel setting the model has no place for (path MTU discovery, route-via ...). */
             TunnelStatement &st = ir.statements.emplace_back();
-            st.line = s.line;
-            st.problem = TunnelProblem{s.key, "tunnel setting not modelled"};
+            if (tunnel_interface) problem(st, s.line, s.key, "tunnel setting not modelled");
             continue;
         }
-        if (!tunnel && s.key.rfind("ip nhrp ", 0) != 0) continue;
+        const bool nhrp = s.key.rfind("ip nhrp ", 0) == 0;
+        if (!tunnel && !nhrp) continue;
+        if (nhrp && !tunnel_interface) {
+            /* NHRP of an interface that is no tunnel (a multipoint frame-relay or ATM interface) */
+            TunnelStatement &st = ir.statements.emplace_back();
+            st.op = TunnelOp::nhrp_other;
+            problem(st, s.line, s.key, "not read: the model keeps the NHRP settings of tunnel interfaces only");
+            continue;
+        }
         text::split_words(s.args, w);
         if (nhrp_nhs_nbma(s, w, ir)) continue;
         TunnelStatement &st = ir.statements.emplace_back();
@@ -258,8 +274,8 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
         if (tunnel) {
             if (!read_tunnel_parameter(s.key, w, st)) {
                 st = TunnelStatement{};
-                st.line = s.line;
-                st.problem = TunnelProblem{s.key, "unreadable tunnel parameter"};
+                if (tunnel_interface) problem(st, s.line, s.key, "unreadable tunnel parameter");
+                else st.line = s.line;
             }
             if (stores(st, tunnel_interface)) ledger::stored();
             continue;
@@ -272,12 +288,11 @@ TunnelIr read_ios_tunnel(const Interface &intf) {
             if (!row.handler(w, st)) {
                 st = TunnelStatement{};
                 st.op = TunnelOp::nhrp_other;
-                st.line = s.line;
-                st.problem = TunnelProblem{s.key, "unreadable NHRP setting"};
+                problem(st, s.line, s.key, "unreadable NHRP setting");
             }
             break;
         }
-        if (!known) st.problem = TunnelProblem{s.key, text::kNotModelled};
+        if (!known) problem(st, s.line, s.key, text::kNotModelled);
         if (stores(st, tunnel_interface)) ledger::stored();
     }
     return ir;

@@ -149,13 +149,13 @@ private:
         /* The settings of an address family other than IPv4 unicast ("address-family ipv6",
          * "address-family ipv4 multicast") are not the VRF row's: reported with their block. */
         int32_t other_af_indent = -1;
-        /* "address-family ipv4 [unicast]": a header of the statements read under it */
+        /* "address-family ipv4 [unicast]": it turns IPv4 on in the VRF, which the VRF's row
+         * stands for, so it is read with the VRF even as an empty block (the statements under it
+         * are read or reported each on its own) */
         const KeptLine *af_header = nullptr;
-        int32_t af_indent = -1, af_stores = 0;
+        int32_t af_indent = -1;
         auto af_close = [&]() {
-            if (af_header != nullptr && stores_ > af_stores) ledger::read(af_header->line);
-            else if (af_header != nullptr)
-                issue(*af_header, std::vector<std::string_view>{"address-family"}, 1, "address family without a statement read");
+            if (af_header != nullptr) ledger::read(af_header->line);
             af_header = nullptr;
         };
         std::vector<std::string_view> w;
@@ -176,7 +176,6 @@ private:
                 } else {
                     af_header = &l;
                     af_indent = l.indent;
-                    af_stores = stores_;
                 }
                 continue;
             }
@@ -226,7 +225,7 @@ private:
             add_name(iequals(w0, "import") ? vrf.import_policies : vrf.export_policies, word(w, 2));
             kept();
         } else if (iequals(w0, "description")) {
-            store(vrf.description, std::string(text::rest_from(l.text, w, 1)));
+            issue(l, w, 1, text::kNotModelled); /* the model's VRF row has no description */
         } else if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
             if (word(w, 2).empty()) return issue(l, w, 2, "missing VPN id");
             store(vrf.vpn_id, std::string(word(w, 2)));

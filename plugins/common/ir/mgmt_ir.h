@@ -106,6 +106,8 @@ enum class MgmtLogKind : uint8_t {
     /* JunOS "system syslog file|user|console|host ... any LEVEL": `dest`, `level` (-1 none);
      * `most_verbose`: of several files or hosts the most verbose counts */
     junos_level,
+    /* "no logging [host|server] A": the syslog server `text` an earlier statement gave, removed */
+    host_removal,
 };
 
 struct MgmtLogging {
@@ -146,6 +148,9 @@ enum class MgmtLineKind : uint8_t {
 
 struct MgmtLine {
     MgmtLineKind kind = MgmtLineKind::begun;
+    /* A "no" form of a transport or access class: the values `words` / `text` name, all of the
+     * kind when none is named, removed from the line */
+    bool removes = false;
     int32_t line_type = 4; /* 0 vty, 1 tty, 2 aux, 3 console, 4 a numbered line */
     int32_t first = 0;
     bool numbered = true;
@@ -194,6 +199,9 @@ enum class MgmtAaaKind : uint8_t {
     default_task_group, /* "aaa default-taskgroup NAME": `name` */
     banner,             /* "aaa authentication banner": `name` = the text */
     fail_message,       /* "aaa authentication fail-message": `name` = the text */
+    /* "no aaa authentication|authorization|accounting TYPE LIST": the method list `func`,
+     * `type`, `name` an earlier statement made, removed */
+    method_list_removal,
 };
 
 enum class MgmtAaaFunc : uint8_t { authentication, authorization, accounting };
@@ -250,6 +258,8 @@ enum class MgmtServerKind : uint8_t {
      * the server's name, `host` = its IPv4 address, and the key, ports, timeout and retransmit
      * count its lines give */
     named_host,
+    /* "no radius-server|tacacs-server host A": the host `name` an earlier statement gave, removed */
+    host_removal,
 };
 
 struct MgmtServer {
@@ -268,6 +278,10 @@ struct MgmtServer {
  * ...": made when `make`; what was read. */
 struct MgmtUser {
     bool make = false;
+    bool remove = false; /* "no username NAME": the user an earlier statement made, removed */
+    /* JunOS: a login class of the file's own, whose permissions give the user's level once every
+     * statement is read */
+    std::string login_class;
     std::string name;
     std::optional<int32_t> privilege;
     std::optional<std::string> secret; /* the stored hash */

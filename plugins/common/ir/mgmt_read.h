@@ -38,6 +38,7 @@ struct Statement {
 /* The reasons the readers give. */
 inline constexpr char kBlockNotRead[] = "not read: the block it stands in is not read";
 inline constexpr char kOptionsNotRead[] = "options not read: the model has no place for them";
+inline constexpr char kNoFormNotApplied[] = "not read: the no form of this statement is not applied";
 
 /* The statement is not read, for `reason`; its first `key_words` words name it. */
 inline Verdict bad(const char *reason, std::size_t key_words = 2) { return Verdict(reason).named(key_words); }

@@ -77,6 +77,7 @@ enum class ProcKind : uint8_t {
     rip_summary,           /* ScreenOS "summary-ip A/M [metric N]": ProcSummary */
     rip_interface_version, /* JunOS "send|receive MODE" of the protocol, a group or a neighbour: ProcRipScope */
     rip_interface_policy,  /* JunOS "import|export P" of a group or a neighbour: `names`, ProcRipScope */
+    rip_peer,              /* JunOS "group G neighbor IF peer A": `address` A, a unicast neighbour, ProcRipScope */
     /* IGRP */
     igrp_timers,          /* "timers basic U I H F [SLEEP]": ProcTimers */
     igrp_metric_holddown, /* "metric holddown" */
@@ -385,7 +386,8 @@ struct ProcStatements {
 };
 
 /* What an OSPF or EIGRP neighbour statement sets besides its address: "priority N", "cost N",
- * "database-filter all out"; the EIGRP neighbour's interface. -1 when not given. */
+ * "database-filter all out"; the EIGRP neighbour's interface; a RIP neighbour's line. -1 when
+ * not given. */
 struct NeighborValues {
     int32_t priority = -1;
     int32_t cost = -1;
@@ -393,6 +395,7 @@ struct NeighborValues {
     std::string interface; /* EIGRP: the interface, full name; empty when none is given */
     uint32_t address = 0;  /* the neighbour's address, when `address_read` */
     bool address_read = false;
+    int32_t line = 0; /* RIP: where "neighbor A" was first given */
 };
 
 struct DeviceConfig;

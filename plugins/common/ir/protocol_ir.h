@@ -33,6 +33,7 @@ enum class IntfProtoKind : uint8_t {
     rip_triggered,    /* "ip rip triggered" (no detail) */
     rip_summary,      /* "ip summary-address rip A M": the interface summarises (SummaryAddress, no AS) */
     rip_policy,       /* IOS-XR "route-policy P in|out" of a RIP interface: RipPolicy */
+    rip_passive,      /* NX-OS "ip rip passive-interface" (no detail) */
     isis,             /* an IS-IS interface value: IsisValue */
     isis_level,       /* JunOS "level N ...": IsisLevelValue */
     hsrp_use_bia,     /* "standby use-bia" (no detail) */

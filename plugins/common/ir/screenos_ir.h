@@ -56,6 +56,44 @@ struct ScreenosInterface {
     int32_t rip_receive = -1;                              /* "protocol rip receive-version ...", the same codes */
 };
 
+/* One member of a service book entry: "set service S protocol P [src-port A-B] [dst-port C-D]"
+ * or "set service S + P ...", P "tcp", "udp", "icmp" or a protocol number; "icmp type T [code
+ * C]". A port range not given is every port. */
+struct ScreenosServiceMember {
+    int32_t protocol = -1; /* IP protocol number */
+    int32_t src_low = 0, src_high = 65535, dst_low = 0, dst_high = 65535;
+    int32_t icmp_type = -1, icmp_code = -1; /* -1 not given */
+    std::string unread;                     /* words of it no entry can hold ("ms-rpc uuid ..."); empty when none */
+    /* A member a service group row holds: TCP or UDP destination ports from any source port. */
+    bool group_row() const {
+        return (protocol == 6 || protocol == 17) && src_low == 0 && src_high == 65535 && icmp_type < 0 && unread.empty();
+    }
+};
+
+/* A custom service of the service book with its members, in the order written. */
+struct ScreenosService {
+    std::string name;
+    std::vector<ScreenosServiceMember> members;
+    int32_t line = 0;
+};
+
+/* What one entry of a policy matches of its service: a service object group by name, or the
+ * protocol and port ranges a member of a service gives (a protocol number, a source port: what
+ * a service group row has no place for), written in the entry's own columns; a protocol of -1
+ * is any, a port range of -1 none. */
+struct ScreenosEntryService {
+    std::string group;
+    int32_t protocol = -1;
+    int32_t src_low = -1, src_high = -1, dst_low = -1, dst_high = -1;
+};
+
+/* What one entry of a policy matches of an address: an address book entry or group by name, or
+ * the address of a mapped or virtual IP ("MIP(A)", "VIP(A)", "VIP(IF)"); none of both is any. */
+struct ScreenosEntryAddress {
+    std::string group;
+    uint32_t value = 0, mask = 0;
+};
+
 /* "set policy id N [name X] from Z1 to Z2 SRC DST SERVICE ACTION [log]" with the services the
  * policy's context adds ("set policy id N" ... "set service S" ... "exit"). */
 struct ScreenosPolicy {
@@ -69,7 +107,12 @@ struct ScreenosPolicy {
     bool log = false;
     bool disabled = false; /* "set policy id N disable": left out, matching nothing */
     bool left_out = false; /* a condition of it has no place in the model ("set src-address negate"): left out */
+    std::string tunnel;    /* "tunnel vpn NAME": the VPN tunnel of a tunnel policy */
     int32_t line = 0;
+    /* The addresses and services of its entries, resolved once the file is read (the builder
+     * writes one entry per service, source and destination of these). */
+    std::vector<ScreenosEntryAddress> entry_sources, entry_destinations;
+    std::vector<ScreenosEntryService> entry_services;
     /* "nat src [dip-id N]" and "nat dst ip A [to B] [port P]" before the action */
     int32_t nat_kind = -1;   /* -1 none, 0 source, 1 destination, 2 both */
     std::string nat_pool_id; /* the DIP pool of source NAT; empty: the egress interface's address */
@@ -141,6 +184,7 @@ struct ScreenosVrouter {
 };
 
 struct ScreenosConfig {
+    std::vector<ScreenosService> services; /* the custom services of the service book */
     std::vector<ScreenosZone> zones;
     std::vector<ScreenosInterface> interfaces;
     std::vector<ScreenosPolicy> policies;

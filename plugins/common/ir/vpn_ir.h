@@ -27,7 +27,6 @@ struct VpnRouteTarget {
 struct VpnInstance {
     std::string name;
     std::string rd;
-    std::string description;
     std::string vpn_id; /* IOS "vpn id OUI:INDEX" */
     std::vector<VpnRouteTarget> targets;
     std::vector<std::string> import_policies; /* import maps / vrf-import policies */

@@ -66,6 +66,7 @@ public:
     /* The statement being read opens a block: the statements inside it say what it holds. */
     bool header() const { return header_; }
     Interface &interface(std::string_view name, int32_t line);
+    bool has_interface(std::string_view name) const { return intf_by_name_.contains(std::string(name)); }
     Vlan &vlan(std::string_view name);
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
     RoutingProcess &process(std::string_view protocol, std::string_view vrf, int32_t line);
@@ -413,6 +414,10 @@ Interface *interface_of(JunosParser &p, const Stmt &st, const char *&why) {
 const char *intf_create(JunosParser &p, const Stmt &st) {
     if (const char *why = interface_name_refused(p, st)) return why;
     if (st.nargs() > 0) return p.unread(st, 0);
+    /* A block of an interface the file opened before ("lo0 { unit 11 ... } lo0 { unit 10 ... }",
+     * as templated files write) makes nothing: its opening line carries nothing of its own, the
+     * statements inside it are read with the interface. */
+    if (st.header && p.has_interface(st.at(1))) return text::kNotTaken;
     p.interface(st.at(1), st.line);
     ledger::stored();
     return nullptr;
@@ -797,45 +802,55 @@ const char *unit_tunnel(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* An IPv4 address of the unit: its primary when it has none yet or when `primary` says so, else
+ * one more secondary; an address the unit already holds is not added twice. */
+void unit_address_add(JunosParser &p, Interface &u, const Address &a, bool primary, int32_t line) {
+    p.inet_seen = true;
+    p.inet_units.insert(u.name);
+    ledger::stored();
+    if (u.has_address && u.primary.value == a.value && u.primary.mask == a.mask) return;
+    for (Address &sec : u.secondary) {
+        if (sec.value != a.value || sec.mask != a.mask) continue;
+        if (primary) {
+            std::swap(sec, u.primary);
+            u.address_line = line;
+        }
+        return;
+    }
+    if (!u.has_address) {
+        u.primary = a;
+        u.address_line = line;
+        u.has_address = true;
+    } else if (primary) {
+        u.secondary.insert(u.secondary.begin(), u.primary);
+        u.primary = a;
+        u.address_line = line;
+    } else {
+        u.secondary.push_back(a);
+    }
+}
+
+/* What a report says of the words after a unit's address that are not read: the address itself
+ * is. */
+constexpr const char *kAddressFlagNotRead = "flag not read: the model has no place for it (the address is read)";
+
+/* "family inet address A[/LEN] [primary | preferred | destination D | broadcast B | arp A mac M
+ * | virtual-gateway-address G ...]": the address (a bare one is a host address, /32) is read
+ * whatever follows it. A block "address X { primary; }" arrives as "address X" and "address X
+ * primary". The "primary" flag is read; the others ("preferred", static ARP entries, the
+ * broadcast and far-end addresses, an EVPN gateway's virtual address) have no place in the
+ * model, and their words alone are reported. */
 const char *unit_inet_address(JunosParser &p, const Stmt &st) {
     Address a;
-    if (!text::parse_prefix(st.arg(0), a)) return "bad address";
+    std::string written;
+    if (!text::parse_junos_prefix(st.arg(0), a, written)) return "bad address";
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    /* A block "address X { primary; }" arrives as "address X" and "address X primary". The
-     * "preferred" flag, static ARP entries ("arp A mac M"), the broadcast and the far-end
-     * ("destination") addresses have no place in the model, nor has the virtual gateway address
-     * of "address X virtual-gateway-address G" (an EVPN gateway): the address itself is read. */
     const bool primary_flag = iequals(st.arg(1), "primary");
-    const bool gateway = iequals(st.arg(1), "virtual-gateway-address");
-    if (!gateway && st.nargs() > (primary_flag ? 2u : 1u)) return p.unread(st, primary_flag ? 2 : 1);
-    const char *const rest = gateway ? p.unread(st, 1) : nullptr;
-    p.inet_seen = true;
-    p.inet_units.insert(u->name);
-    ledger::stored();
-    if (u->has_address && u->primary.value == a.value && u->primary.mask == a.mask) return rest;
-    for (std::size_t i = 0; i < u->secondary.size(); ++i) {
-        if (u->secondary[i].value == a.value && u->secondary[i].mask == a.mask) {
-            if (primary_flag) {
-                std::swap(u->secondary[i], u->primary);
-                u->address_line = st.line;
-            }
-            return rest;
-        }
-    }
-    if (!u->has_address) {
-        u->primary = a;
-        u->address_line = st.line;
-        u->has_address = true;
-    } else if (primary_flag) {
-        u->secondary.insert(u->secondary.begin(), u->primary);
-        u->primary = a;
-        u->address_line = st.line;
-    } else {
-        u->secondary.push_back(a);
-    }
-    return rest;
+    unit_address_add(p, *u, a, primary_flag, st.line);
+    const std::size_t taken = primary_flag ? 2 : 1;
+    return st.nargs() > taken ? p.unread(st, taken, kAddressFlagNotRead) : nullptr;
 }
 
 const char *unit_inet_mtu(JunosParser &p, const Stmt &st) {

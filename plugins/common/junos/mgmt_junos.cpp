@@ -203,8 +203,9 @@ Verdict domain_search(MgmtStatement &st, const Statement &s) {
 
 /* "system login user NAME class C|uid N|full-name TEXT|authentication encrypted-password TEXT".
  * The model has no place for a user's uid or full name, its SSH keys, nor for a login class of
- * the file's own ("system login class NAME ...") and the other login settings ("message",
- * "retry-options" ...): they are reported. */
+ * the file's own ("system login class NAME ...", whose permissions give its users' level: see
+ * login_classes()) and the other login settings ("message", "retry-options" ...): they are
+ * reported. */
 Verdict login(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 2, "class")) return bad("login class not read", 4);
     if (!kw(s.w, 2, "user")) return not_modelled(3);
@@ -221,7 +222,7 @@ Verdict login(MgmtStatement &st, const Statement &s) {
             else if (kw(s.w, k + 1, "operator")) store(u.privilege, 5);
             else if (kw(s.w, k + 1, "read-only")) store(u.privilege, 1);
             else if (kw(s.w, k + 1, "unauthorized")) store(u.privilege, 0);
-            else report(st, s, bad("login class of the file's own not read", 4));
+            else store(u.login_class, s.str(k + 1));
         } else if (kw(s.w, k, "uid")) {
             report(st, s, bad("uid not read", 4));
         } else {
@@ -377,6 +378,52 @@ void trap_groups(MgmtIr &ir) {
             if (!t->version) t->version = -1;
 }
 
+/* The level a login class of the file's own gives its users, from its permissions: 15 with
+ * "all" or "configure" (the class may change the configuration), 5 with the operator class's
+ * "clear", "network", "reset" or "trace", 1 otherwise (viewing only). */
+int32_t login_class_level(const std::vector<std::string> &permissions) {
+    int32_t level = 1;
+    for (const std::string &p : permissions) {
+        if (text::iequals(p, "all") || text::iequals(p, "configure")) return 15;
+        if (text::iequals(p, "clear") || text::iequals(p, "network") || text::iequals(p, "reset") || text::iequals(p, "trace"))
+            level = 5;
+    }
+    return level;
+}
+
+/* "system login class NAME permissions P | [ P ... ]": the permissions of the file's own login
+ * classes (their line read), by class. */
+using LoginClasses = std::unordered_map<std::string, std::vector<std::string>>;
+bool login_class_permissions(const Statement &s, LoginClasses &classes) {
+    if (!kw(s.w, 0, "system") || !kw(s.w, 1, "login") || !kw(s.w, 2, "class") || s.size() < 4) return false;
+    std::vector<std::string> &permissions = classes[s.str(3)];
+    if (!kw(s.w, 4, "permissions")) return false;
+    const std::vector<std::string_view> items = text::list_items(s.w, 5);
+    if (items.empty()) return false;
+    for (std::string_view p : items) permissions.emplace_back(text::unquote(p));
+    ledger::read(s.src->line);
+    return true;
+}
+
+/* Each user of a login class of the file's own gets the level the class's permissions give; a
+ * class the file does not define gives the lowest level, never a full administrator's, and is
+ * reported at the user's statement. */
+void login_classes(MgmtIr &ir, const LoginClasses &classes) {
+    for (MgmtStatement &st : ir.statements) {
+        MgmtUser *u = std::get_if<MgmtUser>(&st.form);
+        if (u == nullptr || u->login_class.empty()) continue;
+        const auto found = classes.find(u->login_class);
+        if (found != classes.end()) {
+            u->privilege = login_class_level(found->second);
+            continue;
+        }
+        u->privilege = 0;
+        st.issues.push_back(MgmtIssue{"system login user " + u->name + " class",
+                                      "login class the file does not define: the user is given the lowest level", st.src->line});
+        ledger::reported(st.src->line);
+    }
+}
+
 } // namespace
 
 text::DispatchTable mgmtread::junos_system_table() { return text::dispatch_table("mgmt junos system", kSystemRows); }
@@ -386,6 +433,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
     mgmtread::Statement s;
+    LoginClasses classes;
     for (const KeptLine &line : lines) {
         s.src = &line;
         s.w.clear();
@@ -393,6 +441,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         if (s.size() < 2) continue;
         const ledger::Statement reading(line.line);
         s.block_header = !ledger::unaccounted(line.line);
+        if (login_class_permissions(s, classes)) continue;
         if (kw(s.w, 0, "system") && kw(s.w, 1, "name-server") && kw(s.w, 2, "[")) {
             /* "system name-server [ A B ]": one statement per server */
             const std::vector<std::string_view> servers = text::list_items(s.w, 2);
@@ -422,6 +471,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         mgmtread::account(st, s, 3);
     }
     trap_groups(ir);
+    login_classes(ir, classes);
     return ir;
 }
 

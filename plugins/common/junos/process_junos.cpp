@@ -433,6 +433,15 @@ const char *rip_send_receive(Words w, std::size_t at, ProcStatement &e) {
     return nullptr;
 }
 
+/* "group G neighbor IF peer A": A is a neighbour the interface sends its updates to by unicast
+ * (a point-to-multipoint RIP network), one of the interface's neighbours. */
+const char *rip_peer(Words w, std::size_t at, ProcStatement &e) {
+    if (!parse_ipv4(word(w, at), e.address)) return "unreadable RIP peer";
+    if (w.size() > at + 1) return words_unread(w, at + 1, e);
+    e.kind = ProcKind::rip_peer;
+    return nullptr;
+}
+
 /* A RIP value from word `at` (the keyword at `at - 1`): the protocol's, a group's ("group G
  * export P") or a group neighbour's ("group G neighbor IF import P"). The protocol's policies and
  * timers are the instance's; the versions and a group's or neighbour's policies are its
@@ -460,6 +469,10 @@ const char *rip_value(const JunosReader &, Words w, ProcStatement &e) {
         return why;
     }
     if (key == "preference") return rip_preference(w, At, e);
+    if (key == "peer") {
+        scope(e.set<ProcRipScope>());
+        return rip_peer(w, At, e);
+    }
     return rip_timer(w, At, e);
 }
 
@@ -484,6 +497,7 @@ constexpr JunosRow kRipRows[] = {
     {"group * export", rip_value<3>},
     {"group * neighbor * import", rip_value<5>},
     {"group * neighbor * export", rip_value<5>},
+    {"group * neighbor * peer", rip_value<5>},
     {"group * neighbor * *", not_modelled_5}, /* "authentication-key", "metric-in" ... */
     {"group * *", not_modelled_3},            /* "metric-out", "bfd-liveness-detection" ... */
     {"*", not_modelled_1},                    /* "traceoptions", "authentication-type" ... */

@@ -211,10 +211,8 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         instance.table_label = true;
         return kept();
     }
-    if (what == "description") {
-        cfg.vpn.instance(name, line)->description.assign(arg(0));
-        return kept();
-    }
+    /* the model's VRF row has no description */
+    if (what == "description") return text::kNotModelled;
     if (what == "vrf-target") {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
         /* "vrf-target {" opens a block whose "import"/"export" lines come as statements of their own. */

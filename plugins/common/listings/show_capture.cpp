@@ -46,6 +46,10 @@ bool prompt_split(std::string_view line, std::string &device, std::string_view &
     /* JunOS prompts name the user too: "ops@mx1>". */
     junos = name.find('@') != std::string_view::npos;
     if (junos) name.remove_prefix(name.find('@') + 1);
+    /* IOS-XR prompts name the route processor first: "RP/0/RP0/CPU0:xr1#". */
+    if (const std::size_t colon = name.rfind(':');
+        !junos && colon != std::string_view::npos && name.substr(0, colon).find('/') != std::string_view::npos)
+        name.remove_prefix(colon + 1);
     if (std::size_t paren = name.find('('); paren != std::string_view::npos) name = name.substr(0, paren);
     if (name.empty()) return false;
     device.assign(name);
@@ -99,12 +103,19 @@ bool command_classify(std::string_view typed, Family family, Capture &c) {
         return true;
     }
     std::size_t k = 2;
-    if (kw(w[1], "ip", 2) && w.size() >= 3 && kw(w[2], "route", 2)) {
+    /* IOS-XR "show route [vrf NAME] [ipv4 [unicast]] [PROTOCOL [ID]]" lists what "show ip route"
+     * does. */
+    const bool xr_route = kw(w[1], "route", 5);
+    if (xr_route || (kw(w[1], "ip", 2) && w.size() >= 3 && kw(w[2], "route", 2))) {
         c.command = Command::ip_route;
-        k = 3;
+        k = xr_route ? 2 : 3;
         if (k + 1 < w.size() && kw(w[k], "vrf", 1)) {
             c.vrf.assign(w[k + 1]);
             k += 2;
+        }
+        if (xr_route && k < w.size() && iequals(w[k], "ipv4")) {
+            ++k;
+            if (k < w.size() && kw(w[k], "unicast", 3)) ++k;
         }
         if (k < w.size()) {
             for (const ProtocolWord &p : kRouteProtocols)
@@ -170,8 +181,11 @@ bool content_classify(std::string_view text, Family family, Command &command) {
     else if (has("Mod ") && has("Model") && has("Serial") && (has("Card Type") || has("Module-Type"))) command = Command::module;
     else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS")) || has("NmpSW")) command = Command::version;
     else if (has(" - Group ") && (has("State is ") || has("Local state is "))) command = Command::standby;
-    else if (has("Protocol  Address") && has("Hardware Addr")) command = Command::arp;
-    else if (has("Gateway of last resort") || (has("Codes: ") && has("is directly connected"))) command = Command::ip_route;
+    else if ((has("Protocol  Address") && has("Hardware Addr")) || has("IP ARP Table for context") ||
+             (has("Address") && has("Hardware Addr") && has("State") && has("Interface")))
+        command = Command::arp; /* IOS, NX-OS, IOS-XR */
+    else if (has("Gateway of last resort") || (has("Codes: ") && has("is directly connected")) || has("IP Route Table for VRF"))
+        command = Command::ip_route;
     else return false;
     return true;
 }
@@ -244,7 +258,8 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
                                   text.find(">sh") != std::string_view::npos || text.find("> sh") != std::string_view::npos ||
                                   text.find("#do sh") != std::string_view::npos ||
                                   text.find("(enable) sh") != std::string_view::npos;
-    std::string first_prompt; /* the device of the first prompt, for a listing told by its content */
+    std::string first_prompt;  /* the device of the first prompt, for a listing told by its content */
+    bool other_prompt = false; /* a prompt of the other family: the session is that family's */
     if (may_hold_prompts) {
         text::LineReader reader(text);
         text::Line line;
@@ -262,6 +277,7 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
             if (prompt_split(line.text, device, typed, junos)) {
                 open = nullptr;
                 if (first_prompt.empty() && junos == (family == Family::junos)) first_prompt = device;
+                if (junos != (family == Family::junos)) other_prompt = true;
                 Capture c;
                 if (typed.empty() || junos != (family == Family::junos) || !command_classify(typed, family, c)) {
                     if (junos == (family == Family::junos)) {
@@ -288,7 +304,9 @@ std::vector<Capture> captures_of(std::string_view text, const char *file_name, F
             if (pager_prompt(line.text)) open->more_prompt = true;
             open->output.append(line.text).push_back('\n');
         }
-        if (!found.empty() || config) return found;
+        /* A session of the other family's prompts alone is that family's listings ("nx1# show ip
+         * arp" lists columns JunOS's "show arp" has too). */
+        if (!found.empty() || config || (other_prompt && first_prompt.empty())) return found;
     }
     if (config) return found;
     Capture c;

@@ -153,6 +153,19 @@ enum class Family { ios, junos };
  * content. */
 std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config);
 
+/* The time IOS-XR prints before a command's output ("Thu Mar  5 10:11:12.345 UTC"): a weekday,
+ * a month, a day and a time. */
+inline bool xr_time_line(std::string_view line) {
+    static constexpr std::string_view kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (line.size() < 16 || line[3] != ' ') return false;
+    bool day = false, month = false;
+    for (std::string_view d : kDays) day = day || line.substr(0, 3) == d;
+    for (std::string_view m : kMonths) month = month || line.substr(4, 3) == m;
+    return day && month && line.find(':') != std::string_view::npos;
+}
+
 /* The device a listing without prompt belongs to: the file's name without folder and extension. */
 std::string device_from_file_name(const char *file_name);
 /* The names a file name may give its device, longest first: "core.lab.routes.txt" gives

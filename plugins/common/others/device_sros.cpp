@@ -1221,7 +1221,6 @@ private:
         if (vprn) {
             VpnInstance *vi = cfg_.vpn.instance(vrf, n.line);
             vi->rd = svc.rd;
-            vi->description = svc.description;
             for (const SrosService::Target &t : svc.targets) vi->targets.push_back(VpnRouteTarget{t.value, t.action});
             vi->import_policies = svc.vrf_import;
             vi->export_policies = svc.vrf_export;

@@ -227,6 +227,21 @@ void gateways_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
     }
 }
 
+/* A service a service group row holds: TCP or UDP destination ports (a port or range read, or
+ * every port), from any source port, not either way. */
+bool group_row(const CpService *s) {
+    return s != nullptr && (s->type == "tcp" || s->type == "udp") && s->unheld.empty() && s->src_port.empty() &&
+           !s->either_port && (s->port.empty() || !s->ports.empty());
+}
+
+/* A group row's port text: "80", "1024-65535", "gt 1023" for ">1023", "lt 1024" for "<1024";
+ * every port for a service without one. */
+std::string group_port(const CpService &s) {
+    if (s.port.empty()) return rtrcfg::kEveryPort;
+    if (s.port[0] == '>' || s.port[0] == '<') return (s.port[0] == '>' ? "gt " : "lt ") + s.port.substr(1);
+    return s.port;
+}
+
 /* The database's groups as the firewall's object groups: a network group with the addresses of
  * its host and network members and its other members as sub-groups (a group with exclusion:
  * its base included, its exception excluded); a service group with the ports of its TCP and UDP
@@ -261,16 +276,17 @@ void object_groups_build(RtrT_PIX_Instance *pix, const CheckpointConfig &cp) {
         bool tcp = false, udp = false;
         for (const std::string &m : s.members) {
             const CpService *member = cp.service_named(m);
-            if (member != nullptr && (member->type == "tcp" || member->type == "udp") && !member->port.empty()) {
-                RtrT_PIX_Service_Object_Group_Port_Values *port =
-                    append_new(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create);
-                if (port == nullptr) continue;
-                port->port = dup(member->port);
-                port->type = member->type == "tcp" ? 0 : 1;
-                (member->type == "tcp" ? tcp : udp) = true;
-            } else {
+            if (member != nullptr && member->type == "group") {
                 push_text(rec->sub_groups, m);
+                continue;
             }
+            if (!group_row(member)) continue; /* a rule naming the group is left out, and says why */
+            RtrT_PIX_Service_Object_Group_Port_Values *port =
+                append_new(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create);
+            if (port == nullptr) continue;
+            port->port = dup(group_port(*member));
+            port->type = member->type == "tcp" ? 0 : 1;
+            (member->type == "tcp" ? tcp : udp) = true;
         }
         rec->service_type = tcp && !udp ? 0 : udp && !tcp ? 1 : 2;
     }
@@ -306,8 +322,48 @@ int32_t service_protocol(const CpService &s) {
     return -1;
 }
 
-/* The service of an entry; true when the entry is an either-port one. */
-bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packet_Filter_Entry *e, bool &bad_port) {
+/* Why a rule's entry cannot hold service `name`, as the words of the rule's report; empty when
+ * it can: a service (TCP or UDP with its destination and source ports, either way; ICMP; an IP
+ * protocol) in the entry's own columns, a group whose every member a group row holds by name. */
+std::string service_unheld(const CheckpointConfig &cp, const std::string &name, const std::string &group = {}, int depth = 0) {
+    if (name.empty()) return {};
+    const CpService *s = cp.service_named(name);
+    const std::string in = group.empty() ? std::string() : " in group " + group;
+    if (s == nullptr) return "left out: service " + name + in + " is not defined in the object database";
+    const std::string left = std::string(rtrcfg::kConditionLeftOut) + " (" + name + in + ": ";
+    if (s->type == "group") {
+        if (depth > 8) return left + "groups nested too deep)";
+        for (const std::string &m : s->members)
+            if (std::string why = service_unheld(cp, m, name, depth + 1); !why.empty()) return why;
+        return {};
+    }
+    if (!s->unheld.empty()) return left + s->unheld + ")";
+    if (!s->port.empty() && s->ports.empty()) return left + ":port " + s->port + " is no port or range)";
+    if (!s->src_port.empty() && s->src_ports.empty()) return left + ":src_port " + s->src_port + " is no port or range)";
+    if (!group.empty() && !group_row(s))
+        return left +
+               (s->src_port.empty() ? s->either_port ? std::string(":either_port") : "protocol " + s->type
+                                    : ":src_port " + s->src_port) +
+               ": a service group row holds TCP and UDP destination ports)";
+    if (s->either_port && !s->src_port.empty()) return left + ":src_port with :either_port)";
+    return {};
+}
+
+/* Port comparisons into an entry: `insert` the entry's list to take them. */
+void port_tests_set(const std::vector<rtrcfg::CpService::PortTest> &tests, RtrT_Packet_Filter_Entry *e,
+                    void (*insert)(RtrT_Packet_Filter_Entry *, RtrT_Port_Comparison *)) {
+    for (const rtrcfg::CpService::PortTest &test : tests) {
+        RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
+        if (cmp == nullptr) continue;
+        Rtr_Port_Comparison_Operator_Set(cmp, port_operator(test.op));
+        Rtr_Port_Comparison_Number_Set(cmp, test.value);
+        insert(e, cmp);
+    }
+}
+
+/* The service of an entry (one service_unheld() passed); true when the entry is an either-port
+ * one. */
+bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packet_Filter_Entry *e) {
     if (name.empty()) {
         Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
         return false;
@@ -318,15 +374,10 @@ bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
         return false;
     }
     Rtr_Packet_Filter_Entry_Protocol_Set(e, service_protocol(*s));
-    if (!s->port.empty() && s->ports.empty()) bad_port = true;
-    for (const rtrcfg::CpService::PortTest &test : s->ports) {
-        RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
-        if (cmp == nullptr) continue;
-        Rtr_Port_Comparison_Operator_Set(cmp, port_operator(test.op));
-        Rtr_Port_Comparison_Number_Set(cmp, test.value);
-        if (s->either_port) Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(e, cmp);
-        else Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, cmp);
-    }
+    port_tests_set(s->src_ports, e, Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert);
+    port_tests_set(s->ports, e,
+                   s->either_port ? Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert
+                                  : Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert);
     if (s->either_port && !s->ports.empty()) {
         e->either_port = 1;
         return true;
@@ -371,8 +422,18 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
         if (!listed) applied.push_back(r.rule_base);
         const std::vector<std::string> sources = cell_or_any(r.source), destinations = cell_or_any(r.destination),
                                        services = cell_or_any(r.services);
+        const std::string where = "rule " + std::to_string(r.number) + " of " + r.rule_base;
+        std::string unheld;
+        for (const std::string &svc : services)
+            if (unheld.empty()) unheld = service_unheld(cp, svc);
+        if (!unheld.empty()) {
+            /* written without it, the rule would match more than the gateway's */
+            issues.add(r.file, where, unheld, r.line);
+            if (r.action == 1) issues.add(r.file, where, rtrcfg::kDenyLeftOut, r.line);
+            continue;
+        }
         std::size_t made = 0;
-        bool cut = false, bad_port = false;
+        bool cut = false;
         for (const std::string &src : sources)
             for (const std::string &dst : destinations)
                 for (const std::string &svc : services) {
@@ -388,17 +449,15 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
                     Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, RtrT_Address{0, 0});
                     address_set(cp, src, e, true);
                     address_set(cp, dst, e, false);
-                    if (service_set(cp, svc, e, bad_port)) filter->either_port_entries += 1;
+                    if (service_set(cp, svc, e)) filter->either_port_entries += 1;
                     if (r.track > 0) Rtr_Packet_Filter_Entry_Log_Set(e, r.track);
                     for (const std::string &c : r.through.names) push_text(e->vpn_community_lptr, c);
                     if (!r.tunnel.empty()) set_text(e->tunnel_name, r.tunnel);
                     Rtr_Packet_Filter_Insert(filter, e);
                 }
-        const std::string where = "rule " + std::to_string(r.number) + " of " + r.rule_base;
         if (cut)
             issues.add(r.file, where, "more than 256 source, destination and service combinations; the first 256 are read",
                        r.line);
-        if (bad_port) issues.add(r.file, where, "a service port that is no port or range; read without it", r.line);
     }
 }
 

@@ -60,6 +60,13 @@ using rtrcfg::MgmtUser;
 
 namespace {
 
+/* Removes from a list of owned texts every one equal to `value` ignoring case (a "no" form's
+ * value); the list stays, maybe empty. */
+void texts_remove(PrgT_List *list, const std::string &value) {
+    rtr_list_remove_all<char>(
+        list, [&](const char *text) { return rtr_text_ci(text, value.c_str()); }, [](char *text) { prg_mem_free(text); });
+}
+
 RtrT_Edm_AAA_Functionality functionality(MgmtAaaFunc func) {
     switch (func) {
     case MgmtAaaFunc::authentication:
@@ -412,6 +419,9 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtLogging &v) {
     case MgmtLogKind::junos_level:
         if (v.level && level != nullptr) junos_level(v, level);
         break;
+    case MgmtLogKind::host_removal:
+        if (Rtr_Logging_Syslog_Host_Access(lg, v.text.c_str())) Rtr_Logging_Syslog_Host_Curr_Remove_Destroy(lg);
+        break;
     }
 }
 
@@ -427,6 +437,15 @@ void MgmtBuilder::junos_level(const MgmtLogging &v, int32_t *level) {
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
     switch (v.kind) {
     case MgmtLineKind::begin:
+        /* The lines a statement names again (a configlet's "line vty 0 4") are the same entry. */
+        if (RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_))
+            line_ = rtr_list_find<RtrT_Edm_Line_Table_Entry>(sec->line_table, [&](const RtrT_Edm_Line_Table_Entry *e) {
+                if (e->line_type != v.line_type || (e->is_range == 1) != v.last.has_value()) return false;
+                if (v.last) return e->range_first == v.first && e->range_last == *v.last;
+                return e->line_number == (v.numbered ? v.first : -1);
+            });
+        else line_ = nullptr;
+        if (line_ != nullptr) return;
         if ((line_ = file_line(Rtr_Edm_line_table_entry_create_add(common_, type_))) == nullptr) return;
         line_->line_type = v.line_type;
         line_->login_type = 1;
@@ -484,16 +503,22 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
         set_text(e->password, v.text);
         break;
     case MgmtLineKind::transport_in:
-    case MgmtLineKind::transport_out:
-        for (const std::string &w : v.words)
-            push_text(v.kind == MgmtLineKind::transport_in ? e->transport_in : e->transport_out, w);
+    case MgmtLineKind::transport_out: {
+        PrgT_List *&list = v.kind == MgmtLineKind::transport_in ? e->transport_in : e->transport_out;
+        if (v.removes && v.words.empty()) rtr_text_list_destroy(&list);
+        for (const std::string &w : v.words) {
+            if (v.removes) texts_remove(list, w);
+            else push_text(list, w);
+        }
         break;
+    }
     case MgmtLineKind::access_class_in:
-        push_text(e->access_class_in, v.text);
+    case MgmtLineKind::access_class_out: {
+        PrgT_List *&list = v.kind == MgmtLineKind::access_class_in ? e->access_class_in : e->access_class_out;
+        if (v.removes) texts_remove(list, v.text);
+        else push_text(list, v.text);
         break;
-    case MgmtLineKind::access_class_out:
-        push_text(e->access_class_out, v.text);
-        break;
+    }
     case MgmtLineKind::absolute_timeout:
         e->absolute_timeout = v.number;
         break;
@@ -556,6 +581,12 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::firewall_method_list:
     case MgmtAaaKind::login_order:
         method_list(v);
+        break;
+    case MgmtAaaKind::method_list_removal:
+        if (RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_);
+            sec != nullptr && Rtr_AAA_Method_List_By_Type_Access(sec, functionality(v.func),
+                                                                 v.type.empty() ? nullptr : v.type.c_str(), v.name.c_str()))
+            Rtr_AAA_Method_List_Curr_Remove(sec);
         break;
     case MgmtAaaKind::dnis_enable:
     case MgmtAaaKind::dnis_map:
@@ -1037,6 +1068,15 @@ void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
 }
 
 void MgmtBuilder::apply(const MgmtStatement &, const MgmtUser &v) {
+    if (v.remove) {
+        users_made_.erase(v.name);
+        if (RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_))
+            rtr_list_remove_all<RtrT_Edm_UAC_Username_Database_Entry>(
+                sec->uac_username_database,
+                [&](const RtrT_Edm_UAC_Username_Database_Entry *u) { return rtr_text_exact(u->username, v.name.c_str()); },
+                Rtr_UAC_Username_Database_Entry_Destroy);
+        return;
+    }
     if (v.make) {
         RtrT_Edm_UAC_Username_Database_Entry *u = Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, v.name.c_str());
         if (u == nullptr) return;
@@ -1083,6 +1123,17 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtServer &v) {
         } else {
             if (Rtr_Edm_tacacs_config_get(common_, type_) == nullptr) return;
             tacacs(v);
+        }
+        break;
+    case MgmtServerKind::host_removal:
+        if (v.proto == MgmtProto::radius) {
+            RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
+            if (cfg != nullptr && Rtr_Edm_radius_host_info_by_addr_access(cfg, v.name.c_str()) != nullptr)
+                Rtr_Edm_radius_host_info_curr_remove_destroy(cfg);
+        } else {
+            RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
+            if (cfg != nullptr && Rtr_Edm_tacacs_host_info_by_addr_access(cfg, v.name.c_str()) != nullptr)
+                Rtr_Edm_tacacs_host_info_curr_remove_destroy(cfg);
         }
         break;
     case MgmtServerKind::source_interface:
@@ -1408,8 +1459,9 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
         /* Each half replays the statements the parser read. */
         const rtrcfg::MgmtIr &ir = config.mgmt;
-        /* NX-OS writes its version with the release in parentheses ("version 9.3(9)"), IOS never */
-        const bool nx_os = config.os_version.find('(') != std::string::npos;
+        /* NX-OS writes its version with the release in parentheses ("version 9.3(9)"), IOS never;
+         * the parser tells NX-OS by its other forms too */
+        const bool nx_os = config.nx_os || config.os_version.find('(') != std::string::npos;
         const MgmtOs os = config.junos()  ? MgmtOs::junos
                           : firewall      ? MgmtOs::firewall
                           : config.ios_xr ? MgmtOs::ios_xr

@@ -35,6 +35,8 @@ constexpr DciT_Vendor kMcJuniper = RTRC_FIXED_DEFAULTS_JUNOS;
  * length of IPv4 (JunOS has no statement for it). */
 constexpr int32_t kJunosRpHoldTime = 150;
 constexpr int32_t kJunosBsrHashMaskLength = 30;
+/* NX-OS's IGMP query interval (s) where a file sets none. */
+constexpr int32_t kNxOsIgmpQueryInterval = 125;
 
 char *copy(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 
@@ -73,7 +75,8 @@ RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g) {
 
 using rtrcfg::text::lower;
 
-void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
+/* `query_interval`: the IGMP query interval where the file gives none, -1 for the record's own. */
+void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, int32_t query_interval) {
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);
     if (rec == nullptr) return;
     if (mc.routing) rec->multicast_routing = 1;
@@ -114,6 +117,7 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     if (RtrT_MC_IGMP *igmp = mc.igmp || v == kMcCisco ? Rtr_MC_IGMP_Get(desc, v) : nullptr) {
         RtrT_MC_IGMP_Timers &t = igmp->timers;
         if (mc.igmp_query_interval >= 0) t.query_interval = mc.igmp_query_interval;
+        else if (query_interval >= 0) t.query_interval = query_interval;
         if (mc.igmp_robustness >= 0) t.robustness_variable = mc.igmp_robustness;
         if (mc.igmp_query_response >= 0) t.query_response_time = mc.igmp_query_response;
         if (mc.igmp_last_member_interval >= 0) t.last_member_query_interval = mc.igmp_last_member_interval;
@@ -145,6 +149,20 @@ void pim_static_rps(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
         rp->bidirectional = s.bidir ? 1 : 0;
         if (!append(&p->static_rp_lptr, rp)) Rtr_MC_PIM_Static_RP_Destroy(rp);
     }
+}
+
+/* A JunOS local RP that neither the bootstrap protocol nor Auto-RP announces is the RP of its
+ * groups by its configuration alone: a static RP of its own address, as an IOS RP names itself
+ * (a static RP the file gives for that address stands). */
+void pim_local_static_rp(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
+    if (!mc.local_rp || mc.local_rp_address == 0 || mc.bsr || mc.autorp_announce) return;
+    for (const rtrcfg::McStaticRp &s : mc.static_rps)
+        if (s.address == mc.local_rp_address) return;
+    RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(v);
+    if (rp == nullptr) return;
+    rp->address = mc.local_rp_address;
+    rp->group_filter_ptr = group_filter(mc.local_rp_groups);
+    if (!append(&p->static_rp_lptr, rp)) Rtr_MC_PIM_Static_RP_Destroy(rp);
 }
 
 /* Auto-RP: the candidate RPs that announce themselves (the local RP among them when it announces),
@@ -265,6 +283,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     if (mc.pim_disabled) p->status = 0;
     if (mc.join_prune_interval >= 0) p->join_prune_interval = mc.join_prune_interval;
     pim_static_rps(p, mc, v);
+    pim_local_static_rp(p, mc, v);
     if (mc.local_rp || !mc.accept_register_acl.empty() || !mc.accept_register_route_map.empty()) {
         if (p->local_rp_ptr == nullptr) p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
         if (p->local_rp_ptr != nullptr) {
@@ -377,8 +396,19 @@ bool has_settings(const McInterface &m) {
            !m.boundary.ranges.empty() || m.rate_in_set || m.rate_out_set || m.cgmp;
 }
 
-void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McInterface &m, DciT_Vendor v, bool ios,
-                        int32_t igmp_version) {
+/* What an interface's records take where its statements say nothing. */
+struct IntfDefaults {
+    DciT_Vendor v;
+    bool ios;                    /* IOS-style: IGMP runs on every PIM interface */
+    int32_t igmp_version;        /* -1: the records' own */
+    int32_t igmp_query_interval; /* s; -1: the records' own */
+};
+
+/* `own_igmp`: the interface's own entry set its IGMP (the "interface all" pass then leaves its
+ * IGMP record as that entry made it). */
+void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McInterface &m, const IntfDefaults &dflt,
+                        bool own_igmp = false) {
+    const DciT_Vendor v = dflt.v;
     RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, v);
     if (rec == nullptr) return;
     if (m.ttl_threshold >= 0) rec->ttl_threshold = m.ttl_threshold;
@@ -415,11 +445,12 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;
     }
     /* IOS runs IGMP on every PIM interface. */
-    if (RtrT_Interface_MC_IGMP *g =
-            m.igmp || (ios && m.pim && m.pim_mode > RTR_MC_PIM_DISABLED) ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
+    const bool igmp = !own_igmp && (m.igmp || (dflt.ios && m.pim && m.pim_mode > RTR_MC_PIM_DISABLED));
+    if (RtrT_Interface_MC_IGMP *g = igmp ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
         if (m.igmp_disabled) g->status = 0;
         if (m.igmp_version > 0) g->version = m.igmp_version;
-        else if (igmp_version > 0) g->version = igmp_version;
+        else if (dflt.igmp_version > 0) g->version = dflt.igmp_version;
+        if (dflt.igmp_query_interval >= 0) g->timers.query_interval = dflt.igmp_query_interval;
         igmp_groups(&g->member_group_lptr, m.join_groups);
         igmp_groups(&g->static_group_lptr, m.static_groups);
         if (m.igmp_static_all) g->fast_switch_all = 1;
@@ -479,8 +510,7 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     }
 }
 
-/* `igmp_version`: the IGMP version of an interface that sets none, -1 for the records' own. */
-void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool ios, int32_t igmp_version) {
+void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, const IntfDefaults &dflt) {
     if (mc.interfaces.empty() && mc.scopes.empty()) return;
     /* Every interface record by name, once. */
     std::unordered_map<std::string, RtrT_Interface *> by_name;
@@ -499,7 +529,7 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
     const McInterface *all = mc.find_interface("all");
     for (const McInterface &m : mc.interfaces) {
         if (&m == all || !has_settings(m)) continue;
-        if (RtrT_Interface *intf = find(m.name)) interface_settings(desc, intf, m, v, ios, igmp_version);
+        if (RtrT_Interface *intf = find(m.name)) interface_settings(desc, intf, m, dflt);
     }
     /* JunOS "interface all": every addressed interface, for each protocol it names no entry
      * of its own for. */
@@ -512,17 +542,20 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
             McInterface m = *all;
             const McInterface *own = mc.find_interface(name);
             if (own == nullptr) own = mc.find_interface(std::string(name) + ".0");
+            const bool own_igmp = own != nullptr && own->igmp;
             if (own != nullptr) {
                 m.pim = m.pim && !own->pim;
-                m.igmp = m.igmp && !own->igmp;
+                m.igmp = m.igmp && !own_igmp;
                 m.dvmrp = m.dvmrp && !own->dvmrp;
             }
-            if (has_settings(m)) interface_settings(desc, intf, m, v, ios, igmp_version);
+            /* The PIM this pass gives an interface brings IGMP with it on IOS-XR; an IGMP entry of
+             * the interface's own keeps its values (its version among them). */
+            if (has_settings(m)) interface_settings(desc, intf, m, dflt, own_igmp);
         }
     for (const rtrcfg::McScope &s : mc.scopes)
         for (const std::string &name : s.interfaces)
             if (RtrT_Interface *intf = find(name)) {
-                RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, v);
+                RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, dflt.v);
                 if (rec != nullptr && rec->admin_scoping_ptr == nullptr) {
                     rtrcfg::McGroups g;
                     g.ranges = s.ranges;
@@ -539,14 +572,16 @@ void multicast_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config)
     try {
         const bool ios = config.syntax == rtrcfg::Syntax::ios;
         const DciT_Vendor v = ios ? kMcCisco : kMcJuniper;
-        device_wide(desc, mc, v);
+        /* NX-OS queries every 125 s where IOS queries every 60 s. */
+        const int32_t query_interval = config.nx_os ? kNxOsIgmpQueryInterval : -1;
+        device_wide(desc, mc, v, query_interval);
         const bool pim_used =
             mc.pim || std::any_of(mc.interfaces.begin(), mc.interfaces.end(), [](const McInterface &m) { return m.pim; });
         if (pim_used) pim(desc, mc, v);
         if (mc.msdp) msdp(desc, mc, v);
         /* IOS-XR runs IGMP version 3 unless its "router igmp" block says otherwise */
         const int32_t igmp_version = !config.ios_xr ? -1 : mc.igmp_version > 0 ? mc.igmp_version : 3;
-        interfaces(desc, mc, v, ios, igmp_version);
+        interfaces(desc, mc, IntfDefaults{v, ios, igmp_version, query_interval});
     } catch (...) {
         /* Out of memory while copying texts: the records made so far stay with the description. */
     }

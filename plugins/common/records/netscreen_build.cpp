@@ -99,7 +99,48 @@ void nat_interfaces_build(RtrT_Router_Desc *desc, const DeviceConfig &config,
     }
 }
 
-/* One packet filter per policy, labelled with its id; one entry per service. */
+/* A port range as comparisons: one "eq" for a single port, else "gt low-1" and "lt high+1". */
+void port_range(RtrT_Packet_Filter_Entry *e, int32_t low, int32_t high, bool source) {
+    if (low < 0) return;
+    auto add = [e, source](int32_t op, int32_t port) {
+        RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
+        if (cmp == nullptr) return;
+        Rtr_Port_Comparison_Operator_Set(cmp, op);
+        Rtr_Port_Comparison_Number_Set(cmp, port);
+        if (source) Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(e, cmp);
+        else Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, cmp);
+    };
+    if (low == high) return add(RTRC_PORT_OP_EQ, low);
+    if (low > 0) add(RTRC_PORT_OP_GT, low - 1);
+    if (high < 65535) add(RTRC_PORT_OP_LT, high + 1);
+}
+
+/* An entry's address: an address book entry or group by name, or an address (a mapped or
+ * virtual IP's); any when neither is given. */
+void entry_address(RtrT_Packet_Filter_Entry *e, const rtrcfg::ScreenosEntryAddress &a, bool source) {
+    if (!a.group.empty()) {
+        set_text(source ? e->src_network_object_group : e->dst_network_object_group, a.group);
+        return;
+    }
+    const RtrT_Address address{a.value, a.mask};
+    if (source) Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, address);
+    else Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, address);
+}
+
+/* An entry's service: a service object group by name, or a protocol (any: -1) with source and
+ * destination port ranges of its own. */
+void entry_service(RtrT_Packet_Filter_Entry *e, const rtrcfg::ScreenosEntryService &s) {
+    if (!s.group.empty()) {
+        set_text(e->dst_port_service_object_group, s.group);
+        return;
+    }
+    Rtr_Packet_Filter_Entry_Protocol_Set(e, s.protocol);
+    port_range(e, s.src_low, s.src_high, true);
+    port_range(e, s.dst_low, s.dst_high, false);
+}
+
+/* One packet filter per policy, labelled with its id; one entry per service (or member of a
+ * service its entries hold in their own columns), source and destination: it matches any. */
 void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
     for (const rtrcfg::ScreenosPolicy &p : cfg.policies) {
         if (p.disabled || p.left_out) continue; /* matching nothing on the device, or reported */
@@ -109,10 +150,9 @@ void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
             Rtr_Packet_Filter_Description_Set(filter, p.name.c_str());
         using Action = rtrcfg::ScreenosPolicy::Action;
         const int32_t action = p.action == Action::permit ? 2 : p.action == Action::tunnel ? 5 : 1;
-        /* one entry per service, source and destination the policy names: it matches any */
-        for (const std::string &service : p.services)
-            for (const std::string &source : p.sources)
-                for (const std::string &destination : p.destinations) {
+        for (const rtrcfg::ScreenosEntryService &service : p.entry_services)
+            for (const rtrcfg::ScreenosEntryAddress &source : p.entry_sources)
+                for (const rtrcfg::ScreenosEntryAddress &destination : p.entry_destinations) {
                     RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
                     if (e == nullptr) continue;
                     Rtr_Packet_Filter_Entry_Action_Set(e, action);
@@ -120,11 +160,11 @@ void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
                     e->destination_zone = dup(p.to);
                     Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{0, 0});
                     Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, RtrT_Address{0, 0});
-                    if (!source.empty()) e->src_network_object_group = dup(source);
-                    if (!destination.empty()) e->dst_network_object_group = dup(destination);
-                    if (service.empty()) Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
-                    else e->dst_port_service_object_group = dup(service);
+                    entry_address(e, source, true);
+                    entry_address(e, destination, false);
+                    entry_service(e, service);
                     if (p.log) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
+                    if (!p.tunnel.empty()) set_text(e->tunnel_name, p.tunnel);
                     e->nat_kind = p.nat_kind;
                     if (!p.nat_pool_id.empty()) e->src_dynamic_ip_pool_id = dup(p.nat_pool_id);
                     if (!p.nat_address.empty()) e->nat_address = dup(p.nat_address);
@@ -241,22 +281,6 @@ void vrouter_rip_interfaces_build(const DeviceConfig &config, const std::unorder
         if (ns.rip_demand) rip->triggered = 1;
         if (ns.rip_summary) rip->summarization = 1;
     }
-}
-
-/* A port range as comparisons: one "eq" for a single port, else "gt low-1" and "lt high+1". */
-void port_range(RtrT_Packet_Filter_Entry *e, int32_t low, int32_t high, bool source) {
-    if (low < 0) return;
-    auto add = [e, source](int32_t op, int32_t port) {
-        RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
-        if (cmp == nullptr) return;
-        Rtr_Port_Comparison_Operator_Set(cmp, op);
-        Rtr_Port_Comparison_Number_Set(cmp, port);
-        if (source) Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(e, cmp);
-        else Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, cmp);
-    };
-    if (low == high) return add(RTRC_PORT_OP_EQ, low);
-    if (low > 0) add(RTRC_PORT_OP_GT, low - 1);
-    if (high < 65535) add(RTRC_PORT_OP_LT, high + 1);
 }
 
 /* The extended access lists a virtual router's match groups use, as its packet filters. */

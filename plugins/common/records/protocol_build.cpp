@@ -93,6 +93,9 @@ constexpr int32_t kActiveTimeDisabled = -1;
 constexpr double kOverloadUntilBgp = -2.0;
 /* The first of the two OSPF external metric types ("metric-type 1"). */
 constexpr int32_t kOspfMetricType1 = 1;
+/* The RIP send style whose updates go by multicast ("Broadcast & Multicast", the model's one
+ * style that multicasts; the other is broadcast alone). */
+constexpr int32_t kRipSendStyleMulticast = 1;
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
 void list_append(char *list, std::string_view item) {
@@ -385,10 +388,13 @@ private:
     void for_process_interfaces(const RoutingProcess &proc, Apply &&apply) {
         std::unordered_set<std::string> named;
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
-            if (pi.name != "all") named.insert(lower(pi.name));
+            if (pi.name != "all") {
+                named.insert(lower(pi.name));
+                if (unit_less(pi.name)) named.insert(lower(pi.name) + ".0");
+            }
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             if (!(junos_ && pi.name == "all")) {
-                if (const Port *port = port_named(pi.name)) apply(pi, *port);
+                if (const Port *port = process_port(pi.name)) apply(pi, *port);
                 continue;
             }
             for (const Port &port : ports_) {
@@ -399,8 +405,21 @@ private:
         }
         /* The statements of an interface the file does not have are reported, not dropped. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
-            if (port_named(pi.name) == nullptr && pi.line > 0)
+            if (process_port(pi.name) == nullptr && pi.line > 0)
                 unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+    }
+
+    /* A JunOS interface a protocol names without a unit ("ge-0/0/0"), which JunOS takes as its
+     * unit 0. */
+    bool unit_less(std::string_view name) const { return junos_ && name != "all" && name.find('.') == std::string_view::npos; }
+
+    /* The port of an interface a process names: a JunOS name without a unit is that interface's
+     * unit 0 where the file has one, so that it counts as named against "interface all" and its
+     * own settings win. */
+    const Port *process_port(std::string_view name) {
+        if (unit_less(name))
+            if (const Port *unit = port_named(std::string(name) + ".0")) return unit;
+        return port_named(name);
     }
 
     /* What an OSPF instance holds for its default route before any statement gives one. */
@@ -461,8 +480,8 @@ private:
     bool ospf_route_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
-            if (config_.ios_xr) {
-                /* IOS-XR has no classful redistribution: every source gives its subnets. */
+            if (config_.ios_xr || config_.nx_os) {
+                /* IOS-XR and NX-OS have no classful redistribution: every source gives its subnets. */
                 rtrcfg::Redistribute red = e.redistribute;
                 red.options.push_back(rtrcfg::RedistOption{});
                 red.options.back().kind = rtrcfg::RedistOptionKind::subnets;
@@ -819,15 +838,45 @@ private:
 
     /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership). An interface
      * that runs no OSPF process keeps its values all the same, in settings that say OSPF does not
-     * run there: they are the interface's configuration, whichever process takes it in. */
+     * run there, but no row shows them: they are reported, as RIP and IS-IS values are. */
     void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
+        if (ospf == nullptr || ospf->active != 1)
+            unreadable(ospf_keywords(e.form<rtrcfg::OspfValue>().value), "the interface runs no OSPF process; not read", e.line);
         if (ospf == nullptr) {
             ospf = Rtr_Interface_Settings_OSPF_Get(port.rec, vendor_os_);
             if (ospf == nullptr) return;
             ospf->active = 0;
         }
         ospf_value(ospf, e.form<rtrcfg::OspfValue>());
+    }
+
+    /* The keywords of an interface's "ip ospf" statement, for its report. */
+    static const char *ospf_keywords(IntfProtoValue value) {
+        switch (value) {
+        case IntfProtoValue::cost:
+            return "ip ospf cost";
+        case IntfProtoValue::priority:
+            return "ip ospf priority";
+        case IntfProtoValue::hello_interval:
+            return "ip ospf hello-interval";
+        case IntfProtoValue::dead_interval:
+            return "ip ospf dead-interval";
+        case IntfProtoValue::retransmit_interval:
+            return "ip ospf retransmit-interval";
+        case IntfProtoValue::transmit_delay:
+            return "ip ospf transmit-delay";
+        case IntfProtoValue::demand_circuit:
+            return "ip ospf demand-circuit";
+        case IntfProtoValue::network_type:
+            return "ip ospf network";
+        case IntfProtoValue::database_filter:
+            return "ip ospf database-filter";
+        case IntfProtoValue::passive:
+            return "ip ospf passive-interface";
+        default:
+            return "ip ospf";
+        }
     }
 
     /* ---- EIGRP ---- */
@@ -919,6 +968,7 @@ private:
             }
             RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, as);
             if (entry == nullptr) continue;
+            eigrp_runs_[port.rec].push_back(as);
             bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
             passive = eigrp_interface_passive(port, as, passive);
             for (const rtrcfg::ProcessInterface *pi : defaults) af_interface_values(port.rec, entry, *pi, passive);
@@ -1128,9 +1178,42 @@ private:
 
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
      * N", "[no] ip split-horizon eigrp AS", "ip authentication mode eigrp AS md5", "ip
-     * authentication key-chain eigrp AS NAME". */
-    static void ios_eigrp_statement(const Port &port, const rtrcfg::EigrpValue &e) {
-        if (RtrT_Interface_EIGRP_AS *entry = eigrp_as(port.rec, e.as)) eigrp_value(entry, e);
+     * authentication key-chain eigrp AS NAME", NX-OS "ip passive-interface eigrp AS" (read with the
+     * process). A value for an AS the interface does not run (no network of it covers the
+     * interface) has no row to show it, and is reported. */
+    void ios_eigrp_statement(const Port &port, const IntfProtocol &entry) {
+        const rtrcfg::EigrpValue &e = entry.form<rtrcfg::EigrpValue>();
+        if (!eigrp_runs(port, e.as)) {
+            unreadable(eigrp_keywords(e.value), kNoEigrpHere, entry.line);
+            return;
+        }
+        if (RtrT_Interface_EIGRP_AS *entry_as = eigrp_as(port.rec, e.as)) eigrp_value(entry_as, e);
+    }
+
+    static constexpr const char *kNoEigrpHere = "the interface runs no EIGRP process of this autonomous system; not read";
+
+    /* Whether the interface runs EIGRP AS `as`. */
+    bool eigrp_runs(const Port &port, int32_t as) const {
+        const auto it = eigrp_runs_.find(port.rec);
+        return it != eigrp_runs_.end() && std::find(it->second.begin(), it->second.end(), as) != it->second.end();
+    }
+
+    /* The keywords of an interface's EIGRP statement, for its report. */
+    static const char *eigrp_keywords(IntfProtoValue value) {
+        switch (value) {
+        case IntfProtoValue::hello_interval:
+            return "ip hello-interval eigrp";
+        case IntfProtoValue::hold_time:
+            return "ip hold-time eigrp";
+        case IntfProtoValue::bandwidth_percent:
+            return "ip bandwidth-percent eigrp";
+        case IntfProtoValue::split_horizon:
+            return "ip split-horizon eigrp";
+        case IntfProtoValue::passive:
+            return "ip passive-interface eigrp";
+        default:
+            return "ip authentication eigrp";
+        }
     }
 
     /* One EIGRP value of an interface's AS entry, classic or named mode. */
@@ -1201,6 +1284,8 @@ private:
         /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
          * and IOS-XR summarise only when configured, NX-OS never. */
         instance->auto_summary = junos_ || config_.ios_xr || config_.nx_os || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+        /* NX-OS sends its (version 2) updates to the RIP multicast group alone. */
+        if (config_.nx_os) instance->send_style = kRipSendStyleMulticast;
         int32_t version = 0;
         /* JunOS versions and policies of the protocol, a group or a neighbour, by "GROUP\nNEIGHBOUR" */
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
@@ -1208,7 +1293,8 @@ private:
             if (e.kind == ProcKind::rip_version) version = e.form<ProcValue>().value;
             else if (e.kind == ProcKind::rip_interface_policy && e.names.size() > 1)
                 unreadable(rip_scope_text(e), "a policy chain: an interface's route filter names one policy; not read", e.line);
-            else if (e.kind == ProcKind::rip_interface_version || e.kind == ProcKind::rip_interface_policy)
+            else if (e.kind == ProcKind::rip_interface_version || e.kind == ProcKind::rip_interface_policy ||
+                     e.kind == ProcKind::rip_peer)
                 scoped[e.form<ProcRipScope>().group + '\n' + e.form<ProcRipScope>().neighbor].push_back(&e);
             else rip_option(instance, e);
             unreadable(e);
@@ -1235,7 +1321,7 @@ private:
                 member(port.rec, passive_in(proc, port.intf->name));
         /* IOS-XR, JunOS and ScreenOS name the interfaces in the process */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
-            const Port *port = port_named(pi.name);
+            const Port *port = process_port(pi.name);
             if (port == nullptr) {
                 if (pi.line > 0) unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
                 continue;
@@ -1251,6 +1337,50 @@ private:
                     for (const ProcStatement *e : it->second) rip_interface_value(rip, *e);
             }
         }
+        rip_neighbors(proc);
+    }
+
+    /* IOS "neighbor A" of a RIP process: the router sends its updates to A by unicast, out of the
+     * interface whose subnet holds A, which lists A among its neighbours. A neighbour no
+     * interface of the process's VRF reaches, or one beyond an interface that runs no RIP, is
+     * reported. */
+    void rip_neighbors(const RoutingProcess &proc) {
+        for (const rtrcfg::Neighbor &n : proc.neighbors) {
+            const std::string statement = "neighbor " + n.peer;
+            for (const rtrcfg::Setting &s : n.settings) unreadable(statement + " " + s.key, rtrcfg::text::kNotModelled, s.line);
+            uint32_t address = 0;
+            if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address)) {
+                unreadable(statement, "a RIP neighbour is an IPv4 address; not read", n.igp.line);
+                continue;
+            }
+            const Port *port = port_holding(address, n.vrf.empty() ? proc.vrf : n.vrf);
+            RtrT_Interface_RIP *rip = port != nullptr ? Rtr_Interface_Settings_RIP_Access(port->rec) : nullptr;
+            if (port == nullptr) unreadable(statement, "no interface's subnet holds the neighbour; not read", n.igp.line);
+            else if (rip == nullptr || rip->active != 1)
+                unreadable(statement, "the interface whose subnet holds the neighbour runs no RIP process; not read", n.igp.line);
+            else name_list_add(rip->neighbor_lptr, n.peer.c_str());
+        }
+    }
+
+    /* The port of `vrf` whose subnet (of its primary or a secondary address) holds `address`, the
+     * most specific first; NULL when none does. */
+    const Port *port_holding(uint32_t address, std::string_view vrf) const {
+        const Port *best = nullptr;
+        uint32_t best_mask = 0;
+        for (const Port &port : ports_) {
+            const rtrcfg::Interface &intf = *port.intf;
+            if (!intf.has_address || intf.vrf != vrf) continue;
+            auto test = [&](const rtrcfg::Address &a) {
+                if (a.value == 0 || (a.value & a.mask) != (address & a.mask)) return;
+                if (best == nullptr || a.mask > best_mask) {
+                    best = &port;
+                    best_mask = a.mask;
+                }
+            };
+            test(intf.primary);
+            for (const rtrcfg::Address &sec : intf.secondary) test(sec);
+        }
+        return best;
     }
 
     /* What a RIP interface sends and receives unless told: IOS sends version 1 and receives both;
@@ -1267,11 +1397,15 @@ private:
         rip->receive_version = 3;
     }
 
-    /* A JunOS "send|receive" or "import|export" of the protocol, group or neighbour, on one of its
-     * interfaces: the versions, or the interface's route filters. */
+    /* A JunOS "send|receive", "import|export" or "peer A" of the protocol, group or neighbour, on
+     * one of its interfaces: the versions, the interface's route filters, or a unicast neighbour. */
     static void rip_interface_value(RtrT_Interface_RIP *rip, const ProcStatement &e) {
         const ProcRipScope &d = e.form<ProcRipScope>();
-        if (e.kind == ProcKind::rip_interface_version)
+        if (e.kind == ProcKind::rip_peer) {
+            char dotted[16];
+            rtrcfg::format_ipv4(e.address, dotted);
+            name_list_add(rip->neighbor_lptr, dotted);
+        } else if (e.kind == ProcKind::rip_interface_version)
             (d.outbound ? rip->send_version : rip->receive_version) = d.version.value_or(0);
         else if (!e.names.empty()) set_text_or_null(d.outbound ? &rip->send_filter_str : &rip->receive_filter_str, e.names[0]);
     }
@@ -1417,7 +1551,7 @@ private:
     }
 
     /* "ip rip send|receive version N..", "ip rip triggered", "ip summary-address rip A M", "[no]
-     * ip split-horizon" of a RIP interface. */
+     * ip split-horizon", NX-OS "ip rip passive-interface" of a RIP interface. */
     void ios_rip_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec);
         if (rip == nullptr || rip->active != 1) {
@@ -1428,6 +1562,7 @@ private:
         if (e.kind == IntfProtoKind::rip_version) rip_version(rip, e.form<rtrcfg::RipVersion>());
         else if (e.kind == IntfProtoKind::rip_summary) rip->summarization = 1;
         else if (e.kind == IntfProtoKind::rip_no_split) rip->split_horizon = e.form<rtrcfg::RipSplitHorizon>().on ? 1 : 0;
+        else if (e.kind == IntfProtoKind::rip_passive) rip->passive = 1;
         else rip->triggered = 1;
     }
 
@@ -1478,6 +1613,8 @@ private:
      * [A W [ACL]]", "distribute-list NAME in|out [INTERFACE]". */
     void igrp_option(RtrT_IGRP_Instance *instance, const ProcStatement &e) {
         if (grp_option<Rtr_Interface_Settings_IGRP_Get>(instance, e)) return;
+        /* The IGRP process row has no place for the update sleep time, the metric hold-down, the
+         * hop limit or the traffic sharing: the instance keeps them, and they are reported. */
         switch (e.kind) {
         case ProcKind::igrp_timers: {
             const ProcTimers &d = e.form<ProcTimers>();
@@ -1485,17 +1622,24 @@ private:
             instance->invalid_interval = d.invalid;
             instance->holddown_interval = d.holddown;
             instance->flush_interval = d.flush;
-            if (d.sleep) instance->sleep_time = *d.sleep / 1000.0; /* milliseconds */
+            if (d.sleep) {
+                instance->sleep_time = *d.sleep / 1000.0; /* milliseconds */
+                unreadable("timers basic", "the sleep time not read: the model has no place for it (the timers are read)",
+                           e.line);
+            }
             break;
         }
         case ProcKind::igrp_metric_holddown:
             instance->metric_holddown = 1;
+            unreadable("metric holddown", rtrcfg::text::kNotModelled, e.line);
             break;
         case ProcKind::igrp_maximum_hops:
             instance->default_metric.maximum_hops = e.form<ProcValue>().value;
+            unreadable("metric maximum-hops", rtrcfg::text::kNotModelled, e.line);
             break;
         case ProcKind::igrp_traffic_share:
             instance->traffic_share = e.form<ProcValue>().value;
+            unreadable("traffic-share", rtrcfg::text::kNotModelled, e.line);
             break;
         case ProcKind::admin_distance:
             instance->admin_weight = e.form<ProcValue>().value;
@@ -2266,15 +2410,18 @@ private:
                 ios_ospf_statement(port, e);
                 break;
             case IntfProtoKind::eigrp:
-                ios_eigrp_statement(port, e.form<rtrcfg::EigrpValue>());
+                ios_eigrp_statement(port, e);
                 break;
             case IntfProtoKind::eigrp_summary:
-                eigrp_summary(port.rec, e.form<rtrcfg::SummaryAddress>());
+                if (eigrp_runs(port, e.form<rtrcfg::SummaryAddress>().as))
+                    eigrp_summary(port.rec, e.form<rtrcfg::SummaryAddress>());
+                else unreadable("ip summary-address eigrp", kNoEigrpHere, e.line);
                 break;
             case IntfProtoKind::rip_no_split:
             case IntfProtoKind::rip_version:
             case IntfProtoKind::rip_triggered:
             case IntfProtoKind::rip_summary:
+            case IntfProtoKind::rip_passive:
                 ios_rip_statement(port, e);
                 break;
             case IntfProtoKind::isis:
@@ -2390,6 +2537,8 @@ private:
         RtrT_EIGRP_Process *process;
     };
     std::vector<EigrpRecord> eigrp_records_;
+    /* The EIGRP autonomous systems each interface record runs, as the processes found them. */
+    std::unordered_map<const RtrT_Interface *, std::vector<int32_t>> eigrp_runs_;
     std::optional<int32_t> lsp_gen_level_; /* the level the IS-IS process's last LSP generation interval named (none: both) */
     static constexpr std::size_t kScannedPorts = 32;
     std::string folded_names_;       /* the ports' names folded, one after the other */

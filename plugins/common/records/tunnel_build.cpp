@@ -57,22 +57,25 @@ public:
             if (s.nameif && s.interface < config.interfaces.size()) by_nameif_[s.name] = config.interfaces[s.interface].name;
     }
 
-    /* IOS: tunnel parameters count on a tunnel interface only; NHRP settings on any. */
+    /* IOS: tunnel parameters and NHRP settings count on a tunnel interface only. Every problem
+     * the reader found is reported here, also of an interface no record takes (`rec` NULL): the
+     * reader marked its line reported. An NHRP setting of a tunnel makes its NHRP record, even
+     * one that is not read. */
     void apply(const TunnelIr &ir, RtrT_Interface *rec) {
         for (const TunnelStatement &st : ir.statements) {
             if (is_parameter(st.op)) {
-                if (rec->tunnel_params_ptr == nullptr) continue; /* not a tunnel: tunnel statements of other kinds */
                 if (st.problem) issue(st, st.problem->key, st.problem->reason);
+                else if (rec == nullptr || rec->tunnel_params_ptr == nullptr)
+                    continue; /* not a tunnel: tunnel statements of other kinds */
                 else if (st.op == TunnelOp::source_nameif) source_nameif(rec->tunnel_params_ptr, st);
                 else parameter(rec->tunnel_params_ptr, st);
                 continue;
             }
-            RtrT_Interface_NHRP *n = Rtr_Interface_NHRP_Get(rec);
-            if (n == nullptr) continue;
+            RtrT_Interface_NHRP *n = rec != nullptr && rec->tunnel_params_ptr != nullptr ? Rtr_Interface_NHRP_Get(rec) : nullptr;
             if (st.problem) issue(st, st.problem->key, st.problem->reason);
-            else nhrp(n, st);
+            else if (n != nullptr) nhrp(n, st);
         }
-        multipoint_destinations(ir, rec);
+        if (rec != nullptr) multipoint_destinations(ir, rec);
     }
 
     /* JunOS "unit N tunnel source A | destination A | key N | ttl N" of a gr- or ip- unit. */
@@ -216,7 +219,7 @@ void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface 
             const rtrcfg::Interface &intf = config.interfaces[i];
             RtrT_Interface *rec = records[i];
             if (!junos) {
-                if (rec != nullptr) builder.apply(intf.tunnel, rec);
+                builder.apply(intf.tunnel, rec);
                 continue;
             }
             const TunnelIr &ir = intf.tunnel;

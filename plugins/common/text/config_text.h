@@ -258,11 +258,20 @@ constexpr std::size_t row_fewest(const Row &row) {
 }
 
 /* `words` with the first written in full where it abbreviates the keyword of a row of `rows`
- * (row_fewest()), the first such row in table order. */
+ * (row_fewest()), the first such row in table order. A word that is a row's keyword in full is
+ * that keyword, as the device takes a keyword it matches exactly over one it abbreviates. */
 template <typename Row>
 std::vector<std::string_view> spelled_out(std::span<const Row> rows, std::span<const std::string_view> words) {
     std::vector<std::string_view> out(words.begin(), words.end());
     if (out.empty()) return out;
+    for (const Row &row : rows) {
+        const std::string_view pattern(row.pattern);
+        const std::string_view keyword = pattern.substr(0, pattern.find(' '));
+        if (iequals(out[0], keyword)) {
+            out[0] = keyword;
+            return out;
+        }
+    }
     for (const Row &row : rows) {
         const std::size_t fewest = row_fewest(row);
         const std::string_view pattern(row.pattern);
