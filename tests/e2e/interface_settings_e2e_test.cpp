@@ -6,7 +6,7 @@
  * and keep their route policy; an EIGRP or IGRP process claims only the interfaces of its own
  * VRF; OSPF domain IDs are read; service-router interfaces forward directed broadcasts when told.
  * The last test imports every configuration the project ships with the host reporting each write
- * a node model refuses, and fails on any. */
+ * a node model refuses, and fails on any (in the plain build). */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +22,7 @@
 #include "support/corpora.h"
 #include "support/e2e_import.h"
 #include "support/shared_data.h"
+#include "support/skips.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -361,6 +362,11 @@ void PrintTo(const CorpusSlice &c, std::ostream *os) {
 class NoNodeModelRefusesAWrite : public ::testing::TestWithParam<CorpusSlice> {};
 
 TEST_P(NoNodeModelRefusesAWrite, OfTheCorpus) {
+    /* The writes an import makes do not depend on the sanitizers, and the sanitizer build's line
+     * accounting imports every one of these files already: a second import of the whole corpus
+     * there would add minutes to its run and nothing to what it checks. */
+    if (test_support::corpus_sanitized_build())
+        GTEST_SKIP() << test_support::kSkipPlainOnly << "the sanitizer build imports the corpus in the line accounting";
     /* One corpus (the real-world files: a slice of them) per test, so that a parallel run
      * imports them side by side. */
     const CorpusSlice &c = GetParam();

@@ -3,7 +3,9 @@
  * - the shared test data is absent outside a CI run (support/shared_data.h; in a CI run the test
  *   fails instead);
  * - the test needs the other build: the sanitizer build (the leak checker) or the plain build
- *   (the host's block allocator, which the sanitizer build replaces by one malloc per block).
+ *   (the host's block allocator, which the sanitizer build replaces by one malloc per block), or
+ *   a second import of a whole corpus the other build imports once already (the writes a node
+ *   model refuses: the plain build; the sanitizer build's line accounting reads every file).
  *   `scripts/test` builds and runs both, so each of these tests runs in one of them;
  * - the test needs a clang builtin (`scripts/test` builds the tests with clang in both builds). */
 #pragma once
