@@ -615,7 +615,9 @@ TEST(ClassVerdicts, EveryMatchCriterionGivesTheDevicesVerdictOrLeavesItsClassOut
         const bool left_out = reported(r.err, at.host + ".cfg", at.line,
                                        "class-map " + cls + ": left out: the class would match more than the device's");
         EXPECT_EQ(left_out, row.fate == Fate::left_out) << r.err;
-        if (row.fate == Fate::held) EXPECT_FALSE(reported(r.err, at.host + ".cfg", at.line, "")) << "a class held whole";
+        if (row.fate == Fate::held) {
+            EXPECT_FALSE(reported(r.err, at.host + ".cfg", at.line, "")) << "a class held whole";
+        }
         EXPECT_EQ(e.named("Traffic Classes", "Class Name", cls) == nullptr, row.fate == Fate::left_out);
     }
 }

@@ -701,7 +701,9 @@ TEST(IosGrammar, RouteMapStatementsKeepTheirFate) {
                 EXPECT_TRUE(at.empty()) << listed(at);
                 const json *set = named(sets, "Set Attribute", row.set);
                 ASSERT_NE(set, nullptr) << map->dump();
-                if (*row.value != '\0') EXPECT_EQ(pv::cell(*set, "Set Value"), row.value) << map->dump();
+                if (*row.value != '\0') {
+                    EXPECT_EQ(pv::cell(*set, "Set Value"), row.value) << map->dump();
+                }
             } else {
                 EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
                 EXPECT_TRUE(!sets.is_array() || sets.empty()) << map->dump();

@@ -887,7 +887,9 @@ TEST(JunosListGrammar, FilterTermsGiveTheDevicesVerdictOrAreLeftOut) {
         const bool left_out = row.fate == Fate::left_out;
         EXPECT_EQ(term == nullptr, left_out) << "the term is kept, or left out";
         EXPECT_EQ(left_out_reported("filter " + filter_name(i) + " term row"), left_out) << "a term left out is reported";
-        if (term != nullptr && *row.written) EXPECT_TRUE(term_writes(*term, "Match Property", row.written)) << term->dump();
+        if (term != nullptr && *row.written) {
+            EXPECT_TRUE(term_writes(*term, "Match Property", row.written)) << term->dump();
+        }
         /* the deny before the row decides first; a term left out: the permit after it decides
          * what the term took */
         std::vector<Probe> probes = {{tcp("198.51.100.66", "10.9.0.1", 80), D}};
@@ -915,7 +917,9 @@ TEST(JunosListGrammar, PolicyTermsGiveTheDevicesVerdictOrAreLeftOut) {
         EXPECT_EQ(term == nullptr, left_out) << "the term is kept, or left out";
         EXPECT_EQ(left_out_reported("policy-statement " + policy_name(i) + " term row"), left_out)
             << "a term left out is reported";
-        if (term != nullptr && *row.written) EXPECT_TRUE(term_writes(*term, "Match Property", row.written)) << term->dump();
+        if (term != nullptr && *row.written) {
+            EXPECT_TRUE(term_writes(*term, "Match Property", row.written)) << term->dump();
+        }
         std::vector<RouteProbe> probes = {{route("198.51.100.0/24"), R}};
         for (const RouteProbe &p : row.probes) probes.push_back({p.route, left_out ? A : p.device});
         for (const RouteProbe &p : probes)
@@ -934,7 +938,9 @@ TEST(JunosListGrammar, ActionsDecidingNothingAreReportedOnce) {
                              "term row then: not read: the model has no place for it (default-action accept)"}) {
         const std::size_t at = err.find(said);
         EXPECT_NE(at, std::string::npos) << said << "\n" << err;
-        if (at != std::string::npos) EXPECT_EQ(err.find(said, at + 1), std::string::npos) << "reported once: " << said;
+        if (at != std::string::npos) {
+            EXPECT_EQ(err.find(said, at + 1), std::string::npos) << "reported once: " << said;
+        }
     }
     EXPECT_EQ(err.find("filtering nothing"), std::string::npos) << err;
 }

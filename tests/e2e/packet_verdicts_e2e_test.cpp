@@ -651,8 +651,9 @@ TEST(PacketVerdicts, LeftOutEntriesAreReported) {
     for (const auto &f : files) EXPECT_EQ(test_support::report_lines(err, f.file, marks), f.reports) << f.file << "\n" << err;
     for (const auto &[file, text] : kFiles) {
         const std::string name = std::filesystem::path(file).filename().string();
-        if (std::none_of(std::begin(files), std::end(files), [&](const auto &f) { return name == f.file; }))
+        if (std::none_of(std::begin(files), std::end(files), [&](const auto &f) { return name == f.file; })) {
             EXPECT_EQ(test_support::report_lines(err, name, marks), std::vector<std::string>{}) << name;
+        }
     }
     EXPECT_EQ(err.find("expected permit or deny"), std::string::npos) << err;
 }

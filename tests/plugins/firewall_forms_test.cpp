@@ -336,7 +336,9 @@ TEST(JunosPrefixLists, ApplyPathTakesTheFilesOwnStatements) {
             start = end + 1;
         }
         EXPECT_EQ(cfg.ledger.state(at), *c.issue ? LineState::reported : LineState::read);
-        if (*c.issue) EXPECT_EQ(line, at);
+        if (*c.issue) {
+            EXPECT_EQ(line, at);
+        }
     }
 }
 

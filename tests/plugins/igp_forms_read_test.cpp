@@ -212,7 +212,9 @@ TEST(IgpFormsRead, IosInterfaceFormsNotTakenAreReportedWithTheirWords) {
         EXPECT_EQ(got[0].substr(0, got[0].find(": ")), c.report);
         EXPECT_EQ(got[0].find("Sekr1t"), std::string::npos);
         for (const IntfProtocol &e : out)
-            if (e.kind == IntfProtoKind::issue) EXPECT_EQ(e.form<rtrcfg::IntfProtoIssue>().line, 9);
+            if (e.kind == IntfProtoKind::issue) {
+                EXPECT_EQ(e.form<rtrcfg::IntfProtoIssue>().line, 9);
+            }
     }
     /* the reasons a reader gives: no place, or the words it did not take */
     EXPECT_EQ(issues(ios("ip ospf", "bfd"))[0], "ip ospf bfd" + no_place);

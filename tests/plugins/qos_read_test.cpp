@@ -250,7 +250,9 @@ TEST(QosRead, ClassMatchCriteriaAreReadWholeOrMarkedUnread) {
         EXPECT_EQ(problem_of(m), r.problem);
         std::vector<int32_t> values;
         for (const rtrcfg::QosCodePoint &p : m.points) values.push_back(p.name.empty() ? p.value : -1);
-        if (*r.problem == '\0') EXPECT_EQ(values, r.values);
+        if (*r.problem == '\0') {
+            EXPECT_EQ(values, r.values);
+        }
     }
     /* "match any" makes no criterion; IOS-XR names an access list after "ipv4" */
     const auto any = read_ios({{"class-map C", "", 1, 0}, {"match any", "", 2, 1}, {"match access-group ipv4 WEB", "", 3, 1}});

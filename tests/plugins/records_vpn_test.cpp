@@ -506,7 +506,9 @@ TEST_F(RecordsVpnTest, VrfDescriptionsAreReportedAndEmptyFamiliesRead) {
         ASSERT_EQ(cfg.issues.size(), 1u) << issues_text(cfg);
         EXPECT_EQ(cfg.issues[0].line, c.description_line);
         EXPECT_EQ(cfg.issues[0].reason, rtrcfg::text::kNotModelled);
-        if (c.family_line != 0) EXPECT_EQ(cfg.ledger.state(c.family_line), rtrcfg::LineState::read);
+        if (c.family_line != 0) {
+            EXPECT_EQ(cfg.ledger.state(c.family_line), rtrcfg::LineState::read);
+        }
     }
 }
 
