@@ -37,19 +37,8 @@ struct Probe {
     PV device; /* what the device's list does with it */
 };
 
-Packet tcp(const char *src, const char *dst, int dport) {
-    Packet p;
-    p.src = packet_verdicts::ip(src);
-    p.dst = packet_verdicts::ip(dst);
-    p.sport = 40000;
-    p.dport = dport;
-    return p;
-}
-Packet udp(const char *src, const char *dst, int dport) {
-    Packet p = tcp(src, dst, dport);
-    p.proto = 17;
-    return p;
-}
+using packet_verdicts::tcp;
+using packet_verdicts::udp;
 /* A TCP or UDP packet from a source port of its own. */
 Packet from_port(Packet p, int sport) {
     p.sport = sport;

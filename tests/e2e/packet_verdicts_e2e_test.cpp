@@ -357,19 +357,6 @@ struct Case {
                      * out the verdict of the entries after it */
 };
 
-Packet tcp(const char *src, const char *dst, int dport) {
-    Packet p;
-    p.src = ip(src);
-    p.dst = ip(dst);
-    p.sport = 40000;
-    p.dport = dport;
-    return p;
-}
-Packet udp(const char *src, const char *dst, int dport) {
-    Packet p = tcp(src, dst, dport);
-    p.proto = 17;
-    return p;
-}
 Packet with_dscp(Packet p, int dscp) {
     p.dscp = dscp;
     return p;

@@ -79,6 +79,22 @@ inline uint32_t ip(const char *text) {
     return v;
 }
 
+/* A TCP packet from source port 40000 to `dport`, and its UDP twin: the probes most list tests
+ * start from. */
+inline Packet tcp(const char *src, const char *dst, int dport) {
+    Packet p;
+    p.src = ip(src);
+    p.dst = ip(dst);
+    p.sport = 40000;
+    p.dport = dport;
+    return p;
+}
+inline Packet udp(const char *src, const char *dst, int dport) {
+    Packet p = tcp(src, dst, dport);
+    p.proto = 17;
+    return p;
+}
+
 /* What one evaluation could not read: the first such cell, empty when all were read. */
 struct Trouble {
     std::string why;
