@@ -52,24 +52,6 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    /* IOS "continue": a permit clause that continues is saved as "Next Term", and what becomes of
-     * a route no later clause takes is not settled here */
-    {"pe-border.cfg", "FROM-ISP", 0, "a route-map clause with continue"},
-    {"exporter", "TEST_EXPORT", 0, "a route-map clause with continue"},
-    {"ios-route-map-continue", "rm", 0, "a route-map clause with continue"},
-    /* a route map naming a list the file does not define (or whose one line the device refuses):
-     * both forms hold the name of no list */
-    {"rp-igp1.cfg", "REDIST-MAP", 0, "match ip address of an access list the file does not define"},
-    {"ios-route-map-undefined-acl", "rm_all_undefined", 0, "match ip address of access lists the file does not define"},
-    {"ios-route-map-undefined-acl", "rm_mixed_defined_undefined", 0,
-     "match ip address of an access list the file does not define"},
-    {"ios-route-map-undefined-acl", "rm_single_undefined", 0, "match ip address of an access list the file does not define"},
-    {"named_and_numbered_lists", "foo", 0, "match ip address of access lists the file does not define"},
-    {"ios-nat-parsed-variants", "ipniss", 0, "match ip address of an access list the file does not define"},
-    {"ios-nat-parsed-variants", "ipnisr", 0, "match ip address of an access list the file does not define"},
-    {"ios-nat-parsed-variants", "ipnosr", 0, "match ip address of an access list the file does not define"},
-    {"ios-eigrp-distribute-list-routemap", "RM_IN", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
-    {"ios-eigrp-distribute-list-routemap", "RM_OUT", 0, "a prefix list whose one line (ge 24 of a /24) IOS refuses"},
     /* ASA: an entry from an interface whose address is not in the file (DHCP) keeps its name */
     {"rp-asa1.cfg", "RP-WAN2", 0, "ASA entry from an interface without an address"},
 };

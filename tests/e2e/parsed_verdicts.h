@@ -288,6 +288,9 @@ struct List {
     std::vector<LeftOut> left_out;
     std::string not_judged; /* why the list cannot be judged from the parsed form; empty when it can */
     std::string ending;     /* the action of a packet or route no entry takes */
+    /* the action of a route a "Next Term" entry took that no later entry takes (an IOS route
+     * map permits it); empty: the ending */
+    std::string continued;
     int line = 0;
     void cannot(const std::string &why) {
         if (not_judged.empty()) not_judged = why;
@@ -302,11 +305,19 @@ using RouteCond = Cond<Route, RDim>;
 using RouteList = List<Route, RDim>;
 
 /* The decision of a list: the first entry that takes the subject and decides (a "Next Term"
- * entry goes on), or the list's ending (-1). */
+ * entry goes on), or the list's ending (-1); a subject a "Next Term" entry took gets the list's
+ * `continued` action when it has one, decided by the first such entry. */
 template <typename Subject, typename D>
 std::pair<int, std::string> decide(const List<Subject, D> &l, const Subject &s) {
-    for (std::size_t i = 0; i < l.entries.size(); ++i)
-        if (l.entries[i].action != "Next Term" && l.entries[i].matches(s)) return {static_cast<int>(i), l.entries[i].action};
+    int took = -1;
+    for (std::size_t i = 0; i < l.entries.size(); ++i) {
+        if (l.entries[i].action != "Next Term") {
+            if (l.entries[i].matches(s)) return {static_cast<int>(i), l.entries[i].action};
+        } else if (took < 0 && !l.continued.empty() && l.entries[i].matches(s)) {
+            took = static_cast<int>(i);
+        }
+    }
+    if (took >= 0) return {took, l.continued};
     return {-1, l.ending};
 }
 
@@ -1536,6 +1547,9 @@ public:
                std::function<std::string(const std::string &, const Route &)> policy)
         : prefixes_(prefixes), acls_(acls), policy_(std::move(policy)) {}
 
+    /* Whether the device holds the prefix list or access list `name`. */
+    bool holds(const std::string &name, bool prefix_list) const { return prefix_list ? prefixes_.has(name) : acls_.has(name); }
+
     /* The names as prefix lists or access lists on the route's prefix (`next_hop`: its next hop
      * as a host route; `source`: the router that advertised it). */
     RouteCond lists(RouteList &l, const std::vector<std::string> &names, bool prefix_lists, RDim d) const {
@@ -1776,6 +1790,7 @@ inline std::vector<RouteList> route_maps(const rtrcfg::DeviceConfig &c, const Ro
         l.kind = ListKind::route_map;
         l.name = name;
         l.ending = "Deny";
+        l.continued = "Permit";
         std::vector<std::pair<int, const rtrcfg::RouteMapClause *>> clauses;
         int last = 0;
         for (const rtrcfg::RouteMapClause *cl : by_map[name]) {
@@ -1795,13 +1810,24 @@ inline std::vector<RouteList> route_maps(const rtrcfg::DeviceConfig &c, const Ro
                 l.left_out.push_back({cl->left_out_line != 0 ? cl->left_out_line : cl->line, "route-map " + name, cl->lines});
                 continue;
             }
-            if (cl->continues) l.cannot("a clause that continues (line " + std::to_string(cl->line) + ")");
             RouteEntry e;
-            e.action = cl->deny ? "Deny" : "Permit";
+            /* a permit clause that continues applies its sets and goes on; a deny decides */
+            e.action = cl->deny ? "Deny" : cl->continues ? "Next Term" : "Permit";
             e.line = cl->line;
             e.what = "route-map " + name + " " + std::to_string(seq);
+            /* a list the router does not hold is passed over; a match naming none of the lists
+             * it holds takes every route (an empty or missing list permits all) */
+            std::vector<rtrcfg::RouteMapMatch> held;
+            held.reserve(cl->matches.size());
+            for (const rtrcfg::RouteMapMatch &m : cl->matches) {
+                held.push_back(m);
+                if (m.kind != rtrcfg::RouteMapMatch::Kind::destination && m.kind != rtrcfg::RouteMapMatch::Kind::next_hop)
+                    continue;
+                std::erase_if(held.back().names, [&](const std::string &n) { return !conds.holds(n, m.prefix_lists); });
+                if (held.back().names.empty()) held.pop_back();
+            }
             std::vector<const rtrcfg::RouteMapMatch *> matches;
-            for (const rtrcfg::RouteMapMatch &m : cl->matches) matches.push_back(&m);
+            for (const rtrcfg::RouteMapMatch &m : held) matches.push_back(&m);
             matches_add(l, e, matches, conds);
             l.entries.push_back(std::move(e));
         }

@@ -253,6 +253,79 @@ route-map RM-ORDER deny 10
 end
 )";
 
+/* IOS "continue": a permit clause that continues applies its sets and goes on, and a route it
+ * took that no later clause takes is permitted; a clause that jumps past the next one, or whose
+ * sets change what it matches, is left out. Lists the router does not hold are passed over: a
+ * match naming none of its lists takes every route. */
+const char *const kIosContinue = R"(hostname rv-cont
+!
+access-list 10 permit 10.50.0.0 0.0.255.255
+ip prefix-list PA seq 5 permit 10.0.0.0/8 le 24
+ip prefix-list PB seq 5 permit 10.1.0.0/16 le 24
+ip prefix-list PR seq 5 permit 10.9.0.0/16 ge 16
+!
+route-map RM-CONT permit 10
+ match ip address prefix-list PA
+ set local-preference 200
+ continue
+route-map RM-CONT deny 20
+ match ip address prefix-list PB
+route-map RM-CONT permit 30
+ match tag 7
+!
+route-map RM-CONT-LAST permit 10
+ match ip address prefix-list PB
+ set weight 10
+ continue
+!
+route-map RM-JUMP permit 10
+ match ip address prefix-list PA
+ continue 30
+route-map RM-JUMP deny 20
+route-map RM-JUMP permit 30
+!
+route-map RM-RESET permit 10
+ match tag 5
+ set tag 9
+ continue
+route-map RM-RESET permit 20
+ match metric 3
+!
+route-map RM-UNDEF permit 10
+ match ip address NO-SUCH-ACL
+route-map RM-UNDEF deny 20
+!
+route-map RM-SOME permit 10
+ match ip address 10 NO-SUCH-ACL
+!
+route-map RM-UNDEF-PL permit 10
+ match ip address prefix-list NO-SUCH-PL
+ match tag 7
+!
+route-map RM-UNDEF-NH permit 10
+ match ip next-hop prefix-list NO-SUCH-PL
+!
+route-map RM-REFUSED permit 10
+ match ip address prefix-list PR
+!
+end
+)";
+
+/* NX-OS: the same clauses on the switch's forms. */
+const char *const kNxosContinue = R"(hostname rv-nxc
+feature bgp
+!
+ip prefix-list PA seq 5 permit 10.0.0.0/8 le 24
+route-map NX-CONT permit 10
+  match ip address prefix-list PA
+  set local-preference 200
+  continue
+route-map NX-CONT permit 20
+  match tag 7
+route-map NX-UNDEF permit 10
+  match ip address prefix-list NO-SUCH-PL
+)";
+
 struct Case {
     const char *name;
     const char *host; /* the node */
@@ -463,6 +536,28 @@ const Case kCases[] = {
     /* clauses in sequence order, whatever order the file writes them in */
     {"ios clause 10 before 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 7, -1), R, false, R},
     {"ios clause 20", "rv-acl", "RM-ORDER", kMap, with_tag("10.70.1.0/24", 8, -1), A, false, A},
+    /* continue: taken by 10 and by no later clause: permitted */
+    {"ios continued past the map's end", "rv-cont", "RM-CONT", kMap, route("10.2.0.0/16"), A, false, A},
+    {"ios continued into a deny", "rv-cont", "RM-CONT", kMap, route("10.1.1.0/24"), R, false, R},
+    {"ios continue not taken: a later clause", "rv-cont", "RM-CONT", kMap, with_tag("20.0.0.0/8", 7, -1), A, false, A},
+    {"ios continue not taken: implicit deny", "rv-cont", "RM-CONT", kMap, route("20.0.0.0/8"), R, false, R},
+    {"ios the last clause continues", "rv-cont", "RM-CONT-LAST", kMap, route("10.1.0.0/16"), A, false, A},
+    {"ios the last clause continues: others", "rv-cont", "RM-CONT-LAST", kMap, route("20.0.0.0/8"), R, false, R},
+    {"ios continue past the next clause left out", "rv-cont", "RM-JUMP", kMap, route("10.1.0.0/16"), A, true, R},
+    {"ios continue past the next: not taken", "rv-cont", "RM-JUMP", kMap, route("20.0.0.0/8"), R, true, R},
+    {"ios continue whose set changes its match", "rv-cont", "RM-RESET", kMap, with_tag("10.1.0.0/16", 5, 4), A, true, R},
+    {"ios continue whose set changes its match: next", "rv-cont", "RM-RESET", kMap, with_tag("10.1.0.0/16", 5, 3), A, true, A},
+    /* lists the router does not hold */
+    {"ios undefined access list takes every route", "rv-cont", "RM-UNDEF", kMap, route("30.0.0.0/8"), A, false, A},
+    {"ios undefined beside a defined list", "rv-cont", "RM-SOME", kMap, route("10.50.1.0/24"), A, false, A},
+    {"ios undefined beside a defined list: others", "rv-cont", "RM-SOME", kMap, route("30.0.0.0/8"), R, false, R},
+    {"ios undefined prefix list: the tag decides", "rv-cont", "RM-UNDEF-PL", kMap, with_tag("30.0.0.0/8", 7, -1), A, false, A},
+    {"ios undefined prefix list: other tag", "rv-cont", "RM-UNDEF-PL", kMap, with_tag("30.0.0.0/8", 8, -1), R, false, R},
+    {"ios undefined next-hop list", "rv-cont", "RM-UNDEF-NH", kMap, with_hop("30.0.0.0/8", "192.0.2.1"), A, false, A},
+    {"ios prefix list of a refused line", "rv-cont", "RM-REFUSED", kMap, route("30.0.0.0/8"), A, false, A},
+    {"nx-os continued past the map's end", "rv-nxc", "NX-CONT", kMap, route("10.2.0.0/16"), A, false, A},
+    {"nx-os continue not taken", "rv-nxc", "NX-CONT", kMap, route("20.0.0.0/8"), R, false, R},
+    {"nx-os undefined prefix list", "rv-nxc", "NX-UNDEF", kMap, route("30.0.0.0/8"), A, false, A},
 };
 
 const ImportRun &run() {
@@ -471,7 +566,9 @@ const ImportRun &run() {
                                                            {"cisco/rv-nx.cfg", kNxos},
                                                            {"juniper/rv-js.conf", kJunosSet},
                                                            {"juniper/rv-jb.conf", kJunosBraces},
-                                                           {"cisco/rv-acl.cfg", kIosLists}});
+                                                           {"cisco/rv-acl.cfg", kIosLists},
+                                                           {"cisco/rv-cont.cfg", kIosContinue},
+                                                           {"cisco/rv-nxc.cfg", kNxosContinue}});
     return r;
 }
 
@@ -579,9 +676,55 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "line 54: policy-options policy-statement B-TRACE term t then: left out with its term: an action of the term is not "
           "representable"}},
         {"rv-acl.cfg", {}},
+        {"rv-cont.cfg",
+         {"line 24: continue: left out: the clause continues to a clause other than the next one, and the model's terms go on "
+          "only to the next",
+          "line 22: route-map RM-JUMP: left out: the clause continues to a clause other than the next one, and the model's "
+          "terms go on only to the next",
+          "line 23: route-map RM-JUMP: left out with its clause",
+          "line 28: route-map RM-RESET: left out: its sets (or those of the continuing clauses after it) change what it "
+          "matches, so the routes it passes on could not be told apart at the end of the map",
+          "line 29: route-map RM-RESET: left out with its clause"}},
+        {"rv-nxc.cfg", {}},
     };
     for (const auto &f : files) EXPECT_EQ(test_support::report_lines(r.err, f.file, marks), f.reports) << f.file << "\n" << r.err;
     EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
+}
+
+// A match naming a list the router does not hold says so, and what the router makes of it; a
+// prefix list whose one line the router refuses holds nothing.
+TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
+    const ImportRun &r = run();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    for (const char *report : {
+             "line 6: ip prefix-list PR: ge not longer than the prefix length: the router refuses the line",
+             "line 36: match ip address: access list NO-SUCH-ACL is not defined: the router passes over the match, so the "
+             "clause takes routes whatever their address",
+             "line 40: match ip address: access list NO-SUCH-ACL is not defined: the router passes over it and matches the "
+             "others",
+             "line 43: match ip address: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
+             "clause takes routes whatever their address",
+             "line 47: match ip next-hop: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
+             "clause takes routes whatever their next hop",
+             "line 50: match ip address: prefix list PR is not defined: the router passes over the match, so the clause "
+             "takes routes whatever their address",
+         })
+        EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
+    /* the clause keeps the list it has, and a continuing clause closes its map */
+    const json &maps = routing_of(r, "rv-cont")["Route Map Configuration"];
+    for (const json &m : maps) {
+        if (m.value("Map Label", "") == "RM-SOME") {
+            EXPECT_EQ(m["Map Configuration"][0]["Match Info"][0].value("Match Value", ""), "10") << m.dump();
+        }
+        if (m.value("Map Label", "") == "RM-CONT") {
+            const json &terms = m["Map Configuration"];
+            ASSERT_EQ(terms.size(), 4u) << m.dump();
+            EXPECT_EQ(terms[0].value("Action", ""), "Next Term");
+            EXPECT_EQ(terms[3].value("Term", ""), "10 continued");
+            EXPECT_EQ(terms[3].value("Action", ""), "Permit");
+            EXPECT_FALSE(terms[3].contains("Set Info")) << "the sets were applied by the clause itself";
+        }
+    }
 }
 
 // A bare address in a JunOS route is the host route.

@@ -31,8 +31,12 @@ TEST(ImportE2E, PolicyEdgeRouteMaps) {
     EXPECT_EQ(to_isp[0]["Set Info"][1].value("Set Value", ""), "65010:100");
     EXPECT_EQ(to_isp[1].value("Action", ""), "Deny");
     const json &from_isp = maps[1]["Map Configuration"];
-    ASSERT_EQ(from_isp.size(), 3u);
+    ASSERT_EQ(from_isp.size(), 4u);
     EXPECT_EQ(from_isp[1].value("Action", ""), "Next Term") << "continue";
+    /* a route clause 10 passed on that clause 30 does not take is permitted */
+    EXPECT_EQ(from_isp[3].value("Term", ""), "10 continued");
+    EXPECT_EQ(from_isp[3].value("Action", ""), "Permit");
+    EXPECT_EQ(from_isp[3]["Match Info"], from_isp[1]["Match Info"]);
     EXPECT_EQ(from_isp[1]["Match Info"][1].value("Match Condition", ""), "AS Path List");
     EXPECT_EQ(from_isp[1]["Set Info"][0].value("Set Value", ""), "350");
     EXPECT_EQ(from_isp[2]["Match Info"][1].value("Match Value", ""), "GigabitEthernet0/0");
@@ -273,7 +277,6 @@ TEST(ImportE2E, BgpPolicyFormsReadOrReportedLineByLine) {
              "line 55: match community: left out: condition not representable (match community CL exact-match)",
              "line 53: route-map RM-IN: left out: a match of the clause is not representable",
              "line 56: route-map RM-IN: left out with its clause",
-             "line 58: continue: not read: the clause continues to the next clause",
              "line 21: neighbor IBGP maximum-prefix: restart interval not read",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report;

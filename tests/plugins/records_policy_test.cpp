@@ -226,9 +226,11 @@ TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndRepo
         {"ip prefix-list P seq 5 allow 10.0.0.0/8\n", "expected permit or deny"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/33\n", "expected a prefix A.B.C.D/LEN"},
         {"ip prefix-list P seq 5 permit 10.0.0.0\n", "expected a prefix A.B.C.D/LEN"},
-        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 8\n", "bounds out of order"}, /* ge must exceed the length */
-        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 24 le 16\n", "bounds out of order"},
-        {"ip prefix-list P seq 5 permit 10.0.0.0/16 eq 8\n", "bounds out of order"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 8\n",
+         "ge not longer than the prefix length: the router refuses the line"}, /* ge must exceed the length */
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 24 le 16\n", "le below ge: the router refuses the line"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/16 eq 8\n", "eq shorter than the prefix length: the router refuses the line"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/16 le 8\n", "le shorter than the prefix length: the router refuses the line"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 eq 24 le 28\n", "eq with ge or le"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n", "bound not a length 0-32"},
         {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n", "a bound without its length"},

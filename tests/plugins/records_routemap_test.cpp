@@ -71,7 +71,6 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
                                                           " set weight 200\n"
                                                           " set tag 77\n"
                                                           " set metric-type type-1\n"
-                                                          " continue\n"
                                                           "route-map OUT deny 20\n"
                                                           " match ip address 101 BLOCK\n"
                                                           " match tag 5 6\n"
@@ -80,10 +79,15 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
                                                           "route-map OUT permit 30\n"
                                                           " match frobnicate 7\n"
                                                           "route-map IN\n"
-                                                          "!\n");
+                                                          "!\n"
+                                                          "ip prefix-list pl1 permit 10.0.0.0/8\n"
+                                                          "ip prefix-list pl2 permit 10.1.0.0/16\n"
+                                                          "access-list 101 permit ip any any\n"
+                                                          "ip access-list standard BLOCK\n"
+                                                          " permit any\n");
     ASSERT_EQ(config.route_maps.size(), 4u);
     int32_t bad = 0;
-    for (const rtrcfg::Issue &i : config.issues) bad += (i.line == 22 || i.line == 24) ? 1 : 0;
+    for (const rtrcfg::Issue &i : config.issues) bad += (i.line == 21 || i.line == 23) ? 1 : 0;
     EXPECT_EQ(bad, 2) << "the unreadable set and match are reported with their lines";
     EXPECT_TRUE(config.route_maps[2].left_out) << "a clause with a match not read makes no term";
 
@@ -95,7 +99,7 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets) {
     ASSERT_EQ(prg_list_size(out->term_lptr), 2);
     RtrT_Policy_Term *t10 = at<RtrT_Policy_Term>(out->term_lptr, 0);
     EXPECT_STREQ(Rtr_Policy_Term_Name_Get(t10), "10");
-    EXPECT_EQ(t10->term_action, RTRC_POLICY_ACTION_NEXT_TERM);
+    EXPECT_EQ(t10->term_action, RTRC_POLICY_ACTION_PERMIT);
     ASSERT_EQ(prg_list_size(t10->match_lptr), 5);
     RtrT_Policy_Match *dst = at<RtrT_Policy_Match>(t10->match_lptr, 0);
     EXPECT_EQ(dst->kind, RTRC_POLICY_MATCH_DESTINATION);

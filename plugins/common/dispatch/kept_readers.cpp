@@ -40,24 +40,143 @@ void policy_lines_unread_report(DeviceConfig &cfg) {
         if (ledger::unaccounted(l.line)) text::add_issue(cfg, l.text, text::kNotModelled, l.line);
 }
 
-/* "continue SEQ" of a route-map clause that names a clause other than the map's next one: the
- * model's terms go on to the next term only, so the jump is reported. */
+/* The properties of a route a "set" changes and a "match" tests, as bits. */
+enum RouteProperty : unsigned {
+    kMetric = 1u,
+    kTag = 2u,
+    kCommunity = 4u,
+    kAsPath = 8u,
+    kNextHop = 16u,
+    kRouteType = 32u,
+    kOrigin = 64u,
+    kInterface = 128u,
+};
+
+unsigned set_changes(const RouteMapSet &s) {
+    using K = RouteMapSet::Kind;
+    switch (s.kind) {
+    case K::metric:
+    case K::eigrp_metric:
+        return kMetric;
+    case K::tag:
+        return kTag;
+    case K::community:
+    case K::ext_community:
+        return kCommunity;
+    case K::as_path_prepend:
+        return kAsPath;
+    case K::next_hop:
+    case K::default_next_hop:
+        return kNextHop;
+    case K::metric_type:
+        return kRouteType;
+    case K::origin:
+        return kOrigin;
+    case K::interface:
+        return kInterface;
+    default:
+        return 0;
+    }
+}
+
+unsigned match_tests(const RouteMapMatch &m) {
+    using K = RouteMapMatch::Kind;
+    switch (m.kind) {
+    case K::metric:
+        return kMetric;
+    case K::tag:
+        return kTag;
+    case K::community:
+        return kCommunity;
+    case K::as_path:
+    case K::as_path_length:
+        return kAsPath;
+    case K::next_hop:
+    case K::next_hop_address:
+        return kNextHop;
+    case K::route_type:
+    case K::external:
+        return kRouteType;
+    case K::origin:
+        return kOrigin;
+    case K::interface:
+        return kInterface;
+    default:
+        return 0;
+    }
+}
+
+constexpr const char *kContinueJump =
+    "left out: the clause continues to a clause other than the next one, and the model's terms go on only to the next";
+constexpr const char *kContinueSets =
+    "left out: its sets (or those of the continuing clauses after it) change what it matches, so the routes it passes on "
+    "could not be told apart at the end of the map";
+
+/* "continue [SEQ]" of the route maps' clauses, in the order the router evaluates them. A permit
+ * clause that continues goes on to the next term after its sets; a route it took that no later
+ * clause takes is permitted, as on the router (the route-map builder closes the map with a term
+ * that takes it). Left out, reported: a clause that continues to a clause other than its next
+ * one, and a clause whose own sets, or the sets of the continuing clauses after it, change a
+ * property it matches on (the closing term would no longer take what it passed on). A deny
+ * clause decides: its continue goes nowhere. */
 void route_map_continues_check(DeviceConfig &cfg) {
-    std::unordered_map<std::string_view, std::size_t> previous; /* a map's name: its clause before */
-    const auto check = [&cfg](const RouteMapClause &c, const RouteMapClause *next) {
-        if (c.continue_to < 0 || (next != nullptr && next->sequence == c.continue_to)) return;
-        text::add_issue(cfg, "continue", "not read: the clause continues to the next clause, not to the one it names",
-                        c.continue_line);
-    };
-    for (std::size_t i = 0; i < cfg.route_maps.size(); ++i) {
-        const RouteMapClause &c = cfg.route_maps[i];
-        auto [it, added] = previous.try_emplace(c.name, i);
-        if (!added) {
-            check(cfg.route_maps[it->second], &c);
-            it->second = i;
+    const auto sequence = [&cfg](std::size_t i) { return cfg.route_maps[i].sequence >= 0 ? cfg.route_maps[i].sequence : 10; };
+    for (const std::vector<std::size_t> &map : route_maps_in_sequence(cfg.route_maps)) {
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            RouteMapClause &c = cfg.route_maps[map[i]];
+            if (!c.continues || c.left_out) continue;
+            if (c.deny) {
+                text::add_issue(cfg, "continue", "not read: a deny clause decides, so the route goes on to no clause",
+                                c.continue_line);
+                continue;
+            }
+            if (c.continue_to < 0 || (i + 1 < map.size() && sequence(map[i + 1]) == c.continue_to)) continue;
+            text::add_issue(cfg, "continue", kContinueJump, c.continue_line);
+            c.left_out = true;
+            c.left_out_line = c.continue_line;
+            c.left_out_why = kContinueJump;
+        }
+        unsigned after = 0; /* what the kept continuing clauses after this one change */
+        for (std::size_t i = map.size(); i-- > 0;) {
+            RouteMapClause &c = cfg.route_maps[map[i]];
+            if (!c.continues || c.deny || c.left_out) continue;
+            unsigned changes = after, tests = 0;
+            for (const RouteMapSet &s : c.sets) changes |= set_changes(s);
+            for (const RouteMapMatch &m : c.matches) tests |= match_tests(m);
+            if ((changes & tests) == 0) {
+                after = changes;
+                continue;
+            }
+            c.left_out = true;
+            c.left_out_line = c.line;
+            c.left_out_why = kContinueSets;
         }
     }
-    for (const auto &[name, last] : previous) check(cfg.route_maps[last], nullptr);
+}
+
+/* "match ip address|next-hop [prefix-list] NAME..." naming lists the router does not hold: the
+ * router passes over such a name, and a match left with none takes every route (the route-map
+ * builder writes the names it holds, or no match). */
+void route_map_undefined_lists_report(DeviceConfig &cfg) {
+    const RouteMapListNames names(cfg);
+    for (const RouteMapClause &c : cfg.route_maps) {
+        if (c.left_out) continue;
+        for (const RouteMapMatch &m : c.matches) {
+            if (!RouteMapListNames::names_lists(m)) continue;
+            std::string missing;
+            std::size_t count = 0;
+            for (const std::string &n : m.names)
+                if (!names.holds(m, n)) missing.append(count++ == 0 ? "" : " ").append(n);
+            if (count == 0) continue;
+            std::string why = std::string(m.prefix_lists ? "prefix list" : "access list") + (count > 1 ? "s " : " ") + missing +
+                              (count > 1 ? " are" : " is") + " not defined: the router passes over ";
+            if (count < m.names.size()) why += count > 1 ? "them and matches the others" : "it and matches the others";
+            else if (m.kind == RouteMapMatch::Kind::next_hop)
+                why += "the match, so the clause takes routes whatever their next hop";
+            else why += "the match, so the clause takes routes whatever their address";
+            text::add_issue(cfg, m.kind == RouteMapMatch::Kind::next_hop ? "match ip next-hop" : "match ip address", why, m.line);
+        }
+    }
 }
 
 /* The clauses a match left out (reported with the match): the clause's other lines are
@@ -70,7 +189,10 @@ void route_map_left_out_report(DeviceConfig &cfg) {
         it->second.second = it->second.second && c.left_out;
         if (!c.left_out) continue;
         text::add_issue(cfg, "route-map " + c.name,
-                        c.deny ? kDenyLeftOut : "left out: a match of the clause is not representable", c.line);
+                        c.deny           ? kDenyLeftOut
+                        : c.left_out_why ? c.left_out_why
+                                         : "left out: a match of the clause is not representable",
+                        c.line);
         for (int32_t line : c.lines)
             if (line != c.left_out_line) text::add_issue(cfg, "route-map " + c.name, "left out with its clause", line);
     }
@@ -94,11 +216,12 @@ void read_ios(DeviceConfig &cfg) {
     cfg.mgmt = mgmt_read_ios(cfg.mgmt_lines, cfg.kind == DeviceKind::firewall);
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
     cfg.policy_lists = policy_lists_read_ios(cfg);
-    route_map_continues_check(cfg);
-    route_map_left_out_report(cfg);
     cfg.acl = acl_read_ios(cfg.filter_statements); /* each statement marked where it is stored */
     acl_chains_join(cfg.acl, cfg.acl_chains);
     cfg.prefix_lists = prefix_lists_read(cfg);
+    route_map_continues_check(cfg);
+    route_map_left_out_report(cfg);
+    route_map_undefined_lists_report(cfg);
     filter_lines_unread_report(cfg);
     policy_lines_unread_report(cfg);
     switch_ports_read(cfg);

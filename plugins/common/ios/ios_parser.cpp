@@ -508,6 +508,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
     const std::vector<std::string_view> words = route_map_words(st);
     const char *why = route_map_match_read(words, m);
     if (why == nullptr) {
+        m.line = st.line.number;
         store_back(clause.matches, std::move(m));
         clause.lines.push_back(st.line.number);
         return nullptr;

@@ -66,12 +66,13 @@ bool prefix_list_read(std::string_view args, Words w, PrefixListStatement &st) {
     }
     if (eq >= 0) {
         if (ge >= 0 || le >= 0) return st.reason = "eq with ge or le", true;
-        if (eq < length) return st.reason = "bounds out of order", true;
+        if (eq < length) return st.reason = "eq shorter than the prefix length: the router refuses the line", true;
         if (eq > length) ge = le = eq;
     }
     /* Lengths must satisfy len < ge <= le <= 32 (ge alone: len < ge), as the device demands. */
-    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge))
-        return st.reason = "bounds out of order", true;
+    if (ge >= 0 && ge <= length) return st.reason = "ge not longer than the prefix length: the router refuses the line", true;
+    if (le >= 0 && le < length) return st.reason = "le shorter than the prefix length: the router refuses the line", true;
+    if (ge >= 0 && le >= 0 && le < ge) return st.reason = "le below ge: the router refuses the line", true;
     st.kind = PKind::entry;
     st.prefix = Address{prefix.value & prefix.mask, prefix.mask};
     st.ge = static_cast<int32_t>(ge);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rtrcfg::text {
@@ -111,6 +112,28 @@ void add_words_not_read(DeviceConfig &cfg, Words words, std::size_t first, int32
 } // namespace rtrcfg::text
 
 namespace rtrcfg {
+
+RouteMapListNames::RouteMapListNames(const DeviceConfig &cfg) {
+    using AKind = AclListStatement::Kind;
+    for (const AclListStatement &st : cfg.acl.lists)
+        if (st.kind != AKind::issue || st.left_out) access_lists_.insert(st.name);
+    for (const PrefixListStatement &st : cfg.prefix_lists)
+        if (st.kind == PrefixListStatement::Kind::entry) prefix_lists_.insert(st.name);
+}
+
+std::vector<std::vector<std::size_t>> route_maps_in_sequence(const std::vector<RouteMapClause> &clauses) {
+    std::vector<std::vector<std::size_t>> maps;
+    std::unordered_map<std::string_view, std::size_t> index;
+    for (std::size_t i = 0; i < clauses.size(); ++i) {
+        const auto [it, added] = index.try_emplace(clauses[i].name, maps.size());
+        if (added) maps.emplace_back();
+        maps[it->second].push_back(i);
+    }
+    const auto sequence = [&clauses](std::size_t i) { return clauses[i].sequence >= 0 ? clauses[i].sequence : 10; };
+    for (std::vector<std::size_t> &m : maps)
+        std::stable_sort(m.begin(), m.end(), [&](std::size_t a, std::size_t b) { return sequence(a) < sequence(b); });
+    return maps;
+}
 
 using text::istarts_with;
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/text/kept_line.h"
@@ -48,6 +49,7 @@ struct RouteMapMatch {
     int32_t high = 0;
     std::vector<RouteType> route_types;
     std::vector<int32_t> levels;
+    int32_t line = 0; /* the statement's line; 0 for a condition no line of its own states */
 };
 
 /* How a number setting changes the value: "+N" adds, "-N" subtracts, "N" sets. */
@@ -113,7 +115,34 @@ struct RouteMapClause {
      * line of it. `left_out_line` is the match's line; `lines` the clause's other statements. */
     bool left_out = false;
     int32_t left_out_line = 0;
+    const char *left_out_why = nullptr; /* what the clause's own line reports; null: a match was not read */
     std::vector<int32_t> lines;
+};
+
+/* The clauses of each route map in the order the router evaluates them, by sequence number (a
+ * clause written without one is the map's first, 10): one list of indexes into `clauses` per map,
+ * the maps in the order they first appear. */
+std::vector<std::vector<std::size_t>> route_maps_in_sequence(const std::vector<RouteMapClause> &clauses);
+
+struct DeviceConfig;
+
+/* The access lists and prefix lists a route map's "match ip address|next-hop" may name, as the
+ * router holds them: an access list of the file (a header or an entry), a prefix list with an
+ * entry the router kept. A match naming a list the router does not hold ignores that name; a
+ * match of none it holds takes every route (an empty or missing list permits all). */
+class RouteMapListNames {
+public:
+    explicit RouteMapListNames(const DeviceConfig &cfg);
+    /* Whether the match's kind names lists (access lists or prefix lists). */
+    static bool names_lists(const RouteMapMatch &m) {
+        return m.kind == RouteMapMatch::Kind::destination || m.kind == RouteMapMatch::Kind::next_hop;
+    }
+    bool holds(const RouteMapMatch &m, const std::string &name) const {
+        return (m.prefix_lists ? prefix_lists_ : access_lists_).count(name) != 0;
+    }
+
+private:
+    std::unordered_set<std::string> access_lists_, prefix_lists_;
 };
 
 /* The report of a route map whose every clause is left out: the map keeps none, and its implicit

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/rtr_description.h"
@@ -293,24 +292,29 @@ void route_map_set_apply(RtrT_Policy_Term *term, const RouteMapSet &set) {
 
 namespace {
 
-/* The clauses of each route map in the order the router evaluates them, by sequence number (a
- * clause written without one is the map's first, 10), the maps in the order they first appear. */
-std::vector<const rtrcfg::RouteMapClause *> clauses_in_sequence(const std::vector<rtrcfg::RouteMapClause> &clauses) {
-    std::vector<std::vector<const rtrcfg::RouteMapClause *>> maps;
-    std::unordered_map<std::string, std::size_t> index;
-    for (const rtrcfg::RouteMapClause &c : clauses) {
-        const auto [it, added] = index.try_emplace(c.name, maps.size());
-        if (added) maps.emplace_back();
-        maps[it->second].push_back(&c);
-    }
-    std::vector<const rtrcfg::RouteMapClause *> out;
-    out.reserve(clauses.size());
-    for (std::vector<const rtrcfg::RouteMapClause *> &m : maps) {
-        const auto sequence = [](const rtrcfg::RouteMapClause *c) { return c->sequence >= 0 ? c->sequence : 10; };
-        std::stable_sort(m.begin(), m.end(), [&](const auto *a, const auto *b) { return sequence(a) < sequence(b); });
-        out.insert(out.end(), m.begin(), m.end());
+/* The matches of a clause as the router reads them: a list the router does not hold is passed
+ * over, and a match left naming none takes every route (no match is written). */
+std::vector<RouteMapMatch> held_matches(const rtrcfg::RouteMapClause &c, const rtrcfg::RouteMapListNames &names) {
+    std::vector<RouteMapMatch> out;
+    out.reserve(c.matches.size());
+    for (const RouteMapMatch &m : c.matches) {
+        if (!rtrcfg::RouteMapListNames::names_lists(m)) {
+            out.push_back(m);
+            continue;
+        }
+        RouteMapMatch kept = m;
+        std::erase_if(kept.names, [&](const std::string &n) { return !names.holds(m, n); });
+        if (!kept.names.empty()) out.push_back(std::move(kept));
     }
     return out;
+}
+
+RtrT_Policy_Term *term_add(RtrT_Policy *policy, const std::string &name) {
+    RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
+    if (term == nullptr) return nullptr;
+    if (!name.empty()) Rtr_Policy_Term_Name_Set(term, name.c_str());
+    prg_list_insert(policy->term_lptr, term, PRGC_LISTPOS_TAIL);
+    return term;
 }
 
 } // namespace
@@ -318,23 +322,47 @@ std::vector<const rtrcfg::RouteMapClause *> clauses_in_sequence(const std::vecto
 void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
     if (desc == nullptr) return;
     try {
-        for (const rtrcfg::RouteMapClause *clause : clauses_in_sequence(config.route_maps)) {
-            const rtrcfg::RouteMapClause &c = *clause;
-            RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc, c.name.c_str());
+        const rtrcfg::RouteMapListNames names(config);
+        for (const std::vector<std::size_t> &map : rtrcfg::route_maps_in_sequence(config.route_maps)) {
+            RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc, config.route_maps[map.front()].name.c_str());
+            if (policy == nullptr) continue;
             /* a clause left out (reported by the reader) makes no term: the map stays, its
              * other clauses and its implicit deny take the routes it took */
-            RtrT_Policy_Term *term = policy && !c.left_out ? Rtr_Policy_Term_Create() : nullptr;
-            if (term == nullptr) continue;
-            if (c.sequence >= 0) Rtr_Policy_Term_Name_Set(term, std::to_string(c.sequence).c_str());
-            /* a clause that continues goes on to the next term after its sets */
-            term->term_action = c.deny        ? RTRC_POLICY_ACTION_DENY
-                                : c.continues ? RTRC_POLICY_ACTION_NEXT_TERM
-                                              : RTRC_POLICY_ACTION_PERMIT;
-            prg_list_insert(policy->term_lptr, term, PRGC_LISTPOS_TAIL);
-            for (const RouteMapMatch &m : c.matches) match_apply(desc, term, m);
-            for (const RouteMapSet &s : c.sets) {
-                if (s.kind == RouteMapSet::Kind::damping) damping_set(desc, term, c, s);
-                else set_apply(term, s);
+            std::vector<std::pair<const rtrcfg::RouteMapClause *, std::vector<RouteMapMatch>>> kept;
+            for (std::size_t i : map)
+                if (!config.route_maps[i].left_out)
+                    kept.emplace_back(&config.route_maps[i], held_matches(config.route_maps[i], names));
+            std::vector<std::size_t> closing; /* the continuing clauses a closing term stands for */
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const rtrcfg::RouteMapClause &c = *kept[k].first;
+                const bool continues = c.continues && !c.deny && k + 1 < kept.size();
+                RtrT_Policy_Term *term = term_add(policy, c.sequence >= 0 ? std::to_string(c.sequence) : std::string());
+                if (term == nullptr) continue;
+                /* a clause that continues goes on to the next term after its sets; the last
+                 * clause of the map permits what it takes, as the router does when a route
+                 * continues past the map's end */
+                term->term_action = c.deny      ? RTRC_POLICY_ACTION_DENY
+                                    : continues ? RTRC_POLICY_ACTION_NEXT_TERM
+                                                : RTRC_POLICY_ACTION_PERMIT;
+                for (const RouteMapMatch &m : kept[k].second) match_apply(desc, term, m);
+                for (const RouteMapSet &s : c.sets) {
+                    if (s.kind == RouteMapSet::Kind::damping) damping_set(desc, term, c, s);
+                    else set_apply(term, s);
+                }
+                if (continues) closing.push_back(k);
+                /* a clause that decides every route it meets leaves nothing for the closing terms */
+                if (!continues && kept[k].second.empty()) closing.clear();
+            }
+            /* A route a continuing clause took that no later clause takes is permitted: a term
+             * per continuing clause, with its matches and no sets (its own were applied when it
+             * took the route), closes the map. The reader left out the clauses whose sets change
+             * what they match. */
+            for (std::size_t k : closing) {
+                const rtrcfg::RouteMapClause &c = *kept[k].first;
+                RtrT_Policy_Term *term = term_add(policy, std::to_string(c.sequence >= 0 ? c.sequence : 10) + " continued");
+                if (term == nullptr) continue;
+                term->term_action = RTRC_POLICY_ACTION_PERMIT;
+                for (const RouteMapMatch &m : kept[k].second) match_apply(desc, term, m);
             }
         }
     } catch (...) {
