@@ -1138,17 +1138,22 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
             for (const std::string &s : g->sub_groups) ok = addresses(s, into, depth + 1) && ok;
             return ok;
         };
-    std::function<bool(const std::string &, Services &, int)> ports = [&](const std::string &name, Services &into, int depth) {
-        const rtrcfg::PixServiceGroup *g = service(name);
-        if (g == nullptr || depth > 16) return false;
-        bool ok = !g->ports.empty() || !g->sub_groups.empty();
-        for (const rtrcfg::PixPort &p : g->ports) {
+    /* A service group's own ports; false when one cannot be read. */
+    const auto own_ports = [](const rtrcfg::PixServiceGroup &g, Services &into) {
+        bool ok = true;
+        for (const rtrcfg::PixPort &p : g.ports) {
             const std::size_t dash = p.port.find('-');
             const int lo = packet_verdicts::port_number(dash == std::string::npos ? p.port : p.port.substr(0, dash));
             const int hi = dash == std::string::npos ? lo : packet_verdicts::port_number(p.port.substr(dash + 1));
             if (lo < 0 || hi < 0) ok = false;
             into.emplace_back(p.type == 0 ? 6 : p.type == 1 ? 17 : -1, lo, hi);
         }
+        return ok;
+    };
+    std::function<bool(const std::string &, Services &, int)> ports = [&](const std::string &name, Services &into, int depth) {
+        const rtrcfg::PixServiceGroup *g = service(name);
+        if (g == nullptr || depth > 16) return false;
+        bool ok = (!g->ports.empty() || !g->sub_groups.empty()) && own_ports(*g, into);
         for (const std::string &s : g->sub_groups) ok = ports(s, into, depth + 1) && ok;
         return ok;
     };
@@ -1165,8 +1170,9 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                 }
             const rtrcfg::PixServiceGroup *g = service(name);
             if (g == nullptr) return false;
+            /* the group's own ports, then its nested groups and services, each of which must be read */
             Services sv;
-            bool ok = g->sub_groups.empty() && ports(name, sv, depth);
+            bool ok = (!g->ports.empty() || !g->sub_groups.empty()) && own_ports(*g, sv);
             for (const auto &[pr, lo, hi] : sv) {
                 rtrcfg::ScreenosServiceMember m;
                 m.protocol = pr < 0 ? 6 : pr;
@@ -1178,7 +1184,7 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                 }
             }
             for (const std::string &sub : g->sub_groups) ok = members(sub, into, depth + 1) && ok;
-            return ok || !g->sub_groups.empty();
+            return ok;
         };
     /* The packet's protocol and both ports in one of the members (ports only for TCP and UDP). */
     const auto member_conds = [](const std::vector<rtrcfg::ScreenosServiceMember> &ms, PacketEntry &e) {
