@@ -149,6 +149,10 @@ set policy-options policy-statement J-LONG term d then reject
 set policy-options policy-statement J-TO term t to level 2
 set policy-options policy-statement J-TO term t then reject
 set policy-options policy-statement J-TO term b then accept
+set policy-options policy-statement J-BIG term b from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-BIG term b then local-preference add 4294967295
+set policy-options policy-statement J-BIG term b then accept
+set policy-options policy-statement J-BIG term d then reject
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -466,6 +470,8 @@ const Case kCases[] = {
     {"junos longest route filter refuses", "rv-js", "J-LONG", kPolicy, route("10.1.1.0/24"), R, true, R},
     {"junos longest route filter: the shorter takes", "rv-js", "J-LONG", kPolicy, route("10.2.0.0/16"), A, true, R},
     /* "to level 2": where the route is sent, not where it came from */
+    /* a set of a value the device takes and the model cannot hold: the term is kept */
+    {"junos set beyond the model's numbers", "rv-js", "J-BIG", kPolicy, route("10.1.0.0/16"), A, false, A},
     {"junos to level: sent to level 2", "rv-js", "J-TO", kPolicy,
      [] {
          Route r = route("10.1.0.0/16");
@@ -698,18 +704,23 @@ TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     for (const char *report : {
              "line 6: ip prefix-list PR: ge not longer than the prefix length: the router refuses the line",
-             "line 36: match ip address: access list NO-SUCH-ACL is not defined: the router passes over the match, so the "
-             "clause takes routes whatever their address",
-             "line 40: match ip address: access list NO-SUCH-ACL is not defined: the router passes over it and matches the "
-             "others",
-             "line 43: match ip address: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
-             "clause takes routes whatever their address",
-             "line 47: match ip next-hop: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
-             "clause takes routes whatever their next hop",
-             "line 50: match ip address: prefix list PR is not defined: the router passes over the match, so the clause "
-             "takes routes whatever their address",
+             "line 36: match ip address: access list NO-SUCH-ACL not read: the file does not define it, and the router "
+             "passes over the match, so the clause takes routes whatever their address",
+             "line 40: match ip address: access list NO-SUCH-ACL not read: the file does not define it, and the router "
+             "passes over it and matches the others",
+             "line 43: match ip address: prefix list NO-SUCH-PL not read: the file does not define it, and the router "
+             "passes over the match, so the clause takes routes whatever their address",
+             "line 47: match ip next-hop: prefix list NO-SUCH-PL not read: the file does not define it, and the router "
+             "passes over the match, so the clause takes routes whatever their next hop",
+             "line 50: match ip address: prefix list PR not read: the file does not define it, and the router passes "
+             "over the match, so the clause takes routes whatever their address",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
+    /* a JunOS value the device takes beyond what the model holds is not read, never malformed */
+    EXPECT_NE(r.err.find("line 60: policy-options policy-statement J-BIG term b then: value above 2147483647 not read: the "
+                         "model has no place for it"),
+              std::string::npos)
+        << r.err;
     /* the clause keeps the list it has, and a continuing clause closes its map */
     const json &maps = routing_of(r, "rv-cont")["Route Map Configuration"];
     for (const json &m : maps) {

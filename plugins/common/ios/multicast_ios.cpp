@@ -694,7 +694,8 @@ Verdict ios_intf_pim_mode(McInterface &m, Words w) {
 
 /* "dr-priority N" */
 Verdict ios_intf_pim_dr_priority(McInterface &m, Words w) {
-    if (!store_number(word(w, 1), 0, 4294967295LL, m.pim_priority)) return "bad priority";
+    if (!store_number(word(w, 1), 0, 4294967295LL, m.pim_priority))
+        return number_not_stored(word(w, 1), 0, 4294967295LL, "bad priority");
     m.pim = true;
     return w.size() > 2 ? unread_from(2) : Verdict();
 }

@@ -4,6 +4,8 @@
 #ifndef PELLARIN_PLUGINS_COMMON_MULTICAST_READ_H
 #define PELLARIN_PLUGINS_COMMON_MULTICAST_READ_H
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +40,14 @@ inline bool store_number(std::string_view s, int64_t lo, int64_t hi, int32_t &fi
     if (!number(s, lo, hi, v)) return false;
     store(field, v);
     return true;
+}
+/* Why a number was not stored: one the device takes (up to `hi`) above 2147483647 has no place
+ * in a 32-bit field and is not read; anything else is `bad`. */
+inline const char *number_not_stored(std::string_view s, int64_t lo, int64_t hi, const char *bad) {
+    int64_t v = 0;
+    return hi > INT32_MAX && text::parse_int(s, std::max<int64_t>(lo, int64_t{INT32_MAX} + 1), hi, v)
+               ? "value above 2147483647 not read: the model has no place for it"
+               : bad;
 }
 /* A number 0..2147483647 into a real `field`, as store_number(). */
 inline bool store_real(std::string_view s, double &field) {

@@ -54,7 +54,8 @@ Verdict junos_pim_interface(McConfig &mc, Words p) {
         else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") store(m.pim_mode, RTR_MC_PIM_SPARSE_DENSE);
         else return "bad mode";
     } else if (what == "priority") {
-        if (!store_number(word(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
+        if (!store_number(word(p, 5), 0, 4294967295LL, m.pim_priority))
+            return number_not_stored(word(p, 5), 0, 4294967295LL, "bad priority");
     } else if (what == "hello-interval") {
         int32_t s = 0;
         if (!number(word(p, 5), 0, 255, s)) return "bad hello interval";
