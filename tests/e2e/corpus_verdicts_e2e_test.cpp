@@ -51,10 +51,8 @@ struct Known {
     const char *why;
 };
 
-const Known kKnown[] = {
-    /* ASA: an entry from an interface whose address is not in the file (DHCP) keeps its name */
-    {"rp-asa1.cfg", "RP-WAN2", 0, "ASA entry from an interface without an address"},
-};
+/* Every difference found is a fault today; a known one would be listed here with why. */
+const std::vector<Known> kKnown = {};
 
 /* ---- the saved project ---- */
 
@@ -414,9 +412,9 @@ private:
             const json &fw = row0(attrs_, "Firewall Parameters");
             if (named_row(table(row0(fw, "Access List Configuration"), "Access List Definitions"), "List Name", name) == nullptr)
                 return std::nullopt;
-            const json *f = &fw;
-            return PacketDecider([f, name](const Packet &p, packet_verdicts::Trouble &t) {
-                return packet_verdicts::firewall_list_decision(*f, name, p, t);
+            const json *f = &fw, *r = &routing;
+            return PacketDecider([f, r, name](const Packet &p, packet_verdicts::Trouble &t) {
+                return packet_verdicts::firewall_list_decision(*f, *r, name, p, t);
             });
         }
         case ListKind::screenos: {
@@ -752,6 +750,117 @@ TEST(ParsedVerdicts, ListsDecideAsTheirDevices) {
         {"neither", "11.0.0.0/8", false},
     };
     for (const auto &c : longest) EXPECT_EQ(longest_filter_holds(filters, route(c.prefix, -1)), c.holds) << c.name;
+}
+
+/* The saved node of a small firewall (interfaces outside, 198.51.100.34, and wan2, whose address
+ * comes by DHCP) holding the list `list` of one permit of UDP to port 53 from `source` to
+ * `destination` (the address cells as the writer saves them). */
+json interface_firewall_node(const std::string &list, const json &source, const json &destination) {
+    json node = json::parse(R"({
+        "Firewall Parameters": [{
+            "Interface Information": [{"Name": "GigabitEthernet0/0", "Alias": "outside", "Security Level": 0},
+                                      {"Name": "GigabitEthernet0/1", "Subinterface Information": [
+                                          {"Name": "GigabitEthernet0/1.20", "Alias": "wan2", "Security Level": 0}]}],
+            "Access List Configuration": [{"Access List Definitions": [{"List Configuration": [{
+                "Action": "Permit",
+                "Protocol": [{"Protocol": "UDP"}],
+                "Destination Port": [{"Port": [{"Operator": "eq", "Port Value": 53}]}]}]}]}]}],
+        "IP Routing Parameters": [{
+            "Interface Information": [{"Name": "GigabitEthernet0/0", "Address": "198.51.100.34", "Subnet Mask": "255.255.255.240"},
+                                      {"Name": "GigabitEthernet0/1", "Address": "No IP Address", "Subinterface Information": [
+                                          {"Name": "GigabitEthernet0/1.20", "Address": "No IP Address"}]}]}]})");
+    json &def = node["Firewall Parameters"][0]["Access List Configuration"][0]["Access List Definitions"][0];
+    def["List Name"] = list;
+    def["List Configuration"][0]["Source Address"] = source;
+    def["List Configuration"][0]["Destination Address"] = destination;
+    return node;
+}
+
+/* "interface NAME" in an ASA entry is the address the interface holds: the one the file (the saved
+ * node) gives it, else one probe address standing for it, the same in both evaluators. The check
+ * judges such an entry on that address and the ones beside it, so that a saved entry taking any
+ * address, another interface's, or the interface on the other side is found, and a saved
+ * interface the node does not hold cannot be read. */
+TEST(ParsedVerdicts, InterfaceEntriesJudgedOnTheInterfaceAddress) {
+    Parsed asa = parsed("ASA Version 9.12(4)\n"
+                        "hostname pv-if\n"
+                        "interface GigabitEthernet0/0\n"
+                        " nameif outside\n"
+                        " security-level 0\n"
+                        " ip address 198.51.100.34 255.255.255.240\n"
+                        "interface GigabitEthernet0/1.20\n"
+                        " vlan 20\n"
+                        " nameif wan2\n"
+                        " security-level 0\n"
+                        " ip address dhcp\n"
+                        "access-list FROM-WAN2 extended permit udp interface wan2 any eq domain\n"
+                        "access-list TO-OUTSIDE extended permit udp any interface outside eq domain\n"
+                        "access-list TO-WAN2 extended permit udp any any eq domain\n");
+    /* the reader leaves an entry to an interface without an address out (its record holds an
+     * interface as the source only); the parsed evaluator is asked about one all the same */
+    for (rtrcfg::PixAce &ace : asa.cfg.pix.aces)
+        if (ace.list == "TO-WAN2") ace.destination.interface = "wan2";
+    const std::vector<PacketList> lists = PixAcls(asa.cfg).lists();
+    const uint32_t wan2 = packet_verdicts::interface_probe_address("wan2");
+    const struct {
+        const char *list;
+        uint32_t src, dst;
+        const char *action;
+    } decided[] = {
+        {"FROM-WAN2", wan2, packet_verdicts::ip("192.0.2.1"), "Permit"},
+        {"FROM-WAN2", wan2 + 1, packet_verdicts::ip("192.0.2.1"), ""},
+        {"FROM-WAN2", packet_verdicts::ip("198.51.100.34"), packet_verdicts::ip("192.0.2.1"), ""},
+        {"TO-OUTSIDE", packet_verdicts::ip("192.0.2.1"), packet_verdicts::ip("198.51.100.34"), "Permit"},
+        {"TO-OUTSIDE", packet_verdicts::ip("192.0.2.1"), packet_verdicts::ip("198.51.100.35"), ""},
+        {"TO-WAN2", packet_verdicts::ip("192.0.2.1"), wan2, "Permit"},
+        {"TO-WAN2", packet_verdicts::ip("192.0.2.1"), wan2 - 1, ""},
+    };
+    for (const auto &c : decided) {
+        Packet p = probe_packet(17, "0.0.0.0", "0.0.0.0", 53);
+        p.src = c.src;
+        p.dst = c.dst;
+        const PacketList *l = list_named(lists, c.list);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->not_judged, "") << c.list;
+        EXPECT_EQ(decide(*l, p).second, c.action) << c.list << ": " << packet_text(p);
+    }
+
+    const json any = "Any", outside = json::array({{{"Interface", "outside"}}}),
+               wan2_cell =
+                   json::array({{{"IP Address", "Not Configured"}, {"Subnet Mask", "Not Configured"}, {"Interface", "wan2"}}}),
+               host = json::array({{{"IP Address", "198.51.100.34"}, {"Subnet Mask", "255.255.255.255"}}}),
+               unknown = json::array({{{"Interface", "dmz"}}});
+    const struct {
+        const char *name;
+        const char *list;
+        json source, destination;
+        const char *finding; /* in the finding's text; "" none */
+    } saved[] = {
+        {"from the interface", "FROM-WAN2", wan2_cell, any, ""},
+        {"from any address", "FROM-WAN2", any, any, "device "},
+        {"from another interface", "FROM-WAN2", outside, any, "device "},
+        {"from an interface the node does not hold", "FROM-WAN2", unknown, any, "cannot be read: Source Address interface dmz"},
+        {"the interface on the other side", "FROM-WAN2", any, wan2_cell, "device "},
+        {"to the interface by its address", "TO-OUTSIDE", any, host, ""},
+        {"to the interface by its name", "TO-OUTSIDE", any, outside, ""},
+        {"to another interface", "TO-OUTSIDE", any, wan2_cell, "device "},
+        {"to the interface without an address", "TO-WAN2", any, wan2_cell, ""},
+        {"to any address", "TO-WAN2", any, any, "device "},
+    };
+    for (const auto &c : saved) {
+        SCOPED_TRACE(c.name);
+        const json node = interface_firewall_node(c.list, c.source, c.destination);
+        const std::string file = "pv-if.cfg";
+        const std::vector<test_support::FileReport> no_reports;
+        Findings findings;
+        FileCheck(file, node, no_reports, findings).packets(*list_named(lists, c.list));
+        if (*c.finding == '\0') {
+            EXPECT_TRUE(findings.all.empty()) << findings.all.front().text;
+        } else {
+            ASSERT_EQ(findings.all.size(), 1u);
+            EXPECT_NE(findings.all.front().text.find(c.finding), std::string::npos) << findings.all.front().text;
+        }
+    }
 }
 
 struct CorpusSlice {

@@ -63,6 +63,17 @@ Packet udp(int dport, const char *dst = "198.51.100.9") { return packet(17, 4000
 Packet udp_from(int sport, int dport) { return packet(17, sport, dport); }
 Packet tcp_from(int sport, int dport) { return packet(6, sport, dport); }
 Packet proto(int number, const char *dst = "198.51.100.9") { return packet(number, -1, -1, dst); }
+/* UDP from, and TCP to, the address of a firewall interface whose address the file does not give. */
+Packet udp_from_interface(const char *name, int dport) {
+    Packet p = udp(dport);
+    p.src = interface_probe_address(name);
+    return p;
+}
+Packet tcp_to_interface(const char *name, int dport) {
+    Packet p = tcp(dport);
+    p.dst = interface_probe_address(name);
+    return p;
+}
 
 /* ---- ASA/PIX ---- */
 
@@ -72,6 +83,10 @@ const char *const kAsaHead = "ASA Version 9.8(1)\n"
                              " nameif outside\n"
                              " security-level 0\n"
                              " ip address 198.51.100.1 255.255.255.0\n"
+                             "interface GigabitEthernet0/1\n"
+                             " nameif wan\n"
+                             " security-level 0\n"
+                             " ip address dhcp\n"
                              "object network OBJ-HOST\n"
                              " host 198.51.100.9\n"
                              "object network OBJ-SUBNET\n"
@@ -167,6 +182,15 @@ const std::vector<Row> kAsa = {
      {{tcp(22), D}},
      "left out: condition not representable (service-object icmp echo in SG-ICMP)"},
     {"interface", "deny tcp any interface outside eq 22", Fate::held, {{tcp(22, "198.51.100.1"), D}, {tcp(22), P}}},
+    {"interface by DHCP as source",
+     "deny udp interface wan any eq 53",
+     Fate::held,
+     {{udp_from_interface("wan", 53), D}, {udp(53), P}, {udp_from_interface("wan", 54), P}}},
+    {"interface by DHCP as destination",
+     "deny tcp any interface wan eq 22",
+     Fate::left_out,
+     {{tcp_to_interface("wan", 22), D}},
+     "(interface wan: the file gives the interface no address)"},
     {"icmp type", "deny icmp any any echo", Fate::left_out, {{proto(1), D}}, "left out: condition not representable (echo)"},
     {"log", "deny tcp any any eq 80 log", Fate::nothing, {{tcp(80), D}, {tcp(81), P}}},
     {"log level interval", "deny tcp any any eq 80 log 4 interval 300", Fate::nothing, {{tcp(80), D}, {tcp(81), P}}},
@@ -568,9 +592,11 @@ TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
 TEST(FirewallGrammarE2E, AsaEntriesDecideAsTheDeviceOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
     const json &fw = first_row(attrs("fw-grammar"), "Firewall Parameters");
-    check_rows(kAsa, generated().asa_lines, "fw-grammar.cfg", "access-list L", [&fw](std::size_t k, const Packet &p, Trouble &t) {
-        return firewall_list_verdict(fw, "L" + std::to_string(k + 1), p, t);
-    });
+    const json &routing = first_row(attrs("fw-grammar"), "IP Routing Parameters");
+    check_rows(kAsa, generated().asa_lines, "fw-grammar.cfg", "access-list L",
+               [&fw, &routing](std::size_t k, const Packet &p, Trouble &t) {
+                   return firewall_list_verdict(fw, routing, "L" + std::to_string(k + 1), p, t);
+               });
 }
 
 TEST(FirewallGrammarE2E, ScreenosPoliciesDecideAsTheDeviceOrAreReported) {

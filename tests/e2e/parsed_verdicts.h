@@ -915,10 +915,15 @@ inline PacketCond addresses_cond(Dim d, const std::vector<rtrcfg::PixAddress> &a
 
 class PixAcls {
 public:
+    /* Each interface's firewall name with the address the file gives it; an interface whose
+     * address comes by DHCP (or PPPoE, or not at all) holds its probe address. */
     explicit PixAcls(const rtrcfg::DeviceConfig &c) : cfg_(c.pix) {
-        for (const rtrcfg::PixInterfaceSetting &s : c.pix.interface_settings)
-            if (s.nameif && s.interface < c.interfaces.size() && c.interfaces[s.interface].has_address)
-                nameif_[s.name] = c.interfaces[s.interface].primary.value;
+        for (const rtrcfg::PixInterfaceSetting &s : c.pix.interface_settings) {
+            if (!s.nameif || s.interface >= c.interfaces.size()) continue;
+            const rtrcfg::Interface &intf = c.interfaces[s.interface];
+            const bool own = intf.has_address && !intf.dhcp_address && intf.primary.value != 0;
+            nameif_[s.name] = own ? intf.primary.value : packet_verdicts::interface_probe_address(s.name);
+        }
     }
 
     std::vector<PacketList> lists() const {
@@ -1033,7 +1038,7 @@ private:
         } else if (!s.interface.empty()) {
             const auto it = nameif_.find(s.interface);
             if (it == nameif_.end())
-                l.cannot("interface " + s.interface + " without an address (line " + std::to_string(line) + ")");
+                l.cannot("interface " + s.interface + " the file does not name (line " + std::to_string(line) + ")");
             else out.push_back({it->second, 0xffffffffu});
         } else {
             out.push_back(s.address);

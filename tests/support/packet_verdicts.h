@@ -427,6 +427,50 @@ inline Verdict standard_list_verdict(const json &list, const Packet &p, Trouble 
 
 /* ---- firewall access lists and ScreenOS policies (object groups resolved) ---- */
 
+/* The address that stands for whatever address a firewall interface holds when nothing gives
+ * it one (it takes its address by DHCP or PPPoE): one address of the reserved block 240.0.0.0/8
+ * per interface name, the same for every evaluator, so that an entry naming the interface is
+ * judged on that address and on the addresses beside it, which the entry does not take. */
+inline uint32_t interface_probe_address(const std::string &name) {
+    uint32_t h = 2166136261u; /* FNV-1a */
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return 0xf0000000u | (h & 0x00ffffffu);
+}
+
+/* The addresses of a firewall's interfaces by the names its entries give them ("interface
+ * NAME"): "Firewall Parameters" names each interface and subinterface ("Interface Information":
+ * "Name", "Alias"), "IP Routing Parameters" holds its "Address". An interface the node holds
+ * without a dotted address ("No IP Address") has its probe address. */
+class FirewallInterfaces {
+public:
+    FirewallInterfaces(const json &fw, const json &routing) : fw_(fw), routing_(routing) {}
+
+    /* The address of the interface named `alias`; false when the node names no such interface. */
+    bool address(const std::string &alias, uint32_t &out) const {
+        const json *intf = named(fw_, "Alias", alias);
+        if (intf == nullptr) return false;
+        const json *r = named(routing_, "Name", cell(*intf, "Name"));
+        if (r == nullptr || !dotted(cell(*r, "Address"), out)) out = interface_probe_address(alias);
+        return true;
+    }
+
+private:
+    /* The interface or subinterface row of `row`'s "Interface Information" whose `column` is `value`. */
+    static const json *named(const json &row, const char *column, const std::string &value) {
+        if (!row.is_object() || !row.contains("Interface Information") || !row["Interface Information"].is_array())
+            return nullptr;
+        for (const json &intf : row["Interface Information"]) {
+            if (cell(intf, column) == value) return &intf;
+            if (intf.contains("Subinterface Information") && intf["Subinterface Information"].is_array())
+                for (const json &sub : intf["Subinterface Information"])
+                    if (cell(sub, column) == value) return &sub;
+        }
+        return nullptr;
+    }
+    const json &fw_;
+    const json &routing_;
+};
+
 /* The actions of a firewall entry as saved, by the entry's action code (1 deny ... 8). */
 inline constexpr const char *kFirewallActions[] = {"Deny",
                                                    "Permit",
@@ -448,8 +492,11 @@ inline Verdict firewall_action_verdict(const std::string &action, Trouble &t) {
 
 class Firewall {
 public:
-    /* `groups`: the "Object Group Configuration" row the lists' groups are defined in. */
-    explicit Firewall(const json &groups) : groups_(groups) {}
+    /* `groups`: the "Object Group Configuration" row the lists' groups are defined in;
+     * `interfaces`: the node's interfaces, for the entries that name one (none: such an entry
+     * cannot be read). */
+    explicit Firewall(const json &groups, const FirewallInterfaces *interfaces = nullptr)
+        : groups_(groups), interfaces_(interfaces) {}
 
     /* A network group: an included member or sub-group holds the address and no excluded one does. */
     bool in_network_group(const std::string &name, uint32_t addr, Trouble &t, int depth = 0) const {
@@ -529,7 +576,8 @@ public:
         return false;
     }
 
-    /* "Source Address"/"Destination Address": Any, an address and mask, or a network group. */
+    /* "Source Address"/"Destination Address": Any, an address and mask, a network group, or an
+     * interface (the address it holds). */
     bool address_matches(const json &e, const char *column, uint32_t addr, Trouble &t) const {
         if (!has_cell(e, column)) {
             t.add(std::string(column) + " (missing)");
@@ -539,8 +587,13 @@ public:
         const json &a = first_row(e, column);
         if (const std::string g = cell(a, "Network Object Group"); !g.empty()) return in_network_group(g, addr, t);
         if (const std::string i = cell(a, "Interface"); !i.empty()) {
-            t.add(std::string(column) + " interface " + i);
-            return false;
+            uint32_t held = 0;
+            if (interfaces_ == nullptr || !interfaces_->address(i, held)) {
+                t.add(std::string(column) + " interface " + i +
+                      (interfaces_ == nullptr ? " (no interfaces given)" : " (not held)"));
+                return false;
+            }
+            return addr == held;
         }
         uint32_t value = 0, mask = 0;
         if (!dotted(cell(a, "IP Address"), value) || !dotted(cell(a, "Subnet Mask"), mask)) {
@@ -628,16 +681,34 @@ private:
         return nullptr;
     }
     const json &groups_;
+    const FirewallInterfaces *interfaces_;
 };
 
-/* The decision of a firewall's access list `list` ("Firewall Parameters" row); a list the
- * firewall does not hold is trouble. */
-inline Decision firewall_list_decision(const json &fw, const std::string &list, const Packet &p, Trouble &t) {
-    const Firewall f(first_row(fw, "Object Group Configuration"));
+/* The decision of the access list `list` of a firewall ("Firewall Parameters" row) as `f` reads
+ * its entries; a list the firewall does not hold is trouble. */
+inline Decision firewall_list_decision_by(const Firewall &f, const json &fw, const std::string &list, const Packet &p,
+                                          Trouble &t) {
     for (const json &l : first_row(fw, "Access List Configuration").value("Access List Definitions", json::array()))
         if (cell(l, "List Name") == list) return f.entries_decision(l.value("List Configuration", json::array()), p, t);
     t.add("no access list " + list);
     return {};
+}
+
+/* The same with the entries' interfaces those of `fw` and their addresses those of `routing`
+ * (the node's "IP Routing Parameters" row). */
+inline Decision firewall_list_decision(const json &fw, const json &routing, const std::string &list, const Packet &p,
+                                       Trouble &t) {
+    const FirewallInterfaces interfaces(fw, routing);
+    return firewall_list_decision_by(Firewall(first_row(fw, "Object Group Configuration"), &interfaces), fw, list, p, t);
+}
+
+inline Verdict firewall_list_verdict(const json &fw, const json &routing, const std::string &list, const Packet &p, Trouble &t) {
+    return firewall_list_decision(fw, routing, list, p, t).verdict;
+}
+
+/* The same without the node's interfaces: an entry naming an interface cannot be read. */
+inline Decision firewall_list_decision(const json &fw, const std::string &list, const Packet &p, Trouble &t) {
+    return firewall_list_decision_by(Firewall(first_row(fw, "Object Group Configuration")), fw, list, p, t);
 }
 
 inline Verdict firewall_list_verdict(const json &fw, const std::string &list, const Packet &p, Trouble &t) {
