@@ -510,6 +510,14 @@ TEST(RoutingForms, IosAndJunos) {
     EXPECT_TRUE(xr.issues.empty());
 
     // A firewall subinterface takes its tag from "vlan N".
+    /* an ASA address learned by PPPoE is the interface's, with no value of its own in the file */
+    const DeviceConfig pppoe = parse_ios("ASA Version 9.8\nhostname fw\ninterface GigabitEthernet0/0\n nameif outside\n"
+                                         " ip address pppoe setroute\n");
+    ASSERT_FALSE(pppoe.interfaces.empty());
+    EXPECT_TRUE(pppoe.interfaces[0].dhcp_address);
+    EXPECT_FALSE(pppoe.interfaces[0].has_address);
+    ASSERT_EQ(pppoe.issues.size(), 1u);
+    EXPECT_NE(pppoe.issues[0].reason.find("not read"), std::string::npos) << pppoe.issues[0].reason;
     DeviceConfig asa = parse_ios("ASA Version 9.8\nhostname fw\ninterface GigabitEthernet0/1.10\n vlan 10\n nameif dmz\n"
                                  " ip address 10.10.0.1 255.255.255.0\n");
     ASSERT_NE(find(asa, "GigabitEthernet0/1.10"), nullptr);

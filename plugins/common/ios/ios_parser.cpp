@@ -1004,11 +1004,17 @@ const char *intf_description(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* An address the interface learns: "dhcp", "negotiated", and a firewall's "pppoe". */
+bool learned_address(const IosParser &p, std::string_view word) {
+    return iequals(word, "dhcp") || iequals(word, "negotiated") || (p.firewall && iequals(word, "pppoe"));
+}
+
 const char *intf_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
-    if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
+    if (learned_address(p, st.arg(0))) {
         store(intf.dhcp_address, true);
-        /* "ip address dhcp client-id IF", "ip address negotiated previous": no place in the model */
+        /* "ip address dhcp client-id IF", "ip address negotiated previous", "ip address pppoe
+         * setroute": no place in the model */
         words_not_read(p, st, 1);
         return nullptr;
     }
@@ -1070,7 +1076,7 @@ const char *intf_no_ipv4_address(IosParser &p, const Stmt &st) {
  * listing of every default line) removes nothing. */
 const char *intf_no_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
-    if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
+    if (learned_address(p, st.arg(0))) {
         store(intf.dhcp_address, false);
         words_not_read(p, st, 1);
         return nullptr;
