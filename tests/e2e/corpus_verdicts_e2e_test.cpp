@@ -180,6 +180,9 @@ struct Prober {
     std::function<void(Subject &)> normalize;
     std::function<Subject()> fresh;
     std::function<std::string(const Subject &)> key;
+    /* Adds a value to a dimension that holds several at once (a route's lists); false for one
+     * that holds a single value. */
+    std::function<bool(Subject &, D, const Value &)> add_to = nullptr;
 
     /* The global edges of each dimension. */
     std::vector<std::vector<Value>> edges(const L &l) const {
@@ -214,14 +217,28 @@ struct Prober {
                 if (conds.empty()) continue;
                 std::vector<Value> cands = own[static_cast<std::size_t>(d)];
                 cands.insert(cands.end(), all[static_cast<std::size_t>(d)].begin(), all[static_cast<std::size_t>(d)].end());
+                const auto all_hold = [&](const Subject &t) {
+                    return std::all_of(conds.begin(), conds.end(), [&](const auto *c) { return c->holds(t); });
+                };
+                bool found = false;
                 for (const Value &v : cands) {
                     Subject t = s;
                     set(t, static_cast<D>(d), v);
                     normalize(t);
-                    if (std::all_of(conds.begin(), conds.end(), [&](const auto *c) { return c->holds(t); })) {
+                    if (all_hold(t)) {
                         s = t;
+                        found = true;
                         break;
                     }
+                }
+                /* conditions that each want a value of their own in a dimension holding several
+                 * (a community list and an AS-path list): the entry's own values together */
+                if (!found && add_to) {
+                    Subject t = s;
+                    bool several = true;
+                    for (const Value &v : own[static_cast<std::size_t>(d)]) several = add_to(t, static_cast<D>(d), v) && several;
+                    normalize(t);
+                    if (several && all_hold(t)) s = t;
                 }
             }
             if (e.matches(s)) return s;
@@ -281,7 +298,12 @@ const Prober<Route, RDim, kRouteDims> &route_prober() {
                                                        r.prefix = "198.18.0.0/24";
                                                        return r;
                                                    },
-                                                   route_text};
+                                                   route_text,
+                                                   [](Route &r, RDim d, const Value &v) {
+                                                       if (d != RDim::lists) return false;
+                                                       if (!v.s.empty()) r.lists.push_back(v.s);
+                                                       return true;
+                                                   }};
     return p;
 }
 
