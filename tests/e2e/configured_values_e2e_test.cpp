@@ -483,13 +483,15 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
         const char *statement, *message;
     } reports[] = {
         {"tag 3000000000", "ip route: tag above 2147483647 not read"},
-        {"metric 99999999999", "set metric: number out of range (0..2147483647)\n    The statement occurs 2 times."},
+        /* a number the router refuses, and one it takes that the records cannot hold */
+        {"metric 99999999999", "set metric: number out of range (0..4294967295)"},
+        {"metric 3000000000", "set metric: value above 2147483647 not read: the model has no place for it"},
         /* a match not read leaves its clause out */
-        {"tag 4294967295", "match tag: left out: condition not representable (match tag 4294967295): number out of range "
-                           "(0..2147483647)"},
+        {"tag 4294967295", "match tag: left out: condition not representable (match tag 4294967295): value above 2147483647 "
+                           "not read: the model has no place for it"},
         {"dr-priority", "ip pim dr-priority 4294967295: bad priority"},
         {"bandwidth 99999999999", "bandwidth: bandwidth above 2147483647 kbit/s not read"},
-        {"egp 99999999999", "set origin: AS number out of range (0..2147483647)"},
+        {"egp 99999999999", "set origin: AS number out of range (0..4294967295)"},
         {"egp 65x", "set origin: expected an AS number"},
     };
     for (const auto &c : reports) {

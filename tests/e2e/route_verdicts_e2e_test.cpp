@@ -698,18 +698,27 @@ TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     for (const char *report : {
              "line 6: ip prefix-list PR: ge not longer than the prefix length: the router refuses the line",
-             "line 36: match ip address: access list NO-SUCH-ACL is not defined: the router passes over the match, so the "
+             "line 36: match ip address: access list NO-SUCH-ACL is not defined: not read, as the router passes over the match, "
+             "so the "
              "clause takes routes whatever their address",
-             "line 40: match ip address: access list NO-SUCH-ACL is not defined: the router passes over it and matches the "
+             "line 40: match ip address: access list NO-SUCH-ACL is not defined: not read, as the router passes over it and "
+             "matches the "
              "others",
-             "line 43: match ip address: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
+             "line 43: match ip address: prefix list NO-SUCH-PL is not defined: not read, as the router passes over the match, "
+             "so the "
              "clause takes routes whatever their address",
-             "line 47: match ip next-hop: prefix list NO-SUCH-PL is not defined: the router passes over the match, so the "
+             "line 47: match ip next-hop: prefix list NO-SUCH-PL is not defined: not read, as the router passes over the match, "
+             "so the "
              "clause takes routes whatever their next hop",
-             "line 50: match ip address: prefix list PR is not defined: the router passes over the match, so the clause "
+             "line 50: match ip address: prefix list PR is not defined: not read, as the router passes over the match, so the "
+             "clause "
              "takes routes whatever their address",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
+    /* the router takes such a match: its report says the name is not read, never that the
+     * statement is malformed */
+    EXPECT_NE(r.err.find("A statement not read in file (cisco/rv-cont.cfg)\n    line 36: match ip address"), std::string::npos)
+        << r.err;
     /* the clause keeps the list it has, and a continuing clause closes its map */
     const json &maps = routing_of(r, "rv-cont")["Route Map Configuration"];
     for (const json &m : maps) {

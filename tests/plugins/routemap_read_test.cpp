@@ -46,7 +46,10 @@ TEST(RouteMapReader, MatchForms) {
         {"as-path 5 6", Kind::as_path, {"5", "6"}, {}, ""},
         {"interface Gi0/1", Kind::interface, {"Gi0/1"}, {}, ""},
         {"metric 20", Kind::metric, {}, {}, ""},
-        {"metric 99999999999", Kind::none, {}, {}, "number out of range (0..2147483647)"},
+        {"metric 99999999999", Kind::none, {}, {}, "number out of range (0..4294967295)"},
+        /* the router takes 32-bit values; the records hold 31 bits */
+        {"metric 4294967295", Kind::none, {}, {}, "value above 2147483647 not read: the model has no place for it"},
+        {"tag 5 4294967295", Kind::none, {}, {}, "value above 2147483647 not read: the model has no place for it"},
         /* a deviation and an EIGRP external metric have no place; two metrics are no form */
         {"metric 20 +- 5", Kind::none, {}, {}, "the model has no place for a metric deviation"},
         {"metric external 20", Kind::none, {}, {}, "the model has no place for an external metric match"},
@@ -105,7 +108,13 @@ TEST(RouteMapReader, SetForms) {
         {"metric 50", Kind::metric, 50, "", "", false},
         {"metric 10000 100 255 1 1500", Kind::eigrp_metric, 0, "", "", false},
         {"metric abc", Kind::none, 0, "", "expected a number", false},
-        {"metric 99999999999", Kind::none, 0, "", "number out of range (0..2147483647)", false},
+        {"metric 99999999999", Kind::none, 0, "", "number out of range (0..4294967295)", false},
+        /* values the router takes that the records cannot hold: not read, not malformed */
+        {"metric 3000000000", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
+        {"metric +4294967295", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
+        {"local-preference 4294967295", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it",
+         false},
+        {"tag 2147483648", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
         {"local-preference 350", Kind::local_preference, 350, "", "", false},
         {"weight 200", Kind::weight, 200, "", "", false},
         {"tag 77", Kind::tag, 77, "", "", false},
@@ -138,7 +147,8 @@ TEST(RouteMapReader, SetForms) {
         {"origin egp 65001", Kind::origin, 65001, "", "", false},
         {"origin egp", Kind::origin, -1, "", "", false},
         {"origin incomplete", Kind::origin, -1, "", "", false},
-        {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..2147483647)", false},
+        {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..4294967295)", false},
+        {"origin egp 4200000000", Kind::none, 0, "", "AS number above 2147483647 not read", false},
         {"origin egp 65001.5", Kind::none, 0, "", "expected an AS number", false},
         {"origin bgp", Kind::none, 0, "", "expected igp, egp or incomplete", false},
         {"metric-type internal", Kind::metric_type, 0, "", "", false},
@@ -240,7 +250,7 @@ TEST(RouteMapReader, IosParserReportsWithTheLine) {
     std::vector<std::string> seen;
     for (const auto &issue : cfg.issues) seen.push_back(std::to_string(issue.line) + ": " + issue.reason);
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "3: AS number out of range (0..2147483647)",
+                        "3: AS number out of range (0..4294967295)",
                         "5: left out: condition not representable (match route-type internal nssa-external): route type has no "
                         "place in the model",
                         "2: left out: traffic this entry denied now meets the next entries",

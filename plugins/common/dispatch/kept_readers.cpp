@@ -169,7 +169,7 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
                 if (!names.holds(m, n)) missing.append(count++ == 0 ? "" : " ").append(n);
             if (count == 0) continue;
             std::string why = std::string(m.prefix_lists ? "prefix list" : "access list") + (count > 1 ? "s " : " ") + missing +
-                              (count > 1 ? " are" : " is") + " not defined: the router passes over ";
+                              (count > 1 ? " are" : " is") + " not defined: not read, as the router passes over ";
             if (count < m.names.size()) why += count > 1 ? "them and matches the others" : "it and matches the others";
             else if (m.kind == RouteMapMatch::Kind::next_hop)
                 why += "the match, so the clause takes routes whatever their next hop";

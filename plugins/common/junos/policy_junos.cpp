@@ -321,10 +321,11 @@ const char *set_number(Line &l, std::string_view what, Words v) {
     if (v.size() > (relative ? 2U : 1U)) return "action not read"; /* "metric igp 10", "metric expression ..." */
     if (relative) value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
     else value = std::string(v[0]);
-    int32_t n = 0;
-    if (!text::number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value),
-                      0, INT32_MAX, n))
-        return "expected a number";
+    const std::string_view digits =
+        value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value);
+    int64_t n = 0;
+    if (!text::parse_int(digits, 0, INT32_MAX, n))
+        return text::parse_int(digits, 0, 4294967295LL, n) ? kRouteMapValueAboveInt32 : "expected a number";
     l.op = Op::set;
     const std::string_view words[] = {what, value};
     return route_map_set_read(words, l.set);
