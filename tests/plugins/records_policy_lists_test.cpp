@@ -321,6 +321,7 @@ TEST_F(PolicyListRecordsTest, JunosActionValuesAboveTheRecordsAreNotRead) {
         {"local-preference 4294967295", 0},
         {"local-preference add 4294967295", 0},
         {"tag 4294967295", 0},
+        {"preference 4294967295", 0},
         {"metric 2147483647", 1}, /* the largest the records hold */
     };
     for (const Case &c : cases) {

@@ -362,7 +362,10 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         return "action not read"; /* one value each: a value not read changes the route otherwise */
     else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
     else if (what == "preference") {
-        if (!text::number(v[0], 0, INT32_MAX, l.value)) return "expected a number";
+        if (!text::number(v[0], 0, INT32_MAX, l.value)) {
+            int64_t n = 0;
+            return text::parse_int(v[0], 0, 4294967295LL, n) ? kRouteMapValueAboveInt32 : "expected a number";
+        }
         l.op = Op::preference;
     } else if (what == "community") {
         /* "community add|set|delete NAME": the community's name as the value written */
