@@ -483,7 +483,7 @@ TEST(ConfiguredValuesE2E, NumbersTheModelCannotHoldAreReportedNotCutDown) {
         const char *statement, *message;
     } reports[] = {
         {"tag 3000000000", "ip route: tag above 2147483647 not read"},
-        /* past what the device takes: malformed; within it: not read */
+        /* a number the router refuses, and one it takes that the records cannot hold */
         {"metric 99999999999", "set metric: number out of range (0..4294967295)"},
         {"metric 3000000000", "set metric: value above 2147483647 not read: the model has no place for it"},
         /* a match not read leaves its clause out */

@@ -40,9 +40,60 @@ std::vector<std::string> listed(const std::string &err, std::string_view mark = 
     return out;
 }
 
+/* The statements of the shared corpora reported as malformed, as "SET/FILE:LINE": text the
+ * device refuses. A statement the device takes is read, or reported as not read with why; any
+ * other malformed report of these files calls a valid form malformed. */
+constexpr std::string_view kRefusedByTheDevice[] = {
+    "asa-fixtures/asa-nat-twice-static:39", /* nat naming objects the file does not define */
+    "asa-fixtures/asa-nat-twice-static:40",
+    "ios-small-rigs/bgp-routemap-with-continue/exporter:15", /* ip prefix-list NAME without an entry */
+    "ios-small-rigs/ios-tunnels-eigrp/advertiser:6",         /* a mask of non-contiguous ones */
+    "grammar-ios/ios-eigrp-distribute-list-prefix-list:4",   /* prefix-list ge not longer than the prefix */
+    "grammar-ios/ios-eigrp-distribute-list-prefix-list:6",
+    "grammar-ios/ios-eigrp-distribute-list-routemap:4",
+    "grammar-ios/ios-eigrp-distribute-list-routemap:6",
+    "grammar-ios/ios-object-group-network:15",    /* the firewalls' network-object in an IOS object group */
+    "grammar-junos/ipsec-vpn:16",                 /* a scrubbed pre-shared key */
+    "grammar-junos/juniper-class-of-service:13",  /* apply-groups naming no group */
+    "grammar-junos/juniper_fti_interface_type:4", /* a unit under the unit name fti0.10 */
+    "grammar-junos/misbraced:1",                  /* unbalanced braces */
+    "grammar-junos/misbraced:3",
+    "grammar-junos/recovery:12",               /* domain-name without a name */
+    "grammar-junos/recovery:28",               /* set without a path */
+    "unit-ios/cisco_voice:57",                 /* translation-profile without its direction and name */
+    "unit-junos/juniper_forwarding_options:4", /* apply-groups naming no group */
+    "unit-junos/juniper_isis:15",              /* an IS-IS overload timeout below 60 seconds */
+    "unit-junos/juniper_tacplus:6",            /* apply-groups naming no group */
+};
+
+/* The statements `err` reports as malformed, as "SET/FILE:LINE" (SET the folder that holds the
+ * file's "configs" folder). */
+std::vector<std::string> malformed(const std::string &err) {
+    constexpr std::string_view kTitle = "Skipped a malformed statement in file (";
+    std::vector<std::string> out;
+    std::istringstream lines(err);
+    std::string file;
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::size_t at = line.find(kTitle); at != std::string::npos) {
+            file = line.substr(at + kTitle.size());
+            if (!file.empty() && file.back() == ')') file.pop_back();
+            const std::size_t configs = file.rfind("/configs/");
+            const std::size_t set = configs == std::string::npos ? std::string::npos : file.rfind('/', configs - 1);
+            if (set != std::string::npos) file = file.substr(set + 1, configs - set - 1) + "/" + file.substr(configs + 9);
+            continue;
+        }
+        const std::size_t at = line.find("line ");
+        if (!file.empty() && at != std::string::npos && line.find_first_not_of(' ') == at)
+            out.push_back(file + ":" + line.substr(at + 5, line.find(':', at) - at - 5));
+        file.clear();
+    }
+    return out;
+}
+
 /* Imports each of `imports` alone with the listing asked for, and fails on each line it lists:
- * unaccounted, or read and unplaced. */
-void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &imports) {
+ * unaccounted, or read and unplaced. Of the shared corpora (`shared`), it fails as well on each
+ * statement reported as malformed that the device takes (not among kRefusedByTheDevice). */
+void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &imports, bool shared = false) {
     ASSERT_FALSE(imports.empty());
     for (const auto &[tag, path] : imports) {
         SCOPED_TRACE(path.string());
@@ -51,6 +102,10 @@ void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &
         EXPECT_EQ(r.status, 0) << r.err;
         for (const std::string &line : listed(r.err)) ADD_FAILURE() << "unaccounted line " << line;
         for (const std::string &line : listed(r.err, kUnplacedMark)) ADD_FAILURE() << "unplaced line " << line;
+        if (!shared) continue;
+        for (const std::string &place : malformed(r.err))
+            if (std::find(std::begin(kRefusedByTheDevice), std::end(kRefusedByTheDevice), place) == std::end(kRefusedByTheDevice))
+                ADD_FAILURE() << "a statement the device takes reported as malformed: " << place;
     }
 }
 
@@ -76,12 +131,12 @@ TEST(LineAccountingE2E, EndToEndFixturesAndTestData) {
 
 TEST(LineAccountingE2E, SharedSamples) {
     SHARED_DATA_DIR(samples, "samples");
-    expect_every_line_accounted(test_support::shared_corpus("samples"));
+    expect_every_line_accounted(test_support::shared_corpus("samples"), true);
 }
 
 TEST(LineAccountingE2E, SharedDeviceFixtures) {
     SHARED_DATA_DIR(fixtures, "fixtures");
-    expect_every_line_accounted(test_support::shared_corpus("fixtures"));
+    expect_every_line_accounted(test_support::shared_corpus("fixtures"), true);
 }
 
 /* Configurations from public repositories that nobody here wrote: the forms users bring. One
@@ -95,7 +150,7 @@ TEST_P(SharedRealWorld, EveryLineAccounted) {
     std::vector<test_support::CorpusImport> all = test_support::shared_corpus("realworld"), mine;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (i % kSlices == static_cast<std::size_t>(GetParam())) mine.push_back(std::move(all[i]));
-    expect_every_line_accounted(mine);
+    expect_every_line_accounted(mine, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineAccountingE2E, SharedRealWorld, ::testing::Values(0, 1, 2, 3));

@@ -441,10 +441,11 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
 
     /* What has no cell is named with its line; secrets never are. */
     const std::string &err = forms_import().err;
-    for (const char *said :
-         {"line 20: group noc: user group not kept", "line 14: taskgroup netops: a user group's task group not shown",
-          "line 29: snmp-server community: owner access not kept", "line 33: snmp-server traps rf: trap type not known",
-          "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})
+    for (const char *said : {"line 20: group noc: a user's group not read: the model has no place for it",
+                             "line 14: taskgroup netops: a user group's task group not shown",
+                             "line 29: snmp-server community: SystemOwner not read: the model has no place for it",
+                             "line 33: snmp-server traps rf: trap type not read: the model has no place for it",
+                             "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     for (const char *secret : {"0123456789abcdefghij", "0822455D0A16"}) EXPECT_EQ(err.find(secret), std::string::npos) << err;
 }
@@ -745,7 +746,8 @@ TEST(MgmtServersE2E, SnmpValuesAndSettingsWithoutACell) {
     for (const char *said :
          {"line 15: aaa authentication attempts: not read", "line 16: aaa authentication password-prompt: not read",
           "line 23: snmp-server ifindex persist: not read", "line 24: snmp-server group V3GROUP: not read",
-          "line 25: snmp-server user v3user: not read", "line 27: snmp-server enable traps ospf: trap type not known",
+          "line 25: snmp-server user v3user: not read",
+          "line 27: snmp-server enable traps ospf: trap type not read: the model has no place for it",
           "line 30: logging host 10.70.0.11 vrf: options not read", "line 51: exec-timeout: not read",
           "line 52: logging synchronous: not read", "line 53: privilege level: not read", "line 54: stopbits: not read",
           "line 56: session-timeout: not read", "line 57: transport preferred none: not read"})

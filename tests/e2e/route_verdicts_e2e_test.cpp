@@ -721,6 +721,10 @@ TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
                          "model has no place for it"),
               std::string::npos)
         << r.err;
+    /* the router takes such a match: its report says the name is not read, never that the
+     * statement is malformed */
+    EXPECT_NE(r.err.find("A statement not read in file (cisco/rv-cont.cfg)\n    line 36: match ip address"), std::string::npos)
+        << r.err;
     /* the clause keeps the list it has, and a continuing clause closes its map */
     const json &maps = routing_of(r, "rv-cont")["Route Map Configuration"];
     for (const json &m : maps) {

@@ -287,6 +287,13 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
          "the route tag of a redistribution has no place in the model; not read"},
         /* IOS-XR and NX-OS process forms */
         {"router ospf 1", "maximum paths 16", ProcKind::maximum_paths, "value=16", nullptr, nullptr},
+        /* a distribute list by its name, whatever names it (IOS-XR a route policy) */
+        {"router ospf 1", "distribute-list route-policy RP in", ProcKind::distribute_list, "offset=0", "RP", nullptr},
+        {"router ospf 1", "distribute-list route-map RM out", ProcKind::distribute_list, "out offset=0", "RM", nullptr},
+        {"router ospf 1", "distribute-list prefix PL in GigabitEthernet0/1", ProcKind::distribute_list,
+         "interface=GigabitEthernet0/1 interface_full=GigabitEthernet0/1 offset=0", "PL", nullptr},
+        {"router ospf 1", "distribute-list route-policy RP sideways", ProcKind::problem, "", nullptr,
+         "unreadable OSPF process value"},
         {"router ospf 1", "maximum redistributed-prefixes 50", ProcKind::redistribution_limit, "maximum=50", nullptr, nullptr},
         {"router ospf 1", "auto-cost reference-bandwidth 40 Gbps", ProcKind::ospf_reference_bandwidth, "bits_per_second=4e+10",
          nullptr, nullptr},

@@ -208,6 +208,17 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
          "line 2: port-channel load-balance: not read: the import does not read this setting"},
         {"a second crypto connect VLAN", "hostname r1\ninterface Gi1/1\n crypto connect vlan 10\n crypto connect vlan 20\n",
          "line 4: crypto connect vlan: a second crypto connect VLAN not read"},
+        /* global VLAN statements that make no VLAN, with what stands under them */
+        {"a VLAN configuration block", "hostname r1\nvlan configuration 100,200\n device-tracking attach-policy P\n",
+         "line 2: vlan configuration 100,200: not read: the model has no place for it"},
+        {"a setting of a VLAN configuration block", "hostname r1\nvlan configuration 300\n device-tracking attach-policy P\n",
+         "line 3: device-tracking attach-policy: in a VLAN statement the model has no place for"},
+        {"a VLAN access map", "hostname r1\nvlan access-map VM 10\n match ip address 101\n action drop\n",
+         "line 4: action drop: in a VLAN statement the model has no place for"},
+        {"a VLAN filter", "hostname r1\nvlan filter VM vlan-list 10\n", "line 2: vlan filter VM: not read"},
+        {"the internal VLAN allocation", "hostname r1\nvlan internal allocation policy ascending\n",
+         "line 2: vlan internal allocation: not read"},
+        {"native VLAN tagging", "hostname r1\nvlan dot1q tag native\n", "line 2: vlan dot1q tag: not read"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +229,16 @@ TEST(IosStatements, WordsAndFormsNoReaderTakesAreReported) {
             EXPECT_EQ(cfg.ledger.state(static_cast<int32_t>(at)), LineState::reported);
         }
     }
+}
+
+// "vlan configuration LIST" sets what VLANs the file may make elsewhere: it makes none; a word
+// that is neither a VLAN nor one of those statements is refused as the device refuses it.
+TEST(IosStatements, VlanStatementsThatMakeNoVlan) {
+    const DeviceConfig cfg = parse_ios("hostname r1\nvlan configuration 100,200\nvlan 300\n name USERS\n");
+    ASSERT_EQ(cfg.vlans.size(), 1u);
+    EXPECT_EQ(cfg.vlans[0].id, 300);
+    EXPECT_EQ(cfg.vlans[0].name, "USERS");
+    EXPECT_TRUE(has_issue(parse_ios("hostname r1\nvlan bogus\n"), "line 2: vlan: bad VLAN"));
 }
 
 // The interface settings of the parser's own rows.

@@ -62,6 +62,9 @@ TEST(JunosStatements, WordsNotReadAreReported) {
          "routing-options static ... 10.0.0.1 interface"},
         {"routing-options aggregate route 10.0.0.0/8 community 65000:1", "routing-options aggregate route 10.0.0.0/8 community"},
         {"routing-options autonomous-system 65000 loops 2", "routing-options autonomous-system 65000 loops"},
+        /* the options on a statement of their own: no AS number */
+        {"routing-options autonomous-system loops 2", "routing-options autonomous-system loops"},
+        {"routing-options autonomous-system asdot-notation", "routing-options autonomous-system asdot-notation"},
         {"routing-options router-id 10.0.0.1 extra", "routing-options router-id 10.0.0.1 extra"},
         {"routing-options fate-sharing group G use-for-post-convergence",
          "routing-options fate-sharing group G use-for-post-convergence"},
@@ -78,6 +81,14 @@ TEST(JunosStatements, WordsNotReadAreReported) {
         const DeviceConfig cfg = rtrcfg::parse_junos("set system host-name j1\nset " + std::string(c.statement) + "\n");
         EXPECT_EQ(issues(cfg), std::vector<std::string>{"2 " + std::string(c.report) + ": " + kNoPlace});
     }
+    /* an option on a line of its own leaves the AS number another line gives, before or after it */
+    for (const char *text : {"set routing-options autonomous-system 65000\nset routing-options autonomous-system loops 2\n",
+                             "set routing-options autonomous-system loops 2\nset routing-options autonomous-system 65000\n"}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig cfg = rtrcfg::parse_junos(std::string("set system host-name j1\n") + text);
+        EXPECT_EQ(cfg.as_number, "65000");
+        EXPECT_EQ(cfg.as_value, 65000);
+    }
 }
 
 /* Statements whose value has no place, reported with their own reason; what came before it read. */
@@ -87,7 +98,8 @@ TEST(JunosStatements, ValuesWithoutAPlaceAreReportedWithTheirReason) {
                                                  "set interfaces ge-0/0/0 unit 6 family inet6 address ::1/128\n"  // 3
                                                  "set protocols bgp group G neighbor 2001:db8::2\n"               // 4
                                                  "set routing-instances R routing-options router-id 10.9.9.9\n"   // 5
-                                                 "set interfaces <ge-*> mtu 9000\n");                             // 6
+                                                 "set interfaces <ge-*> mtu 9000\n"                               // 6
+                                                 "set interfaces ge-0/0/0 unit 7 bandwidth 10c\n");               // 7
     EXPECT_EQ(issues(cfg),
               (std::vector<std::string>{
                   "2 interfaces ge-0/0/0 unit 5 vlan-tags outer 100 inner: inner VLAN tag not read: the model "
@@ -97,6 +109,8 @@ TEST(JunosStatements, ValuesWithoutAPlaceAreReportedWithTheirReason) {
                   "5 routing-options router-id: router ID of a routing instance not read: the model keeps the main "
                   "instance's only",
                   "6 interfaces <ge-*>: interface wildcard outside a group not read",
+                  "7 interfaces ge-0/0/0 unit 7 bandwidth: bandwidth in cells not read: it is no whole number of kbit/s, "
+                  "which the model holds",
               }));
     ASSERT_NE(intf(cfg, "ge-0/0/0.5"), nullptr);
     EXPECT_EQ(intf(cfg, "ge-0/0/0.5")->vlan_id, 100) << "the outer tag is read";
@@ -304,6 +318,70 @@ TEST(JunosStatements, SetFormLinesAndGroupStatements) {
     EXPECT_TRUE(sync) << "the group's statement six levels deep";
 }
 
+/* A BGP peer's empty quoted description is one JunOS takes: the peer has none, the one an
+ * earlier line gave gone. */
+TEST(JunosStatements, EmptyPeerDescription) {
+    for (const std::string &text : {std::string("set system host-name j1\n"
+                                                "set protocols bgp group G neighbor 10.0.0.1 description old\n"
+                                                "set protocols bgp group G neighbor 10.0.0.1 description \"\"\n"
+                                                "set protocols bgp group G description \"\"\n"),
+                                    std::string("system { host-name j1; }\n"
+                                                "protocols { bgp { group G { description \"\";\n"
+                                                "    neighbor 10.0.0.1 { description \"\"; } } } }\n")}) {
+        SCOPED_TRACE(text);
+        const DeviceConfig cfg = rtrcfg::parse_junos(text);
+        EXPECT_TRUE(cfg.issues.empty()) << issues(cfg).front();
+        ASSERT_EQ(cfg.processes.size(), 1u);
+        bool peer = false;
+        for (const rtrcfg::Neighbor &n : cfg.processes[0].neighbors) {
+            EXPECT_EQ(n.description, "") << n.peer;
+            peer = peer || n.peer == "10.0.0.1";
+        }
+        EXPECT_TRUE(peer);
+    }
+    /* a description with no value at all is refused */
+    EXPECT_EQ(issues(rtrcfg::parse_junos("set system host-name j1\nset protocols bgp group G neighbor 10.0.0.1 description\n")),
+              std::vector<std::string>{"2 protocols bgp group G neighbor 10.0.0.1: missing value"});
+}
+
+/* "apply-groups ${node}": each member of a chassis cluster applies its own node's group, and the
+ * file does not say which member it is: the application and the nodes' groups are reported as
+ * not read (never as naming a group the file lacks), in both forms; the other groups apply. */
+TEST(JunosStatements, ClusterNodeGroups) {
+    const std::string reason = "not read: the group applies to one node of a cluster (node0 or node1), and the file does "
+                               "not say which";
+    const std::string set_form = "set system host-name j1\n"                                         // 1
+                                 "set groups node0 system host-name j1-node0\n"                      // 2
+                                 "set groups node1 system host-name j1-node1\n"                      // 3
+                                 "set groups common interfaces ge-0/0/0 description shared\n"        // 4
+                                 "set apply-groups [ common \"${node}\" ]\n"                         // 5
+                                 "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"; // 6
+    const std::string braces = "system { host-name j1; }\n"                                          // 1
+                               "groups {\n"                                                          // 2
+                               "    node0 { system { host-name j1-node0; } }\n"                      // 3
+                               "    node1 { system { host-name j1-node1; } }\n"                      // 4
+                               "    common { interfaces { ge-0/0/0 { description shared; } } }\n"    // 5
+                               "}\n"                                                                 // 6
+                               "apply-groups [ common \"${node}\" ];\n"                              // 7
+                               "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/24; } } } }\n";
+    const struct {
+        const std::string &text;
+        std::vector<std::string> issues;
+    } cases[] = {
+        {set_form, {"5 apply-groups ${node}: " + reason, "2 groups node0: " + reason, "3 groups node1: " + reason}},
+        {braces, {"7 apply-groups ${node}: " + reason, "3 groups node0: " + reason, "4 groups node1: " + reason}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const DeviceConfig cfg = rtrcfg::parse_junos(c.text);
+        EXPECT_EQ(issues(cfg), c.issues);
+        EXPECT_EQ(cfg.hostname, "j1");
+        ASSERT_NE(intf(cfg, "ge-0/0/0"), nullptr);
+        EXPECT_EQ(intf(cfg, "ge-0/0/0")->description, "shared");
+        EXPECT_EQ(line_states(c.text).find('-'), std::string::npos) << line_states(c.text);
+    }
+}
+
 /* An interface's or unit's statement, alone, and the value it leaves on the interface. */
 TEST(JunosStatements, InterfaceValues) {
     struct Case {
@@ -328,6 +406,9 @@ TEST(JunosStatements, InterfaceValues) {
          [](const Interface &i) { return std::to_string(i.minimum_links); }, "2"},
         {"interfaces ge-0/0/0 unit 0 bandwidth 10m", "ge-0/0/0.0",
          [](const Interface &i) { return std::to_string(static_cast<long long>(i.bandwidth_bps)); }, "10000000"},
+        /* cells per second, 384 bits each */
+        {"interfaces ge-0/0/0 unit 0 bandwidth 125c", "ge-0/0/0.0",
+         [](const Interface &i) { return std::to_string(static_cast<long long>(i.bandwidth_bps)); }, "48000"},
         {"interfaces ge-0/0/0 unit 0 family inet unnumbered-address lo0.0", "ge-0/0/0.0",
          [](const Interface &i) { return i.unnumbered; }, "lo0.0"},
         {"interfaces ge-0/0/0 unit 0 family inet dhcp", "ge-0/0/0.0",

@@ -588,7 +588,8 @@ TEST(MgmtRead, SeveralFaultsOfOneStatementAreReportedInOrder) {
     EXPECT_EQ(reasons(ir.statements[0]),
               (std::vector<std::string>{"IPv6 or named servers not read: the model keeps IPv4 name servers only", options}));
     EXPECT_EQ(ir.statements[0].get<rtrcfg::MgmtDns>()->words, std::vector<std::string>{"10.0.0.1"});
-    EXPECT_EQ(reasons(ir.statements[1]), (std::vector<std::string>{"owner access not kept", options}));
+    EXPECT_EQ(reasons(ir.statements[1]),
+              (std::vector<std::string>{"SystemOwner not read: the model has no place for it", options}));
     for (const rtrcfg::MgmtIssue &issue : ir.statements[1].issues) EXPECT_EQ(issue.key, "snmp-server community");
     EXPECT_EQ(ir.statements[1].get<MgmtSnmp>()->acl, "10");
 
@@ -600,6 +601,82 @@ TEST(MgmtRead, SeveralFaultsOfOneStatementAreReportedInOrder) {
     const auto *list = fw.statements[0].get<rtrcfg::MgmtAaa>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->methods, (std::vector<std::string>{"local", "group RADGRP"}));
+}
+
+/* Forms the devices take that the model has no place for are reported as not read, each reason
+ * naming the words it is about (an SNMP community's report names the statement up to the
+ * community only), beside what the statement gives that is read. */
+TEST(MgmtRead, ValidFormsWithoutAPlaceNameWhatIsNotRead) {
+    struct Case {
+        const char *name;
+        std::vector<KeptLine> lines;
+        std::size_t at; /* the statement checked */
+        std::vector<std::string> keys, reasons;
+    };
+    const std::string no_place = ": the model has no place for it";
+    const Case cases[] = {
+        {"IOS-XR community: owner and IPv6 list not read, its access and IPv4 list read",
+         {{"snmp-server community xxxxxxxx RO SystemOwner IPv4 ipv4acl1 IPv6 ipv6acl1", "", 1, 0}},
+         0,
+         {"snmp-server community", "snmp-server community"},
+         {"SystemOwner not read" + no_place, "IPv6 access list not read" + no_place}},
+        {"IOS-XR community of the SDR owner",
+         {{"snmp-server community C SDROwner", "", 1, 0}},
+         0,
+         {"snmp-server community"},
+         {"SDROwner not read" + no_place}},
+        {"NX-OS community's role",
+         {{"snmp-server community C group network-operator", "", 1, 0}},
+         0,
+         {"snmp-server community"},
+         {"group not read" + no_place}},
+        {"IOS-XR user's group",
+         {{"username abc", "", 1, 0}, {"group def", "", 2, 1}},
+         1,
+         {"group def"},
+         {"a user's group not read" + no_place}},
+        {"IOS buffer logging through a discriminator: its size and level read",
+         {{"logging buffered discriminator D1 8192 informational", "", 1, 0}},
+         0,
+         {"logging buffered discriminator"},
+         {"discriminator not read" + no_place}},
+        {"IOS-XR discriminator block",
+         {{"logging console discriminator", "", 1, 0}, {"match1 a", "", 2, 1}},
+         0,
+         {"logging console discriminator"},
+         {"discriminator not read" + no_place}},
+        {"IOS-XR discriminator on one line",
+         {{"logging monitor discriminator nomatch2 b", "", 1, 0}},
+         0,
+         {"logging monitor discriminator"},
+         {"discriminator not read" + no_place}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(c.lines, false);
+        ASSERT_EQ(ir.statements.size(), c.lines.size());
+        const rtrcfg::MgmtStatement &st = ir.statements[c.at];
+        EXPECT_EQ(reasons(st), c.reasons);
+        std::vector<std::string> keys;
+        for (const rtrcfg::MgmtIssue &issue : st.issues) keys.push_back(issue.key);
+        EXPECT_EQ(keys, c.keys);
+    }
+    /* what those statements give that the model holds */
+    const rtrcfg::MgmtIr xr = rtrcfg::mgmt_read_ios(cases[0].lines, false);
+    const MgmtSnmp *community = xr.statements[0].get<MgmtSnmp>();
+    ASSERT_TRUE(community);
+    EXPECT_EQ(community->acl, "ipv4acl1");
+    EXPECT_EQ(community->privilege, 0);
+    const rtrcfg::MgmtIr buffered = rtrcfg::mgmt_read_ios(cases[4].lines, false);
+    const MgmtLogging *log = buffered.statements[0].get<MgmtLogging>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->dest, rtrcfg::MgmtLogDest::buffer);
+    EXPECT_EQ(log->buffer_size, 8192);
+    EXPECT_EQ(log->level, 6);
+    /* the IOS-XR discriminator sets nothing of its destination */
+    const rtrcfg::MgmtIr console = rtrcfg::mgmt_read_ios(cases[5].lines, false);
+    EXPECT_EQ(console.statements[0].get<MgmtLogging>(), nullptr);
+    EXPECT_FALSE(console.statements[1].issues.empty());
 }
 
 } // namespace

@@ -391,6 +391,38 @@ TEST(ProcessRead, JunosUnknownProcessStatementsCarryTheirReport) {
     }
 }
 
+/* JunOS IS-IS "overload timeout S" takes 60 to 1800 seconds; the device refuses a timeout
+ * outside them, and the report says so rather than calling the value unreadable. */
+TEST(ProcessRead, JunosIsisOverloadTimeouts) {
+    const struct {
+        const char *timeout;
+        int32_t seconds;    /* read; 0: not read */
+        const char *reason; /* or nullptr */
+    } cases[] = {
+        {"60", 60, nullptr},
+        {"1800", 1800, nullptr},
+        {"30", 0, "IS-IS overload timeout out of range (60..1800 seconds)"},
+        {"1801", 0, "IS-IS overload timeout out of range (60..1800 seconds)"},
+        {"soon", 0, "unreadable IS-IS overload timeout"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.timeout);
+        const rtrcfg::DeviceConfig cfg =
+            rtrcfg::parse_junos(std::string("set system host-name j1\nset protocols isis overload timeout ") + c.timeout + "\n");
+        const rtrcfg::RoutingProcess *p = process(cfg, "isis");
+        ASSERT_NE(p, nullptr);
+        const ProcStatement *e = statement_at(*p, 2);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->reason == nullptr ? std::string() : std::string(e->reason), c.reason == nullptr ? "" : c.reason);
+        if (c.seconds != 0) {
+            ASSERT_EQ(e->kind, ProcKind::isis_overload);
+            EXPECT_EQ(e->form<rtrcfg::ProcOverload>().startup_seconds, c.seconds);
+        } else {
+            EXPECT_EQ(e->kind, ProcKind::problem) << "the overload is not set by the statement the device refuses";
+        }
+    }
+}
+
 /* The JunOS IS-IS process statements the model has a place for, braces and set form. */
 TEST(ProcessRead, JunosIsisProcessStatements) {
     const rtrcfg::DeviceConfig braces = rtrcfg::parse_junos("system { host-name j1; }\n"                  // 1

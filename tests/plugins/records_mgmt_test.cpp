@@ -1210,7 +1210,8 @@ std::string trap_names(PrgT_List *list) {
 } // namespace
 
 // "... enable traps TYPE [OPTIONS]": the type, or the child types its options name; a type the
-// model has none for and options that name no child are reported, never passed over.
+// model has none for and options that name no child are reported as not read (the device takes
+// them), never passed over and never called malformed.
 TEST_F(MgmtRecordsBuildTest, TrapTypesAndTheirOptions) {
     struct Case {
         const char *statement;
@@ -1223,7 +1224,17 @@ TEST_F(MgmtRecordsBuildTest, TrapTypesAndTheirOptions) {
         {"snmp-server enable traps bgp state-changes", "Bgp", "snmp-server enable traps bgp state-changes: trap option not read"},
         {"snmp-server enable traps entity", "Entity", ""},
         {"snmp-server enable traps system", "System", ""}, /* named by the type's own name */
-        {"snmp-server enable traps cpu threshold", "", "snmp-server enable traps cpu: trap type not known"},
+        {"snmp-server enable traps cpu threshold", "",
+         "snmp-server enable traps cpu: trap type not read: the model has no place for it"},
+        /* the two flash types have no parent type: the keyword alone enables both */
+        {"snmp-server enable traps flash insertion removal", "Flash Insert,Flash Remove", ""},
+        {"snmp-server enable traps flash", "Flash Insert,Flash Remove", ""},
+        {"snmp-server enable traps flash insertion dummy", "Flash Insert",
+         "snmp-server enable traps flash dummy: trap option not read"},
+        /* the IOS-XR form named as written, in a file that does not show it is IOS-XR */
+        {"snmp-server traps flash removal", "Flash Remove", ""},
+        {"snmp-server traps rf", "", "snmp-server traps rf: trap type not read: the model has no place for it"},
+        {"snmp-server traps ospf state-change if-state-change", "", "snmp-server traps ospf: trap type not read"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -1236,14 +1247,17 @@ TEST_F(MgmtRecordsBuildTest, TrapTypesAndTheirOptions) {
         const std::string msgs = all_messages();
         if (*c.reported == '\0') EXPECT_EQ(msgs, "");
         else EXPECT_NE(msgs.find(std::string("line 2: ") + c.reported), std::string::npos) << msgs;
+        EXPECT_EQ(msgs.find("malformed"), std::string::npos) << msgs;
     }
-    /* a host's type keywords: each one a type */
+    /* a host's type keywords: each one a type ("flash" both flash types) */
     Ets_Msg_Entries_Clear();
-    RtrT_Device *dev = make("hostname r1\nsnmp-server host 10.0.0.9 Pub bgp ospf\n");
+    RtrT_Device *dev = make("hostname r1\nsnmp-server host 10.0.0.9 Pub bgp ospf flash\n");
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(dev), dev->device_type);
     ASSERT_NE(srv, nullptr);
-    EXPECT_EQ(trap_names(at<RtrT_Edm_Snmp_Server_Host>(srv->hosts, 0)->traps), "Bgp");
-    EXPECT_NE(all_messages().find("line 2: snmp-server host 10.0.0.9 ospf: trap type not known"), std::string::npos)
+    EXPECT_EQ(trap_names(at<RtrT_Edm_Snmp_Server_Host>(srv->hosts, 0)->traps), "Bgp,Flash Insert,Flash Remove");
+    EXPECT_NE(all_messages().find("A statement not read in file (r1.cfg)\nline 2: snmp-server host 10.0.0.9 ospf: trap type not "
+                                  "read: the model has no place for it"),
+              std::string::npos)
         << all_messages();
     EXPECT_EQ(all_messages().find("Pub"), std::string::npos) << "the community is never shown";
 }

@@ -353,6 +353,82 @@ TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms) {
     EXPECT_EQ(b.intf("ge-0/0/1")->nat_ptr, nullptr);
 }
 
+/* IOS crypto forms the device takes that the records have no place for: reported as not read,
+ * with what the statement gives that the records hold read. */
+TEST(NatIpsecRecords, IosCryptoFormsWithoutAPlaceAreNotRead) {
+    const struct {
+        const char *name, *text, *issues;
+    } cases[] = {
+        {"IKEv2 lists of algorithms and groups: the first of each read",
+         "crypto ikev2 proposal P\n encryption aes-cbc-256 aes-cbc-128\n integrity sha1 md5\n group 14 19\n",
+         "line 3: encryption: encryption algorithms after the first not read: the model holds one\n"
+         "line 4: integrity: integrity algorithms after the first not read: the model holds one\n"
+         "line 5: group: DH groups after the first not read: the model holds one\n"},
+        {"an IKE lifetime without a limit", "crypto ikev2 policy 10\n lifetime seconds none\n",
+         "line 3: lifetime: an unlimited lifetime not read: the model has no place for it\n"},
+        {"an IPsec lifetime without a volume limit",
+         "crypto ipsec profile X\n set security-association lifetime kilobytes disable\n",
+         "line 3: set security-association: a lifetime without a volume limit not read: the model has no place for it\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Built b(std::string("hostname r1\n") + c.text);
+        ASSERT_NE(b.desc, nullptr);
+        EXPECT_EQ(issues_text(b.config), c.issues);
+    }
+}
+
+/* JunOS forms the device takes that an earlier reader called malformed: a pool of bare
+ * addresses (each a /32) or a range of them, a destination pool's address with its port, an
+ * IPsec proposal of AH and ESP together ("bundle"); in both forms. */
+TEST(NatIpsecRecords, JunosBareAddressPoolsAndBundleProposals) {
+    const char *set_form = "set system host-name srx2\n"
+                           "set security ipsec proposal B protocol bundle\n"
+                           "set security nat source pool P2 address 10.10.10.10 to 10.10.10.20\n"
+                           "set security nat source pool P3 address 10.10.10.30\n"
+                           "set security nat destination pool D address 10.0.0.5 port 8080\n";
+    const char *braces = "system { host-name srx2; }\n"
+                         "security {\n"
+                         "    ipsec { proposal B { protocol bundle; } }\n"
+                         "    nat {\n"
+                         "        source {\n"
+                         "            pool P2 { address { 10.10.10.10/32 to 10.10.10.20/32; } }\n"
+                         "            pool P3 { address { 10.10.10.30; } }\n"
+                         "        }\n"
+                         "        destination { pool D { address 10.0.0.5 port 8080; } }\n"
+                         "    }\n"
+                         "}\n";
+    for (const char *text : {set_form, braces}) {
+        SCOPED_TRACE(text == set_form ? "set" : "braces");
+        Built b(text);
+        ASSERT_NE(b.desc, nullptr);
+        EXPECT_TRUE(b.config.issues.empty()) << b.config.issues[0].statement << ": " << b.config.issues[0].reason;
+        ASSERT_NE(b.desc->ipsec_ptr, nullptr);
+        EXPECT_EQ(nth<RtrT_IPSec_IPSec_Proposal>(b.desc->ipsec_ptr->ipsec_proposals, 0)->protocol, 3);
+        const RtrT_NAT_Instance *nat = b.desc->nat_ptr;
+        ASSERT_NE(nat, nullptr);
+        ASSERT_EQ(prg_list_size(nat->pool_list), 3);
+        const struct {
+            const char *name, *range, *mask, *port;
+        } pools[] = {{"P2", "10.10.10.10-10.10.10.20", "255.255.255.255", nullptr},
+                     {"P3", "10.10.10.30", "255.255.255.255", nullptr},
+                     {"D", "10.0.0.5", "255.255.255.255", "8080"}};
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto *pool = nth<RtrT_NAT_Pool>(nat->pool_list, i);
+            EXPECT_STREQ(pool->name, pools[i].name);
+            const auto *entry = nth<RtrT_NAT_Pool_Entry>(pool->entry_list, 0);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_STREQ(entry->addr_pool, pools[i].range);
+            EXPECT_STREQ(entry->mask, pools[i].mask);
+            EXPECT_STREQ(entry->port, pools[i].port);
+        }
+    }
+    /* a pool address that is none is refused, as the device refuses it */
+    Built bad("set system host-name srx3\nset security nat source pool P address 10.10.10.300\n");
+    ASSERT_EQ(bad.config.issues.size(), 1u);
+    EXPECT_EQ(bad.config.issues[0].reason, "bad pool address");
+}
+
 } // namespace
 
 namespace {
@@ -448,7 +524,7 @@ TEST(NatIpsecRecords, FirewallCryptoStatementsFillOneEntryPerMapAndSequence) {
             " prf sha\n lifetime seconds 43200\n"                                    // 40-41
             "crypto isakmp nat-traversal 30\n");                                     // 42
     ASSERT_NE(b.desc, nullptr);
-    EXPECT_EQ(issues_text(b.config), "line 14: protocol esp: only the first algorithm is read\n"
+    EXPECT_EQ(issues_text(b.config), "line 14: protocol esp: algorithms after the first not read: the model holds one\n"
                                      "line 25: crypto map OUT-MAP 20 set reverse-route: crypto map setting has no place\n"
                                      "line 28: enrollment: trustpoint setting has no place\n"
                                      "line 40: prf: IKE proposal setting has no place\n"
@@ -593,7 +669,7 @@ TEST(NatIpsecRecords, IosIkeOffTrustpointsAndStatementsWithoutAPlace) {
             "no crypto isakmp enable GigabitEthernet0/0\n");                    // 28
     ASSERT_NE(b.desc, nullptr);
     EXPECT_EQ(issues_text(b.config),
-              "line 4: enrollment: self-signed trustpoint is no certification authority\n"
+              "line 4: enrollment: not read: a self-signed trustpoint is no certification authority\n"
               "line 5: revocation-check: trustpoint setting has no place\n"
               "line 7: enrollment: trustpoint setting has no place\n"
               "line 8: crypto pki trustpoint SPARE: second certification authority has no place\n"

@@ -3,6 +3,7 @@
  * reported with their file and line. */
 #include "records_build_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,51 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
                              "line 4: firewall family inet filter F term t from protocol: left out: condition not representable "
                              "(protocol bogus)"})
         EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;
+}
+
+// JunOS takes 32-bit values in a term's actions; the records hold 31 bits. A value above is
+// reported as not read (the device takes it), the term kept with its other actions.
+TEST_F(PolicyListRecordsTest, JunosActionValuesAboveTheRecordsAreNotRead) {
+    struct Case {
+        const char *action;
+        int32_t actions; /* the term's actions written */
+    } const cases[] = {
+        {"metric add 4294967200", 0},
+        {"metric subtract 2147483648", 0},
+        {"local-preference 4294967295", 0},
+        {"local-preference add 4294967295", 0},
+        {"tag 4294967295", 0},
+        {"preference 4294967295", 0},
+        {"metric 2147483647", 1}, /* the largest the records hold */
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(std::string("set system host-name mx3\n"
+                                               "set policy-options policy-statement P term t from protocol bgp\n"
+                                               "set policy-options policy-statement P term t then ") +
+                                       c.action + "\nset policy-options policy-statement P term t then accept\n",
+                                   "mx3.conf");
+        ASSERT_NE(d, nullptr);
+        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "P");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prg_list_size(p->term_lptr), 1);
+        const RtrT_Policy_Term *t = at<RtrT_Policy_Term>(p->term_lptr, 0);
+        EXPECT_EQ(t->term_action, RTRC_POLICY_ACTION_PERMIT);
+        EXPECT_EQ(prg_list_size(t->action_lptr), c.actions);
+        const std::vector<std::string> m = messages();
+        if (c.actions == 1) {
+            EXPECT_TRUE(m.empty()) << m[0];
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].rfind("Device Configuration Import : A statement not read in file (mx3.conf)", 0), 0u) << m[0];
+        const std::string keyword(c.action, std::strchr(c.action, ' '));
+        EXPECT_NE(m[0].find("line 3: policy-options policy-statement P term t then " + keyword +
+                            ": value above 2147483647 not read: the model has no place for it"),
+                  std::string::npos)
+            << m[0];
+    }
 }
 
 // A long statement is reported with its words whole, never cut inside one.

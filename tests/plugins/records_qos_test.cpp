@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -220,6 +221,37 @@ TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported) {
                             "line 5: class-of-service classifiers dscp C forwarding-class: bad code point"};
     ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+}
+
+/* JunOS takes class of service for an interface the file configures nowhere else (it applies
+ * once the interface exists): with no port to hold it, it is reported as not read, never as
+ * malformed; the file's own interfaces keep theirs. */
+TEST_F(QosRecordsBuildTest, JunosClassOfServiceOfAnInterfaceTheFileDoesNotConfigure) {
+    RtrT_Router_Desc *d =
+        make("set system host-name j1\n"                                        // 1
+             "set interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n" // 2
+             "set class-of-service classifiers dscp C forwarding-class be loss-priority low code-points 000000\n"
+             "set class-of-service interfaces ae1 unit 0 classifiers dscp default\n"  // 4
+             "set class-of-service interfaces ae1 shaping-rate 10m\n"                 // 5
+             "set class-of-service interfaces ge-0/0/0 unit 0 classifiers dscp C\n"); // 6
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 4: class-of-service interfaces ae1 unit 0 classifiers: not read: the file configures no "
+                            "interface of this name",
+                            "line 5: class-of-service interfaces ae1 shaping-rate: not read: the file configures no interface "
+                            "of this name"};
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
+    for (const char *said : expect) {
+        const auto it = std::find_if(m.begin(), m.end(), [&](const std::string &x) { return x.find(said) != std::string::npos; });
+        ASSERT_NE(it, m.end()) << said << "\n" << testing::PrintToString(m);
+        EXPECT_EQ(it->rfind("Device Configuration Import : A statement not read", 0), 0u) << *it;
+    }
+    RtrT_Interface *ge = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
+    ASSERT_NE(ge, nullptr);
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(ge);
+    ASSERT_NE(iq, nullptr);
+    ASSERT_EQ(prg_list_size(iq->inbound_policies), 1);
+    EXPECT_STREQ(at<char>(iq->inbound_policies, 0), "C");
 }
 
 TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos) {

@@ -312,4 +312,74 @@ TEST_F(VrrpTunnelRecordsTest, JunosTunnelUnitsInBothForms) {
     }
 }
 
+/* JunOS flexible tunnel (fti) units: a GRE or IP-in-IP encapsulation gives the unit its mode and
+ * its two ends; the encapsulations the model has no mode for (vxlan-gpe, udp) and the settings
+ * under them are reported as not read, never as malformed, in both forms. */
+TEST_F(VrrpTunnelRecordsTest, JunosFlexibleTunnelUnitsInBothForms) {
+    const std::string set = "set system host-name j2\n"
+                            "set interfaces fti0 unit 0 tunnel encapsulation gre source address 192.0.2.1\n"
+                            "set interfaces fti0 unit 0 tunnel encapsulation gre destination address 192.0.2.2\n"
+                            "set interfaces fti0 unit 0 family inet address 10.9.0.1/30\n"
+                            "set interfaces fti0 unit 1 tunnel encapsulation vxlan-gpe source address 192.0.2.1\n"
+                            "set interfaces fti0 unit 1 tunnel encapsulation vxlan-gpe destination-udp-port 4790\n"
+                            "set interfaces fti0 unit 1 family inet address 10.9.1.1/30\n"
+                            "set interfaces fti0 unit 2 tunnel encapsulation ipip source address 192.0.2.9\n"
+                            "set interfaces fti0 unit 2 tunnel encapsulation ipip destination-udp-port 4790\n"
+                            "set interfaces fti0 unit 2 family inet address 10.9.2.1/30\n";
+    const std::string braces =
+        "system { host-name j2; }\n"
+        "interfaces {\n"
+        "    fti0 {\n"
+        "        unit 0 {\n"
+        "            tunnel {\n"
+        "                encapsulation gre {\n"
+        "                    source { address 192.0.2.1; }\n"
+        "                    destination { address 192.0.2.2; }\n"
+        "                }\n"
+        "            }\n"
+        "            family inet { address 10.9.0.1/30; }\n"
+        "        }\n"
+        "        unit 1 {\n"
+        "            tunnel {\n"
+        "                encapsulation vxlan-gpe {\n"
+        "                    source { address 192.0.2.1; }\n"
+        "                    destination-udp-port 4790;\n"
+        "                }\n"
+        "            }\n"
+        "            family inet { address 10.9.1.1/30; }\n"
+        "        }\n"
+        "        unit 2 {\n"
+        "            tunnel { encapsulation ipip { source { address 192.0.2.9; } destination-udp-port 4790; } }\n"
+        "            family inet { address 10.9.2.1/30; }\n"
+        "        }\n"
+        "    }\n"
+        "}\n";
+    for (const std::string &text : {set, braces}) {
+        SCOPED_TRACE(text == set ? "set" : "braces");
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(text, "j2.conf");
+        ASSERT_NE(d, nullptr);
+        const RtrT_Interface *gre = intf(d, "fti0");
+        ASSERT_TRUE(gre && gre->tunnel_params_ptr);
+        EXPECT_EQ(gre->tunnel_params_ptr->mode, RTRC_TUNNEL_MODE_GRE);
+        EXPECT_EQ(gre->tunnel_params_ptr->src_address, Rtr_Address_String_To_Value("192.0.2.1"));
+        EXPECT_EQ(gre->tunnel_params_ptr->dest_address, Rtr_Address_String_To_Value("192.0.2.2"));
+        const RtrT_Interface *vxlan = intf(d, "fti0.1");
+        ASSERT_TRUE(vxlan && vxlan->tunnel_params_ptr);
+        EXPECT_EQ(vxlan->tunnel_params_ptr->mode, 0) << "no mode of its own";
+        EXPECT_EQ(vxlan->tunnel_params_ptr->src_address, 0u) << "nothing of an encapsulation not read";
+        const RtrT_Interface *ipip = intf(d, "fti0.2");
+        ASSERT_TRUE(ipip && ipip->tunnel_params_ptr);
+        EXPECT_EQ(ipip->tunnel_params_ptr->mode, RTRC_TUNNEL_MODE_IP_IP);
+        EXPECT_EQ(ipip->tunnel_params_ptr->src_address, Rtr_Address_String_To_Value("192.0.2.9"));
+        std::string all;
+        for (const std::string &m : messages()) all += m + "\n";
+        EXPECT_EQ(all.find("malformed"), std::string::npos) << all;
+        for (const char *said : {"A statement not read in file (j2.conf)|line ",
+                                 ": tunnel encapsulation vxlan-gpe: not read: the model has no place for it",
+                                 ": tunnel encapsulation ipip destination-udp-port: not read: the model has no place for it"})
+            EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;
+    }
+}
+
 } // namespace

@@ -47,7 +47,9 @@ TEST(RouteMapReader, MatchForms) {
         {"interface Gi0/1", Kind::interface, {"Gi0/1"}, {}, ""},
         {"metric 20", Kind::metric, {}, {}, ""},
         {"metric 99999999999", Kind::none, {}, {}, "number out of range (0..4294967295)"},
+        /* the router takes 32-bit values; the records hold 31 bits */
         {"metric 4294967295", Kind::none, {}, {}, "value above 2147483647 not read: the model has no place for it"},
+        {"tag 5 4294967295", Kind::none, {}, {}, "value above 2147483647 not read: the model has no place for it"},
         /* a deviation and an EIGRP external metric have no place; two metrics are no form */
         {"metric 20 +- 5", Kind::none, {}, {}, "the model has no place for a metric deviation"},
         {"metric external 20", Kind::none, {}, {}, "the model has no place for an external metric match"},
@@ -107,8 +109,12 @@ TEST(RouteMapReader, SetForms) {
         {"metric 10000 100 255 1 1500", Kind::eigrp_metric, 0, "", "", false},
         {"metric abc", Kind::none, 0, "", "expected a number", false},
         {"metric 99999999999", Kind::none, 0, "", "number out of range (0..4294967295)", false},
+        /* values the router takes that the records cannot hold: not read, not malformed */
+        {"metric 3000000000", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
+        {"metric +4294967295", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
         {"local-preference 4294967295", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it",
          false},
+        {"tag 2147483648", Kind::none, 0, "", "value above 2147483647 not read: the model has no place for it", false},
         {"local-preference 350", Kind::local_preference, 350, "", "", false},
         {"weight 200", Kind::weight, 200, "", "", false},
         {"tag 77", Kind::tag, 77, "", "", false},
@@ -142,7 +148,7 @@ TEST(RouteMapReader, SetForms) {
         {"origin egp", Kind::origin, -1, "", "", false},
         {"origin incomplete", Kind::origin, -1, "", "", false},
         {"origin egp 99999999999", Kind::none, 0, "", "AS number out of range (0..4294967295)", false},
-        {"origin egp 4200000000", Kind::none, 0, "", "AS number above 2147483647 not read: the model has no place for it", false},
+        {"origin egp 4200000000", Kind::none, 0, "", "AS number above 2147483647 not read", false},
         {"origin egp 65001.5", Kind::none, 0, "", "expected an AS number", false},
         {"origin bgp", Kind::none, 0, "", "expected igp, egp or incomplete", false},
         {"metric-type internal", Kind::metric_type, 0, "", "", false},

@@ -925,9 +925,15 @@ const char *explicit_path_hop(IosParser &p, const Stmt &st) {
     return verdict_report(p, st, mpls_ios_path_line(p.cfg().mpls, std::span<const std::string_view>(st.words)));
 }
 
+/* "vlan LIST" (with the VLAN's settings under it); the global VLAN statements that name no VLAN
+ * to make ("vlan configuration LIST" and its settings, "vlan access-map", "vlan filter",
+ * "vlan internal allocation policy", "vlan dot1q tag native", "vlan group") have no place. */
 const char *top_vlan(IosParser &p, const Stmt &st) {
     std::string_view list = st.arg(0);
     if (list.empty()) return "missing VLAN";
+    static constexpr std::string_view kNoVlan[] = {"configuration", "access-map", "filter", "internal", "dot1q", "group"};
+    for (std::string_view k : kNoVlan)
+        if (iequals(list, k)) return unread_block(p, st, text::kNotModelled, "in a VLAN statement the model has no place for");
     std::size_t first_new = p.cfg().vlans.size();
     std::vector<std::pair<int32_t, int32_t>> spans;
     const bool good = text::parse_vlan_list(list, spans);

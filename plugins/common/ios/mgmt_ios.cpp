@@ -91,7 +91,8 @@ void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
 
 /* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR adds "SystemOwner|SDROwner"
  * (whose objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL";
- * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). */
+ * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). The report names the
+ * statement up to the community only, so each reason names the words it is about. */
 Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     if (s.size() < 3) return bad("missing community");
     v.kind = MgmtSnmpKind::community;
@@ -107,10 +108,15 @@ Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             store(v.privilege, 1);
         } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl")) && next) {
             store(v.acl, s.str(++i));
-        } else if (kw(s.w, i, "systemowner") || kw(s.w, i, "sdrowner")) {
-            report(st, s, bad("owner access not kept", 2));
-        } else if ((kw(s.w, i, "ipv6") || kw(s.w, i, "group")) && next) {
-            if (unread == 0) unread = i;
+        } else if (kw(s.w, i, "systemowner")) {
+            report(st, s, bad("SystemOwner not read: the model has no place for it"));
+        } else if (kw(s.w, i, "sdrowner")) {
+            report(st, s, bad("SDROwner not read: the model has no place for it"));
+        } else if (kw(s.w, i, "ipv6") && next) {
+            report(st, s, bad("IPv6 access list not read: the model has no place for it"));
+            ++i;
+        } else if (kw(s.w, i, "group") && next) {
+            report(st, s, bad("group not read: the model has no place for it"));
             ++i;
         } else if (!v.acl) {
             store(v.acl, s.str(i));
@@ -709,11 +715,25 @@ Verdict IosReader::logging(MgmtStatement &st, const Statement &s) {
 }
 
 /* "logging console|monitor|trap|buffered [SIZE] [LEVEL]" from word `at`; IOS-XR "logging console
- * disable" switches the console off. */
+ * disable" switches the console off. A message discriminator (IOS "... discriminator NAME [SIZE]
+ * [LEVEL]", IOS-XR "... discriminator" with its match lines) has no place: reported, with the
+ * size and level of the IOS form read. */
 Verdict IosReader::logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest) {
     MgmtLogging &v = st.form.emplace<MgmtLogging>();
     v.dest = dest;
     v.kind = MgmtLogKind::level;
+    if (kw(s.w, at, "discriminator")) {
+        static constexpr std::string_view kXrMatches[] = {"match1", "match2", "match3", "nomatch1", "nomatch2", "nomatch3"};
+        bool xr = s.size() == at + 1;
+        for (std::string_view m : kXrMatches) xr = xr || kw(s.w, at + 1, m);
+        const Verdict discriminator = bad("discriminator not read: the model has no place for it", at + 1);
+        if (xr) {
+            st.form = std::monostate{};
+            return discriminator;
+        }
+        report(st, s, discriminator);
+        at += 2;
+    }
     if (kw(s.w, at, "disable")) {
         v.kind = MgmtLogKind::level_off;
         ledger::stored();
@@ -1511,7 +1531,7 @@ Verdict IosReader::no_method_list(MgmtStatement &st, const Statement &s) {
 Verdict IosReader::username_child(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 0, "group")) {
         if (s.size() < 2) return bad("missing group", 1);
-        return bad("user group not kept");
+        return bad("a user's group not read: the model has no place for it");
     }
     if (!kw(s.w, 0, "secret") && !kw(s.w, 0, "password")) return other(st, s);
     MgmtUser &u = st.form.emplace<MgmtUser>();

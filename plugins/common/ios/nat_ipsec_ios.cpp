@@ -261,6 +261,8 @@ const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
         int32_t v = 0;
         const bool secs = iequals(w[i], "seconds"), kbytes = iequals(w[i], "kilobytes");
         if (!secs && !kbytes) return "lifetime other than seconds or kilobytes not read";
+        if (kbytes && iequals(word(w, i + 1), "disable"))
+            return "a lifetime without a volume limit not read: the model has no place for it";
         if (!number(word(w, i + 1), 0, 2147483647, v)) return "bad lifetime";
         store(secs ? seconds : kilobytes, v);
     }
@@ -293,14 +295,14 @@ const char *proposal_encr(IkeProposal &p, Words w) {
     store(p.encr, encr);
     int32_t bits = 0;
     const std::size_t rest = number(word(w, 2), 0, 1024, bits) ? 3 : 2;
-    return w.size() > rest ? "only the first encryption algorithm is read" : nullptr;
+    return w.size() > rest ? "encryption algorithms after the first not read: the model holds one" : nullptr;
 }
 
 /* "hash ALG" / IKEv2 "integrity ALG [ALG...]". */
 const char *proposal_hash(IkeProposal &p, Words w) {
     if (!find_named(kHashes, word(w, 1), p.hash)) return "hash algorithm has no place";
     ledger::stored();
-    return w.size() > 2 ? "only the first integrity algorithm is read" : nullptr;
+    return w.size() > 2 ? "integrity algorithms after the first not read: the model holds one" : nullptr;
 }
 
 const char *proposal_auth(IkeProposal &p, Words w) {
@@ -314,12 +316,13 @@ const char *proposal_group(IkeProposal &p, Words w) {
     int32_t other = 0;
     if (!dh_group(word(w, 1), false, p.group)) return number(word(w, 1), 0, 100, other) ? "DH group has no place" : "bad group";
     ledger::stored();
-    return w.size() > 2 ? "only the first DH group is read" : nullptr;
+    return w.size() > 2 ? "DH groups after the first not read: the model holds one" : nullptr;
 }
 
 /* "lifetime N", IKEv2 "lifetime seconds N". */
 const char *proposal_lifetime(IkeProposal &p, Words w) {
     const std::size_t at = iequals(word(w, 1), "seconds") ? 2 : 1;
+    if (iequals(word(w, at), "none")) return "an unlimited lifetime not read: the model has no place for it";
     if (!number(word(w, at), 0, 2147483647, p.lifetime)) return "bad lifetime";
     ledger::stored();
     return w.size() > at + 1 ? "words after the lifetime not read" : nullptr;
@@ -407,7 +410,7 @@ const char *ipsec_proposal_line(TransformSet &ts, Words w) {
     } else {
         return "IPsec proposal setting has no place";
     }
-    return w.size() > 4 ? "only the first algorithm is read" : nullptr;
+    return w.size() > 4 ? "algorithms after the first not read: the model holds one" : nullptr;
 }
 
 /* ---- crypto map, dynamic map and IPsec profile entries ---- */
@@ -764,7 +767,7 @@ const char *keyring_line(IpsecConfig &ipsec, Words w) {
 const char *trustpoint_line(IpsecConfig &ipsec, const CryptoOpen &block, Words w) {
     if (iequals(word(w, 0), "enrollment") && iequals(word(w, 1), "selfsigned")) {
         if (block.index == 1) ipsec.certification_authority.clear();
-        return "self-signed trustpoint is no certification authority";
+        return "not read: a self-signed trustpoint is no certification authority";
     }
     return "trustpoint setting has no place";
 }

@@ -49,11 +49,14 @@ bool no_passive(const Reader &, const Setting &s, Words, ProcStatement &e) {
     return true;
 }
 
-/* "distribute-list [prefix|route-map|gateway] NAME in|out [INTERFACE]", and "distribute-list
- * NAME out SOURCE [ID]", which filters the routes redistributed from SOURCE. */
+/* "distribute-list [prefix|route-map|gateway] NAME in|out [INTERFACE]" (IOS-XR "route-policy
+ * NAME in"), and "distribute-list NAME out SOURCE [ID]", which filters the routes redistributed
+ * from SOURCE. */
 bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    const std::size_t i =
-        iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
+    const std::size_t i = iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") ||
+                                  iequals(word(w, 0), "route-policy") || iequals(word(w, 0), "gateway")
+                              ? 1
+                              : 0;
     const std::string_view name = word(w, i), direction = word(w, i + 1);
     const bool out = iequals(direction, "out");
     if (name.empty() || (!out && !iequals(direction, "in"))) return false;

@@ -44,14 +44,12 @@ std::string joined(Words w, std::size_t from, bool skip_keywords = false) {
 }
 
 /* A number 0..2147483647 (the records hold no more) into `out`: nullptr when it reads, else why
- * not. The device takes values up to 4294967295: one above 2147483647 is well formed, and not
- * read. */
+ * not (one up to 4294967295, which the router takes, has no place). */
 const char *read_number(std::string_view w, int32_t &out) {
     if (w.empty() || w.find_first_not_of("0123456789") != std::string_view::npos) return "expected a number";
     int64_t v = 0;
     if (!text::parse_int(w, 0, INT32_MAX, v))
-        return text::parse_int(w, 0, 4294967295LL, v) ? "value above 2147483647 not read: the model has no place for it"
-                                                      : "number out of range (0..4294967295)";
+        return text::parse_int(w, 0, 4294967295LL, v) ? kRouteMapValueAboveInt32 : "number out of range (0..4294967295)";
     out = static_cast<int32_t>(v);
     return nullptr;
 }
@@ -347,12 +345,10 @@ const char *set_origin(Words w, RouteMapSet &s) {
     if (o == std::end(kOrigins)) return "expected igp, egp or incomplete";
     s.origin = o->origin;
     s.value = -1; /* no AS */
-    if (s.origin == Origin::egp && w.size() > 2) {
-        if (const char *why = read_number(w[2], s.value))
-            return w[2].find_first_not_of("0123456789") != std::string_view::npos ? "expected an AS number"
-                   : why[0] == 'v' ? "AS number above 2147483647 not read: the model has no place for it"
-                                   : "AS number out of range (0..4294967295)";
-    }
+    if (const char *why = s.origin == Origin::egp && w.size() > 2 ? read_number(w[2], s.value) : nullptr)
+        return why == kRouteMapValueAboveInt32                                  ? "AS number above 2147483647 not read"
+               : w[2].find_first_not_of("0123456789") != std::string_view::npos ? "expected an AS number"
+                                                                                : "AS number out of range (0..4294967295)";
     if (w.size() > (s.origin == Origin::egp ? 3u : 2u)) return "expected igp, egp [AS] or incomplete";
     s.kind = RouteMapSet::Kind::origin;
     return nullptr;

@@ -149,6 +149,10 @@ private:
  * deny takes every route. */
 inline constexpr const char *kEveryClauseLeftOut = "every clause is left out: the route map keeps none and denies every route";
 
+/* The reason of a route map's or policy's number the vendor takes (up to 4294967295) but the
+ * records cannot hold. */
+inline constexpr char kRouteMapValueAboveInt32[] = "value above 2147483647 not read: the model has no place for it";
+
 /* A "match" / "set" statement from its words after the keyword, read by the row of the
  * route-map reader's table that takes it: nullptr when read, else the reason it is malformed or
  * has no place in the records. A statement read in part keeps what was read (`out.kind` is not

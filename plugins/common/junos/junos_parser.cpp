@@ -28,6 +28,11 @@ using Path = text::Words; /* a JunOS statement's path */
 
 class JunosParser;
 
+/* "apply-groups ${node}" and the groups of the nodes it stands for: each member of a chassis
+ * cluster applies its own node's group, and the file does not say which member it is. */
+constexpr char kNodeGroupNotRead[] =
+    "not read: the group applies to one node of a cluster (node0 or node1), and the file does not say which";
+
 /* A statement as the handlers see it: its full path and where the arguments start. */
 struct Stmt {
     Path path;
@@ -178,6 +183,7 @@ private:
     };
     std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
     std::unordered_set<std::string> applied_groups_; /* the groups an "apply-groups" names */
+    bool node_groups_ = false;                       /* "apply-groups ${node}": the cluster nodes' groups */
     std::unordered_set<int32_t> expanded_lines_;     /* the group statements read where they apply */
     std::vector<GroupApply> applies_;
     std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
@@ -690,10 +696,20 @@ const char *unit_encapsulation(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "unit N bandwidth RATE" ("10m", "1g", bits per second): the unit's bandwidth. */
+/* "unit N bandwidth RATE" ("10m", "1g", bits per second; "125c" cells per second, each cell
+ * 384 bits as JunOS counts them): the unit's bandwidth. The model holds whole kbit/s: a rate in
+ * cells that makes none (a number of cells not a multiple of 125) is not read. */
 const char *unit_bandwidth(JunosParser &p, const Stmt &st) {
     double bps = 0.0;
-    if (!text::parse_rate(st.arg(0), 1.0, bps)) return "bad bandwidth";
+    const std::string_view rate = st.arg(0);
+    int64_t cells = 0;
+    if (rate.size() > 1 && (rate.back() == 'c' || rate.back() == 'C') &&
+        text::parse_int(rate.substr(0, rate.size() - 1), 0, 1000000000000LL, cells)) {
+        if (cells % 125 != 0) return "bandwidth in cells not read: it is no whole number of kbit/s, which the model holds";
+        bps = static_cast<double>(cells) * 384.0;
+    } else if (!text::parse_rate(rate, 1.0, bps)) {
+        return "bad bandwidth";
+    }
     /* the model keeps kbit/s up to 2147483647 */
     if (bps / 1000.0 > 2147483647.0) return "bandwidth above 2147483647 kbit/s not read";
     const char *err = nullptr;
@@ -796,7 +812,9 @@ const char *unit_tunnel(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    if (st.nargs() == 0) return text::kNotTaken; /* the "tunnel { ... }" block itself */
+    /* the "tunnel { ... }" block itself, and the blocks inside it ("encapsulation gre {"): the
+     * statements inside say what they hold */
+    if (st.nargs() == 0 || st.header) return text::kNotTaken;
     u->settings.push_back(Setting{"tunnel", text::join(st.path, st.first_arg), st.line});
     ledger::kept(st.line);
     return nullptr;
@@ -996,9 +1014,14 @@ const char *ro_router_id(JunosParser &p, const Stmt &st) {
 }
 
 /* "routing-options autonomous-system N": the AS of the main instance ("loops N",
- * "asdot-notation" and the like have no place; a routing instance's AS neither). */
+ * "asdot-notation" and the like have no place; a routing instance's AS neither). The options
+ * may stand on a statement of their own ("autonomous-system loops 2"), which leaves the number
+ * as it is. */
 const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing AS number";
+    static constexpr std::string_view kOptions[] = {"loops", "asdot-notation", "independent-domain"};
+    for (std::string_view option : kOptions)
+        if (st.arg(0) == option) return p.unread(st, 0);
     if (!st.vrf.empty()) return "AS number of a routing instance not read: the model keeps the main instance's only";
     p.cfg().as_number.assign(st.arg(0));
     p.cfg().as_number_line = st.line;
@@ -1409,7 +1432,9 @@ const char *neighbor_attr(JunosParser &p, Neighbor &n, const Stmt &st, std::size
         return nullptr;
     }
     const bool own = what == "peer-as" || what == "description" || what == "local-address";
-    if (own && st.at(from + 1).empty()) return st.header ? text::kNotTaken : "missing value";
+    /* an empty quoted description ("") is one JunOS takes: the peer has none */
+    const bool empty_description = what == "description" && st.path.size() == from + 2;
+    if (own && st.at(from + 1).empty() && !empty_description) return st.header ? text::kNotTaken : "missing value";
     if (own && st.path.size() > from + 2) return p.refused(from + 3, text::kNotModelled);
     if (what == "peer-as") {
         n.remote_as_line = st.line;
@@ -1898,6 +1923,11 @@ void JunosParser::statement(Path path, int32_t line) {
      * kept for a later reader or reported); those of a group no "apply-groups" names apply
      * nowhere. */
     if (path[0] == "groups" && path.size() >= 2) {
+        if (node_groups_ && (path[1] == "node0" || path[1] == "node1") && !applied_groups_.contains(std::string(path[1]))) {
+            if (header_) ledger::nothing(line, CarriesNothing::block_open);
+            else add_issue(cfg_, "groups " + std::string(path[1]), kNodeGroupNotRead, line);
+            return;
+        }
         if (applied_groups_.contains(std::string(path[1]))) {
             /* a statement of an applied group that matches no place applies nowhere either */
             if (!header_ && !expanded_lines_.contains(line)) ledger::nothing(line, CarriesNothing::unapplied_group);
@@ -2077,6 +2107,12 @@ void JunosParser::groups_expand() {
     std::vector<std::string_view> path;
     for (const GroupApply &apply : applies_) {
         for (auto name = apply.names.rbegin(); name != apply.names.rend(); ++name) {
+            if (*name == "${node}") {
+                /* a chassis cluster member applies the group of its own node, "node0" or "node1" */
+                add_issue(cfg_, "apply-groups ${node}", kNodeGroupNotRead, apply.line);
+                node_groups_ = true;
+                continue;
+            }
             applied_groups_.emplace(*name);
             auto group = groups_.find(*name);
             if (group == groups_.end()) {

@@ -172,8 +172,9 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
         ts.mode = 1;
         if (what.empty()) return ledger::stored(), nullptr;
         if (what == "protocol") {
-            const int32_t code = iequals(value, "ah") ? 1 : iequals(value, "esp") ? 2 : 0;
-            if (code == 0) return "expected esp or ah";
+            /* "bundle": AH and ESP together */
+            const int32_t code = iequals(value, "ah") ? 1 : iequals(value, "esp") ? 2 : iequals(value, "bundle") ? 3 : 0;
+            if (code == 0) return "expected esp, ah or bundle";
             store(ts.protocol, code);
         } else if (what == "authentication-algorithm") {
             const int32_t code = text::istarts_with(value, "hmac-sha1") ? 3 : text::istarts_with(value, "hmac-md5") ? 4 : 0;
@@ -224,10 +225,11 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
     return no_place(p, 2);
 }
 
-/* "A/len" into dotted address and mask texts. */
+/* "A/len" into dotted address and mask texts; a bare address "A" is a /32. */
 bool prefix_texts(std::string_view s, std::string &address, std::string &mask) {
     Address a;
-    if (!text::parse_prefix(s, a)) return false;
+    std::string written;
+    if (!text::parse_junos_prefix(s, a, written)) return false;
     char buf[16];
     format_ipv4(a.value, buf);
     address = buf;

@@ -314,14 +314,6 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
     return nullptr;
 }
 
-/* Why a JunOS number was not read: the device takes values up to 4294967295, and one above
- * 2147483647 has no place in the records; anything else is malformed. */
-const char *number_reason(std::string_view w) {
-    int64_t v = 0;
-    return text::parse_int(w, 0, 4294967295LL, v) ? "value above 2147483647 not read: the model has no place for it"
-                                                  : "expected a number";
-}
-
 /* "metric N", "metric add N", "local-preference subtract N", "tag N". */
 const char *set_number(Line &l, std::string_view what, Words v) {
     std::string value;
@@ -329,10 +321,11 @@ const char *set_number(Line &l, std::string_view what, Words v) {
     if (v.size() > (relative ? 2U : 1U)) return "action not read"; /* "metric igp 10", "metric expression ..." */
     if (relative) value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
     else value = std::string(v[0]);
-    int32_t n = 0;
     const std::string_view digits =
         value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value);
-    if (!text::number(digits, 0, INT32_MAX, n)) return number_reason(digits);
+    int64_t n = 0;
+    if (!text::parse_int(digits, 0, INT32_MAX, n))
+        return text::parse_int(digits, 0, 4294967295LL, n) ? kRouteMapValueAboveInt32 : "expected a number";
     l.op = Op::set;
     const std::string_view words[] = {what, value};
     return route_map_set_read(words, l.set);
@@ -369,7 +362,10 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         return "action not read"; /* one value each: a value not read changes the route otherwise */
     else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
     else if (what == "preference") {
-        if (!text::number(v[0], 0, INT32_MAX, l.value)) return number_reason(v[0]);
+        if (!text::number(v[0], 0, INT32_MAX, l.value)) {
+            int64_t n = 0;
+            return text::parse_int(v[0], 0, 4294967295LL, n) ? kRouteMapValueAboveInt32 : "expected a number";
+        }
         l.op = Op::preference;
     } else if (what == "community") {
         /* "community add|set|delete NAME": the community's name as the value written */

@@ -357,8 +357,10 @@ const char *isis_overload(const JunosReader &, Words w, ProcStatement &e) {
     int32_t v = 0;
     if (w[1] != "timeout") return words_unread(w, 1, e);
     if (!parse_int32(word(w, 2), 60, 1800, v)) {
+        /* JunOS takes 60 to 1800 seconds and refuses the statement otherwise */
         e.kind = ProcKind::ignored;
-        return "unreadable IS-IS overload timeout";
+        return parse_int32(word(w, 2), 0, INT32_MAX, v) ? "IS-IS overload timeout out of range (60..1800 seconds)"
+                                                        : "unreadable IS-IS overload timeout";
     }
     e.set<ProcOverload>().startup_seconds = v;
     return w.size() > 3 ? words_unread(w, 3, e) : nullptr;

@@ -387,6 +387,7 @@ private:
             const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
             if (const Verdict v = shaper(rest, 1, s.shaper); !v.read()) return not_read(v.reason, k + 1);
             f.form = C::shaper;
+            s.text = leading(w, k + 1); /* what a report of the interface names */
         } else {
             return not_read(text::kNotModelled, k + 1);
         }

@@ -857,17 +857,56 @@ RtrT_Edm_Snmp_Server_Notification_Type trap_child(RtrT_Edm_Snmp_Server_Notificat
     return 0;
 }
 
+/* An IOS-XR "snmp-server traps ..." statement (in a file that may not show it is IOS-XR). */
+bool xr_traps_form(const MgmtStatement &st) {
+    if (st.src == nullptr) return false;
+    std::vector<std::string_view> w;
+    rtrcfg::text::split_words(st.src->text, w);
+    return w.size() > 1 && rtrcfg::text::iequals(w[1], "traps");
+}
+
+/* The reason of a trap type the model has no notification type for ("rf", "bfd", "ospf"). */
+constexpr char kTrapTypeNotRead[] = "trap type not read: the model has no place for it";
+
+/* "flash [insertion] [removal]": the model keeps the two flash notifications as types of their
+ * own, with no parent type; the keyword alone enables both. Adds those `options` name (from
+ * word 1 on; the unnamed ones reported by the caller) and returns whether `words` was such. */
+bool add_flash_traps(PrgT_List *&list, const std::vector<std::string> &words, std::string &unread) {
+    static constexpr struct {
+        std::string_view option, symbol;
+    } kFlash[] = {{"insertion", "Flash Insert"}, {"removal", "Flash Remove"}};
+    if (words.empty() || !rtrcfg::text::iequals(words.front(), "flash")) return false;
+    bool named = false;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        bool known = false;
+        for (const auto &f : kFlash)
+            if (rtrcfg::text::iequals(words[i], f.option)) {
+                add_trap(list, trap_type(std::string(f.symbol)));
+                known = named = true;
+            }
+        if (!known && unread.empty()) unread = words[i];
+    }
+    if (!named)
+        for (const auto &f : kFlash) add_trap(list, trap_type(std::string(f.symbol)));
+    return true;
+}
+
 /* The notification types of "... traps TYPE [OPTIONS]" (IOS, NX-OS "enable traps", IOS-XR
  * "traps"): the type, or the child types its options name ("snmp linkup linkdown"). A type the
  * model has none for, and options that name no child type (the type's own settings, such as
- * "ospf state-change"), are reported. */
+ * "snmp-server enable traps bgp cbgp2"), are reported as not read. */
 void MgmtBuilder::add_enabled_traps(PrgT_List *&list, const MgmtStatement &st, const std::vector<std::string> &words,
                                     const std::string &key) {
     if (words.empty()) return;
-    const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(words.front());
-    if (t == 0) return report(st, key + " " + words.front(), "trap type not known");
-    bool child = false;
     std::string unread;
+    if (add_flash_traps(list, words, unread)) {
+        if (!unread.empty())
+            report(st, key + " " + words.front() + " " + unread, "trap option not read: the model has no place for it");
+        return;
+    }
+    const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(words.front());
+    if (t == 0) return report(st, key + " " + words.front(), kTrapTypeNotRead);
+    bool child = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (const RtrT_Edm_Snmp_Server_Notification_Type c =
                 Rtr_Edm_Snmp_Server_Notification_Is_Parent_Type(t) ? trap_child(t, words[i]) : 0) {
@@ -883,11 +922,13 @@ void MgmtBuilder::add_enabled_traps(PrgT_List *&list, const MgmtStatement &st, c
 }
 
 /* The notification types a host receives ("snmp-server host A COMMUNITY TYPE..."): each keyword a
- * type; one the model has none for is reported. */
+ * type ("flash" both flash types); one the model has none for is reported as not read. */
 void MgmtBuilder::add_host_traps(PrgT_List *&list, const MgmtStatement &st, const MgmtSnmp &v) {
     for (const std::string &word : v.traps) {
+        std::string unread;
+        if (add_flash_traps(list, {word}, unread)) continue;
         if (const RtrT_Edm_Snmp_Server_Notification_Type t = trap_type(word)) add_trap(list, t);
-        else report(st, "snmp-server host " + v.name + " " + word, "trap type not known");
+        else report(st, "snmp-server host " + v.name + " " + word, kTrapTypeNotRead);
     }
 }
 
@@ -955,7 +996,7 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
         if (v.all_traps) srv->all_traps_enabled = 1;
         else
             add_enabled_traps(srv->enabled_traps, st, v.traps,
-                              os_ == MgmtOs::ios_xr ? "snmp-server traps" : "snmp-server enable traps");
+                              os_ == MgmtOs::ios_xr || xr_traps_form(st) ? "snmp-server traps" : "snmp-server enable traps");
         break;
     case MgmtSnmpKind::traps_off: {
         /* The types are disabled in the server's enabled list (an "all" setting becomes the list of

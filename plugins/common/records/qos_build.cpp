@@ -57,6 +57,10 @@ constexpr int32_t kNoBurst = -1;
 constexpr int32_t kNoMatchValue = -1;
 constexpr int32_t kNoLength = -1;
 
+/* JunOS takes class of service for an interface the file configures nowhere else (it applies
+ * once the interface exists): the model has no port to hold it. */
+constexpr char kCosInterfaceNotConfigured[] = "not read: the file configures no interface of this name";
+
 PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
     if (list == nullptr) list = prg_list_create();
     int32_t *cell = list != nullptr ? rtr_QoS_create_int_ptr(v) : nullptr;
@@ -1243,7 +1247,7 @@ private:
             line_ = s->line;
             RtrT_Interface *rec = interface(s->scope);
             if (rec == nullptr) {
-                report_issue(s->text, "interface not imported");
+                report_issue(s->text, kCosInterfaceNotConfigured);
                 continue;
             }
             if (const char *kind = rowless_kind(rec)) {
@@ -1273,7 +1277,7 @@ private:
     /* An interface's shaping rate. */
     void junos_cos_interface(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return report_issue(s.text, "interface not imported");
+        if (rec == nullptr) return report_issue(s.text, kCosInterfaceNotConfigured);
         if (const char *kind = rowless_kind(rec))
             return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);

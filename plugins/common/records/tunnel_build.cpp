@@ -78,9 +78,16 @@ public:
         if (rec != nullptr) multipoint_destinations(ir, rec);
     }
 
-    /* JunOS "unit N tunnel source A | destination A | key N | ttl N" of a gr- or ip- unit. */
+    /* JunOS "unit N tunnel source A | destination A | key N | ttl N" of a gr- or ip- unit (an fti
+     * unit's "tunnel encapsulation gre|ipip source|destination address A"). Without a record
+     * (`rec` NULL) the problems the reader found are posted still: it marked their lines
+     * reported. */
     void apply_junos(const TunnelIr &ir, RtrT_Interface *rec) {
         for (const TunnelStatement &st : ir.statements) {
+            if (rec == nullptr) {
+                if (st.problem) issue(st, st.problem->key, st.problem->reason);
+                continue;
+            }
             RtrT_Interface_Tunnel_Params *t = rec->tunnel_params_ptr;
             if (t == nullptr) {
                 issue(st, "tunnel", "tunnel settings on a unit that is no tunnel");
@@ -230,7 +237,7 @@ void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface 
                         if (records[k] != nullptr) by_name.emplace(config.interfaces[k].name, records[k]);
                 if (auto it = by_name.find(intf.parent); it != by_name.end()) rec = it->second;
             }
-            if (rec != nullptr) builder.apply_junos(ir, rec);
+            builder.apply_junos(ir, rec);
         }
         issues.post(file_name);
     } catch (...) {
