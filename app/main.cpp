@@ -2,6 +2,10 @@
  * module folder and runs its sub-commands. Listings go to stdout; errors and messages to stderr. */
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,10 +87,24 @@ void heap_on_huge_pages(char **argv) {
 #endif
 }
 
+// Blocks of 512 KB and more are mapped from the system and given back to it when freed. By
+// default the C library raises that bound to the size of each larger mapped block freed (up to
+// 32 MB), and an import frees tables of several MB early on (hash tables and lists that grew):
+// from then on the parse threads' parsed files and the run's other large blocks came from the
+// heaps, where the room they leave when freed stays resident between the blocks that live on.
+// A fixed bound costs a system call or two per large block and keeps some 15 MB off the peak of
+// an import of 10,000 devices.
+void large_blocks_mapped() {
+#if defined(__GLIBC__) && !defined(PRG_ASAN)
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     heap_on_huge_pages(argv);
+    large_blocks_mapped();
     int i = 1;
     while (i < argc && argv[i][0] == '-') {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {

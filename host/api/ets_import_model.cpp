@@ -104,9 +104,9 @@ struct EtsT_Nt_Import_Port {
 struct EtsT_Nt_Import_Object {
     EtsT_Nt_Import_Model *model = nullptr;
     const char *hname = nullptr;
-    ArenaList<Characteristic> chars; // in the model's lists
+    ArenaList<Characteristic> chars; // in the model's char_lists
     double cutoff = 0.0;
-    ArenaList<EtsT_Nt_Import_Port *> ports; // in the model's lists
+    ArenaList<EtsT_Nt_Import_Port *> ports; // in the model's port_lists
     bool converted = false;
     const uint32_t *kept = nullptr; // the block of the node's ports kept from this object
     EtsT_Obj_Handle node{};         // the node it was converted into
@@ -119,8 +119,13 @@ struct EtsT_Nt_Import_Model {
     size_t converted = 0;                                  // objects before this index are converted (or replaced)
     TextStore texts;                                       // names and characteristics of the objects
     TextStore ports;                                       // port records and texts
-    Arena lists;                                           // the objects' lists of characteristics and ports
-    std::unordered_set<uint64_t> nodes;                    // ids of the nodes made or rebuilt by this model
+    // The objects' lists of characteristics and of ports, each kind in an arena of its own: a
+    // device adds characteristics before, between and after its ports, so in one arena its
+    // characteristics list was mostly not the last block when it grew past its first room and
+    // moved, leaving the old array behind (some 640 bytes a device).
+    Arena char_lists;
+    Arena port_lists;
+    std::unordered_set<uint64_t> nodes; // ids of the nodes made or rebuilt by this model
 };
 
 namespace {
@@ -131,7 +136,7 @@ constexpr uint32_t kFirstCharacteristics = 16;
 constexpr uint32_t kFirstPorts = 16;
 
 void chars_push(EtsT_Nt_Import_Object &object, const Characteristic &c) {
-    object.chars.push_back(object.model->lists, c, kFirstCharacteristics);
+    object.chars.push_back(object.model->char_lists, c, kFirstCharacteristics);
 }
 
 // The key of a converted node's ports: its object id when `h` is the handle of a node object as
@@ -733,8 +738,8 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname,
         const char *name = it != model->by_hname.end() ? model->objects[it->second].hname : model->texts.text(hname);
         if (!model->objects.empty()) {
             // The object before is mostly complete: its lists give their unused room back.
-            model->objects.back().ports.shrink(model->lists);
-            model->objects.back().chars.shrink(model->lists);
+            model->objects.back().ports.shrink(model->port_lists);
+            model->objects.back().chars.shrink(model->char_lists);
         }
         model->objects.emplace_back();
         model->objects.back().model = model;
@@ -797,7 +802,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
         p->chars = nullptr;
         p->count = p->capacity = 0;
         p->object = object;
-        object->ports.push_back(object->model->lists, p, kFirstPorts);
+        object->ports.push_back(object->model->port_lists, p, kFirstPorts);
         return p;
     } catch (...) {
         return nullptr;

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ets_dbox.h"
@@ -16,12 +19,17 @@ namespace {
 
 // The texts of the kept entries, carved from chunks: an import logs a message or more per
 // device, so each text costs its bytes instead of a string of its own (with its allocation) per
-// line. Texts stay where they are until the window is cleared.
+// line. Texts stay where they are until the window is cleared. A text equal to one kept lately
+// is not copied again: a file's reports all start with the same line naming the file, and the
+// lines that count repeats ("The statement occurs 2 times.") are few, so a small table of the
+// texts kept last, by hash, keeps them once (more than half of an import's message text).
 class TextChunks {
 public:
     const char *copy(const char *text) {
         if (!text || !*text) return "";
         const size_t n = std::strlen(text) + 1;
+        const char *&recent = recent_[std::hash<std::string_view>()(std::string_view(text, n - 1)) % kRecent];
+        if (recent && std::strcmp(recent, text) == 0) return recent;
         if (n > left_) {
             const size_t size = std::max(kChunk, n);
             chunks_.push_back(std::make_unique<char[]>(size));
@@ -32,19 +40,23 @@ public:
         std::memcpy(p, text, n);
         next_ += n;
         left_ -= n;
+        recent = p;
         return p;
     }
     void clear() {
         chunks_.clear();
         next_ = nullptr;
         left_ = 0;
+        std::fill(std::begin(recent_), std::end(recent_), nullptr);
     }
 
 private:
     static constexpr size_t kChunk = 64 * 1024;
+    static constexpr size_t kRecent = 1024;
     std::vector<std::unique_ptr<char[]>> chunks_;
     char *next_ = nullptr;
     size_t left_ = 0;
+    const char *recent_[kRecent] = {}; // by the text's hash: the last text kept of that hash
 };
 
 // Entries live in a deque so that views handed out stay valid while later entries are added;

@@ -1,9 +1,10 @@
 /* The run's interface addresses by routing instance and address, for the report of an address
  * that two devices configure. A run of 100,000 routers notes about 1.7 million addresses, so an
- * address costs a slot of 24 bytes in an open-addressing table: the names it is reported with
+ * address costs a slot of 20 bytes in an open-addressing table: the names it is reported with
  * (device, file, interface, routing instance) are kept once each and named by number. */
 #include "import/rtr_address_registry.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -49,16 +50,18 @@ struct Holder {
 
 /* An open-addressing table (linear probing) by a 64-bit key: the routing instance's number in
  * the high half, the address in the low half. A zero address is never noted, so a key whose
- * low half is zero marks an empty slot. Filled at most to three quarters. */
+ * low half is zero marks an empty slot. Filled at most to three quarters. A slot keeps the key's
+ * halves apart, so that it is 20 bytes rather than 24 (a 64-bit member would align it to 8). */
 class AddressTable {
 public:
     /* The holder of `key`, added empty when `*added`. */
     Holder &find_or_add(uint64_t key, bool *added) {
         if ((size_ + 1) * 4 > slots_.size() * 3) grow();
         Slot &s = slot_of(key);
-        *added = s.key == 0;
+        *added = s.empty();
         if (*added) {
-            s.key = key;
+            s.address = static_cast<uint32_t>(key);
+            s.instance = static_cast<uint32_t>(key >> 32);
             ++size_;
         }
         return s.holder;
@@ -67,9 +70,13 @@ public:
 
 private:
     struct Slot {
-        uint64_t key = 0;
+        uint32_t address = 0; /* the key's low half; 0 in an empty slot */
+        uint32_t instance = 0;
         Holder holder;
+        uint64_t key() const { return uint64_t{instance} << 32 | address; }
+        bool empty() const { return address == 0; }
     };
+    static_assert(sizeof(Slot) == 20, "a slot is five 32-bit words");
     static uint64_t mix(uint64_t k) {
         k ^= k >> 33;
         k *= 0xff51afd7ed558ccdULL;
@@ -81,13 +88,13 @@ private:
     Slot &slot_of(uint64_t key) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = mix(key) & mask;; at = (at + 1) & mask)
-            if (slots_[at].key == key || slots_[at].key == 0) return slots_[at];
+            if (slots_[at].empty() || slots_[at].key() == key) return slots_[at];
     }
     void grow() {
         std::vector<Slot> old(slots_.empty() ? 1024 : 2 * slots_.size());
         old.swap(slots_);
         for (const Slot &s : old)
-            if (s.key != 0) slot_of(s.key) = s;
+            if (!s.empty()) slot_of(s.key()) = s;
     }
     std::vector<Slot> slots_;
     std::size_t size_ = 0;

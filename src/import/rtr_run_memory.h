@@ -6,9 +6,9 @@
  * and at most so far, and the heap in use and mapped (all arenas). Nothing otherwise. */
 void rtr_run_memory_note(const char *phase) noexcept;
 
-/* Gives the heap's free pages back to the system between two phases of a run: parsing frees what
- * the parse threads built, link inference its tables, and that memory lies in pieces between
- * live blocks which the next phase, making other sizes, does not reuse. */
+/* Gives the heap's free pages back to the system between two phases of a run: the pre-parse pass
+ * and parsing free what the parse threads built, link inference its tables, and that memory lies
+ * in pieces between live blocks which the next phase, making other sizes, does not reuse. */
 void rtr_run_heap_release() noexcept;
 
 #endif

@@ -25,6 +25,7 @@
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
+#include "import/rtr_run_memory.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_state.h"
 #include "import/rtr_state_pending.h"
@@ -569,6 +570,10 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
             prg_list_destroy(states, 0);
             break;
         }
+        // The pre-parse pass read and parsed every file on a thread per core; what those threads
+        // freed lies in their heaps, which the file loop's fewer threads would otherwise keep
+        // resident through the run.
+        rtr_run_heap_release();
         rtr_preparser_ma_rsm_spec_apply(table);
         rtr_state_node_files_pair(table, node_file_pairs);
         cancelled = rtr_state_plugin_files_import(run, plugin, table);

@@ -132,6 +132,46 @@ TEST(ImportModelStore, CharacteristicsAndPortsReadBackThroughTheObjectAndTheNode
     EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(node, static_cast<int32_t>(ports.size())), nullptr);
 }
 
+// A device adds characteristics before, between and after its ports: objects that add both
+// alternately, each past the lists' first room, read back whole, also once later objects have
+// been filled (an object's lists give their unused room back when the next object starts).
+TEST(ImportModelStore, CharacteristicsAndPortsAddedAlternatelyReadBack) {
+    EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+    std::vector<EtsT_Nt_Import_Object *> objects;
+    auto value_of = [](int object, int i) { return "10." + std::to_string(object) + "." + std::to_string(i) + ".1"; };
+    for (int n = 0; n < 3; ++n) {
+        EtsT_Nt_Import_Object *o =
+            Ets_Nt_Import_Object_Create_From_Hname(("Imported Network.r" + std::to_string(n)).c_str(), 0, imp);
+        ASSERT_NE(o, nullptr);
+        objects.push_back(o);
+        Ets_Nt_Import_Object_Characteristic_Add(o, "machine type", "router");
+        for (int i = 0; i < 20 + 10 * n; ++i) {
+            const std::string port = "Serial" + std::to_string(n) + "/" + std::to_string(i);
+            EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Add(o, port.c_str(), nullptr, nullptr);
+            Ets_Nt_Import_Port_Characteristic_Add(p, "IP Address", value_of(n, i).c_str());
+            Ets_Nt_Import_Object_Characteristic_Add(o, ("alias " + std::to_string(i)).c_str(), value_of(n, i).c_str());
+        }
+    }
+    for (int n = 0; n < 3; ++n) {
+        EtsT_Nt_Import_Object *o = objects[static_cast<size_t>(n)];
+        const int count = 20 + 10 * n;
+        ASSERT_EQ(Ets_Nt_Import_Object_Characteristic_Count_Get(o), count + 1);
+        ASSERT_EQ(Ets_Nt_Import_Object_Port_Count_Get(o), count);
+        EXPECT_STREQ(Ets_Nt_Import_Object_Characteristic_Get(o, "machine type"), "router");
+        for (int i = 0; i < count; ++i) {
+            const char *value = nullptr;
+            EXPECT_EQ(text(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, i + 1, &value, nullptr, nullptr, nullptr)),
+                      "alias " + std::to_string(i));
+            EXPECT_EQ(text(value), value_of(n, i));
+            EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Get(o, i);
+            EXPECT_EQ(text(Ets_Nt_Import_Port_Name_Get(p)), "Serial" + std::to_string(n) + "/" + std::to_string(i));
+            EXPECT_EQ(text(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, 0, &value)), "IP Address");
+            EXPECT_EQ(text(value), value_of(n, i));
+        }
+    }
+    Ets_Nt_Import_Model_Destroy(imp);
+}
+
 // Names that come through one buffer the caller rewrites between calls (the same pointer, a new
 // text each time), and the same literal again and again, read back as they were given: stored
 // names are never taken from a call with another text at the same address.

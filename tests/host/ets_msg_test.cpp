@@ -93,6 +93,35 @@ TEST_F(EtsMsg, EntriesKeepTheirTextsAsMoreAreAdded) {
     EXPECT_STREQ(Ets_Msg_Entries_Get(0)->lines[0], "after the clear");
 }
 
+// A text equal to one the window kept lately is shared by the entries instead of copied again
+// (an import's reports of one file all start with the same line). Each entry still reads the
+// texts it was given, also when the caller reuses its buffer, and a text kept before a clear is
+// never handed to an entry after it: its chunk is gone.
+TEST_F(EtsMsg, EqualTextsAreSharedAndForgottenOnClear) {
+    char head[64];
+    std::snprintf(head, sizeof head, "A statement not read in file (a.cfg)");
+    Ets_Msg_Info_Logged(0, head, "line 1: ssh timeout", "The statement occurs 2 times.");
+    Ets_Msg_Info_Logged(0, head, "line 7: no exec", nullptr);
+    std::snprintf(head, sizeof head, "A statement not read in file (b.cfg)");
+    Ets_Msg_Info_Logged(0, head, "line 1: ssh timeout", "The statement occurs 2 times.");
+    ASSERT_EQ(Ets_Msg_Entries_Count(), 3);
+    const EtsT_Msg_Entry *a1 = Ets_Msg_Entries_Get(0), *a2 = Ets_Msg_Entries_Get(1), *b = Ets_Msg_Entries_Get(2);
+    EXPECT_STREQ(a1->lines[0], "A statement not read in file (a.cfg)");
+    EXPECT_EQ(a2->lines[0], a1->lines[0]);
+    EXPECT_STREQ(a2->lines[1], "line 7: no exec");
+    EXPECT_EQ(a2->line_count, 2);
+    EXPECT_STREQ(b->lines[0], "A statement not read in file (b.cfg)");
+    EXPECT_STREQ(b->lines[1], "line 1: ssh timeout");
+    EXPECT_STREQ(b->lines[2], "The statement occurs 2 times.");
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("(a.cfg)"), 2);
+
+    Ets_Msg_Entries_Clear();
+    Ets_Msg_Info_Logged(0, head, "line 1: ssh timeout", nullptr);
+    ASSERT_EQ(Ets_Msg_Entries_Count(), 1);
+    EXPECT_STREQ(Ets_Msg_Entries_Get(0)->lines[0], "A statement not read in file (b.cfg)");
+    EXPECT_STREQ(Ets_Msg_Entries_Get(0)->lines[1], "line 1: ssh timeout");
+}
+
 TEST_F(EtsMsg, ConfirmAnswersComeFromTheQueueThenTheDefault) {
     Ets_Msg_Confirm_Answer_Push(0);
     Ets_Msg_Confirm_Answer_Push(1);
