@@ -1155,13 +1155,6 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
         }
         return ok;
     };
-    std::function<bool(const std::string &, Services &, int)> ports = [&](const std::string &name, Services &into, int depth) {
-        const rtrcfg::PixServiceGroup *g = service(name);
-        if (g == nullptr || depth > 16) return false;
-        bool ok = (!g->ports.empty() || !g->sub_groups.empty()) && own_ports(*g, into);
-        for (const std::string &s : g->sub_groups) ok = ports(s, into, depth + 1) && ok;
-        return ok;
-    };
     /* A service by name as the members of the service book: a custom service's own, a group's
      * members' (nested), or a service group's TCP and UDP ports (a predefined service the
      * policies name is kept as such a group). */

@@ -120,7 +120,6 @@ constexpr const char *kContinueSets =
  * property it matches on (the closing term would no longer take what it passed on). A deny
  * clause decides: its continue goes nowhere. */
 void route_map_continues_check(DeviceConfig &cfg) {
-    const auto sequence = [&cfg](std::size_t i) { return cfg.route_maps[i].sequence >= 0 ? cfg.route_maps[i].sequence : 10; };
     for (const std::vector<std::size_t> &map : route_maps_in_sequence(cfg.route_maps)) {
         for (std::size_t i = 0; i < map.size(); ++i) {
             RouteMapClause &c = cfg.route_maps[map[i]];
@@ -130,7 +129,8 @@ void route_map_continues_check(DeviceConfig &cfg) {
                                 c.continue_line);
                 continue;
             }
-            if (c.continue_to < 0 || (i + 1 < map.size() && sequence(map[i + 1]) == c.continue_to)) continue;
+            if (c.continue_to < 0 || (i + 1 < map.size() && route_map_sequence(cfg.route_maps[map[i + 1]]) == c.continue_to))
+                continue;
             text::add_issue(cfg, "continue", kContinueJump, c.continue_line);
             c.left_out = true;
             c.left_out_line = c.continue_line;

@@ -129,9 +129,10 @@ std::vector<std::vector<std::size_t>> route_maps_in_sequence(const std::vector<R
         if (added) maps.emplace_back();
         maps[it->second].push_back(i);
     }
-    const auto sequence = [&clauses](std::size_t i) { return clauses[i].sequence >= 0 ? clauses[i].sequence : 10; };
     for (std::vector<std::size_t> &m : maps)
-        std::stable_sort(m.begin(), m.end(), [&](std::size_t a, std::size_t b) { return sequence(a) < sequence(b); });
+        std::stable_sort(m.begin(), m.end(), [&](std::size_t a, std::size_t b) {
+            return route_map_sequence(clauses[a]) < route_map_sequence(clauses[b]);
+        });
     return maps;
 }
 

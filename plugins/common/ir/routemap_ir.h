@@ -119,6 +119,9 @@ struct RouteMapClause {
     std::vector<int32_t> lines;
 };
 
+/* The sequence number a clause is evaluated by: its own, or 10 for a clause written without one. */
+inline int32_t route_map_sequence(const RouteMapClause &c) { return c.sequence >= 0 ? c.sequence : 10; }
+
 /* The clauses of each route map in the order the router evaluates them, by sequence number (a
  * clause written without one is the map's first, 10): one list of indexes into `clauses` per map,
  * the maps in the order they first appear. */

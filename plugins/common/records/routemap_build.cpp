@@ -359,7 +359,7 @@ void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config
              * what they match. */
             for (std::size_t k : closing) {
                 const rtrcfg::RouteMapClause &c = *kept[k].first;
-                RtrT_Policy_Term *term = term_add(policy, std::to_string(c.sequence >= 0 ? c.sequence : 10) + " continued");
+                RtrT_Policy_Term *term = term_add(policy, std::to_string(rtrcfg::route_map_sequence(c)) + " continued");
                 if (term == nullptr) continue;
                 term->term_action = RTRC_POLICY_ACTION_PERMIT;
                 for (const RouteMapMatch &m : kept[k].second) match_apply(desc, term, m);
