@@ -228,6 +228,12 @@ void rtr_attrs_config_firewall_filter_term(EtsT_Obj_Handle term_obj_h, const Rtr
 void rtr_attrs_config_firewall_filter(const RtrT_Firewall_Filter *firewall_filter_ptr,
                                       EtsT_Obj_Handle firewall_filter_obj_h) noexcept {
     rtr_row(firewall_filter_obj_h).text("Filter Name", firewall_filter_ptr->name);
+    /* A filter holding no term (every term of the file's left out) says so: its implicit discard
+     * takes every packet. */
+    if (prg_list_size(firewall_filter_ptr->term_lptr) == 0) {
+        rtr_attrs_compound(firewall_filter_obj_h, "Filter Configuration").count(0);
+        return;
+    }
     rtr_attrs_sub_table_fill<const RtrT_Firewall_Filter_Term>(
         firewall_filter_obj_h, "Filter Configuration", firewall_filter_ptr->term_lptr, rtr_bad_row::skip,
         [](const RtrT_Firewall_Filter_Term *t, EtsT_Obj_Handle term_row) { rtr_attrs_config_firewall_filter_term(term_row, t); });

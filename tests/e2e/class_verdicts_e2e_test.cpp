@@ -172,6 +172,10 @@ const std::vector<MatchRow> &match_rows() {
         {"ios", "match-all", {"match cos inner 3"}, Fate::left_out, {{cos(3), N}}},
         {"ios", "match-all", {"match dscp bogus"}, Fate::left_out, {{dscp(0), N}}},
         {"ios", "match-all", {"match class-map OUTER-LEFT"}, Fate::left_out, {{dscp(46), N}}},
+        /* a class a match-any class names that the model does not hold: the class keeps its other criteria */
+        {"ios", "match-any", {"match class-map INNER-LEFT", "match dscp cs1"}, Fate::held, {{dscp(8), T}, {dscp(0), N}}},
+        {"ios", "match-any", {"match class-map NOCLASS", "match dscp cs3"}, Fate::held, {{dscp(24), T}, {dscp(0), N}}},
+        {"ios", "match-all", {"match class-map NOCLASS", "match dscp cs4"}, Fate::left_out, {{dscp(32), N}}},
         /* NX-OS: lists and ranges */
         {"nx", "match-all", {"match dscp 26,34"}, Fate::held, {{dscp(26), T}, {dscp(34), T}, {dscp(30), N}}},
         {"nx",

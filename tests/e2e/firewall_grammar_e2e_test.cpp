@@ -194,6 +194,8 @@ const std::vector<Row> kAsa = {
     {"icmp type", "deny icmp any any echo", Fate::left_out, {{proto(1), D}}, "left out: condition not representable (echo)"},
     {"log", "deny tcp any any eq 80 log", Fate::nothing, {{tcp(80), D}, {tcp(81), P}}},
     {"log level interval", "deny tcp any any eq 80 log 4 interval 300", Fate::nothing, {{tcp(80), D}, {tcp(81), P}}},
+    {"log disable", "deny tcp any any eq 80 log disable", Fate::nothing, {{tcp(80), D}, {tcp(81), P}}},
+    {"log default", "deny udp any any eq 53 log default", Fate::nothing, {{udp(53), D}, {udp(54), P}}},
     {"inactive", "deny tcp any any eq 80 inactive", Fate::nothing, {{tcp(80), P}}, "inactive entry not read"},
     {"time-range",
      "deny tcp any any eq 80 time-range TR",

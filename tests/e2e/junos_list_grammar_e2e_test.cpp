@@ -626,6 +626,11 @@ const std::vector<PolicyRow> &policy_rows() {
          {{k10, A}, {route("10.2.0.0/16"), R}}},
         {"prefix-list-filter of no list", {"prefix-list-filter NONE orlonger"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         {"policy expression", {"policy (OTHER && OTHER)"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
+        /* names the file does not define: the device commits no such policy, and the term matches nothing */
+        {"community not defined", {"community NOCOMM"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
+        {"as-path not defined", {"as-path NOAP"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
+        {"prefix-list not defined", {"prefix-list NOPL"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
+        {"policy not defined", {"policy NOPOL"}, {"reject"}, Fate::left_out, "", {{k10, R}}},
         /* actions, of the routes in 10.0.0.0/8 */
         {"accept", {"route-filter 10.0.0.0/8 orlonger"}, {"accept"}, Fate::held, "", {{k10, A}}},
         {"reject", {"route-filter 10.0.0.0/8 orlonger"}, {"reject"}, Fate::held, "", {{k10, R}, {k20, A}}},
@@ -685,6 +690,12 @@ const std::vector<PolicyRow> &policy_rows() {
          "Metric Type",
          {{k10, R}}},
         /* actions that change nothing of the route's fate: reported, the term kept */
+        {"community add not defined",
+         {"route-filter 10.0.0.0/8 orlonger"},
+         {"community add NOCOMM", "reject"},
+         Fate::decides_nothing,
+         "",
+         {{k10, R}}},
         {"load-balance",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"load-balance per-packet", "reject"},

@@ -292,8 +292,8 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
     ASSERT_NE(d, nullptr);
     /* each term is left out whole: written without the condition it would match more */
     EXPECT_EQ(prg_list_size(d->firewall_filter_lptr), 0);
-    /* each left-out condition, and for the policy and the filter left with no term, that they
-     * filter nothing */
+    /* each left-out condition; the policy left with no term filters nothing, the filter left
+     * with none discards every packet */
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 5u);
     std::string all;
@@ -303,7 +303,8 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
                              "line 2: policy-statement P: filtering nothing: every entry of the list is left out",
                              "line 3: firewall family inet filter F term t from packet-length: left out: condition not "
                              "representable (packet-length 100)",
-                             "line 3: filter F: filtering nothing: every entry of the list is left out",
+                             "line 3: filter F: every term is left out: the filter keeps none, and its implicit discard "
+                             "takes every packet",
                              "line 4: firewall family inet filter F term t from protocol: left out: condition not representable "
                              "(protocol bogus)"})
         EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;

@@ -2,8 +2,10 @@
  * keeps whole (voice, QoS, management, policy lines), the settings it collects (routing
  * processes, access lists, prefix lists, switch ports) and the files read with a configuration.
  * Each list runs in the order the readers depend on one another. */
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/ir/config_ir.h"
 #include "common/junos/nat_ipsec_junos.h"
@@ -180,6 +182,85 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
     }
 }
 
+/* The route maps statements name that the file does not define: "redistribute ... route-map R"
+ * and a BGP neighbour's (or group's) "route-map R in|out". The router takes no route through a
+ * route map it does not hold: it redistributes none, and takes none from or gives none to the
+ * neighbour. Each reference is reported, and the map noted for the builder, which makes it a
+ * route map with no clause (its implicit deny takes every route). IOS-XR route policies are not
+ * read, and are left alone. */
+void route_map_references_undefined(DeviceConfig &cfg) {
+    if (cfg.ios_xr) return;
+    std::unordered_set<std::string> defined;
+    for (const RouteMapClause &c : cfg.route_maps) defined.insert(c.name);
+    const auto check = [&](const std::string &name, const char *statement, const char *what, int32_t line) {
+        if (name.empty() || defined.contains(name)) return;
+        text::add_issue(cfg, statement,
+                        "route map " + name + " not read: the file does not define it, and the router " + what +
+                            " through it: saved with no clause, denying every route",
+                        line);
+        if (std::find(cfg.undefined_route_maps.begin(), cfg.undefined_route_maps.end(), name) == cfg.undefined_route_maps.end())
+            cfg.undefined_route_maps.push_back(name);
+    };
+    const auto redistribution = [&](const Redistribute &r, int32_t line) {
+        for (const RedistOption &o : r.options)
+            if (o.kind == RedistOptionKind::route_map && o.value != 1) /* 1: an IOS-XR route policy */
+                check(o.name, "redistribute", "redistributes no route", line);
+    };
+    const auto peers = [&](const std::vector<Neighbor> &neighbors) {
+        for (const Neighbor &n : neighbors)
+            for (const BgpPeerStatement &st : n.bgp.statements)
+                if (st.kind == BgpPeerKind::policy)
+                    check(st.name, "neighbor route-map",
+                          st.inbound ? "takes no route from the neighbour" : "sends no route to the neighbour", st.line);
+    };
+    for (const RoutingProcess &p : cfg.processes) {
+        for (const ProcStatement &st : p.statements.list) redistribution(st.redistribute, st.line);
+        for (const BgpProcessStatement &st : p.bgp.statements) redistribution(st.redistribute, st.line);
+        peers(p.neighbors);
+        peers(p.bgp_groups);
+    }
+}
+
+/* The interfaces' packet filters ("ip access-group NAME in|out", IOS-XR "ipv4 access-group
+ * [common C] [L] ingress|egress") naming lists the file does not define. IOS and NX-OS filter
+ * nothing through a list they do not hold: the interface keeps no filter of that direction. Of an
+ * IOS-XR chain the list the file defines is applied alone; with none the interface keeps no
+ * filter either. Each name is reported. Runs before the chains are joined. */
+void access_groups_undefined_settle(DeviceConfig &cfg) {
+    const RouteMapListNames names(cfg);
+    const auto held = [&](const std::vector<std::string> &lists) {
+        return std::all_of(lists.begin(), lists.end(), [&](const std::string &n) { return names.access_list(n); });
+    };
+    std::unordered_map<std::string, std::vector<std::string>> chains; /* an applied chain's name: its lists */
+    for (const AclChain &c : cfg.acl_chains) chains.try_emplace(c.name, c.lists);
+    std::erase_if(cfg.acl_chains, [&](const AclChain &c) { return !held(c.lists); });
+    for (Interface &intf : cfg.interfaces)
+        std::erase_if(intf.protocol, [&](IntfProtocol &e) {
+            if (e.kind != IntfProtoKind::access_group) return false;
+            AccessGroup &g = e.set<AccessGroup>();
+            const auto chain = chains.find(g.filter);
+            const std::vector<std::string> lists = chain != chains.end() ? chain->second : std::vector<std::string>{g.filter};
+            if (held(lists)) return false;
+            std::string missing, kept;
+            std::size_t count = 0;
+            for (const std::string &n : lists)
+                if (!names.access_list(n)) missing.append(count++ == 0 ? "" : " ").append(n);
+                else kept = n;
+            const char *direction = g.outbound ? "outbound" : "inbound";
+            std::string why = std::string(count > 1 ? "access lists " : "access list ") + missing +
+                              " not read: the file does not define " + (count > 1 ? "them" : "it");
+            if (!kept.empty()) why += ", so the interface applies " + kept + " alone " + direction;
+            else if (cfg.ios_xr) why += std::string(", so the interface keeps no ") + direction + " filter";
+            else
+                why += std::string(", and the router filters nothing through a list it does not hold: the interface keeps no ") +
+                       direction + " filter";
+            text::add_issue(cfg, cfg.ios_xr ? "ipv4 access-group" : "ip access-group", why, e.line);
+            if (kept.empty()) return true;
+            g.filter = kept;
+            return false;
+        });
+}
+
 /* The clauses a match left out (reported with the match): the clause's other lines are
  * reported with it, a clause that denied says that what it denied now meets the next clauses,
  * and a route map of which every clause is left out says so. */
@@ -189,13 +270,16 @@ void route_map_left_out_report(DeviceConfig &cfg) {
         auto [it, added] = maps.try_emplace(c.name, c.line, true);
         it->second.second = it->second.second && c.left_out;
         if (!c.left_out) continue;
-        text::add_issue(cfg, "route-map " + c.name,
+        /* each clause names itself: the reports of two clauses of a map are two, each with its line */
+        const std::string clause = "route-map " + c.name + (c.deny ? " deny" : " permit") +
+                                   (c.sequence >= 0 ? " " + std::to_string(c.sequence) : std::string());
+        text::add_issue(cfg, clause,
                         c.deny           ? kDenyLeftOut
                         : c.left_out_why ? c.left_out_why
                                          : "left out: a match of the clause is not representable",
                         c.line);
         for (int32_t line : c.lines)
-            if (line != c.left_out_line) text::add_issue(cfg, "route-map " + c.name, "left out with its clause", line);
+            if (line != c.left_out_line) text::add_issue(cfg, clause, "left out with its clause", line);
     }
     for (const RouteMapClause &c : cfg.route_maps) {
         const auto it = maps.find(c.name);
@@ -218,6 +302,7 @@ void read_ios(DeviceConfig &cfg) {
     mgmt_read_snmp_acls(cfg.mgmt, cfg.filter_statements);
     cfg.policy_lists = policy_lists_read_ios(cfg);
     cfg.acl = acl_read_ios(cfg.filter_statements); /* each statement marked where it is stored */
+    access_groups_undefined_settle(cfg);
     acl_chains_join(cfg.acl, cfg.acl_chains);
     cfg.prefix_lists = prefix_lists_read(cfg);
     route_map_continues_check(cfg);
@@ -227,6 +312,7 @@ void read_ios(DeviceConfig &cfg) {
     policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
     read_process_statements(cfg);
+    route_map_references_undefined(cfg);
     interface_settings_unread_report(cfg);
 }
 
@@ -240,6 +326,29 @@ std::unordered_map<std::string, int32_t> junos_dscp_aliases(const std::vector<Qo
     return aliases;
 }
 
+/* "family inet filter input|output F" naming a filter the file does not define: JunOS commits no
+ * reference to a missing filter, so the device has no filter to apply; the interface keeps none
+ * in that direction, reported. */
+void junos_filters_undefined_settle(DeviceConfig &cfg) {
+    std::unordered_set<std::string> filters;
+    for (const JunosPolicyLine &l : cfg.junos_policy)
+        if (l.kind == JunosPolicyLine::Kind::filter || l.kind == JunosPolicyLine::Kind::filter_term) filters.insert(l.name);
+    for (Interface &intf : cfg.interfaces)
+        std::erase_if(intf.protocol, [&](const IntfProtocol &e) {
+            if (e.kind != IntfProtoKind::access_group) return false;
+            const AccessGroup &g = e.form<AccessGroup>();
+            if (filters.contains(g.filter)) return false;
+            const std::string direction = g.outbound ? "output" : "input";
+            text::add_issue(cfg, "family inet filter " + direction + " " + g.filter,
+                            "filter " + g.filter +
+                                " not read: the file does not define it (the device commits no reference to a missing "
+                                "filter), so the interface keeps no " +
+                                direction + " filter",
+                            e.line);
+            return true;
+        });
+}
+
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
     for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
@@ -251,6 +360,7 @@ void read_junos(DeviceConfig &cfg) {
     junos::security_finish(cfg);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines); /* each line marked where it is stored */
     cfg.junos_policy = junos_policy_read(cfg.policy_lines, junos_dscp_aliases(cfg.qos));
+    junos_filters_undefined_settle(cfg);
     cfg.prefix_lists = prefix_lists_read(cfg);
     /* A prefix-list line is kept twice, whole and in the IOS form of a filter statement: a line
      * none took is reported in its own words first. */

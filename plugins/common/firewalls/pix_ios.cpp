@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -141,6 +142,30 @@ public:
         }
         mpf_read();
         nat_pix_pairs();
+    }
+
+    /* An access group naming a list the file does not define: the firewall refuses it (the list
+     * does not exist), so the interface keeps no list of its own in that direction; reported. An
+     * ethertype list is a list too. */
+    void undefined_access_groups() {
+        std::unordered_set<std::string_view> lists;
+        for (const PixAce &a : pix_.aces) lists.insert(a.list);
+        for (const PixEthertype &e : pix_.ethertypes) lists.insert(e.list);
+        const auto undefined = [&](const std::string &list, std::string_view where, int32_t line) {
+            if (lists.contains(list)) return false;
+            text::add_issue(cfg_, "access-group " + list,
+                            "access list " + list +
+                                " not read: the file does not define it (the firewall refuses an access group of a list it "
+                                "does not hold), so " +
+                                std::string(where),
+                            line);
+            return true;
+        };
+        std::erase_if(pix_.access_groups, [&](const PixAccessGroup &ag) {
+            return undefined(ag.list, "interface " + ag.interface + " keeps no " + (ag.out ? "outbound" : "inbound") + " list",
+                             ag.line);
+        });
+        std::erase_if(global_groups_, [&](const GlobalGroup &g) { return undefined(g.list, "no interface takes it", g.line); });
     }
 
     /* "access-group LIST global": the list every interface applies to what it receives; bound to
@@ -1277,7 +1302,7 @@ private:
         }
         if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
         if (!iequals(w[2], "in") && !iequals(w[2], "out")) return "bad direction";
-        store_back(pix_.access_groups, PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out")});
+        store_back(pix_.access_groups, PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out"), false, line});
         return w.size() > 5 ? "an access group's option has no place in the model" : nullptr;
     }
 
@@ -1991,6 +2016,7 @@ void pix_read(DeviceConfig &cfg) {
     reader.run();
     reader.entries_settle();
     interface_settings_read(cfg);
+    reader.undefined_access_groups();
     reader.global_access_groups();
 }
 

@@ -363,6 +363,14 @@ void opt_counter(EntryReader &r, AclEntry &e) {
     if (!r.done()) words.append(" ").append(r.take());
     part_not_read(e, "counter has no place in the model", std::move(words), false);
 }
+/* IOS-XR "icmp-off|icmp-on": whether the router sends an ICMP unreachable for a packet the entry
+ * denies; "capture": a copy of each matched packet for monitoring. Neither changes what the entry
+ * matches or decides; the model has no place for them. */
+void opt_icmp_reply(EntryReader &r, AclEntry &e) {
+    r.back();
+    part_not_read(e, "the ICMP message for a denied packet has no place in the model", std::string(r.take()), false);
+}
+void opt_capture(EntryReader &, AclEntry &e) { part_not_read(e, "packet capture has no place in the model", "capture", false); }
 void opt_next_hop(EntryReader &r, AclEntry &e) {
     r.back();
     std::string words(r.take());
@@ -442,6 +450,9 @@ constexpr Option kEntryOptions[] = {
     {"packet-length", opt_packet_length},
     {"reflect", opt_reflect},
     {"counter", opt_counter},
+    {"icmp-off", opt_icmp_reply},
+    {"icmp-on", opt_icmp_reply},
+    {"capture", opt_capture},
     {"nexthop1", opt_next_hop},
     {"nexthop2", opt_next_hop},
     {"nexthop3", opt_next_hop},
@@ -451,6 +462,17 @@ bool is_option_word(std::string_view w) {
     for (const Option &o : kEntryOptions)
         if (iequals(o.pattern, w)) return true;
     return false;
+}
+
+/* The handler of an option that changes nothing the entry matches (a log, a counter, the ICMP
+ * reply to a denied packet, a capture): a standard entry takes these too. NULL for any other
+ * word. */
+OptionHandler decides_nothing_option(std::string_view w) {
+    static constexpr OptionHandler kNothing[] = {opt_log, opt_log_input, opt_counter, opt_icmp_reply, opt_capture};
+    for (const Option &o : kEntryOptions)
+        if (iequals(o.pattern, w) && std::find(std::begin(kNothing), std::end(kNothing), o.handler) != std::end(kNothing))
+            return o.handler;
+    return nullptr;
 }
 
 /* The options after the destination. A word no option takes is a condition the reader cannot
@@ -563,8 +585,7 @@ bool entry_read(EntryReader &r, bool extended, AclEntry &e, const char **reason,
         }
         while (!r.done()) {
             const std::string_view word = r.take();
-            if (iequals(word, "log")) opt_log(r, e);
-            else if (iequals(word, "log-input")) opt_log_input(r, e);
+            if (const OptionHandler h = decides_nothing_option(word)) h(r, e);
             else {
                 r.back();
                 std::string words;

@@ -52,6 +52,10 @@ inline constexpr const char *kLockAndKeyLeftOut =
 /* The report of a list (an access list, a filter, a route policy) every entry of which is left
  * out: the saved list holds no entry, so it filters nothing. */
 inline constexpr const char *kListFiltersNothing = "filtering nothing: every entry of the list is left out";
+/* The same of a JunOS filter: the saved filter holds no term, and its implicit discard takes every
+ * packet (the device's accepts what its terms accept, and discards the rest). */
+inline constexpr const char *kFilterEveryTermLeftOut =
+    "every term is left out: the filter keeps none, and its implicit discard takes every packet";
 
 /* A port comparison: "eq", "neq", "gt", "lt" and the port. */
 enum class AclPortOp : uint8_t { eq, neq, gt, lt };

@@ -117,6 +117,8 @@ RouteMapListNames::RouteMapListNames(const DeviceConfig &cfg) {
     using AKind = AclListStatement::Kind;
     for (const AclListStatement &st : cfg.acl.lists)
         if (st.kind != AKind::issue || st.left_out) access_lists_.insert(st.name);
+    /* a firewall's own access lists ("access-list NAME standard|extended ...", remarks too) */
+    for (const PixAce &ace : cfg.pix.aces) access_lists_.insert(ace.list);
     for (const PrefixListStatement &st : cfg.prefix_lists)
         if (st.kind == PrefixListStatement::Kind::entry) prefix_lists_.insert(st.name);
 }

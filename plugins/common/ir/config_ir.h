@@ -366,6 +366,10 @@ struct DeviceConfig {
     std::vector<KeptLine> voice_lines;      /* voice statements in configuration order */
     VoiceIr voice;                          /* the voice statements read from voice_lines */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
+    /* The route maps statements name that the file does not define ("redistribute ... route-map
+     * R", "neighbor A route-map R in"), each once: the router takes no route through them, and
+     * the builder makes each an empty route map, which denies every route. */
+    std::vector<std::string> undefined_route_maps;
     std::vector<KeptLine> mgmt_lines;       /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */

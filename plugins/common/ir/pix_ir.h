@@ -95,6 +95,7 @@ struct PixAccessGroup {
     std::string interface; /* the nameif name */
     bool out = false;
     bool global = false; /* bound by "access-group LIST global" */
+    int32_t line = 0;
 };
 
 struct PixResourceLimit {

@@ -130,8 +130,8 @@ std::vector<std::vector<std::size_t>> route_maps_in_sequence(const std::vector<R
 struct DeviceConfig;
 
 /* The access lists and prefix lists a route map's "match ip address|next-hop" may name, as the
- * router holds them: an access list of the file (a header or an entry), a prefix list with an
- * entry the router kept. A match naming a list the router does not hold ignores that name; a
+ * device holds them: an access list of the file (a header or an entry; on a PIX/ASA/FWSM its own
+ * "access-list NAME ..." lists), a prefix list with an entry the router kept. A match naming a list the router does not hold ignores that name; a
  * match of none it holds takes every route (an empty or missing list permits all). */
 class RouteMapListNames {
 public:
@@ -143,6 +143,8 @@ public:
     bool holds(const RouteMapMatch &m, const std::string &name) const {
         return (m.prefix_lists ? prefix_lists_ : access_lists_).count(name) != 0;
     }
+    /* Whether the device holds the access list `name` (an interface's packet filter names one). */
+    bool access_list(const std::string &name) const { return access_lists_.count(name) != 0; }
 
 private:
     std::unordered_set<std::string> access_lists_, prefix_lists_;

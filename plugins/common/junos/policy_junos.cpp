@@ -376,6 +376,7 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
         l.op = Op::community_set;
         l.negated = v[0] == "delete";
+        l.text.assign(v[1]); /* the community's name, which the file must define */
         return route_map_set_read(words, l.set);
     } else if (what == "next-hop") {
         l.op = Op::set;
@@ -1145,6 +1146,75 @@ void filter_dscp_settle(const std::unordered_map<std::string, int32_t> &aliases,
     }
 }
 
+/* The names policy terms look up that the file does not define: a condition's community, AS
+ * path, prefix list or policy ("from community|as-path|prefix-list|policy NAME",
+ * "prefix-list-filter NAME ...") and an action's community ("then community add|set|delete
+ * NAME"). JunOS refuses to commit a policy naming what is not defined, so the device has no
+ * verdict to keep: a condition so named leaves its term out (written without it the term would
+ * take more routes; an entry matches what it configures or nothing), an action is reported and
+ * not read, the term keeping its verdict. */
+void policy_names_settle(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    enum Names { communities, as_paths, prefix_lists, policies, kinds };
+    static constexpr std::string_view kKeyword[kinds] = {"community", "as-path", "prefix-list", "policy-statement"};
+    std::unordered_set<std::string> defined[kinds];
+    std::vector<std::string_view> w;
+    for (const KeptLine &vl : lines) {
+        if (vl.text.rfind("policy-options", 0) != 0) continue;
+        text::kept_words(vl, w);
+        if (w.size() < 3) continue;
+        for (int k = 0; k < kinds; ++k)
+            if (w[1] == kKeyword[k]) defined[k].emplace(w[2]);
+    }
+    /* the first of the names the file does not define; empty when it defines them all */
+    const auto missing = [&](Names kind, const std::vector<std::string> &names) {
+        for (const std::string &n : names)
+            if (!defined[kind].contains(n)) return n;
+        return std::string();
+    };
+    const auto why = [](Names kind, const std::string &name) {
+        static constexpr std::string_view kWhat[kinds] = {"community", "AS path", "prefix list", "policy"};
+        return std::string(kWhat[kind]) + " " + name + " is not defined in the file, and the device commits no policy naming it";
+    };
+    for (JunosPolicyLine &l : out) {
+        if (l.kind != JunosPolicyLine::Kind::policy_term || l.left_out || l.reason != nullptr) continue;
+        if (l.op == Op::community_set) {
+            if (const std::string n = missing(communities, {l.text}); !n.empty()) {
+                l.op = Op::none;
+                l.reason = "action not read";
+                l.words = why(communities, n) + "; the term keeps its other actions";
+            }
+            continue;
+        }
+        Names kind = kinds;
+        std::vector<std::string> names;
+        if (l.op == Op::route_filter && !l.prefix_list.empty()) {
+            kind = prefix_lists;
+            names = {l.prefix_list};
+        } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::community) {
+            kind = communities;
+            std::vector<std::string_view> parts;
+            text::split_words(l.match.text, parts);
+            for (std::string_view n : parts) names.emplace_back(n);
+            names.insert(names.end(), l.match.names.begin(), l.match.names.end());
+        } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::as_path) {
+            kind = as_paths;
+            names = l.match.names;
+        } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::destination && l.match.prefix_lists) {
+            kind = prefix_lists;
+            names = l.match.names;
+        } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::route_policy) {
+            kind = policies;
+            names = {l.match.text};
+        }
+        if (kind == kinds) continue;
+        if (const std::string n = missing(kind, names); !n.empty()) {
+            l.left_out = true;
+            l.reason = kConditionLeftOut;
+            l.words = why(kind, n);
+        }
+    }
+}
+
 /* The conditions that take prefix lists' prefixes ("prefix-list-filter", a filter field's
  * lists), and the filter terms' address fields; the prefix lists are read when a term names one. */
 void prefix_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
@@ -1178,6 +1248,7 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         }
         out.push_back(std::move(l));
     }
+    policy_names_settle(lines, out);
     prefix_lists_settle(lines, out);
     filter_dscp_settle(dscp_aliases, out);
     /* A term with a condition left out is left out whole: its other lines too. */
@@ -1216,13 +1287,14 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
     }
     for (auto &[name, list] : lists)
         if (!list.second && list.first != nullptr) list.first->filters_nothing = true;
-    /* Such a policy stays, holding no term, so that what names it finds it (it takes no route);
-     * its line makes the record and carries no report of its own. */
+    /* Such a policy or filter stays, holding no term, so that what names it finds it: the policy
+     * takes no route, the filter's implicit discard takes every packet (the device's accepts no
+     * more than its terms do). Its line makes the record and carries no report of its own. */
     std::vector<JunosPolicyLine> emptied;
     for (const JunosPolicyLine &l : out) {
-        if (!l.filters_nothing || l.kind != JunosPolicyLine::Kind::policy_term) continue;
+        if (!l.filters_nothing) continue;
         JunosPolicyLine p;
-        p.kind = JunosPolicyLine::Kind::policy;
+        p.kind = l.kind == JunosPolicyLine::Kind::policy_term ? JunosPolicyLine::Kind::policy : JunosPolicyLine::Kind::filter;
         p.name = l.name;
         p.left_out = true;
         p.line = l.line;

@@ -224,7 +224,9 @@ const char *inet_filter(Words w, Outcome &o) {
     if (!iequals(dir, "input") && !iequals(dir, "output")) return o.refuse(1);
     if (word(w, 2).empty()) return "missing filter name";
     if (w.size() > 3) return o.refuse(3);
-    o.add(entry(IntfProtoKind::access_group, AccessGroup{std::string(word(w, 2)), iequals(dir, "output")}));
+    IntfProtocol e = entry(IntfProtoKind::access_group, AccessGroup{std::string(word(w, 2)), iequals(dir, "output")});
+    e.line = ledger::statement_line(); /* a filter the file does not define is reported there */
+    o.add(std::move(e));
     return nullptr;
 }
 

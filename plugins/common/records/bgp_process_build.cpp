@@ -97,6 +97,8 @@ void redistribution_options(Metrics *m, const rtrcfg::Redistribute &red, RouteMa
 
 RouteMapRefs::RouteMapRefs(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) : desc_(desc) {
     for (const rtrcfg::RouteMapClause &c : config.route_maps) names_.insert(c.name);
+    /* a route map named but not defined is held with no clause, as the router takes no route through it */
+    for (const std::string &name : config.undefined_route_maps) names_.insert(name);
 }
 
 RtrT_Policy *RouteMapRefs::get(std::string_view name) {

@@ -19,9 +19,10 @@
 
 namespace rtrrec {
 
-/* The route maps a configuration defines; a reference to one of them gives the description's
- * policy record of that name (made on first use, filled later by the route-map builder). A name
- * no route map carries gives NULL, so that no empty policy appears. */
+/* The route maps a configuration defines, and those it names without defining them (held with
+ * no clause); a reference to one of them gives the description's policy record of that name
+ * (made on first use, filled later by the route-map builder). Any other name gives NULL, so that
+ * no empty policy appears. */
 class RouteMapRefs {
 public:
     RouteMapRefs(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config);

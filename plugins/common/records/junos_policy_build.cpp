@@ -45,11 +45,13 @@ public:
      * nothing: it is reported. */
     void replay(const Line &l) {
         if (l.left_out) {
-            /* a policy whose every term is left out stays, holding none: it takes no route */
+            /* a policy whose every term is left out stays, holding none: it takes no route; a
+             * filter likewise, whose implicit discard takes every packet */
             if (l.kind == Line::Kind::policy)
                 if (RtrT_Policy *p = Rtr_Description_Policy_By_Label_Get(desc_, l.name.c_str());
                     p != nullptr && p->type_code == RTRC_POLICY_TYPE_REFERENCE)
                     p->type_code = RTRC_POLICY_TYPE_DESCRIPTION;
+            if (l.kind == Line::Kind::filter) Rtr_Description_Firewall_By_Label_Get(desc_, l.name.c_str());
             if (l.reason != nullptr) report(l);
             return;
         }
@@ -79,8 +81,8 @@ public:
         if (l.deny_left_out) rtrcfg::text::add_issue(issues, l.where, rtrcfg::kDenyLeftOut, l.line);
         if (l.filters_nothing) {
             const bool filter = l.kind == Line::Kind::filter_term || l.kind == Line::Kind::filter;
-            rtrcfg::text::add_issue(issues, (filter ? "filter " : "policy-statement ") + l.name, rtrcfg::kListFiltersNothing,
-                                    l.line);
+            rtrcfg::text::add_issue(issues, (filter ? "filter " : "policy-statement ") + l.name,
+                                    filter ? rtrcfg::kFilterEveryTermLeftOut : rtrcfg::kListFiltersNothing, l.line);
         }
     }
 

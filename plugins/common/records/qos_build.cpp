@@ -208,8 +208,16 @@ private:
                 }
             }
         }
+        /* a class the file does not define matches nothing the model can hold: the criterion
+         * naming it is one not read */
         for (const auto &[named, naming] : nested)
-            if (auto it = class_fates_.find(named); it != class_fates_.end()) it->second.users.push_back(naming);
+            if (auto it = class_fates_.find(named); it != class_fates_.end()) {
+                it->second.users.push_back(naming);
+            } else {
+                ClassFate &u = class_fates_[naming];
+                --u.read;
+                ++u.unread;
+            }
         std::vector<ClassFate *> out;
         for (auto &[name, f] : class_fates_)
             if (f.wider()) {
@@ -374,8 +382,16 @@ private:
     void class_match(const QosStatement &s) {
         const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
         if (f.unread) return report_problem(s);
+        /* a class named that the model does not hold (not defined, or left out) is no criterion of
+         * a class kept: a match-any class keeps its other criteria, narrower than the device's */
+        const ClassFate *named = f.type == RTR_QOS_MATCH_CLASS ? class_fate(s.name) : nullptr;
+        const char *kept = class_out_ || class_any_ ? "" : "; the class keeps its other criteria";
+        if (f.type == RTR_QOS_MATCH_CLASS && named == nullptr)
+            return report_issue(s.text, "left out: class map " + s.name + " is not defined in the file" + kept);
         if (class_out_) return report_issue(s.text, points_resolve(s) ? rtrcfg::kLeftOutWithClass : "bad value");
         if (f.any || class_any_) return;
+        if (named != nullptr && named->left_out)
+            return report_issue(s.text, "left out: class map " + s.name + " is left out" + kept);
         PrgT_List *list = nullptr;
         for (const rtrcfg::QosCodePoint &p : s.points) {
             int32_t v = 0;

@@ -323,6 +323,8 @@ void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config
     if (desc == nullptr) return;
     try {
         const rtrcfg::RouteMapListNames names(config);
+        /* a route map named but not defined holds no clause: its implicit deny takes every route */
+        for (const std::string &name : config.undefined_route_maps) Rtr_Description_Policy_By_Label_Get(desc, name.c_str());
         for (const std::vector<std::size_t> &map : rtrcfg::route_maps_in_sequence(config.route_maps)) {
             RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc, config.route_maps[map.front()].name.c_str());
             if (policy == nullptr) continue;

@@ -1,0 +1,289 @@
+/* Names one statement gives another: an interface's packet filter, a route map's access list, a
+ * process's or neighbour's route map, a JunOS interface's filter. A reference kept names what the
+ * saved model holds, and gives the device's verdict; a name the file does not define is reported
+ * at its line, with what the model now does. The smallest form of each, in a few files imported
+ * once. */
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/e2e_import.h"
+#include "support/file_reports.h"
+#include "support/packet_verdicts.h"
+#include "support/route_verdicts.h"
+
+using nlohmann::json;
+
+namespace {
+
+namespace pv = packet_verdicts;
+namespace rv = route_verdicts;
+
+/* A firewall route map matching one of the firewall's own access lists; an access group naming
+ * a list the file does not define beside one naming a list it does. */
+const char *const kAsa = "ASA Version 9.8(1)\n"
+                         "hostname ref-asa\n"
+                         "interface GigabitEthernet0/0\n"
+                         " nameif outside\n"
+                         " security-level 0\n"
+                         " ip address 198.51.100.1 255.255.255.0\n"
+                         "interface GigabitEthernet0/1\n"
+                         " nameif inside\n"
+                         " security-level 100\n"
+                         " ip address 10.66.0.1 255.255.255.0\n"
+                         "access-list RM-ACL standard permit 10.66.0.0 255.255.255.0\n"
+                         "access-list IN-OK extended permit ip any any\n"
+                         "access-group NOPE-ASA in interface outside\n"
+                         "access-group IN-OK in interface inside\n"
+                         "route-map CONN-OSPF permit 10\n"
+                         " match ip address RM-ACL\n"
+                         "router ospf 1\n"
+                         " network 198.51.100.0 255.255.255.0 area 0\n"
+                         " redistribute connected subnets route-map CONN-OSPF\n";
+
+const char *const kIos = "hostname ref-ios\n"
+                         "interface GigabitEthernet0/0\n"
+                         " ip address 10.1.0.1 255.255.255.0\n"
+                         " ip access-group NOPE-IN in\n"
+                         " ip access-group 101 out\n"
+                         "interface GigabitEthernet0/1\n"
+                         " ip address 10.2.0.1 255.255.255.0\n"
+                         "interface GigabitEthernet0/1.10\n"
+                         " encapsulation dot1Q 10\n"
+                         " ip address 10.3.0.1 255.255.255.0\n"
+                         " ip access-group NOPE-SUB in\n"
+                         "access-list 101 permit ip any any\n"
+                         "route-map RM deny 10\n"
+                         " match ip route-source 5\n"
+                         "route-map RM deny 20\n"
+                         " match ip route-source 6\n"
+                         "route-map RM permit 30\n"
+                         "router ospf 1\n"
+                         " network 10.0.0.0 0.255.255.255 area 0\n"
+                         " redistribute static subnets route-map RM\n"
+                         " redistribute connected subnets route-map NOPE-MAP\n"
+                         "router bgp 65000\n"
+                         " neighbor 10.1.0.2 remote-as 65001\n"
+                         " neighbor 10.1.0.2 route-map NOPE-BGP in\n"
+                         "end\n";
+
+const char *const kNx = "hostname ref-nx\n"
+                        "feature ospf\n"
+                        "interface Ethernet1/1\n"
+                        "  no switchport\n"
+                        "  ip address 10.7.0.1/24\n"
+                        "  ip access-group NOPE-NX in\n";
+
+const char *const kXr = "hostname ref-xr\n"
+                        "ipv4 access-list OWN\n"
+                        " 10 deny ipv4 host 10.9.9.9 any\n"
+                        " 20 permit ipv4 any any\n"
+                        "!\n"
+                        "interface GigabitEthernet0/0/0/0\n"
+                        " ipv4 address 10.2.0.1 255.255.255.0\n"
+                        " ipv4 access-group common NOPE1 NOPE2 ingress\n"
+                        "!\n"
+                        "interface GigabitEthernet0/0/0/1\n"
+                        " ipv4 address 10.4.0.1 255.255.255.0\n"
+                        " ipv4 access-group common NOPE3 OWN ingress\n"
+                        "!\n"
+                        "end\n";
+
+/* A filter every term of which is left out, applied; a filter the file does not define. */
+const char *const kJunos = "set system host-name ref-j\n"
+                           "set interfaces xe-0/0/0 unit 0 family inet address 10.5.0.1/24\n"
+                           "set interfaces xe-0/0/0 unit 0 family inet filter input SHORT\n"
+                           "set interfaces xe-0/0/1 unit 0 family inet address 10.6.0.1/24\n"
+                           "set interfaces xe-0/0/1 unit 0 family inet filter output NOFILTER\n"
+                           "set firewall family inet filter SHORT term a from packet-length 0-64\n"
+                           "set firewall family inet filter SHORT term a then accept\n";
+
+const test_support::ImportRun &imported() {
+    static const test_support::ImportRun run = test_support::import_files(PELLARIN_E2E_BIN, "references",
+                                                                          {{"cisco/ref-asa.cfg", kAsa},
+                                                                           {"cisco/ref-ios.cfg", kIos},
+                                                                           {"cisco/ref-nx.cfg", kNx},
+                                                                           {"cisco/ref-xr.cfg", kXr},
+                                                                           {"juniper/ref-j.conf", kJunos}});
+    return run;
+}
+
+const json &attributes(const std::string &host) {
+    static const json none = json::object();
+    const json *node = test_support::node_named(imported().model, host);
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+const json &routing(const std::string &host) { return pv::first_row(attributes(host), "IP Routing Parameters"); }
+
+/* The table `column` of a row (an empty one when the row has none, or the symbol "None"). */
+const json &table(const json &row, const char *column) {
+    static const json none = json::array();
+    return row.is_object() && row.contains(column) && row[column].is_array() ? row[column] : none;
+}
+
+const json *row_named(const json &rows, const char *column, const std::string &name) {
+    if (!rows.is_array()) return nullptr;
+    for (const json &r : rows)
+        if (pv::cell(r, column) == name) return &r;
+    return nullptr;
+}
+
+/* The routing row of an interface or subinterface. */
+const json *interface_row(const std::string &host, const std::string &name) {
+    const json &rows = table(routing(host), "Interface Information");
+    if (const json *r = row_named(rows, "Name", name)) return r;
+    for (const json &r : rows)
+        if (const json *sub = row_named(table(r, "Subinterface Information"), "Name", name)) return sub;
+    return nullptr;
+}
+
+/* The reports of a file at a line. */
+std::vector<std::string> reports_at(const std::string &file, int line) {
+    std::vector<std::string> out;
+    for (const test_support::FileReport &r : test_support::reports_of_file(test_support::file_reports(imported().err), file))
+        if (r.line == line) out.push_back(r.text);
+    return out;
+}
+
+bool said(const std::vector<std::string> &at, const std::string &what) {
+    for (const std::string &r : at)
+        if (r.find(what) != std::string::npos) return true;
+    return false;
+}
+
+std::string listed(const std::vector<std::string> &at) {
+    std::string out;
+    for (const std::string &r : at) out += "  " + r + "\n";
+    return out;
+}
+
+TEST(References, ImportRunsCleanlyWithEveryLineAccounted) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    EXPECT_EQ(imported().err.find("unaccounted line"), std::string::npos) << imported().err;
+    EXPECT_EQ(imported().err.find("unplaced line"), std::string::npos) << imported().err;
+}
+
+/* Regression: a firewall's route map names the firewall's own access list, which it holds. */
+TEST(References, FirewallRouteMapMatchesItsOwnAccessList) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    EXPECT_TRUE(reports_at("ref-asa.cfg", 16).empty()) << listed(reports_at("ref-asa.cfg", 16));
+    const json *map = row_named(table(routing("ref-asa"), "Route Map Configuration"), "Map Label", "CONN-OSPF");
+    ASSERT_NE(map, nullptr) << routing("ref-asa").dump();
+    const json &match = pv::first_row(pv::first_row(*map, "Map Configuration"), "Match Info");
+    EXPECT_EQ(pv::cell(match, "Match Property"), "IP Address") << map->dump();
+    EXPECT_EQ(pv::cell(match, "Match Value"), "RM-ACL") << map->dump();
+    const json &lists = pv::first_row(pv::first_row(attributes("ref-asa"), "Firewall Parameters"), "Access List Configuration");
+    const json *acl = row_named(table(lists, "Access List Definitions"), "List Name", "RM-ACL");
+    ASSERT_NE(acl, nullptr) << lists.dump();
+    const json &entry = pv::first_row(*acl, "List Configuration");
+    EXPECT_EQ(pv::cell(entry, "Action"), "Permit");
+    EXPECT_EQ(pv::cell(pv::first_row(entry, "Destination Address"), "IP Address"), "10.66.0.0") << acl->dump();
+    EXPECT_EQ(pv::cell(pv::first_row(entry, "Destination Address"), "Subnet Mask"), "255.255.255.0") << acl->dump();
+}
+
+/* Each interface filter names a list the file defines, or none; a name the file does not
+ * define is reported at its line with what the interface keeps. */
+TEST(References, InterfaceFiltersNameOnlyListsTheFileDefines) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const struct {
+        const char *host, *file, *intf, *column;
+        const char *filter; /* what the interface keeps; "" none */
+        int line;           /* where the statement stands */
+        const char *report; /* "" none */
+    } rows[] = {
+        {"ref-ios", "ref-ios.cfg", "GigabitEthernet0/0", "Receive Filter", "", 4,
+         "access list NOPE-IN not read: the file does not define it, and the router filters nothing through a list it does "
+         "not hold: the interface keeps no inbound filter"},
+        {"ref-ios", "ref-ios.cfg", "GigabitEthernet0/0", "Send Filter", "101", 5, ""},
+        {"ref-ios", "ref-ios.cfg", "GigabitEthernet0/1.10", "Receive Filter", "", 11, "access list NOPE-SUB not read"},
+        {"ref-nx", "ref-nx.cfg", "Ethernet1/1", "Receive Filter", "", 6, "access list NOPE-NX not read"},
+        {"ref-xr", "ref-xr.cfg", "GigabitEthernet0/0/0/0", "Receive Filter", "", 8,
+         "access lists NOPE1 NOPE2 not read: the file does not define them, so the interface keeps no inbound filter"},
+        {"ref-xr", "ref-xr.cfg", "GigabitEthernet0/0/0/1", "Receive Filter", "OWN", 12,
+         "access list NOPE3 not read: the file does not define it, so the interface applies OWN alone inbound"},
+        {"ref-asa", "ref-asa.cfg", "GigabitEthernet0/0", "Receive Filter", "", 13,
+         "access list NOPE-ASA not read: the file does not define it (the firewall refuses an access group of a list it does "
+         "not hold), so interface outside keeps no inbound list"},
+        {"ref-asa", "ref-asa.cfg", "GigabitEthernet0/1", "Receive Filter", "IN-OK", 14, ""},
+        {"ref-j", "ref-j.conf", "xe-0/0/1", "Send Filter", "", 5,
+         "filter NOFILTER not read: the file does not define it (the device commits no reference to a missing filter), so the "
+         "interface keeps no output filter"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.host) + " " + row.intf + " " + row.column);
+        const json *intf = interface_row(row.host, row.intf);
+        ASSERT_NE(intf, nullptr) << routing(row.host).dump();
+        EXPECT_EQ(pv::cell(pv::first_row(*intf, "Packet Filter"), row.column), row.filter) << intf->dump();
+        const std::vector<std::string> at = reports_at(row.file, row.line);
+        if (*row.report == '\0') EXPECT_TRUE(at.empty()) << listed(at);
+        else EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
+    }
+    /* the chain of the lists defined is the list itself, whose first entry decides first */
+    const json *own = row_named(table(routing("ref-xr"), "Extended ACL Configuration"), "List Name", "OWN");
+    ASSERT_NE(own, nullptr);
+    pv::Packet p;
+    p.src = pv::ip("10.9.9.9");
+    p.dst = pv::ip("10.4.0.9");
+    pv::Trouble t;
+    EXPECT_EQ(pv::verdict_name(pv::router_list_verdict(*own, p, t)), std::string("deny"));
+    EXPECT_EQ(t.why, "");
+}
+
+/* A JunOS filter every term of which is left out stays, with no term: what names it finds it,
+ * and its implicit discard takes every packet, where the device accepts at most what its terms
+ * accepted. */
+TEST(References, JunosFilterWithEveryTermLeftOutDiscardsEverything) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const json *intf = interface_row("ref-j", "xe-0/0/0");
+    ASSERT_NE(intf, nullptr);
+    EXPECT_EQ(pv::cell(pv::first_row(*intf, "Packet Filter"), "Receive Filter"), "SHORT") << intf->dump();
+    const json *filter = row_named(table(routing("ref-j"), "Firewall Filter Configuration"), "Filter Name", "SHORT");
+    ASSERT_NE(filter, nullptr) << routing("ref-j").dump();
+    pv::Packet small = pv::tcp("192.0.2.7", "10.5.0.9", 80);
+    pv::Trouble t;
+    EXPECT_EQ(pv::verdict_name(pv::junos_filter_verdict(*filter, small, t)), std::string("deny")) << filter->dump();
+    EXPECT_EQ(t.why, "");
+    EXPECT_TRUE(said(reports_at("ref-j.conf", 6),
+                     "filter SHORT: every term is left out: the filter keeps none, and its implicit discard takes every packet"))
+        << listed(reports_at("ref-j.conf", 6));
+}
+
+/* A route map named but not defined: the router takes no route through it. The saved map holds
+ * no clause, so it denies every route, and each reference is reported. */
+TEST(References, UndefinedRouteMapsDenyEveryRoute) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const rv::Evaluator maps(routing("ref-ios"));
+    rv::Route r;
+    r.prefix = "10.2.0.0/24";
+    r.protocol = "connected";
+    for (const char *name : {"NOPE-MAP", "NOPE-BGP"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, r, rv::Ending::implicit_deny))), "reject");
+    }
+    EXPECT_TRUE(said(reports_at("ref-ios.cfg", 21),
+                     "route map NOPE-MAP not read: the file does not define it, and the router "
+                     "redistributes no route through it: saved with no clause, denying every route"))
+        << listed(reports_at("ref-ios.cfg", 21));
+    EXPECT_TRUE(said(reports_at("ref-ios.cfg", 24), "route map NOPE-BGP not read: the file does not define it"))
+        << listed(reports_at("ref-ios.cfg", 24));
+    EXPECT_TRUE(reports_at("ref-ios.cfg", 20).empty()) << listed(reports_at("ref-ios.cfg", 20));
+}
+
+/* Every left-out clause that denied says where its routes go now, each at its own line. */
+TEST(References, EveryLeftOutDenyClauseSaysWhereItsRoutesGo) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    for (const auto &[line, clause] :
+         std::vector<std::pair<int, std::string>>{{13, "route-map RM deny 10"}, {15, "route-map RM deny 20"}}) {
+        SCOPED_TRACE(clause);
+        EXPECT_TRUE(
+            said(reports_at("ref-ios.cfg", line), clause + ": left out: traffic this entry denied now meets the next entries"))
+            << listed(reports_at("ref-ios.cfg", line));
+    }
+}
+
+} // namespace
