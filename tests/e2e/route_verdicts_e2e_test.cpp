@@ -624,18 +624,18 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "line 36: match route-type: left out: condition not representable (match route-type internal level-1): a route type "
           "beside an IS-IS level has no place in the model",
           "line 40: match track: left out: condition not representable (match track 5): the model has no place for this match",
-          "line 16: route-map RM-EXACT: left out: traffic this entry denied now meets the next entries",
-          "line 21: route-map RM-V6: left out: a match of the clause is not representable",
-          "line 23: route-map RM-V6: left out with its clause",
-          "line 27: route-map RM-LP: left out: traffic this entry denied now meets the next entries",
-          "line 31: route-map RM-EXTCOMM: left out: traffic this entry denied now meets the next entries",
-          "line 35: route-map RM-MIXED: left out: traffic this entry denied now meets the next entries",
-          "line 39: route-map RM-ALL: left out: a match of the clause is not representable",
+          "line 16: route-map RM-EXACT deny 10: left out: traffic this entry denied now meets the next entries",
+          "line 21: route-map RM-V6 permit 10: left out: a match of the clause is not representable",
+          "line 23: route-map RM-V6 permit 10: left out with its clause",
+          "line 27: route-map RM-LP deny 10: left out: traffic this entry denied now meets the next entries",
+          "line 31: route-map RM-EXTCOMM deny 10: left out: traffic this entry denied now meets the next entries",
+          "line 35: route-map RM-MIXED deny 10: left out: traffic this entry denied now meets the next entries",
+          "line 39: route-map RM-ALL permit 10: left out: a match of the clause is not representable",
           "line 39: route-map RM-ALL: every clause is left out: the route map keeps none and denies every route"}},
         {"rv-nx.cfg",
          {"line 13: match community: left out: condition not representable (match community C1 exact-match): exact-match has no "
           "place in the model",
-          "line 12: route-map NX-RM: left out: traffic this entry denied now meets the next entries"}},
+          "line 12: route-map NX-RM deny 20: left out: traffic this entry denied now meets the next entries"}},
         {"rv-js.conf",
          {"line 10: policy-options policy-statement J-AGG term a from: left out: condition not representable "
           "(aggregate-contributor)",
@@ -685,12 +685,14 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
         {"rv-cont.cfg",
          {"line 24: continue: left out: the clause continues to a clause other than the next one, and the model's terms go on "
           "only to the next",
-          "line 22: route-map RM-JUMP: left out: the clause continues to a clause other than the next one, and the model's "
+          "line 22: route-map RM-JUMP permit 10: left out: the clause continues to a clause other than the next one, and the "
+          "model's "
           "terms go on only to the next",
-          "line 23: route-map RM-JUMP: left out with its clause",
-          "line 28: route-map RM-RESET: left out: its sets (or those of the continuing clauses after it) change what it "
+          "line 23: route-map RM-JUMP permit 10: left out with its clause",
+          "line 28: route-map RM-RESET permit 10: left out: its sets (or those of the continuing clauses after it) change what "
+          "it "
           "matches, so the routes it passes on could not be told apart at the end of the map",
-          "line 29: route-map RM-RESET: left out with its clause"}},
+          "line 29: route-map RM-RESET permit 10: left out with its clause"}},
         {"rv-nxc.cfg", {}},
     };
     for (const auto &f : files) EXPECT_EQ(test_support::report_lines(r.err, f.file, marks), f.reports) << f.file << "\n" << r.err;

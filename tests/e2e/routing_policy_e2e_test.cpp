@@ -275,8 +275,8 @@ TEST(ImportE2E, BgpPolicyFormsReadOrReportedLineByLine) {
              "line 50: ip as-path regex-mode: not read: the model has no place for it",
              "line 54: description: not read: the model has no place for it",
              "line 55: match community: left out: condition not representable (match community CL exact-match)",
-             "line 53: route-map RM-IN: left out: a match of the clause is not representable",
-             "line 56: route-map RM-IN: left out with its clause",
+             "line 53: route-map RM-IN permit 10: left out: a match of the clause is not representable",
+             "line 56: route-map RM-IN permit 10: left out with its clause",
              "line 21: neighbor IBGP maximum-prefix: restart interval not read",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report;

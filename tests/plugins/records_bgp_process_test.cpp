@@ -456,7 +456,11 @@ TEST_F(BgpProcessBuildTest, IgpRedistributionWithMetricsAndRouteMaps) {
     ASSERT_NE(desc, nullptr);
     RtrT_Policy *rm = Rtr_Policy_Get_By_Label("STATIC-RM", desc);
     ASSERT_NE(rm, nullptr);
-    EXPECT_EQ(Rtr_Policy_Get_By_Label("UNDEFINED", desc), nullptr);
+    /* a route map named but not defined is held with no clause: it denies every route, as the
+     * router redistributes none through it */
+    RtrT_Policy *undefined = Rtr_Policy_Get_By_Label("UNDEFINED", desc);
+    ASSERT_NE(undefined, nullptr);
+    EXPECT_EQ(prg_list_size(undefined->term_lptr), 0);
 
     auto *ospf = at<RtrT_OSPF_Instance>(desc->ospf_instance_lptr, 0);
     ASSERT_NE(ospf, nullptr);
@@ -465,7 +469,7 @@ TEST_F(BgpProcessBuildTest, IgpRedistributionWithMetricsAndRouteMaps) {
     EXPECT_EQ(st->subnets, 1);
     EXPECT_EQ(st->policy_ptr, rm);
     ASSERT_NE(ospf->redistribution->bgp_ptr, nullptr);
-    EXPECT_EQ(ospf->redistribution->bgp_ptr->policy_ptr, nullptr);
+    EXPECT_EQ(ospf->redistribution->bgp_ptr->policy_ptr, undefined);
 
     ASSERT_EQ(prg_list_size(desc->eigrp_process_lptr), 2);
     auto *numbered = at<RtrT_EIGRP_Process>(desc->eigrp_process_lptr, 0);

@@ -269,7 +269,9 @@ TEST_F(RecordsFirewallFormsTest, IosXrInterfaceAccessGroups) {
                        " ipv4 address 10.0.0.1 255.255.255.0\n"
                        " ipv4 access-group EDGE ingress\n"
                        " ipv4 access-group EDGE-OUT egress hardware-count\n"
-                       " ipv4 access-group EDGE sideways\n";
+                       " ipv4 access-group EDGE sideways\n"
+                       "ipv4 access-list EDGE-OUT\n"
+                       " 10 deny tcp any any eq 23\n";
     RtrT_Router_Desc *d = make(text, "xr1.cfg");
     ASSERT_NE(d, nullptr);
     RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0/0/0");

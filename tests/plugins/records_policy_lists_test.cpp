@@ -290,8 +290,10 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
                                "set firewall family inet filter F term t from protocol bogus\n",
                                "mx1.conf");
     ASSERT_NE(d, nullptr);
-    /* each term is left out whole: written without the condition it would match more */
-    EXPECT_EQ(prg_list_size(d->firewall_filter_lptr), 0);
+    /* each term is left out whole: written without the condition it would match more; the
+     * filter stays, holding no term, so that an interface naming it discards every packet */
+    ASSERT_EQ(prg_list_size(d->firewall_filter_lptr), 1);
+    EXPECT_EQ(prg_list_size(at<RtrT_Firewall_Filter>(d->firewall_filter_lptr, 0)->term_lptr), 0);
     /* each left-out condition; the policy left with no term filters nothing, the filter left
      * with none discards every packet */
     const std::vector<std::string> m = messages();

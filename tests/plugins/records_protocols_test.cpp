@@ -164,7 +164,10 @@ TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces) {
                          " network 192.168.7.0\n"
                          "router isis CORE\n"
                          " is-type level-2-only\n"
-                         " passive-interface FastEthernet0/1\n");
+                         " passive-interface FastEthernet0/1\n"
+                         "access-list 101 permit ip any any\n"
+                         "ip access-list extended EDGE-OUT\n"
+                         " deny tcp any any eq 23\n");
     ASSERT_NE(b.desc, nullptr);
 
     ASSERT_EQ(prg_list_size(b.desc->eigrp_process_lptr), 1);

@@ -126,7 +126,9 @@ TEST_F(RouterExtrasTest, JunosUnitIpv4ServicesInBothForms) {
         "set interfaces ge-0/0/0 unit 0 family inet targeted-broadcast forward-only\n"
         "set interfaces ge-0/0/0 unit 0 family inet filter input EDGE-IN\n"
         "set interfaces ge-0/0/0 unit 0 family inet filter output EDGE-OUT\n"
-        "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n",
+        "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
+        "set firewall family inet filter EDGE-IN term a then accept\n"
+        "set firewall family inet filter EDGE-OUT term a then accept\n",
         "system { host-name j1; }\n"
         "interfaces {\n"
         "    ge-0/0/0 {\n"
@@ -140,7 +142,8 @@ TEST_F(RouterExtrasTest, JunosUnitIpv4ServicesInBothForms) {
         "        }\n"
         "    }\n"
         "    ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } } }\n"
-        "}\n",
+        "}\n"
+        "firewall { family inet { filter EDGE-IN { term a { then accept; } } filter EDGE-OUT { term a { then accept; } } } }\n",
     };
     for (const char *text : forms) {
         SCOPED_TRACE(text);

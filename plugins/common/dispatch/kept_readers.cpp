@@ -209,7 +209,7 @@ void route_map_references_undefined(DeviceConfig &cfg) {
     const auto peers = [&](const std::vector<Neighbor> &neighbors) {
         for (const Neighbor &n : neighbors)
             for (const BgpPeerStatement &st : n.bgp.statements)
-                if (st.kind == BgpPeerKind::policy)
+                if (st.kind == BgpPeerKind::policy && st.what != "route-policy") /* IOS-XR: not read */
                     check(st.name, "neighbor route-map",
                           st.inbound ? "takes no route from the neighbour" : "sends no route to the neighbour", st.line);
     };
