@@ -1063,10 +1063,11 @@ const std::vector<ChainCase> &chain_cases() {
          "P2",
          false},
         {"the first policy accepts them all", direct_accepted, direct_accepted, "", "P1", false},
+        /* a term naming no protocol takes the routes of each */
         {"the first policy decides them all without naming them",
          {"term t from route-filter 10.0.0.0/8 orlonger", "term t then accept", "then reject"},
          direct_accepted,
-         "",
+         "P1",
          "P1",
          false},
         {"the first policy rejects some of them",

@@ -367,7 +367,8 @@ private:
  * accepts: each policy in turn, the first term of the first policy that accepts or rejects a route
  * deciding it, and a route no policy decides not exported. "from protocol
  * direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the process
- * redistributing that protocol, through one policy: the first of the chain that acts on the
+ * redistributing that protocol (a term naming no protocol takes connected and static routes and
+ * those of the protocols the router runs), through one policy: the first of the chain that acts on the
  * protocol's routes (a term that may take them accepts, rejects or changes them), when it
  * decides them all or no later policy can accept one. A policy before it passes them all on
  * unchanged; one that decides them all (a term or the policy's own "then accept|reject" without
@@ -377,8 +378,17 @@ private:
  * passed over. */
 class ExportRedistribution {
 public:
-    ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config)
-        : desc_(desc), config_(config), maps_(desc, config) {}
+    ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config) : desc_(desc), config_(config), maps_(desc, config) {
+        /* the sources a term that names no protocol takes: connected and static routes, and the
+         * routing protocols the router runs */
+        running_ = {rtrcfg::RedistSource::connected, rtrcfg::RedistSource::static_routes};
+        for (const auto &[name, src] :
+             {std::pair{"bgp", rtrcfg::RedistSource::bgp}, std::pair{"rip", rtrcfg::RedistSource::rip},
+              std::pair{"ospf", rtrcfg::RedistSource::ospf}, std::pair{"isis", rtrcfg::RedistSource::isis}})
+            if (std::any_of(config.processes.begin(), config.processes.end(),
+                            [name = std::string_view(name)](const rtrcfg::RoutingProcess &p) { return p.protocol == name; }))
+                running_.push_back(src);
+    }
 
     /* A term's line of a policy, as the saved policy holds it: a term left out makes nothing. */
     void read(const Line &l) {
@@ -545,7 +555,7 @@ private:
                 if (it == policies_.end()) continue;
                 for (const Term &t : it->second) {
                     if (t.left_out || t.action != Op::accept) continue;
-                    for (const rtrcfg::RedistSource src : t.sources) {
+                    for (const rtrcfg::RedistSource src : t.protocol ? t.sources : running_) {
                         if (src == own || std::find(done.begin(), done.end(), src) != done.end()) continue;
                         done.push_back(src);
                         const std::optional<std::string> by = through(chain, src);
@@ -581,6 +591,7 @@ private:
     const DeviceConfig &config_;
     RouteMapRefs maps_;
     std::unordered_map<std::string, std::vector<Term>> policies_; /* each policy's terms in file order */
+    std::vector<rtrcfg::RedistSource> running_;                   /* what a term naming no protocol takes */
 };
 } // namespace
 
