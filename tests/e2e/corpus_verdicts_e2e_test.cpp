@@ -273,6 +273,16 @@ struct Prober {
                 add(s);
             }
         }
+        /* a subject an entry that goes on ("Next Term") takes with each later entry: what both
+         * change of it */
+        for (std::size_t i = 0; i < l.entries.size(); ++i) {
+            if (l.entries[i].action != "Next Term") continue;
+            for (std::size_t j = i + 1; j < l.entries.size(); ++j) {
+                Entry<Subject, D> both = l.entries[j];
+                both.conds.insert(both.conds.end(), l.entries[i].conds.begin(), l.entries[i].conds.end());
+                if (const std::optional<Subject> rep = representative(both, all)) add(*rep);
+            }
+        }
         Lcg rng;
         for (int k = 0; k < 200; ++k) {
             Subject s = fresh();
@@ -352,17 +362,24 @@ public:
         count(l.kind);
         for (const Route &r : route_prober().probes(l)) {
             ++findings_.probes;
-            auto [index, action] = decide(l, r);
+            RouteOutcome device = outcome(l, r);
+            std::string &action = device.action;
             if (action == "Next Route Map") action = "";
             const route_verdicts::Decision d = map ? saved.decision(l.name, r, ending) : saved.prefix_list_decision(l.name, r);
-            if (!t.why.empty()) {
-                findings_.add(name_, l.name, 0, "the saved list cannot be read: " + t.why);
+            if (!t.why.empty() || !device.unread.empty()) {
+                findings_.add(name_, l.name, 0,
+                              t.why.empty() ? "a set of the parsed form cannot be read: " + device.unread
+                                            : "the saved list cannot be read: " + t.why);
                 return;
             }
             const std::string got = d.verdict == route_verdicts::Verdict::accept   ? "Permit"
                                     : d.verdict == route_verdicts::Verdict::reject ? "Deny"
                                                                                    : "";
-            if (got != action) differ(l, index, action, got, "term " + std::to_string(d.term), "route " + route_text(r));
+            if (got != action) differ(l, device.index, action, got, "term " + std::to_string(d.term), "route " + route_text(r));
+            /* a route both accept leaves with the attributes the device gives it */
+            else if (map && got == "Permit" && d.attributes.text() != device.attributes.text())
+                differ(l, device.index, "Permit with " + device.attributes.text(), "Permit with " + d.attributes.text(),
+                       "term " + std::to_string(d.term), "route " + route_text(r));
         }
     }
 

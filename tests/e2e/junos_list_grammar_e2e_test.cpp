@@ -14,10 +14,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/file_reports.h"
 #include "support/packet_verdicts.h"
 #include "support/route_verdicts.h"
 
@@ -1028,4 +1030,251 @@ TEST(JunosQuotedProcessNames, PoliciesAndRipGroupsReachTheirProcess) {
         ASSERT_FALSE(direct.empty()) << process.dump();
         EXPECT_EQ(direct[0].value("Route Map / Route Policy", ""), "rip out");
     }
+}
+
+namespace {
+
+/* ---- policy chains ---- */
+
+/* An OSPF "export [ P1 P2 ]" chain: what the saved process redistributes, the policy its static
+ * and its directly connected routes go through ("" none), and whether the direct routes are left
+ * out, reported at the export line. Each case is a device of its own ("jc<i>"). */
+struct ChainCase {
+    const char *name;
+    std::vector<std::string> p1, p2; /* each policy's statements after "policy-statement Pn" */
+    const char *statics, *direct;
+    bool reported;
+};
+
+const std::vector<ChainCase> &chain_cases() {
+    const std::vector<std::string> direct_accepted = {"term c from protocol direct", "term c then accept"};
+    static const std::vector<ChainCase> cases = {
+        {"the first policy's own reject decides the direct routes",
+         {"term s from protocol static", "term s then accept", "then reject"},
+         direct_accepted,
+         "P1",
+         "",
+         false},
+        {"a term without conditions rejects them",
+         {"term s from protocol static", "term s then accept", "term r then reject"},
+         direct_accepted,
+         "P1",
+         "",
+         false},
+        {"the first policy passes them on",
+         {"term s from protocol static", "term s then accept"},
+         direct_accepted,
+         "P1",
+         "P2",
+         false},
+        {"a term that goes on passes them on",
+         {"term d from protocol direct", "term d then next term"},
+         direct_accepted,
+         "",
+         "P2",
+         false},
+        {"the first policy accepts them all", direct_accepted, direct_accepted, "", "P1", false},
+        /* a term naming no protocol takes the routes of each */
+        {"the first policy decides them all without naming them",
+         {"term t from route-filter 10.0.0.0/8 orlonger", "term t then accept", "then reject"},
+         direct_accepted,
+         "P1",
+         "P1",
+         false},
+        {"the first policy rejects some of them",
+         {"term p from protocol direct", "term p from route-filter 10.0.0.0/8 orlonger", "term p then reject"},
+         direct_accepted,
+         "",
+         "",
+         true},
+        {"the first policy changes them and goes on",
+         {"term m from protocol direct", "term m then metric 5", "term m then next policy"},
+         direct_accepted,
+         "",
+         "",
+         true},
+        /* the model holds no term for what the left-out term took (reported with the term) */
+        {"the first policy's term is left out",
+         {"term a from protocol direct", "term a from aggregate-contributor", "term a then reject"},
+         direct_accepted,
+         "",
+         "P2",
+         false},
+    };
+    return cases;
+}
+
+std::string chain_host(std::size_t i) { return "jc" + std::to_string(i); }
+
+constexpr const char *kChainLeftOut = "line 3: export: direct routes left out: several policies of the chain decide them, and "
+                                      "the model redistributes them through one policy; the process now exports none of them";
+
+/* The chain in a routing instance's OSPF and in RIP, and a policy expression. */
+const char *const kChainOthers = "set system host-name jc-others\n"
+                                 "set interfaces ge-0/0/0 unit 0 family inet address 10.71.0.1/24\n"
+                                 "set interfaces ge-0/0/1 unit 0 family inet address 10.71.1.1/24\n"
+                                 "set interfaces ge-0/0/2 unit 0 family inet address 10.71.2.1/24\n"
+                                 "set routing-instances RI instance-type vrf\n"
+                                 "set routing-instances RI interface ge-0/0/0.0\n"
+                                 "set routing-instances RI route-distinguisher 65000:1\n"
+                                 "set routing-instances RI vrf-target target:65000:1\n"
+                                 "set routing-instances RI protocols ospf export [ STATICS-ONLY CONNECTED ]\n"
+                                 "set routing-instances RI protocols ospf area 0 interface ge-0/0/0.0\n"
+                                 "set protocols rip export [ STATICS-ONLY CONNECTED ]\n"
+                                 "set protocols rip group R neighbor ge-0/0/1.0\n"
+                                 "set protocols ospf export ( STATICS-ONLY || CONNECTED )\n"
+                                 "set protocols ospf area 0 interface ge-0/0/2.0\n"
+                                 "set policy-options policy-statement STATICS-ONLY term s from protocol static\n"
+                                 "set policy-options policy-statement STATICS-ONLY term s then accept\n"
+                                 "set policy-options policy-statement STATICS-ONLY then reject\n"
+                                 "set policy-options policy-statement CONNECTED term c from protocol direct\n"
+                                 "set policy-options policy-statement CONNECTED term c then accept\n";
+
+/* BGP: the protocol's import and export, a group's import chain, a neighbour's own import, in
+ * braces; the most specific level's chain is the one the router applies. */
+const char *const kChainBgp = "system { host-name jc-bgp; }\n"
+                              "routing-options { autonomous-system 65000; }\n"
+                              "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.72.0.1/24; } } } }\n"
+                              "protocols {\n"
+                              "    bgp {\n"
+                              "        import TOP;\n"
+                              "        export [ OUT1 OUT2 ];\n"
+                              "        group G {\n"
+                              "            type external;\n"
+                              "            peer-as 65001;\n"
+                              "            import [ IN1 IN2 ];\n"
+                              "            neighbor 10.72.0.2;\n"
+                              "            neighbor 10.72.0.3 {\n"
+                              "                import OWN;\n"
+                              "            }\n"
+                              "        }\n"
+                              "        group X {\n"
+                              "            type external;\n"
+                              "            peer-as 65002;\n"
+                              "            import ( IN1 && IN2 );\n"
+                              "            neighbor 10.72.0.4;\n"
+                              "        }\n"
+                              "    }\n"
+                              "}\n"
+                              "policy-options {\n"
+                              "    policy-statement TOP { then accept; }\n"
+                              "    policy-statement IN1 { term t { from { route-filter 10.0.0.0/8 orlonger; } then accept; } }\n"
+                              "    policy-statement IN2 { then reject; }\n"
+                              "    policy-statement OWN { then accept; }\n"
+                              "    policy-statement OUT1 { term s { from protocol static; then accept; } }\n"
+                              "    policy-statement OUT2 { then reject; }\n"
+                              "}\n";
+
+const test_support::ImportRun &chains_import() {
+    static const test_support::ImportRun run = [] {
+        std::vector<std::pair<std::string, std::string>> files = {{"juniper/jc-others.conf", kChainOthers},
+                                                                  {"juniper/jc-bgp.conf", kChainBgp}};
+        const std::vector<ChainCase> &cases = chain_cases();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            std::string text = "set system host-name " + chain_host(i) + "\n" +
+                               "set interfaces ge-0/0/0 unit 0 family inet address 10.70." + std::to_string(i) + ".1/24\n" +
+                               "set protocols ospf export [ P1 P2 ]\n" + "set protocols ospf area 0 interface ge-0/0/0.0\n";
+            for (const std::string &st : cases[i].p1) text += "set policy-options policy-statement P1 " + st + "\n";
+            for (const std::string &st : cases[i].p2) text += "set policy-options policy-statement P2 " + st + "\n";
+            files.emplace_back("juniper/" + chain_host(i) + ".conf", text);
+        }
+        return test_support::import_files(PELLARIN_E2E_BIN, "junos-policy-chains", files);
+    }();
+    return run;
+}
+
+const json &attrs_of(const std::string &host) {
+    static const json none = json::object();
+    const json *node = test_support::node_named(chains_import().model, host);
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+/* The "Route Map / Route Policy" of a source's row of a process's "Redistribution" ("" none). */
+std::string redistributed_through(const json &process, const char *source) {
+    const json &rows = table_of(first_of(first_of(process, "Redistribution"), "Routing Protocols"), source);
+    return rows.empty() ? "" : rows[0].value("Route Map / Route Policy", "");
+}
+
+/* The OSPF process of the VRF ("" the main instance's). */
+const json &ospf_process(const json &attrs, const std::string &vrf) {
+    static const json none = json::object();
+    for (const json &p : table_of(first_of(attrs, "OSPF Parameters"), "Processes"))
+        if (p.value("VRF Name", "") == vrf) return first_of(p, "Process Parameters");
+    return none;
+}
+
+/* The policy names of a "Routing Policies" table of one direction, in order. */
+std::vector<std::string> policies_of(const json &row, const char *direction) {
+    std::vector<std::string> out;
+    for (const json &p : table_of(row, "Routing Policies"))
+        if (p.value("Applicable Direction", "") == direction) out.push_back(p.value("Route Map / Route Policy", ""));
+    return out;
+}
+
+} // namespace
+
+// A process redistributes a protocol's routes through the first policy of its export chain that
+// acts on them, when that policy decides them all or no later one may accept them: a policy
+// before it passes them on untouched, and one that decides them all (its own reject, a term
+// without conditions) leaves nothing for the next. A chain whose policies decide them between
+// them is left out for that protocol, reported at the export line.
+TEST(JunosPolicyChains, ExportRedistributesThroughThePolicyThatDecides) {
+    const test_support::ImportRun &r = chains_import();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
+    const std::vector<ChainCase> &cases = chain_cases();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const ChainCase &c = cases[i];
+        SCOPED_TRACE(std::string(c.name) + " (" + chain_host(i) + ")");
+        const json &ospf = ospf_process(attrs_of(chain_host(i)), "");
+        EXPECT_EQ(policies_of(ospf, "Out"), (std::vector<std::string>{"P1", "P2"})) << "the chain is kept";
+        EXPECT_EQ(redistributed_through(ospf, "Static"), c.statics);
+        EXPECT_EQ(redistributed_through(ospf, "Directly Connected"), c.direct);
+        EXPECT_EQ(test_support::report_lines(r.err, chain_host(i) + ".conf", {"export:"}),
+                  c.reported ? std::vector<std::string>{kChainLeftOut} : std::vector<std::string>{});
+    }
+}
+
+// The same rule in a routing instance's OSPF and in RIP; a policy expression is not a chain.
+TEST(JunosPolicyChains, RoutingInstanceAndRipChainsAndExpressions) {
+    const test_support::ImportRun &r = chains_import();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const json &attrs = attrs_of("jc-others");
+    const json &vrf = ospf_process(attrs, "RI");
+    EXPECT_EQ(redistributed_through(vrf, "Static"), "STATICS-ONLY") << vrf.dump();
+    EXPECT_EQ(redistributed_through(vrf, "Directly Connected"), "");
+    const json &rip = first_of(first_of(first_of(attrs, "RIP Parameters"), "Process Parameters"), "Process Parameters");
+    EXPECT_EQ(policies_of(rip, "Out"), (std::vector<std::string>{"STATICS-ONLY", "CONNECTED"}));
+    EXPECT_EQ(redistributed_through(rip, "Static"), "STATICS-ONLY") << rip.dump();
+    EXPECT_EQ(redistributed_through(rip, "Directly Connected"), "");
+    /* "( A || B )": reported, and no policy named "(" or "||" */
+    const json &main = ospf_process(attrs, "");
+    EXPECT_EQ(policies_of(main, "Out"), std::vector<std::string>{});
+    EXPECT_EQ(redistributed_through(main, "Static"), "");
+    EXPECT_EQ(test_support::report_lines(r.err, "jc-others.conf", {"policy expression"}),
+              std::vector<std::string>{"line 13: export: not read: a policy expression combines policies, and the model holds "
+                                       "a chain of policies in order only; no policy of it is applied here"});
+}
+
+// A BGP group's or neighbour's import or export chain replaces the one of the level above (the
+// protocol's, the group's); a level without one takes the nearest level's.
+TEST(JunosPolicyChains, BgpPeersTakeTheMostSpecificChain) {
+    const test_support::ImportRun &r = chains_import();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const json &bgp = first_of(attrs_of("jc-bgp"), "BGP Parameters");
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> seen;
+    for (const json &n : table_of(bgp, "Neighbors")) {
+        const json &props = first_of(n, "Neighbor Properties");
+        const json &af = first_of(first_of(props, "Address Family Parameters"), "Address Family Properties");
+        seen[n.value("IP Address", "")] = {policies_of(af, "In"), policies_of(af, "Out")};
+    }
+    const std::vector<std::string> out = {"OUT1", "OUT2"};
+    EXPECT_EQ(seen["10.72.0.2"], std::make_pair(std::vector<std::string>{"IN1", "IN2"}, out));
+    EXPECT_EQ(seen["10.72.0.3"], std::make_pair(std::vector<std::string>{"OWN"}, out));
+    /* a policy expression is reported, and the protocol's import is the group's then */
+    EXPECT_EQ(seen["10.72.0.4"], std::make_pair(std::vector<std::string>{"TOP"}, out));
+    EXPECT_EQ(test_support::report_lines(r.err, "jc-bgp.conf", {"policy expression"}),
+              std::vector<std::string>{"line 20: protocols bgp group X import: not read: a policy expression combines "
+                                       "policies, and the model holds a chain of policies in order only; no policy of it is "
+                                       "applied here"});
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -262,7 +263,8 @@ struct Cond {
 template <typename Subject, typename D>
 struct Entry {
     std::vector<Cond<Subject, D>> conds;
-    std::string action; /* as the saved list names it: "Permit", "Deny", "Accept", "Discard" ... */
+    std::string action;                          /* as the saved list names it: "Permit", "Deny", "Accept", "Discard" ... */
+    std::vector<route_verdicts::Change> changes; /* a route list's: the sets, in order */
     int line = 0;
     std::string what; /* the statement, for the reports */
     bool matches(const Subject &s) const {
@@ -319,6 +321,78 @@ std::pair<int, std::string> decide(const List<Subject, D> &l, const Subject &s) 
     }
     if (took >= 0) return {took, l.continued};
     return {-1, l.ending};
+}
+
+/* The decision of a route list with the route's attributes after it: the sets of each "Next Term"
+ * entry that took the route, then those of the deciding entry, in order. Every entry matches the
+ * route as it came: IOS applies a continuing clause's sets once the map is evaluated (a JunOS
+ * policy whose terms test what an earlier term's sets change is not judged). */
+struct RouteOutcome {
+    int index = -1;
+    std::string action;
+    route_verdicts::Attributes attributes;
+    std::string unread; /* a set the evaluator does not read; empty when all were */
+};
+
+inline RouteOutcome outcome(const RouteList &l, const Route &r) {
+    RouteOutcome o;
+    std::tie(o.index, o.action) = decide(l, r);
+    o.attributes = route_verdicts::attributes_of(r);
+    const bool by_entry = o.index >= 0 && l.entries[static_cast<std::size_t>(o.index)].action != "Next Term";
+    const std::size_t upto = by_entry ? static_cast<std::size_t>(o.index) : l.entries.size();
+    const auto apply = [&](const RouteEntry &e) {
+        for (const route_verdicts::Change &c : e.changes)
+            if (std::string why; !route_verdicts::apply_change(o.attributes, c, why) && o.unread.empty()) o.unread = why;
+    };
+    for (std::size_t i = 0; i < upto; ++i)
+        if (l.entries[i].action == "Next Term" && l.entries[i].matches(r)) apply(l.entries[i]);
+    if (by_entry) apply(l.entries[static_cast<std::size_t>(o.index)]);
+    return o;
+}
+
+/* A route-map or JunOS policy set as the changes the saved model names (none for a set whose
+ * attribute is not compared). */
+inline std::vector<route_verdicts::Change> route_changes(const rtrcfg::RouteMapSet &s) {
+    using K = rtrcfg::RouteMapSet::Kind;
+    const auto op = [&] {
+        return s.op == rtrcfg::NumberOp::add        ? "Add To [+=]"
+               : s.op == rtrcfg::NumberOp::subtract ? "Subtract From [-=]"
+                                                    : "Set As [=]";
+    };
+    switch (s.kind) {
+    case K::metric:
+        return {{"Metric", op(), std::to_string(s.value)}};
+    case K::eigrp_metric: {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s.reals[0], s.reals[1], s.reals[2], s.reals[3],
+                      s.reals[4]);
+        return {{"Metric", "Set As [=]", buf}};
+    }
+    case K::local_preference:
+        return {{"Local Preference", op(), std::to_string(s.value)}};
+    case K::weight:
+        return {{"Weight", op(), std::to_string(s.value)}};
+    case K::tag:
+        return {{"Route Tag", "Set As [=]", std::to_string(s.value)}};
+    case K::as_path_prepend:
+        return {{"AS Path", "Prepend", s.text}};
+    case K::community: {
+        static const char *const kWellKnown[] = {"NO_EXPORT", "NO_ADVERTISE", "NO_EXPORT_SUB_CONFED", "INTERNET"};
+        const std::string value =
+            s.community >= 0 && s.community < rtrcfg::RouteMapSet::kCommunityWritten ? kWellKnown[s.community] : s.text;
+        return {{"Community", s.remove ? "Subtract From [-=]" : s.additive ? "Add To [+=]" : "Set As [=]", value}};
+    }
+    case K::origin:
+        return {{"Origin", "",
+                 s.origin == rtrcfg::Origin::igp          ? "IGP"
+                 : s.origin == rtrcfg::Origin::incomplete ? "Incomplete"
+                 : s.value < 0                            ? "EGP"
+                                                          : "EGP " + std::to_string(s.value)}};
+    case K::next_hop:
+        return {{"Next Hop", "", s.text}};
+    default:
+        return {};
+    }
 }
 
 /* ---- shared readers ---- */
@@ -1833,11 +1907,35 @@ inline std::vector<RouteList> route_maps(const rtrcfg::DeviceConfig &c, const Ro
             std::vector<const rtrcfg::RouteMapMatch *> matches;
             for (const rtrcfg::RouteMapMatch &m : held) matches.push_back(&m);
             matches_add(l, e, matches, conds);
+            for (const rtrcfg::RouteMapSet &st : cl->sets)
+                for (route_verdicts::Change &ch : route_changes(st)) e.changes.push_back(std::move(ch));
             l.entries.push_back(std::move(e));
         }
         out.push_back(std::move(l));
     }
     return out;
+}
+
+/* A JunOS policy term that goes on after changing a property a later term tests: whether the
+ * later term sees the route changed is not judged here. */
+inline void changes_tested_later(RouteList &l) {
+    const auto dims = [](const route_verdicts::Change &c) -> std::vector<RDim> {
+        if (c.attribute == "Metric") return {RDim::metric};
+        if (c.attribute == "Route Tag") return {RDim::tag};
+        if (c.attribute == "Next Hop") return {RDim::next_hop};
+        if (c.attribute == "Origin") return {RDim::origin};
+        if (c.attribute == "Community" || c.attribute == "AS Path") return {RDim::lists, RDim::as_path_length};
+        return {};
+    };
+    std::set<RDim> changed;
+    for (const RouteEntry &e : l.entries) {
+        for (const RouteCond &c : e.conds)
+            if (changed.count(c.dim) != 0)
+                l.cannot("a term tests what the sets of a term before it change (line " + std::to_string(e.line) + ")");
+        if (e.action != "Next Term") continue;
+        for (const route_verdicts::Change &c : e.changes)
+            for (RDim d : dims(c)) changed.insert(d);
+    }
 }
 
 /* The JunOS policy statements of the parsed form: terms in order, then the policy's own
@@ -1943,6 +2041,13 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
                 case Op::next_policy:
                     e.action = action_of(x->op, true);
                     break;
+                case Op::set:
+                case Op::community_set: {
+                    rtrcfg::RouteMapSet st = x->set;
+                    st.remove = st.remove || (x->op == Op::community_set && x->negated);
+                    for (route_verdicts::Change &ch : route_changes(st)) e.changes.push_back(std::move(ch));
+                    break;
+                }
                 default:
                     break;
                 }
@@ -1984,6 +2089,7 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
             }
             l.entries.push_back(std::move(e));
         }
+        changes_tested_later(l);
         out.push_back(std::move(l));
     }
     return out;

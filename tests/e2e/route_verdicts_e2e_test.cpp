@@ -153,6 +153,15 @@ set policy-options policy-statement J-BIG term b from route-filter 10.0.0.0/8 or
 set policy-options policy-statement J-BIG term b then local-preference add 4294967295
 set policy-options policy-statement J-BIG term b then accept
 set policy-options policy-statement J-BIG term d then reject
+set policy-options community C1 members 65000:1
+set policy-options policy-statement J-SETS term a from route-filter 10.0.0.0/8 orlonger
+set policy-options policy-statement J-SETS term a then local-preference 300
+set policy-options policy-statement J-SETS term a then community add C1
+set policy-options policy-statement J-SETS term b from route-filter 10.1.0.0/16 exact
+set policy-options policy-statement J-SETS term b then metric add 5
+set policy-options policy-statement J-SETS term b then accept
+set policy-options policy-statement J-SETS then as-path-prepend "65000 65000"
+set policy-options policy-statement J-SETS then accept
 )";
 
 /* JunOS, braces form: valueless words inside a "from" block, and "external" as a block. */
@@ -259,8 +268,8 @@ end
 
 /* IOS "continue": a permit clause that continues applies its sets and goes on, and a route it
  * took that no later clause takes is permitted; a clause that jumps past the next one, or whose
- * sets change what it matches, is left out. Lists the router does not hold are passed over: a
- * match naming none of its lists takes every route. */
+ * sets change what it or a later clause matches, is left out. Lists the router does not hold are
+ * passed over: a match naming none of its lists takes every route. */
 const char *const kIosContinue = R"(hostname rv-cont
 !
 access-list 10 permit 10.50.0.0 0.0.255.255
@@ -312,6 +321,29 @@ route-map RM-UNDEF-NH permit 10
 route-map RM-REFUSED permit 10
  match ip address prefix-list PR
 !
+ip as-path access-list 1 permit _65010$
+ip community-list standard CL1 permit 65000:1
+ip prefix-list B seq 5 permit 10.20.0.0/16 le 24
+route-map RM-B permit 10
+ match as-path 1
+ set community 65000:1 additive
+ continue
+route-map RM-B permit 20
+ match community CL1
+ set local-preference 50
+route-map RM-B deny 30
+ match ip address prefix-list B
+!
+route-map RM-SETS permit 10
+ match ip address prefix-list PA
+ set local-preference 200
+ set weight 7
+ continue
+route-map RM-SETS permit 20
+ match tag 7
+ set metric 5
+ set community 65000:7 additive
+!
 end
 )";
 
@@ -326,8 +358,21 @@ route-map NX-CONT permit 10
   continue
 route-map NX-CONT permit 20
   match tag 7
+  set metric 9
 route-map NX-UNDEF permit 10
   match ip address prefix-list NO-SUCH-PL
+ip as-path access-list AP1 permit "_65010$"
+ip community-list standard CL1 seq 5 permit 65000:1
+ip prefix-list B seq 5 permit 10.20.0.0/16 le 24
+route-map NX-B permit 10
+  match as-path AP1
+  set community 65000:1 additive
+  continue 20
+route-map NX-B permit 20
+  match community CL1
+  set local-preference 50
+route-map NX-B deny 30
+  match ip address prefix-list B
 )";
 
 struct Case {
@@ -365,6 +410,12 @@ Route with_tag(const char *prefix, int tag, int metric) {
     Route r = route(prefix);
     r.tag = tag;
     r.metric = metric;
+    return r;
+}
+/* A route whose AS path and communities satisfy the lists named. */
+Route with_lists(const char *prefix, std::vector<std::string> lists) {
+    Route r = route(prefix);
+    r.lists = std::move(lists);
     return r;
 }
 
@@ -561,6 +612,16 @@ const Case kCases[] = {
     {"ios undefined prefix list: other tag", "rv-cont", "RM-UNDEF-PL", kMap, with_tag("30.0.0.0/8", 8, -1), R, false, R},
     {"ios undefined next-hop list", "rv-cont", "RM-UNDEF-NH", kMap, with_hop("30.0.0.0/8", "192.0.2.1"), A, false, A},
     {"ios prefix list of a refused line", "rv-cont", "RM-REFUSED", kMap, route("30.0.0.0/8"), A, false, A},
+    /* a continuing clause whose set community a later clause matches: the router applies the
+     * set after the map, so clause 20 sees the route's own communities; the clause is left out */
+    {"ios continue whose set a later clause matches", "rv-cont", "RM-B", kMap, with_lists("10.20.1.0/24", {"1"}), R, true, R},
+    {"ios continue whose set a later clause matches: past the end", "rv-cont", "RM-B", kMap, with_lists("30.0.0.0/8", {"1"}), A,
+     true, R},
+    {"ios continue whose set a later clause matches: the route's own", "rv-cont", "RM-B", kMap,
+     with_lists("10.20.1.0/24", {"CL1"}), A, true, A},
+    {"nx-os continue whose set a later clause matches", "rv-nxc", "NX-B", kMap, with_lists("10.20.1.0/24", {"AP1"}), R, true, R},
+    {"nx-os continue whose set a later clause matches: past the end", "rv-nxc", "NX-B", kMap, with_lists("30.0.0.0/8", {"AP1"}),
+     A, true, R},
     {"nx-os continued past the map's end", "rv-nxc", "NX-CONT", kMap, route("10.2.0.0/16"), A, false, A},
     {"nx-os continue not taken", "rv-nxc", "NX-CONT", kMap, route("20.0.0.0/8"), R, false, R},
     {"nx-os undefined prefix list", "rv-nxc", "NX-UNDEF", kMap, route("30.0.0.0/8"), A, false, A},
@@ -598,6 +659,43 @@ TEST(RouteVerdictsE2E, SavedMapsGiveTheDevicesVerdict) {
         const Verdict expected = c.left_out ? c.remaining : c.device;
         EXPECT_EQ(std::string(route_verdicts::verdict_name(saved.verdict(c.map, c.route, c.ending))),
                   route_verdicts::verdict_name(expected));
+    }
+}
+
+// A route a saved map accepts leaves with the device's attributes: the sets of every continuing
+// clause that took it and those of the clause that permits it (in order), a JunOS term's that goes
+// on and the policy's own.
+TEST(RouteVerdictsE2E, SavedMapsGiveTheDevicesAttributes) {
+    const ImportRun &r = run();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const struct {
+        const char *name, *host, *map;
+        Ending ending;
+        Route route;
+        const char *attributes; /* the device's, after the map */
+    } cases[] = {
+        {"continued past the map's end", "rv-cont", "RM-CONT", kMap, route("10.2.0.0/16"), "local-preference 200"},
+        {"the last clause continues", "rv-cont", "RM-CONT-LAST", kMap, route("10.1.0.0/16"), "weight 10"},
+        {"continued into the last clause", "rv-cont", "RM-SETS", kMap, with_tag("10.2.0.0/16", 7, -1),
+         "local-preference 200, metric 5, tag 7, weight 7, community own +65000:7"},
+        {"continued past the last clause", "rv-cont", "RM-SETS", kMap, route("10.2.0.0/16"), "local-preference 200, weight 7"},
+        {"the last clause alone", "rv-cont", "RM-SETS", kMap, with_tag("20.0.0.0/8", 7, 30),
+         "metric 5, tag 7, community own +65000:7"},
+        {"the route's own community list", "rv-cont", "RM-B", kMap, with_lists("10.20.1.0/24", {"CL1"}), "local-preference 50"},
+        {"nx-os continued into the last clause", "rv-nxc", "NX-CONT", kMap, with_tag("10.2.0.0/16", 7, -1),
+         "local-preference 200, metric 9, tag 7"},
+        {"junos terms that go on, then the one that accepts", "rv-js", "J-SETS", kPolicy, route("10.1.0.0/16"),
+         "local-preference 300, metric own+5, community own +C1"},
+        {"junos a term that goes on, then the policy's own", "rv-js", "J-SETS", kPolicy, route("10.2.0.0/16"),
+         "local-preference 300, community own +C1, prepend 65000 65000"},
+        {"junos the policy's own alone", "rv-js", "J-SETS", kPolicy, route("20.0.0.0/8"), "prepend 65000 65000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const route_verdicts::Evaluator saved(routing_of(r, c.host));
+        const route_verdicts::Decision d = saved.decision(c.map, c.route, c.ending);
+        EXPECT_EQ(std::string(route_verdicts::verdict_name(d.verdict)), "accept");
+        EXPECT_EQ(d.attributes.text(), c.attributes);
     }
 }
 
@@ -692,8 +790,14 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "line 28: route-map RM-RESET permit 10: left out: its sets (or those of the continuing clauses after it) change what "
           "it "
           "matches, so the routes it passes on could not be told apart at the end of the map",
-          "line 29: route-map RM-RESET permit 10: left out with its clause"}},
-        {"rv-nxc.cfg", {}},
+          "line 29: route-map RM-RESET permit 10: left out with its clause",
+          "line 55: route-map RM-B permit 10: left out: its sets change what a later clause matches, which the router tests "
+          "on the route as it came; the routes it took meet the next clauses unchanged",
+          "line 56: route-map RM-B permit 10: left out with its clause"}},
+        {"rv-nxc.cfg",
+         {"line 17: route-map NX-B permit 10: left out: its sets change what a later clause matches, which the router tests "
+          "on the route as it came; the routes it took meet the next clauses unchanged",
+          "line 18: route-map NX-B permit 10: left out with its clause"}},
     };
     for (const auto &f : files) EXPECT_EQ(test_support::report_lines(r.err, f.file, marks), f.reports) << f.file << "\n" << r.err;
     EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;

@@ -15,7 +15,14 @@
  *
  * A row, cell or name the evaluator cannot read is never read as "any" or "no match": it fails
  * the test that asked, by name (or, given a Trouble, is named there): a verdict is never
- * guessed. */
+ * guessed.
+ *
+ * Beside the verdict, the route's attributes as the map leaves it (local preference, metric,
+ * tag, weight, communities, next hop, AS-path prepends, origin): the "Set Info" rows of each
+ * term that took the route, in order, then the map's "Default Set Info" where no term decided.
+ * A "Next Term" term's sets change the route the terms after it match, as the model applies
+ * them; a term testing a property an earlier term changed past what the evaluator can follow
+ * (communities, the AS path) is trouble. */
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +31,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +95,118 @@ struct Trouble {
         if (why.empty()) why = what;
     }
 };
+
+/* ---- the route's attributes after a map ---- */
+
+/* A number a map sets or changes: known, or the route's own (which the route does not carry)
+ * moved by `value`; `written` a value that is no number (an EIGRP metric's five values). */
+struct Number {
+    bool known = false;
+    long long value = 0;
+    std::string written;
+    std::string text() const {
+        if (!written.empty()) return written;
+        if (known) return std::to_string(value);
+        return value == 0 ? "own" : value > 0 ? "own+" + std::to_string(value) : "own" + std::to_string(value);
+    }
+};
+
+/* One change of a route's attribute as the saved model names it: the "Set Attribute", its
+ * "Set Operation" ("Set As [=]", "Add To [+=]", "Subtract From [-=]", "Prepend"; empty for a value
+ * set) and its "Set Value". */
+struct Change {
+    std::string attribute, operation, value;
+};
+
+/* The attributes of a route a map's sets change; what no set touched is the route's own. */
+struct Attributes {
+    Number local_preference, metric, tag, weight;
+    std::string next_hop, origin; /* empty: the route's own */
+    /* the route's communities: "own" and then each change in order ("=A B", "+A", "-LIST") */
+    std::vector<std::string> communities{"own"};
+    std::string prepended; /* AS numbers prepended, the last prepend first */
+
+    std::string text() const {
+        std::string out;
+        const auto add = [&](const char *name, const std::string &v) {
+            if (v.empty() || v == "own") return;
+            out.append(out.empty() ? "" : ", ").append(name).append(" ").append(v);
+        };
+        add("local-preference", local_preference.text());
+        add("metric", metric.text());
+        add("tag", tag.text());
+        add("weight", weight.text());
+        std::string c;
+        for (const std::string &x : communities) c.append(c.empty() ? "" : " ").append(x);
+        add("community", c);
+        add("next-hop", next_hop);
+        add("prepend", prepended);
+        add("origin", origin);
+        return out.empty() ? "(the route's own)" : out;
+    }
+};
+
+/* The attributes of a route no map changed: its own metric and tag where it carries them. */
+inline Attributes attributes_of(const Route &r) {
+    Attributes a;
+    if (r.metric >= 0) a.metric = Number{true, r.metric, {}};
+    if (r.tag >= 0) a.tag = Number{true, r.tag, {}};
+    return a;
+}
+
+/* Applies one change; false (with why) for a change the evaluator does not read. Attributes
+ * it does not compare (extended communities, damping, interfaces, preference ...) change
+ * nothing. */
+inline bool apply_change(Attributes &a, const Change &c, std::string &why) {
+    static const std::set<std::string> kOthers = {"Interface Name",
+                                                  "Default Interface Name",
+                                                  "Default Next Hop",
+                                                  "Damping",
+                                                  "Metric IGP",
+                                                  "Metric Min IGP",
+                                                  "Preference",
+                                                  "Type",
+                                                  "Color",
+                                                  "Next Hop LSP",
+                                                  "Next Hop (In-Vrf)",
+                                                  "CoS Next Hop Map",
+                                                  "IP Precedence",
+                                                  "IP ToS",
+                                                  "Extcommunity",
+                                                  "Metric Type"};
+    if (kOthers.count(c.attribute) != 0) return true;
+    const auto number = [&](Number &n) {
+        const bool digits =
+            !c.value.empty() && c.value.size() <= 10 && c.value.find_first_not_of("0123456789") == std::string::npos;
+        if (c.operation == "Set As [=]" && !digits && c.attribute == "Metric") {
+            n = Number{true, 0, c.value};
+            return true;
+        }
+        if (!digits) return false;
+        const long long v = std::stoll(c.value);
+        if (c.operation == "Set As [=]" || c.operation.empty()) n = Number{true, v, {}};
+        else if (c.operation == "Add To [+=]" && n.written.empty()) n.value += v;
+        else if (c.operation == "Subtract From [-=]" && n.written.empty()) n.value -= v;
+        else return false;
+        return true;
+    };
+    bool ok = true;
+    if (c.attribute == "Local Preference") ok = number(a.local_preference);
+    else if (c.attribute == "Metric") ok = number(a.metric);
+    else if (c.attribute == "Route Tag") ok = number(a.tag);
+    else if (c.attribute == "Weight") ok = number(a.weight);
+    else if (c.attribute == "Next Hop" && c.operation.empty()) a.next_hop = c.value;
+    else if (c.attribute == "Origin" && c.operation.empty()) a.origin = c.value;
+    else if (c.attribute == "AS Path" && c.operation == "Prepend")
+        a.prepended = a.prepended.empty() ? c.value : c.value + " " + a.prepended;
+    else if (c.attribute == "Community" && c.operation == "Set As [=]")
+        a.communities = {"=" + (c.value == "none" ? std::string() : c.value)};
+    else if (c.attribute == "Community" && (c.operation == "Add To [+=]" || c.operation == "Subtract From [-=]"))
+        a.communities.push_back((c.operation == "Add To [+=]" ? "+" : "-") + c.value);
+    else ok = false;
+    if (!ok) why = "a set the evaluator does not read: " + c.attribute + " " + c.operation + " " + c.value;
+    return ok;
+}
 
 struct Prefix {
     uint32_t value = 0;
@@ -153,11 +273,12 @@ inline int bound_of(const json &e, const char *column) {
     return -2;
 }
 
-/* What decided a route: the verdict and the deciding term's index in the map (-1: the map's
- * default action or ending). */
+/* What decided a route: the verdict, the deciding term's index in the map (-1: the map's
+ * default action or ending) and the route's attributes as the map leaves it. */
 struct Decision {
     Verdict verdict = Verdict::none;
     int term = -1;
+    Attributes attributes;
 };
 
 class Evaluator {
@@ -177,29 +298,36 @@ public:
         const json *map = map_named(label);
         if (map == nullptr || depth > 8) {
             fail("no route map " + label);
-            return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1};
+            return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1, attributes_of(route)};
         }
+        Route current = route; /* the route as the terms before changed it */
+        Attributes attributes = attributes_of(route);
+        std::set<std::string> changed; /* properties changed past what the evaluator follows */
         if (!map->contains("Map Configuration")) fail(label + ": no Map Configuration");
         if (map->contains("Map Configuration") && (*map)["Map Configuration"].is_array()) {
             const json &terms = (*map)["Map Configuration"];
             for (std::size_t i = 0; i < terms.size(); ++i) {
                 const json &term = terms[i];
-                if (!term_holds(term, route, depth)) continue;
+                if (!changed.empty() && tests_any(term, changed))
+                    fail(label + ": term " + text_of(term, "Term") + " tests what a term before it changed");
+                if (!term_holds(term, current, depth)) continue;
+                sets_apply(term, "Set Info", attributes, current, changed);
                 const std::string action = text_of(term, "Action");
-                if (action == "Permit") return {Verdict::accept, static_cast<int>(i)};
-                if (action == "Deny") return {Verdict::reject, static_cast<int>(i)};
-                if (action == "Next Route Map") return {Verdict::none, static_cast<int>(i)};
+                if (action == "Permit") return {Verdict::accept, static_cast<int>(i), attributes};
+                if (action == "Deny") return {Verdict::reject, static_cast<int>(i), attributes};
+                if (action == "Next Route Map") return {Verdict::none, static_cast<int>(i), attributes};
                 if (action != "Next Term") fail(label + ": a term's action \"" + action + "\" is not read");
             }
         } else if (map->contains("Map Configuration") && text_of(*map, "Map Configuration") != "None") {
             fail(label + ": Map Configuration " + (*map)["Map Configuration"].dump());
         }
+        sets_apply(*map, "Default Set Info", attributes, current, changed);
         const std::string fallback = text_of(*map, "Default Action");
-        if (fallback == "Permit") return {Verdict::accept, -1};
-        if (fallback == "Deny") return {Verdict::reject, -1};
-        if (fallback == "Next Route Map") return {Verdict::none, -1};
+        if (fallback == "Permit") return {Verdict::accept, -1, attributes};
+        if (fallback == "Deny") return {Verdict::reject, -1, attributes};
+        if (fallback == "Next Route Map") return {Verdict::none, -1, attributes};
         if (!fallback.empty() && fallback != "Next Term") fail(label + ": default action " + fallback);
-        return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1};
+        return {ending == Ending::implicit_deny ? Verdict::reject : Verdict::none, -1, attributes};
     }
 
     /* The decision of the prefix list `name` alone on the route's prefix: accept for a permit,
@@ -214,7 +342,10 @@ public:
         }
         int index = -1;
         const std::string action = prefix_list_entry(*list, *p, index);
-        return {action == "Permit" ? Verdict::accept : action == "Deny" ? Verdict::reject : Verdict::none, index};
+        return {action == "Permit" ? Verdict::accept
+                : action == "Deny" ? Verdict::reject
+                                   : Verdict::none,
+                index, attributes_of(route)};
     }
 
     /* The number of terms the map holds (-1 when the node has no such map). */
@@ -247,6 +378,41 @@ private:
         for (const json &l : routing_[table])
             if (text_of(l, "List Name") == name) return &l;
         return nullptr;
+    }
+
+    /* The "Set Info" (or "Default Set Info") rows of `row` applied to the attributes, and to the
+     * route the next terms match where it carries the property; a community or AS-path change,
+     * or a number moved from one the route does not carry, is named in `changed`. */
+    void sets_apply(const json &row, const char *column, Attributes &a, Route &current, std::set<std::string> &changed) const {
+        if (!row.contains(column)) return;
+        if (!row[column].is_array()) {
+            if (text_of(row, column) != "None") fail(std::string(column) + " " + row[column].dump());
+            return;
+        }
+        for (const json &set : row[column]) {
+            const Change c{text_of(set, "Set Attribute"), text_of(set, "Set Operation"), text_of(set, "Set Value")};
+            std::string why;
+            if (!apply_change(a, c, why)) fail(why + ": " + set.dump());
+            const auto follow = [&](const Number &n, int32_t &field, const char *property) {
+                if (n.known && n.written.empty() && n.value >= 0 && n.value <= INT32_MAX) field = static_cast<int32_t>(n.value);
+                else changed.insert(property);
+            };
+            if (c.attribute == "Metric") follow(a.metric, current.metric, "Metric");
+            else if (c.attribute == "Route Tag") follow(a.tag, current.tag, "Route Tag");
+            else if (c.attribute == "Next Hop" && dotted(c.value)) current.next_hop = c.value;
+            else if (c.attribute == "Next Hop") changed.insert("Next Hop");
+            else if (c.attribute == "Origin") current.origin = words_of(c.value).empty() ? "" : words_of(c.value)[0];
+            else if (c.attribute == "Community") changed.insert("Community");
+            else if (c.attribute == "AS Path") changed.insert("AS Path"), changed.insert("AS Path Length");
+        }
+    }
+
+    /* Whether a match row of the term tests one of the properties. */
+    static bool tests_any(const json &term, const std::set<std::string> &properties) {
+        if (!term.contains("Match Info") || !term["Match Info"].is_array()) return false;
+        for (const json &row : term["Match Info"])
+            if (properties.count(text_of(row, "Match Property")) != 0) return true;
+        return false;
     }
 
     static bool equality(const std::string &condition) {

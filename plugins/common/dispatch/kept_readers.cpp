@@ -113,14 +113,20 @@ constexpr const char *kContinueJump =
 constexpr const char *kContinueSets =
     "left out: its sets (or those of the continuing clauses after it) change what it matches, so the routes it passes on "
     "could not be told apart at the end of the map";
+constexpr const char *kContinueSetsLater =
+    "left out: its sets change what a later clause matches, which the router tests on the route as it came; the routes "
+    "it took meet the next clauses unchanged";
 
 /* "continue [SEQ]" of the route maps' clauses, in the order the router evaluates them. A permit
  * clause that continues goes on to the next term after its sets; a route it took that no later
  * clause takes is permitted, as on the router (the route-map builder closes the map with a term
- * that takes it). Left out, reported: a clause that continues to a clause other than its next
- * one, and a clause whose own sets, or the sets of the continuing clauses after it, change a
- * property it matches on (the closing term would no longer take what it passed on). A deny
- * clause decides: its continue goes nowhere. */
+ * that takes it). The router applies a continuing clause's sets once the map is evaluated, so
+ * every clause matches the route as it came; the model's terms apply them as they go. Left out,
+ * reported: a clause that continues to a clause other than its next one; a clause whose own sets,
+ * or the sets of the continuing clauses after it, change a property it matches on (the closing
+ * term would no longer take what it passed on); and a clause whose sets change a property a
+ * later clause matches on (that clause would see the route changed). A deny clause decides: its
+ * continue goes nowhere. */
 void route_map_continues_check(DeviceConfig &cfg) {
     for (const std::vector<std::size_t> &map : route_maps_in_sequence(cfg.route_maps)) {
         for (std::size_t i = 0; i < map.size(); ++i) {
@@ -139,19 +145,26 @@ void route_map_continues_check(DeviceConfig &cfg) {
             c.left_out_why = kContinueJump;
         }
         unsigned after = 0; /* what the kept continuing clauses after this one change */
+        unsigned later = 0; /* what the kept clauses after this one match on */
         for (std::size_t i = map.size(); i-- > 0;) {
             RouteMapClause &c = cfg.route_maps[map[i]];
-            if (!c.continues || c.deny || c.left_out) continue;
-            unsigned changes = after, tests = 0;
-            for (const RouteMapSet &s : c.sets) changes |= set_changes(s);
+            if (c.left_out) continue;
+            unsigned own = 0, tests = 0;
             for (const RouteMapMatch &m : c.matches) tests |= match_tests(m);
-            if ((changes & tests) == 0) {
-                after = changes;
+            if (!c.continues || c.deny) {
+                later |= tests;
+                continue;
+            }
+            for (const RouteMapSet &s : c.sets) own |= set_changes(s);
+            const bool self = ((own | after) & tests) != 0;
+            if (!self && (own & later) == 0) {
+                after |= own;
+                later |= tests;
                 continue;
             }
             c.left_out = true;
             c.left_out_line = c.line;
-            c.left_out_why = kContinueSets;
+            c.left_out_why = self ? kContinueSets : kContinueSetsLater;
         }
     }
 }

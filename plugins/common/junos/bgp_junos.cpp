@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ir/config_ir.h"
+#include "common/junos/junos_read.h"
 #include "common/text/config_text.h"
 
 namespace rtrcfg {
@@ -85,6 +86,7 @@ const char *peer_policy(Words w, PeerReading &r) {
     st.inbound = w[0] == "import";
     text::list_items_append(w, 1, st.names);
     if (st.names.empty()) return "missing policy";
+    if (junos::policy_expression(st.names)) return junos::kPolicyExpressionNotRead;
     r.keep(std::move(st));
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #define PELLARIN_PLUGINS_COMMON_JUNOS_READ_H
 
 #include <string>
+#include <vector>
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
@@ -21,6 +22,23 @@ inline std::string report_text(text::Words words) {
     std::size_t size = head.size();
     while (t > 2 && size + 1 + words[t - 1].size() < kFit) size += 1 + words[--t].size();
     return head + " " + text::join(words.subspan(t), 0);
+}
+
+/* The reason an "import" or "export" naming a policy expression ("( A && B )", "( ! A )",
+ * "( A || B )", "( A ? B : C )") is not read: the model holds a chain of policies evaluated in
+ * order, not policies combined. */
+inline constexpr const char *kPolicyExpressionNotRead =
+    "not read: a policy expression combines policies, and the model holds a chain of policies in order only; no "
+    "policy of it is applied here";
+
+/* Whether the names of an "import|export" list are a policy expression: a word that is one of its
+ * operators or parentheses. */
+inline bool policy_expression(const std::vector<std::string> &names) {
+    for (const std::string &n : names)
+        if (n == "&&" || n == "||" || n == "!" || n == "?" || n == ":" || n.front() == '(' || n.back() == ')' ||
+            (n.front() == '!' && n.size() > 1))
+            return true;
+    return false;
 }
 
 } // namespace rtrcfg::junos

@@ -53,6 +53,7 @@ const char *policies(Words w, std::size_t at, ProcStatement &e) {
     e.set<ProcSwitch>().on = w[at - 1] == "export";
     for (std::string_view name : text::list_items(w, at)) e.names.emplace_back(text::unquote(name));
     if (e.names.empty()) return "missing policy";
+    if (junos::policy_expression(e.names)) return words_unread(w, at - 1, e, junos::kPolicyExpressionNotRead);
     e.kind = ProcKind::route_policies;
     return nullptr;
 }

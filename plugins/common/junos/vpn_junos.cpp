@@ -2,6 +2,7 @@
  * distinguisher base of "routing-options". */
 #include "common/ir/config_ir.h"
 #include "common/ir/vpn_read.h"
+#include "common/junos/junos_read.h"
 #include "common/text/config_text.h"
 
 #include <algorithm>
@@ -231,6 +232,8 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         VpnInstance &ri = *cfg.vpn.instance(name, line);
         const std::vector<std::string_view> names = values(0);
         if (names.empty()) return "missing policy";
+        if (junos::policy_expression(std::vector<std::string>(names.begin(), names.end())))
+            return junos::kPolicyExpressionNotRead;
         for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
         return kept();
     }

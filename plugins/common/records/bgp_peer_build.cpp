@@ -120,6 +120,11 @@ void session_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noexcept {
     }
 }
 
+/* A family's policy names of one direction taken away (the list stays). */
+void policies_clear(PrgT_List *list) noexcept {
+    while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, PRGC_LISTPOS_HEAD));
+}
+
 /* A per-family statement into the family entry. */
 void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcept {
     const int32_t on = st.off ? 0 : 1; /* a switch, or one turned off against the groups' */
@@ -128,7 +133,7 @@ void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcep
         /* One route map (IOS-XR route policy) per direction: a later one replaces the earlier,
          * where a JunOS list of policies is a chain (junos_policy). */
         PrgT_List *&list = st.inbound ? f->in_policy_lptr : f->out_policy_lptr;
-        while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, PRGC_LISTPOS_HEAD));
+        policies_clear(list);
         push_text(list, st.name);
         break;
     }
@@ -221,9 +226,15 @@ PeerResult bgp_peer_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noe
             return PeerResult::taken;
         }
         if (st.kind == BgpPeerKind::junos_policy) {
+            /* A group's or neighbour's "import|export" chain replaces the one of the level above
+             * (the protocol's, the group's), as the router takes the most specific one. */
             RtrT_BGP_AF_Properties *f = bgp_peer_family(peer, 1, 2);
             if (f == nullptr) return PeerResult::unknown;
-            for (const std::string &name : st.names) push_text(st.inbound ? f->in_policy_lptr : f->out_policy_lptr, name);
+            PrgT_List *&list = st.inbound ? f->in_policy_lptr : f->out_policy_lptr;
+            const unsigned direction = st.inbound ? 1u : 2u;
+            if ((peer.junos_policies_named & direction) == 0) policies_clear(list);
+            peer.junos_policies_named |= direction;
+            for (const std::string &name : st.names) push_text(list, name);
             return PeerResult::taken;
         }
         if (!st.family_entry) {

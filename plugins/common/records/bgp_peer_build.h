@@ -26,6 +26,10 @@ struct BgpPeerSettings {
     PrgT_List **uses = nullptr;                       /* where "inherit peer-policy T" names T; NULL: not kept */
     std::string vrf;
     RtrT_Default_Values_Vendor_Os_Type vendor_os = RTRC_DEFAULT_VALUES_CISCO_IOS;
+    /* The JunOS policy directions (1 import, 2 export) the level being applied has named: its
+     * first "import" or "export" replaces the chain the levels above gave, the next ones append
+     * to it. The caller clears it before each level's statements. */
+    unsigned junos_policies_named = 0;
 };
 
 /* One read peer statement into the peer's records: session settings into the session record

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -364,96 +365,236 @@ private:
     std::unordered_map<std::string, RtrT_Firewall_Filter_Term *> fw_terms_;
 };
 
-/* The routes a JunOS OSPF or RIP process exports are the ones its export policies accept:
- * "from protocol direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the
- * process redistributing that protocol, through the policy. Each such source gets a
- * redistribution entry naming the policy; a source the model has no entry for (aggregate,
- * local, access routes) and the process's own protocol are passed over. */
+/* The routes a JunOS OSPF or RIP process exports are the ones its chain of export policies
+ * accepts: each policy in turn, the first term of the first policy that accepts or rejects a route
+ * deciding it, and a route no policy decides not exported. "from protocol
+ * direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the process
+ * redistributing that protocol (a term naming no protocol takes connected and static routes and
+ * those of the protocols the router runs), through one policy: the first of the chain that acts on the
+ * protocol's routes (a term that may take them accepts, rejects or changes them), when it
+ * decides them all or no later policy can accept one. A policy before it passes them all on
+ * unchanged; one that decides them all (a term or the policy's own "then accept|reject" without
+ * conditions) leaves none for the policies after it. A chain whose policies decide the protocol's
+ * routes between them is no redistribution through one policy: left out, reported. A source the
+ * model has no entry for (aggregate, local, access routes) and the process's own protocol are
+ * passed over. */
 class ExportRedistribution {
 public:
-    ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config) : desc_(desc), maps_(desc, config) {}
+    ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config) : desc_(desc), config_(config), maps_(desc, config) {
+        /* the sources a term that names no protocol takes: connected and static routes, and the
+         * routing protocols the router runs */
+        running_ = {rtrcfg::RedistSource::connected, rtrcfg::RedistSource::static_routes};
+        for (const auto &[name, src] :
+             {std::pair{"bgp", rtrcfg::RedistSource::bgp}, std::pair{"rip", rtrcfg::RedistSource::rip},
+              std::pair{"ospf", rtrcfg::RedistSource::ospf}, std::pair{"isis", rtrcfg::RedistSource::isis}})
+            if (std::any_of(config.processes.begin(), config.processes.end(),
+                            [name = std::string_view(name)](const rtrcfg::RoutingProcess &p) { return p.protocol == name; }))
+                running_.push_back(src);
+    }
 
+    /* A term's line of a policy, as the saved policy holds it: a term left out makes nothing. */
     void read(const Line &l) {
-        if (l.kind != Line::Kind::policy_term || l.reason != nullptr) return;
-        Term &t = terms_[l.name + '\0' + l.term];
-        if (l.op == Op::accept) t.accept = true;
-        else if (l.op == Op::reject || l.op == Op::next_term || l.op == Op::next_policy) t.accept = false;
-        else if (l.op == Op::match && l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol)
-            t.sources.insert(t.sources.end(), l.sources.begin(), l.sources.end());
-        if (t.policy.empty()) {
-            t.policy = l.name;
-            order_.push_back(&t);
+        if (l.kind != Line::Kind::policy_term) return;
+        std::vector<Term> &terms = policies_[l.name];
+        auto t = std::find_if(terms.begin(), terms.end(), [&](const Term &x) { return x.name == l.term; });
+        if (t == terms.end()) {
+            t = terms.insert(terms.end(), Term{});
+            t->name = l.term;
+        }
+        if (l.left_out) t->left_out = true;
+        if (l.left_out || l.reason != nullptr) return;
+        switch (l.op) {
+        case Op::match:
+            if (l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol && l.direction == 1) {
+                t->protocol = true;
+                t->sources.insert(t->sources.end(), l.sources.begin(), l.sources.end());
+            } else {
+                t->conditions = true;
+            }
+            break;
+        case Op::route_filter:
+        case Op::packet_length:
+        case Op::neighbor:
+        case Op::area:
+            t->conditions = true;
+            break;
+        case Op::accept:
+        case Op::reject:
+        case Op::next_term:
+        case Op::next_policy:
+            t->action = l.op;
+            break;
+        case Op::set:
+        case Op::preference:
+        case Op::community_set:
+        case Op::damping:
+            t->sets = true;
+            break;
+        default:
+            break;
         }
     }
 
-    void apply() {
-        if (order_.empty()) return;
-        for (int32_t i = 0; i < prg_list_size(desc_->ospf_instance_lptr); ++i) {
-            auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
-            if (ospf != nullptr) into(ospf->redistribution, ospf->route_maps_out, rtrcfg::RedistSource::ospf);
+    /* The redistributions of every OSPF and RIP process from its export chains; a chain the model
+     * cannot hold for a source is reported into `issues`. */
+    void apply(DeviceConfig &issues) {
+        if (policies_.empty()) return;
+        for (RtrT_OSPF_Instance *ospf : rtr_list_of<RtrT_OSPF_Instance>(desc_->ospf_instance_lptr)) {
+            if (ospf == nullptr) continue;
+            std::vector<std::string> chain;
+            for (const char *name : rtr_list_of<const char>(ospf->route_maps_out)) chain.emplace_back(name);
+            into(issues, ospf->redistribution, {chain}, rtrcfg::RedistSource::ospf,
+                 export_line("ospf", ospf->vrf_name != nullptr ? ospf->vrf_name : ""));
         }
         /* A RIP group's or neighbour's export policy is its interfaces' send filter: the process
-         * of the interfaces' VRF exports what it accepts as well. */
+         * of the interfaces' VRF exports what it accepts as well, each policy a chain of its own. */
         std::unordered_map<std::string, std::vector<std::string>> interface_exports;
         for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(desc_->interfaces_lptr)) {
             const RtrT_Interface_RIP *r = intf != nullptr ? Rtr_Interface_Settings_RIP_Access(intf) : nullptr;
             if (r != nullptr && r->active == 1 && r->send_filter_str != nullptr)
                 interface_exports[intf->vrf_name != nullptr ? intf->vrf_name : ""].emplace_back(r->send_filter_str);
         }
-        for (int32_t i = 0; i < prg_list_size(desc_->rip_instance_lptr); ++i) {
-            auto *rip = static_cast<RtrT_RIP_Instance *>(prg_list_access(desc_->rip_instance_lptr, i));
+        for (RtrT_RIP_Instance *rip : rtr_list_of<RtrT_RIP_Instance>(desc_->rip_instance_lptr)) {
             if (rip == nullptr) continue;
-            PrgT_List *exports = prg_list_create();
-            if (exports == nullptr) continue;
-            for (const char *name : rtr_list_of<const char>(rip->route_maps_out))
-                prg_list_insert(exports, const_cast<char *>(name), PRGC_LISTPOS_TAIL);
-            const auto it = interface_exports.find(rip->vrf_instance_name != nullptr ? rip->vrf_instance_name : "");
-            if (it != interface_exports.end())
-                for (const std::string &name : it->second)
-                    prg_list_insert(exports, const_cast<char *>(name.c_str()), PRGC_LISTPOS_TAIL);
-            into(Rtr_RIP_Instance_Redistribution_Get(rip), exports, rtrcfg::RedistSource::rip);
-            prg_list_destroy(exports, 0);
+            const std::string vrf = rip->vrf_instance_name != nullptr ? rip->vrf_instance_name : "";
+            std::vector<std::vector<std::string>> chains(1);
+            for (const char *name : rtr_list_of<const char>(rip->route_maps_out)) chains.front().emplace_back(name);
+            if (const auto it = interface_exports.find(vrf); it != interface_exports.end())
+                for (const std::string &name : it->second) chains.push_back({name});
+            into(issues, Rtr_RIP_Instance_Redistribution_Get(rip), chains, rtrcfg::RedistSource::rip, export_line("rip", vrf));
         }
     }
 
 private:
     struct Term {
-        std::string policy;
-        bool accept = false;
+        std::string name; /* empty: the policy's own "from"/"then", evaluated after its named terms */
+        bool left_out = false;
+        bool protocol = false;   /* a "from protocol" condition: the term takes the routes of `sources` only */
+        bool conditions = false; /* another condition */
+        bool sets = false;       /* an action that changes the route */
+        Op action = Op::none;    /* accept, reject, next term or next policy; none: the next term */
         std::vector<rtrcfg::RedistSource> sources;
+        bool takes(rtrcfg::RedistSource src) const {
+            return !left_out && (!protocol || std::find(sources.begin(), sources.end(), src) != sources.end());
+        }
     };
 
-    void into(RtrT_Redistribution *r, PrgT_List *exports, rtrcfg::RedistSource own) {
-        if (r == nullptr || exports == nullptr) return;
+    /* What a policy does with the routes of one source that reach it. */
+    struct Effect {
+        bool acts = false;        /* a term accepts, rejects or changes some of them */
+        bool accepts = false;     /* a term may accept some */
+        bool decides_all = false; /* none goes on to the next policy */
+    };
+
+    Effect effect(const std::string &policy, rtrcfg::RedistSource src) const {
+        Effect e;
+        const auto it = policies_.find(policy);
+        if (it == policies_.end()) return e;
+        /* true: no route of the source goes on past the term */
+        const auto visit = [&](const Term &t) {
+            if (!t.takes(src)) return false;
+            const bool decides = t.action == Op::accept || t.action == Op::reject;
+            e.acts = e.acts || decides || t.sets;
+            e.accepts = e.accepts || t.action == Op::accept;
+            if (t.conditions) return false;
+            e.decides_all = decides;
+            return decides || t.action == Op::next_policy;
+        };
+        for (const Term &t : it->second)
+            if (!t.name.empty() && visit(t)) return e;
+        for (const Term &t : it->second)
+            if (t.name.empty() && visit(t)) return e;
+        return e;
+    }
+
+    /* The policy of `chain` the source's routes are redistributed through: the first that acts on
+     * them, when it decides them all or no later policy may accept one. Empty when no policy
+     * accepts any; nullopt when the chain decides them in more than one policy. */
+    std::optional<std::string> through(const std::vector<std::string> &chain, rtrcfg::RedistSource src) const {
+        const std::string *by = nullptr;
+        bool accepts = false;
+        for (const std::string &policy : chain) {
+            const Effect e = effect(policy, src);
+            if (by == nullptr) {
+                if (!e.acts) continue;
+                by = &policy;
+                accepts = e.accepts;
+            } else if (e.accepts) {
+                return std::nullopt;
+            }
+            if (e.decides_all) break;
+        }
+        return by != nullptr && accepts ? *by : std::string();
+    }
+
+    /* The line of the process's first "export" statement (0: none). */
+    int32_t export_line(std::string_view protocol, std::string_view vrf) const {
+        for (const rtrcfg::RoutingProcess &p : config_.processes) {
+            if (p.protocol != protocol || p.vrf != vrf) continue;
+            for (const rtrcfg::ProcStatement &e : p.statements.list)
+                if (e.kind == rtrcfg::ProcKind::route_policies && e.form<rtrcfg::ProcSwitch>().on) return e.line;
+        }
+        return 0;
+    }
+
+    static const char *protocol_name(rtrcfg::RedistSource src) {
+        using rtrcfg::RedistSource;
+        return src == RedistSource::connected       ? "direct"
+               : src == RedistSource::static_routes ? "static"
+               : src == RedistSource::bgp           ? "bgp"
+               : src == RedistSource::rip           ? "rip"
+               : src == RedistSource::ospf          ? "ospf"
+                                                    : "isis";
+    }
+
+    void into(DeviceConfig &issues, RtrT_Redistribution *r, const std::vector<std::vector<std::string>> &chains,
+              rtrcfg::RedistSource own, int32_t line) {
+        if (r == nullptr) return;
         std::vector<rtrcfg::RedistSource> done;
-        for (int32_t i = 0; i < prg_list_size(exports); ++i) {
-            const std::string policy = static_cast<const char *>(prg_list_access(exports, i));
-            for (const Term *t : order_) {
-                if (t->policy != policy || !t->accept) continue;
-                for (const rtrcfg::RedistSource src : t->sources) {
-                    if (src == own || std::find(done.begin(), done.end(), src) != done.end()) continue;
-                    done.push_back(src);
-                    rtrcfg::Redistribute red;
-                    red.source = src;
-                    /* BGP routes come from the router's own AS, when the file names it. */
-                    if (src == rtrcfg::RedistSource::bgp) red.process_number = Rtr_Description_AS_Number_Get(desc_);
-                    rtrcfg::RedistOption map;
-                    map.kind = rtrcfg::RedistOptionKind::route_map;
-                    map.name = policy;
-                    red.options.push_back(std::move(map));
-                    maps_.known(policy);
-                    redistribute_statement(r, red, maps_, DCIC_VENDOR_JUNIPER);
+        for (const std::vector<std::string> &chain : chains)
+            for (const std::string &policy : chain) {
+                const auto it = policies_.find(policy);
+                if (it == policies_.end()) continue;
+                for (const Term &t : it->second) {
+                    if (t.left_out || t.action != Op::accept) continue;
+                    for (const rtrcfg::RedistSource src : t.protocol ? t.sources : running_) {
+                        if (src == own || std::find(done.begin(), done.end(), src) != done.end()) continue;
+                        done.push_back(src);
+                        const std::optional<std::string> by = through(chain, src);
+                        if (!by) report(issues, src, line);
+                        else if (!by->empty()) redistribute(r, src, *by);
+                    }
                 }
             }
-        }
+    }
+
+    void redistribute(RtrT_Redistribution *r, rtrcfg::RedistSource src, const std::string &policy) {
+        rtrcfg::Redistribute red;
+        red.source = src;
+        /* BGP routes come from the router's own AS, when the file names it. */
+        if (src == rtrcfg::RedistSource::bgp) red.process_number = Rtr_Description_AS_Number_Get(desc_);
+        rtrcfg::RedistOption map;
+        map.kind = rtrcfg::RedistOptionKind::route_map;
+        map.name = policy;
+        red.options.push_back(std::move(map));
+        maps_.known(policy);
+        redistribute_statement(r, red, maps_, DCIC_VENDOR_JUNIPER);
+    }
+
+    static void report(DeviceConfig &issues, rtrcfg::RedistSource src, int32_t line) {
+        rtrcfg::text::add_issue(issues, "export",
+                                std::string(protocol_name(src)) +
+                                    " routes left out: several policies of the chain decide them, and the model redistributes "
+                                    "them through one policy; the process now exports none of them",
+                                line);
     }
 
     RtrT_Router_Desc *desc_;
+    const DeviceConfig &config_;
     RouteMapRefs maps_;
-    std::unordered_map<std::string, Term> terms_;
-    std::vector<Term *> order_; /* the terms in file order */
+    std::unordered_map<std::string, std::vector<Term>> policies_; /* each policy's terms in file order */
+    std::vector<rtrcfg::RedistSource> running_;                   /* what a term naming no protocol takes */
 };
-
 } // namespace
 
 void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
@@ -467,7 +608,7 @@ void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, co
             exports.read(l);
         }
         b.finish();
-        exports.apply();
+        exports.apply(b.issues);
         if (!b.issues.issues.empty()) post_parse_issues(b.issues, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */

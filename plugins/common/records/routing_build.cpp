@@ -579,6 +579,7 @@ private:
     /* The peer's statements into its records; those whose values cannot be read are reported
      * (`report_bad`: once, with the statement's own peer). */
     void peer_statements(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements, const std::string &who, bool report_bad) {
+        peer.junos_policies_named = 0; /* a level of its own */
         for (const rtrcfg::BgpPeerStatement &s : statements.statements) {
             if (s.not_read) {
                 if (report_bad)
