@@ -23,6 +23,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "prg.h"
+#include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_rip_records.h"
@@ -362,7 +363,7 @@ private:
     std::unordered_map<std::string, RtrT_Firewall_Filter_Term *> fw_terms_;
 };
 
-/* The routes a JunOS OSPF or RIP process exports are the ones its export policies accept:
+/* The routes a JunOS OSPF, IS-IS or RIP process exports are the ones its export policies accept:
  * "from protocol direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the
  * process redistributing that protocol, through the policy. Each such source gets a
  * redistribution entry naming the policy; a source the model has no entry for (aggregate,
@@ -390,6 +391,8 @@ public:
             auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
             if (ospf != nullptr) into(ospf->redistribution, ospf->route_maps_out, rtrcfg::RedistSource::ospf);
         }
+        for (RtrT_ISIS_Instance *isis : rtr_list_of<RtrT_ISIS_Instance>(desc_->isis_instance_lptr))
+            if (isis != nullptr) into(isis->redistribution, isis->route_policies_out, rtrcfg::RedistSource::isis);
         /* A RIP group's or neighbour's export policy is its interfaces' send filter: the process
          * of the interfaces' VRF exports what it accepts as well. */
         std::unordered_map<std::string, std::vector<std::string>> interface_exports;
