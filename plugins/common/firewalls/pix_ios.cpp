@@ -148,6 +148,7 @@ public:
      * direction; an interface with its own list is reported). */
     void global_access_groups() {
         for (const GlobalGroup &g : global_groups_) {
+            pix_.global_groups.push_back(PixAccessGroup{g.list, {}, false, true, g.line});
             std::string own;
             for (const PixInterfaceSetting &s : pix_.interface_settings) {
                 if (!s.nameif || s.name.empty()) continue;
@@ -158,8 +159,7 @@ public:
                     own.append(own.empty() ? "" : ", ").append(s.name);
                     continue;
                 }
-                PixAccessGroup ag{g.list, s.name, false};
-                ag.global = true;
+                PixAccessGroup ag{g.list, s.name, false, true, g.line};
                 pix_.access_groups.push_back(std::move(ag));
                 ledger::read(g.line);
             }
@@ -1277,7 +1277,7 @@ private:
         }
         if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
         if (!iequals(w[2], "in") && !iequals(w[2], "out")) return "bad direction";
-        store_back(pix_.access_groups, PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out")});
+        store_back(pix_.access_groups, PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out"), false, line});
         return w.size() > 5 ? "an access group's option has no place in the model" : nullptr;
     }
 
