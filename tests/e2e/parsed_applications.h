@@ -638,6 +638,10 @@ struct QosClasses {
     std::vector<ClassApplication> policies;
 };
 
+/* A criterion's code point: its number, or the standard DSCP name it gives ("ef", "af41",
+ * "cs1", "default"); -1 for a name the check does not know (an alias the device defines). */
+inline int point_value(const rtrcfg::QosCodePoint &p) { return p.name.empty() ? p.value : packet_verdicts::dscp_number(p.name); }
+
 /* Whether the criteria of the class `name` (nested ones included) are all of the kinds the
  * check asks of a packet: DSCP, precedence, an access list, another class, CoS, QoS group,
  * protocol, "match any"; and read whole. */
@@ -650,7 +654,7 @@ inline bool class_judged(const QosClasses &q, const std::map<std::string, const 
         if (m.unread) return false;
         if (m.any) continue;
         for (const rtrcfg::QosCodePoint &p : s->points)
-            if (!p.name.empty()) return false;
+            if (point_value(p) < 0) return false;
         switch (m.type) {
         case RTR_QOS_MATCH_DSCP:
         case RTR_QOS_MATCH_PRECEDENCE:
@@ -717,7 +721,8 @@ inline bool class_takes(const QosClasses &q, const std::map<std::string, const P
     for (const rtrcfg::QosStatement *s : it->second.criteria) {
         const rtrcfg::QosClassMatch &m = s->form<rtrcfg::QosClassMatch>();
         const auto in = [s](int v) {
-            return std::any_of(s->points.begin(), s->points.end(), [v](const rtrcfg::QosCodePoint &c) { return c.value == v; });
+            return std::any_of(s->points.begin(), s->points.end(),
+                               [v](const rtrcfg::QosCodePoint &c) { return point_value(c) == v; });
         };
         bool hit = false;
         if (m.any) hit = true;
@@ -788,7 +793,7 @@ inline std::vector<class_verdicts::Packet> class_probes(const QosClasses &q,
             const rtrcfg::QosClassMatch &m = s->form<rtrcfg::QosClassMatch>();
             const auto each = [&](auto set) {
                 for (const rtrcfg::QosCodePoint &c : s->points)
-                    for (int v : {c.value, c.value + 1, c.value - 1})
+                    for (int v : {point_value(c), point_value(c) + 1, point_value(c) - 1})
                         if (v >= 0) {
                             class_verdicts::Packet p = base;
                             set(p, v);
