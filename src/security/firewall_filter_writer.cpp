@@ -109,10 +109,14 @@ void rtr_attrs_config_firewall_filter_term_match_prefix_list(EtsT_Obj_Handle mat
     rtr_attrs_config_firewall_filter_term_match_string_list(match_obj_h, prefix_filter_lptr);
 }
 
+/* A number list as "Match Value(s)": no value of a filter's number match (a protocol, port, ICMP
+ * type, precedence, fragment offset) is negative, so a negative element is the unset marker a
+ * record holds and is left out, never written as a value the term matches. */
 void rtr_attrs_config_firewall_filter_term_match_integer_list(EtsT_Obj_Handle match_obj_h,
                                                               const PrgT_List *integer_lptr) noexcept {
-    rtr_attrs_sub_table_fill<const int32_t>(match_obj_h, "Match Value(s)", integer_lptr, rtr_bad_row::skip,
-                                            [](const int32_t *value, rtr_row &row) { row.number_text("Value", *value); });
+    rtr_attrs_sub_table_fill_if<const int32_t>(
+        match_obj_h, "Match Value(s)", integer_lptr, [](const int32_t *value) { return *value >= 0; },
+        [](const int32_t *value, rtr_row &row) { row.number_text("Value", *value); });
 }
 
 void rtr_attrs_config_firewall_filter_term_match_address(EtsT_Obj_Handle match_obj_h, const PrgT_List *address_lptr) noexcept {

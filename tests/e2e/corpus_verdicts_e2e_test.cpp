@@ -4,11 +4,19 @@
  * Check Point rules) and route lists (route maps, JunOS policies, prefix lists) is evaluated from
  * the parsed form of its file (parsed_verdicts.h, the vendors' semantics) and from the saved
  * project (support/packet_verdicts.h, support/route_verdicts.h) on the packets and routes at
- * every edge the list names. The two must agree, save on an entry the import reports as left
- * out; every statement left out is reported; and a list either evaluator cannot read is named.
- * Known differences that other work is mending are listed below, one line each, and a listed
- * difference that is no longer found fails too, so that the list stays true. */
+ * every edge the list names. So is every place a list applies (parsed_applications.h): each
+ * interface's filter of each direction, each redistribution, each BGP peer's filters, each JunOS
+ * export chain, each traffic policy's classes (support/class_verdicts.h), through the chain of
+ * lists the device applies there against the saved node's references. The two must agree, save
+ * where the entry deciding on the device is reported left out (a report about a word of an
+ * entry the model has no place for excuses nothing); every statement left out is reported; a
+ * list either evaluator cannot read, and a saved reference that names nothing the node holds,
+ * are named. Each slice judges all its files hold (its floor). Known differences that other work
+ * is mending are listed below, one line each, and a listed difference that is no longer found
+ * fails too, so that the list stays true. */
 #include <gtest/gtest.h>
+
+#include <fnmatch.h>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +34,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "parsed_applications.h"
 #include "parsed_verdicts.h"
 #include "support/build_kind.h"
 #include "support/corpora.h"
@@ -43,7 +52,8 @@ using namespace parsed_verdicts;
 namespace {
 
 /* A difference the check finds that is known and being mended elsewhere: the file (its name),
- * the list, the line of the entry (0: any entry of the list, or the list as a whole) and why. */
+ * the list or application (a "*" in the name stands for any words), the line of the entry (0:
+ * any entry of the list, or the list as a whole) and why. */
 struct Known {
     const char *file;
     const char *list;
@@ -51,8 +61,75 @@ struct Known {
     const char *why;
 };
 
-/* Every difference found is a fault today; a known one would be listed here with why. */
-const std::vector<Known> kKnown = {};
+/* Why each difference is known: the work that mends it. */
+constexpr const char *kFirewallMapList =
+    "issue 117 item 1: a firewall route map's access list is looked up among the IOS lists only, so the clause is saved "
+    "without its match";
+constexpr const char *kChain =
+    "issue 117 item 2: a JunOS policy chain is saved as each policy on its own (a later policy takes what an earlier "
+    "one rejects; a BGP neighbour keeps every level's chain, not the most specific)";
+constexpr const char *kUndefined =
+    "issue 117 item 4: a reference to what the file does not define (or the model does not hold) is kept by name, "
+    "unreported, instead of giving what the device does with it or being left out and reported";
+
+const std::vector<Known> kKnown = {
+    {"lv-apply-asa.cfg", "LV-CONN-OSPF", 0, kFirewallMapList},
+    {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
+    {"lv-apply-junos.conf", "protocols ospf export, routes of direct", 0, kChain},
+    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.9 out", 0, kChain},
+    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.11 out", 0, kChain},
+    /* a packet filter the file does not define, or whose every entry is left out */
+    {"lv-apply-ios.cfg", "interface GigabitEthernet0/0 out", 0, kUndefined},
+    {"lv-apply-ios.cfg", "saved packet filter LV-NOPE-OUT", 0, kUndefined},
+    {"lv-apply-xr.cfg", "interface GigabitEthernet0/0/0/1 in", 0, kUndefined},
+    {"lv-apply-junos.conf", "interface xe-0/0/0.0 in", 0, kUndefined},
+    {"lv-apply-junos.conf", "saved packet filter LV-ALL-OUT", 0, kUndefined},
+    {"asa-filters", "interface GigabitEthernet0/2 (name2) out", 0, kUndefined},
+    {"asa-filters", "saved packet filter FILTER_UNDEF", 0, kUndefined},
+    {"firewall-filters", "interface xe-0/0/2.0 out", 0, kUndefined},
+    {"firewall-filters", "saved packet filter FILTER_UNDEF", 0, kUndefined},
+    {"ios_interface_show_run_all", "interface Port-channel1.10 in", 0, kUndefined},
+    {"ios_interface_show_run_all", "saved packet filter SOME_ACL", 0, kUndefined},
+    /* a class left out, or one the file does not define, named by a class or a policy */
+    {"lv-apply-ios.cfg", "saved traffic class LV-INNER", 0, kUndefined},
+    {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
+    /* a route map, route policy, prefix list or JunOS policy the file does not define */
+    {"lv-apply-ios.cfg", "router ospf 1 redistribute connected", 0, kUndefined},
+    {"lv-apply-ios.cfg", "bgp neighbor 192.0.2.2 in", 0, kUndefined},
+    {"lv-apply-junos.conf", "LV-UNDEF", 0, kUndefined},
+    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.11 in", 0, kUndefined},
+    {"cisco_isis", "router isis redistribute *", 0, kUndefined},
+    {"ios-eigrp-redistribute-eigrp-multi", "router eigrp *", 0, kUndefined},
+    {"as2core2.cfg", "bgp neighbor *", 0, kUndefined},
+    {"as2core2.cfg", "saved route map filter-bogons", 0, kUndefined},
+    {"sanfrancisco.cfg", "saved route map filter-bogons", 0, kUndefined},
+    {"bp-nx2.cfg", "bgp neighbor 10.220.0.3 in", 0, kUndefined},
+    {"bp-nx2.cfg", "saved route map B", 0, kUndefined},
+    {"metro-a.cfg", "bgp neighbor 192.0.2.9 in", 0, kUndefined},
+    {"metro-a.cfg", "saved route map UPSTREAM-IN", 0, kUndefined},
+    {"rp-bgp1.cfg", "bgp neighbor 10.125.1.3 *", 0, kUndefined},
+    {"rp-bgp1.cfg", "saved route map DEFAULT-OUT", 0, kUndefined},
+    {"juniper_bgp", "bgp neighbor *", 0, kUndefined},
+    {"juniper_bgp", "saved route map *", 0, kUndefined},
+    {"apply-groups-lists", "saved route map P", 0, kUndefined},
+    {"ns-edge.cfg", "saved route map *", 0, kUndefined},
+    {"ios_xe_bgp", "saved route map MAP", 0, kUndefined},
+    {"bp-xr2.cfg", "saved route map B", 0, kUndefined},
+    {"ios_xr_bgp", "saved route map REDISTRIBUTE_STATIC_POLICY", 0, kUndefined},
+    {"ios_xr_ospf", "saved route map ospf_default_ipv4", 0, kUndefined},
+    {"xr-ospf-vrf-grammar", "saved route map RP", 0, kUndefined},
+    {"bgp-default-import-export", "saved route map *", 0, kUndefined},
+    /* a process's distribute list naming a list the file does not define (or whose lines the
+     * router refuses) */
+    {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
+    {"iosOspfDistributeList", "router ospf * distribute-list *", 0, kUndefined},
+    {"rp-igp1.cfg", "router * distribute-list *", 0, kUndefined},
+    {"vrrp-hub.cfg", "router ospf 5 distribute-list in", 0, kUndefined},
+};
+
+/* The list or application a known difference names holds `list` (a "*" in it stands for any
+ * words). */
+bool known_list(const char *known, const std::string &list) { return fnmatch(known, list.c_str(), 0) == 0; }
 
 /* ---- the saved project ---- */
 
@@ -71,14 +148,17 @@ const json *named_row(const json &rows, const char *column, const std::string &n
     return nullptr;
 }
 
-/* The nodes of a saved project by the name of the file each was imported from. */
+/* The nodes of a saved project by the name of each file it was imported from (its
+ * configuration, and the listings read beside it). */
 std::multimap<std::string, const json *> nodes_by_file(const json &model) {
     std::multimap<std::string, const json *> out;
     if (!model.contains("nodes")) return out;
     for (const json &n : model["nodes"]) {
         const json &info = row0(n["attributes"], "Import Information");
-        const std::string file = packet_verdicts::cell(row0(info, "Files"), "File");
-        if (!file.empty()) out.emplace(fs::path(file).filename().string(), &n);
+        for (const json &f : table(info, "Files")) {
+            const std::string file = packet_verdicts::cell(f, "File");
+            if (!file.empty()) out.emplace(fs::path(file).filename().string(), &n);
+        }
     }
     return out;
 }
@@ -91,17 +171,59 @@ struct Finding {
     std::string text;
 };
 
+/* What a slice's corpus holds, or what of it the check judged: lists, their entries (the
+ * statements each holds, those left out among them) and applications. */
+struct Tally {
+    long lists = 0, entries = 0, applications = 0;
+};
+
 struct Findings {
     std::vector<Finding> all;
+    long added = 0;                    /* findings made, repeats of one entry's among them */
     std::set<std::string> files;       /* the files checked */
+    std::set<std::string> skipped;     /* the files the imports passed over, by name */
     std::map<std::string, int> judged; /* lists judged, by kind */
+    /* what the files hold (their parsed form), what the check judged of it to the last probe,
+     * and what ended in a finding */
+    Tally held, done, found;
+    long policies_passed_over = 0; /* traffic policies with a criterion the check does not ask of a packet */
     long probes = 0;
     void add(const std::string &file, const std::string &list, int line, const std::string &text) {
+        ++added;
         for (const Finding &f : all)
             if (f.file == file && f.list == list && f.line == line) return; /* one per entry */
         all.push_back({file, list, line, text});
     }
 };
+
+/* The judging of one list or application: judged when every probe was asked of both sides
+ * (`done`), else found when a finding says why; neither is a list passed over unseen, which the
+ * slice's floor fails. */
+class Judging {
+public:
+    Judging(Findings &f, long entries, bool application)
+        : f_(f), before_(f.added), entries_(entries), application_(application) {}
+    Judging(const Judging &) = delete;
+    Judging &operator=(const Judging &) = delete;
+    ~Judging() {
+        Tally *t = f_.added > before_ ? &f_.found : done_ ? &f_.done : nullptr;
+        if (t == nullptr) return;
+        (application_ ? t->applications : t->lists) += 1;
+        t->entries += application_ ? 0 : entries_;
+    }
+    void done() { done_ = true; }
+
+private:
+    Findings &f_;
+    long before_, entries_;
+    bool application_, done_ = false;
+};
+
+/* The entries a list holds: those saved and those left out. */
+template <typename L>
+long entries_of(const L &l) {
+    return static_cast<long>(l.entries.size() + l.left_out.size());
+}
 
 std::string packet_text(const packet_verdicts::Packet &p) {
     std::string s = "proto " + std::to_string(p.proto) + " " + packet_dotted(p.src) + ":" + std::to_string(p.sport) + " -> " +
@@ -140,14 +262,12 @@ std::string route_text(const Route &r) {
     return s;
 }
 
-/* A report of the file at `line` that says the statement there is left out or not read. */
-bool reported_at(const std::vector<test_support::FileReport> &reports, int line) {
+/* A report of the file at `line` that says the entry there is left out (the saved list does not
+ * hold it). A report about a part of the entry the model has no place for, which the entry is
+ * saved without, excuses nothing: the saved entry must still decide as the device's. */
+bool left_out_at(const std::vector<test_support::FileReport> &reports, int line) {
     for (const test_support::FileReport &r : reports)
-        if (r.line == line &&
-            (r.text.find("left out") != std::string::npos || r.text.find("not read") != std::string::npos ||
-             r.text.find("are read") != std::string::npos || r.text.find("filtering nothing") != std::string::npos ||
-             r.text.find("no place") != std::string::npos || r.text.find("malformed") != std::string::npos))
-            return true;
+        if (r.line == line && r.text.find("left out") != std::string::npos) return true;
     return false;
 }
 
@@ -326,10 +446,13 @@ public:
         : name_(name), attrs_(attrs), reports_(reports), findings_(findings) {}
 
     void packets(const PacketList &l) {
+        Judging judging(findings_, entries_of(l), false);
         if (!judged(l)) return;
         const auto saved = saved_packet_decider(l);
         if (!saved) {
-            if (!l.entries.empty()) findings_.add(name_, l.name, 0, "no saved list");
+            /* a list of no entry, which nothing saved holds: nothing to judge */
+            if (l.entries.empty()) judging.done();
+            else findings_.add(name_, l.name, 0, "no saved list");
             return;
         }
         count(l.kind);
@@ -345,16 +468,19 @@ public:
             if (d.action != action)
                 differ(l, index, action, d.action, "row " + std::to_string(d.entry), "packet " + packet_text(p));
         }
+        judging.done();
     }
 
     void routes(const RouteList &l, bool prefix_list) {
+        Judging judging(findings_, entries_of(l), false);
         if (!judged(l)) return;
         const json &routing = row0(attrs_, "IP Routing Parameters");
         route_verdicts::Trouble t;
         const route_verdicts::Evaluator saved(routing, t);
         const bool map = !prefix_list;
         if (map && saved.terms(l.name) < 0) {
-            if (!l.entries.empty() || !l.left_out.empty()) findings_.add(name_, l.name, 0, "no saved route map");
+            if (l.entries.empty() && l.left_out.empty()) judging.done();
+            else findings_.add(name_, l.name, 0, "no saved route map");
             return;
         }
         const route_verdicts::Ending ending =
@@ -381,16 +507,279 @@ public:
                 differ(l, device.index, "Permit with " + device.attributes.text(), "Permit with " + d.attributes.text(),
                        "term " + std::to_string(d.term), "route " + route_text(r));
         }
+        judging.done();
+    }
+
+    /* A packet filter applied to an interface: the device's verdict through its chain of lists
+     * against the saved node's through the list its interface row names. */
+    void applied(const PacketApplication &a, const std::map<std::string, const PacketList *> &lists) {
+        Judging judging(findings_, 0, true);
+        /* the probes cross the edges of the lists the device applies and of the device's list of
+         * the name the saved interface gives */
+        PacketList probe = packet_probe_list(a);
+        const json *intf = packet_verdicts::unit_row(row0(attrs_, "IP Routing Parameters"), a.interface);
+        const std::string saved_name = intf == nullptr ? std::string() : packet_verdicts::applied_filter(*intf, a.out);
+        if (const auto it = lists.find(saved_name); it != lists.end())
+            probe.entries.insert(probe.entries.end(), it->second->entries.begin(), it->second->entries.end());
+        /* the same lists, saved as the same name, decide alike on every interface: their
+         * differences are found once, and excused or not by each application's own reports */
+        std::string key = intf == nullptr ? std::string("\x01") : saved_name;
+        for (const std::string &n : a.names) key += "|" + n;
+        auto it = applied_.find(key);
+        if (it == applied_.end()) {
+            std::vector<Difference> differences;
+            for (const Packet &p : packet_prober().probes(probe)) {
+                ++findings_.probes;
+                const ChainVerdict device = decide(a, p);
+                packet_verdicts::Trouble t;
+                const std::string saved = verdict_name(packet_verdicts::applied_verdict(attrs_, a.interface, a.out, p, t));
+                if (!t.why.empty()) {
+                    differences.push_back({-1, "the saved reference cannot be read: " + t.why});
+                    break;
+                }
+                if (saved != device.verdict)
+                    differences.push_back({device.line, "device " + device.verdict + " by " + device.by + ", saved " + saved +
+                                                            ", packet " + packet_text(p)});
+            }
+            it = applied_.emplace(key, std::move(differences)).first;
+        }
+        for (const Difference &d : it->second) {
+            if (d.line < 0) findings_.add(name_, a.what, a.line, d.text);
+            else if (!excused(a.lines, d.line)) findings_.add(name_, a.what, d.line, d.text);
+        }
+        judging.done();
+    }
+
+    /* A route filter applied (a redistribution, a BGP peer's filters of a direction, a JunOS
+     * export chain): the device's verdict through its chain against the saved node's through the
+     * rows that keep it. */
+    void routed(const RouteApplication &a, const RouteNamespace &ns, bool junos) {
+        Judging judging(findings_, 0, true);
+        /* the probes cross the edges of the lists the device applies and of those the saved node
+         * names there, and every protocol a route may come from */
+        RouteApplication both = a;
+        for (const std::string &name : saved_route_names(a))
+            if (std::none_of(a.filters.begin(), a.filters.end(), [&](const RouteFilter &f) { return f.name == name; }))
+                both.filters.push_back({ns.maps.count(name) != 0 ? RouteFilter::Kind::route_map
+                                        : ns.prefixes->has(name) ? RouteFilter::Kind::prefix_list
+                                                                 : RouteFilter::Kind::access_list,
+                                        name});
+        RouteList probe = route_probe_list(both, ns);
+        if (a.base.protocol.empty()) {
+            RouteEntry e;
+            e.conds.push_back({RDim::protocol, [](const Route &) { return true; }, {}});
+            for (const char *p : {"bgp", "direct", "connected", "static", "ospf", "isis", "rip", "eigrp", "aggregate", "local"})
+                e.conds.back().edges.push_back(text(p));
+            probe.entries.push_back(std::move(e));
+        }
+        std::set<std::string> seen;
+        const route_verdicts::Ending ending =
+            junos ? route_verdicts::Ending::fall_through : route_verdicts::Ending::implicit_deny;
+        for (Route r : route_prober().probes(probe)) {
+            /* the route as the application sees it: its source, its peer, where it is sent */
+            if (!a.base.protocol.empty()) r.protocol = a.base.protocol;
+            if (!a.base.neighbor.empty()) r.neighbor = a.base.neighbor;
+            if (!a.base.to.protocol.empty()) r.to.protocol = a.base.to.protocol;
+            if (!a.base.to.neighbor.empty()) r.to.neighbor = a.base.to.neighbor;
+            if (!seen.insert(route_text(r)).second) continue;
+            ++findings_.probes;
+            const ChainVerdict device = decide(a, ns, r);
+            route_verdicts::Trouble t;
+            route_verdicts::Verdict v = route_verdicts::Verdict::none;
+            if (a.saved.kind == SavedRouteRef::Kind::redistribution) {
+                v = route_verdicts::redistributed(attrs_, a.saved.protocol, a.saved.process, a.saved.source,
+                                                  a.saved.source_process, r, ending, t);
+                if (v == route_verdicts::Verdict::none)
+                    v = default_passes(a, r) ? route_verdicts::Verdict::accept : route_verdicts::Verdict::reject;
+            } else if (a.saved.kind == SavedRouteRef::Kind::process_filter) {
+                v = route_verdicts::process_filtered(attrs_, a.saved.protocol, a.saved.process, a.saved.out, r, t);
+            } else {
+                const route_verdicts::Verdict fallback =
+                    !junos || default_passes(a, r) ? route_verdicts::Verdict::accept : route_verdicts::Verdict::reject;
+                v = route_verdicts::peer_decision(attrs_, a.saved.peer, a.saved.out, r, ending, fallback, t);
+            }
+            if (!t.why.empty()) {
+                findings_.add(name_, a.what, a.line, "the saved reference cannot be read: " + t.why);
+                return;
+            }
+            const std::string saved = v == route_verdicts::Verdict::accept ? "Permit" : "Deny";
+            if (saved == device.verdict || excused(a.lines, device.line)) continue;
+            findings_.add(name_, a.what, device.line,
+                          "device " + device.verdict + " by " + device.by + ", saved " + saved + ", route " + route_text(r));
+        }
+        judging.done();
+    }
+
+    /* A traffic policy: the class of it that takes each packet on the device (its class maps,
+     * nested ones and access lists resolved) against the saved policy's (support/class_verdicts.h). */
+    void classes(const ClassApplication &a, const QosClasses &q, const std::map<std::string, const PacketList *> &acls) {
+        Judging judging(findings_, 0, true);
+        const class_verdicts::Evaluator saved(row0(attrs_, "IP QoS Parameters"), row0(attrs_, "IP Routing Parameters"));
+        const auto ip_probes = [](const PacketList &l) { return packet_prober().probes(l); };
+        std::set<std::string> seen;
+        for (const class_verdicts::Packet &p : class_probes(q, acls, a, ip_probes)) {
+            const std::string key = std::to_string(p.dscp) + "/" + std::to_string(p.cos) + "/" + std::to_string(p.qos_group) +
+                                    "/" + p.protocol + "/" + packet_text(p.ip);
+            if (!seen.insert(key).second) continue;
+            ++findings_.probes;
+            const auto [device, line] = policy_class(q, acls, a, p);
+            packet_verdicts::Trouble t;
+            const std::string got = saved.policy(a.policy, p, t).cls;
+            if (!t.why.empty()) {
+                findings_.add(name_, a.what, a.line, "the saved policy cannot be read: " + t.why);
+                return;
+            }
+            if (got == device) continue;
+            std::vector<int> lines{line};
+            if (const auto c = q.classes.find(device); c != q.classes.end()) lines.push_back(c->second.line);
+            if (excused(lines, 0)) continue;
+            findings_.add(name_, a.what, line,
+                          "device class " + (device.empty() ? std::string("(none)") : device) + ", saved " +
+                              (got.empty() ? std::string("(none)") : got) + ", packet dscp " + std::to_string(p.dscp) + " cos " +
+                              std::to_string(p.cos) + " qos-group " + std::to_string(p.qos_group) + " protocol " + p.protocol +
+                              " " + packet_text(p.ip));
+        }
+        judging.done();
+    }
+
+    /* Every reference the saved node keeps resolves to what it names: the packet filter each
+     * interface applies, each route map a redistribution, a BGP peer or a process names, each
+     * class a traffic policy names, each class a class names. A name that resolves to nothing is a
+     * finding whatever the device did (a saved reference no evaluator can follow). */
+    void references() {
+        const json &routing = row0(attrs_, "IP Routing Parameters");
+        const auto found = [this](const std::string &what, const std::string &name) {
+            findings_.add(name_, "saved " + what + " " + name, 0, "the saved node holds no " + what + " of that name");
+        };
+        /* interfaces' packet filters */
+        for (auto it = routing.begin(); routing.is_object() && it != routing.end(); ++it) {
+            if (!it.value().is_array()) continue;
+            std::vector<const json *> rows;
+            for (const json &row : it.value()) {
+                if (!row.is_object() || !row.contains("Name")) break;
+                rows.push_back(&row);
+                for (const json &sub : table(row, "Subinterface Information")) rows.push_back(&sub);
+            }
+            for (const json *row : rows)
+                for (const bool out : {false, true}) {
+                    const std::string name = packet_verdicts::applied_filter(*row, out);
+                    if (!name.empty() && packet_verdicts::held_filter(attrs_, name).kinds() != 1) found("packet filter", name);
+                }
+        }
+        /* route maps (or IOS-XR route policies) named anywhere in the node; a ScreenOS virtual
+         * router's in its own routing parameters */
+        std::function<void(const json &, const json &)> walk = [&](const json &v, const json &scope) {
+            if (v.is_array()) {
+                for (const json &x : v) walk(x, scope);
+                return;
+            }
+            if (!v.is_object()) return;
+            const json &own = v.contains("IP Routing Parameters") && v.contains("IP Routing Protocols")
+                                  ? row0(v, "IP Routing Parameters")
+                                  : scope;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (it.key() == "Route Map / Route Policy" && it.value().is_string()) {
+                    const std::string name = it.value().get<std::string>();
+                    if (!name.empty() && !route_map_held(own, name)) found("route map", name);
+                }
+                walk(it.value(), own);
+            }
+        };
+        walk(attrs_, routing);
+        /* classes: a policy's class is a traffic class, or (a JunOS scheduler map or rewrite rule)
+         * a forwarding class with its loss priority, one the file configures or one JunOS has
+         * without configuration (the four classes, and the multicast ones of EX and QFX
+         * switches) */
+        const json &qos = row0(attrs_, "IP QoS Parameters");
+        std::set<std::string> classes{"class-default"};
+        for (const json &c : table(qos, "Traffic Classes")) classes.insert(packet_verdicts::cell(c, "Class Name"));
+        std::set<std::string> forwarding{"best-effort",
+                                         "expedited-forwarding",
+                                         "assured-forwarding",
+                                         "network-control",
+                                         "mcast",
+                                         "mcast-be",
+                                         "mcast-ef",
+                                         "mcast-af",
+                                         "mcast-nc"};
+        for (const json &f : table(qos, "Forwarding Class Configuration"))
+            forwarding.insert(packet_verdicts::cell(f, "Forwarding Class"));
+        for (const json &p : table(qos, "Traffic Policies"))
+            for (const json &c : table(p, "Configuration")) {
+                const std::string name = packet_verdicts::cell(c, "Class Name");
+                if (classes.count(name) == 0 && forwarding.count(name.substr(0, name.find(' '))) == 0)
+                    found("traffic class", name);
+            }
+        for (const json &c : table(qos, "Traffic Classes"))
+            for (const json &m : table(c, "Match Info"))
+                if (packet_verdicts::cell(m, "Match Property") == "Traffic Class" &&
+                    classes.count(packet_verdicts::cell(m, "Match Value")) == 0)
+                    found("traffic class", packet_verdicts::cell(m, "Match Value"));
     }
 
 private:
+    static std::string verdict_name(packet_verdicts::Verdict v) {
+        return v == packet_verdicts::Verdict::permit ? "Permit" : "Deny";
+    }
+
+    /* The names of the route maps and lists the saved node keeps where the application applies. */
+    std::vector<std::string> saved_route_names(const RouteApplication &a) const {
+        std::vector<std::string> names;
+        const auto add = [&names](const std::string &n) {
+            if (!n.empty()) names.push_back(n);
+        };
+        if (a.saved.kind == SavedRouteRef::Kind::process_filter) {
+            for (const json *p : route_verdicts::process_rows(attrs_, a.saved.protocol, a.saved.process))
+                for (const json &f : table(*p, "Route Filters"))
+                    add(packet_verdicts::cell(f, a.saved.out ? "Send Filter" : "Receive Filter"));
+            return names;
+        }
+        if (a.saved.kind == SavedRouteRef::Kind::redistribution) {
+            bool held = false;
+            if (const json *row = route_verdicts::redistribution_source(attrs_, a.saved.protocol, a.saved.process, a.saved.source,
+                                                                        a.saved.source_process, held))
+                add(packet_verdicts::cell(*row, "Route Map / Route Policy"));
+            return names;
+        }
+        const json *af = route_verdicts::peer_family(attrs_, a.saved.peer);
+        if (af == nullptr) return names;
+        for (const json &p : table(*af, "Routing Policies"))
+            if (packet_verdicts::cell(p, "Applicable Direction") == (a.saved.out ? "Out" : "In"))
+                add(packet_verdicts::cell(p, "Route Map / Route Policy"));
+        for (const json &f : table(*af, "Route Filters"))
+            add(packet_verdicts::cell(f, a.saved.out ? "Send Prefix/Distribute List" : "Receive Prefix/Distribute List"));
+        return names;
+    }
+
+    /* The routing parameters `routing` hold a route map, or an IOS-XR route policy, of that name. */
+    static bool route_map_held(const json &routing, const std::string &name) {
+        if (route_verdicts::Evaluator(routing).terms(name) >= 0) return true;
+        for (const json &rp : table(routing, "Route Policy Configuration"))
+            for (const json &p : table(rp, "Policies"))
+                if (packet_verdicts::cell(p, "Policy Name") == name) return true;
+        return false;
+    }
+
+    /* A difference through an application the import reports: the entry that decides it on the
+     * device is left out, or a statement the chain is made of is reported as not applied (left
+     * out, or not read as a whole: a report of words not read excuses nothing). */
+    bool excused(const std::vector<int> &lines, int deciding) const {
+        if (deciding != 0 && left_out_at(reports_, deciding)) return true;
+        for (const test_support::FileReport &r : reports_)
+            if (std::find(lines.begin(), lines.end(), r.line) != lines.end() && r.line != 0 &&
+                (r.text.find("left out") != std::string::npos ||
+                 (r.text.find("not read") != std::string::npos && r.text.find("words not read") == std::string::npos)))
+                return true;
+        return false;
+    }
+
     /* A subject the device's list and the saved list decide apart: found, unless the entry that
-     * decides it on the device is reported as left out or not read. */
+     * decides it on the device is reported as left out. */
     template <typename L>
     void differ(const L &l, int index, const std::string &device, const std::string &saved, const std::string &saved_by,
                 const std::string &subject) {
         const int line = index >= 0 ? l.entries[static_cast<std::size_t>(index)].line : 0;
-        if (line != 0 && reported_at(reports_, line)) return;
+        if (line != 0 && left_out_at(reports_, line)) return;
         const std::string by =
             index >= 0 ? l.entries[static_cast<std::size_t>(index)].what + " (line " + std::to_string(line) + ")" : "no entry";
         findings_.add(name_, l.name, line,
@@ -473,6 +862,13 @@ private:
     const json &attrs_;
     const std::vector<test_support::FileReport> &reports_;
     Findings &findings_;
+    /* A subject a chain of lists and the saved list it is saved as decide apart: the line of the
+     * entry deciding it on the device (0 none; -1 a saved reference that cannot be read). */
+    struct Difference {
+        int line = 0;
+        std::string text;
+    };
+    std::map<std::string, std::vector<Difference>> applied_; /* by the chain's lists and saved name */
 };
 
 /* The node a file's device was saved as: of those imported from a file of that name, the one of
@@ -489,9 +885,33 @@ const json *node_of(const std::multimap<std::string, const json *> &nodes, const
     return first;
 }
 
-/* Checks every list of the configuration at `path` against the saved project. */
+/* A prefix list alone as a route list: one entry per decision the list gives, so that the probes
+ * take its edges. */
+RouteList prefix_list_alone(const PrefixLists &prefixes, const std::string &list) {
+    RouteList l;
+    l.kind = ListKind::prefix_list;
+    l.name = list;
+    for (const char *action : {"Permit", "Deny"}) {
+        RouteEntry e;
+        e.action = action;
+        e.conds.push_back({RDim::prefix,
+                           [&prefixes, list, action](const Route &r) {
+                               const auto p = route_verdicts::prefix_of(r.prefix);
+                               return p && prefixes.decide(list, *p) == action;
+                           },
+                           prefixes.edges(list)});
+        l.entries.push_back(std::move(e));
+    }
+    l.ending = "";
+    return l;
+}
+
+/* Checks every list of the configuration at `path` against the saved project. What the file
+ * holds counts towards the slice's floor unless the import passed the file over (`skipped`, by
+ * name); a file the import neither passed over nor made a device of is a finding. */
 void check_file(const fs::path &path, const std::multimap<std::string, const json *> &nodes,
-                const std::vector<test_support::FileReport> &all_reports, Findings &findings) {
+                const std::vector<test_support::FileReport> &all_reports, const std::set<std::string> &skipped,
+                Findings &findings) {
     std::string text, error;
     if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return;
     rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
@@ -500,11 +920,10 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
     const std::string name = path.filename().string();
     const bool screenos = cfg.syntax == rtrcfg::Syntax::screenos;
     const json *node = node_of(nodes, name, cfg.hostname, screenos ? "Netscreen Parameters" : nullptr);
-    if (node == nullptr) return; /* no device of its own (a file passed over) */
-    const json &attrs = (*node)["attributes"];
-    const std::vector<test_support::FileReport> reports = test_support::reports_of_file(all_reports, name);
-    findings.files.insert(name);
-    FileCheck check(name, attrs, reports, findings);
+    if (node == nullptr && skipped.count(name) != 0) {
+        findings.skipped.insert(name);
+        return;
+    }
 
     std::vector<PacketList> packet_lists;
     if (cfg.syntax == rtrcfg::Syntax::checkpoint) packet_lists = CheckpointRules(cfg.checkpoint).lists();
@@ -514,10 +933,8 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
         packet_lists = IosAcls(cfg.acl).lists(cfg.acl);
         for (PacketList &l : JunosFilters(cfg).lists(cfg.junos_policy)) packet_lists.push_back(std::move(l));
     }
-    for (const PacketList &l : packet_lists) check.packets(l);
-
     const PrefixLists prefixes(cfg.prefix_lists);
-    const RouteAcls acls(cfg.acl);
+    const RouteAcls acls(cfg.acl, &cfg.pix);
     std::map<std::string, RouteList> policies;
     const RouteConds conds(prefixes, acls, [&policies](const std::string &policy, const Route &r) {
         const auto it = policies.find(policy);
@@ -528,26 +945,52 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
     std::vector<RouteList> route_lists = route_maps(cfg, conds);
     for (RouteList &l : junos_policies(cfg, conds)) route_lists.push_back(std::move(l));
     for (const RouteList &l : route_lists) policies[l.name] = l;
-    for (const RouteList &l : route_lists) check.routes(l, false);
-    for (const std::string &list : prefixes.names()) {
-        RouteList l;
-        l.kind = ListKind::prefix_list;
-        l.name = list;
-        /* the list alone: one entry per decision the list gives, so the probes take its edges */
-        for (const char *action : {"Permit", "Deny"}) {
-            RouteEntry e;
-            e.action = action;
-            e.conds.push_back({RDim::prefix,
-                               [&prefixes, list, action](const Route &r) {
-                                   const auto p = route_verdicts::prefix_of(r.prefix);
-                                   return p && prefixes.decide(list, *p) == action;
-                               },
-                               prefixes.edges(list)});
-            l.entries.push_back(std::move(e));
+    std::vector<RouteList> prefix_lists;
+    for (const std::string &list : prefixes.names()) prefix_lists.push_back(prefix_list_alone(prefixes, list));
+
+    const auto hold = [&findings](const auto &lists) {
+        for (const auto &l : lists) {
+            ++findings.held.lists;
+            findings.held.entries += entries_of(l);
         }
-        l.ending = "";
-        check.routes(l, true);
+    };
+    hold(packet_lists);
+    hold(route_lists);
+    hold(prefix_lists);
+    const std::map<std::string, const PacketList *> by_name = packet_lists_by_name(packet_lists);
+    const std::vector<PacketApplication> packet_applications =
+        cfg.pix.present ? firewall_access_groups(cfg, by_name) : interface_filters(cfg, by_name);
+    std::vector<RouteApplication> route_applications = redistributions(cfg);
+    for (RouteApplication &a : bgp_peer_filters(cfg)) route_applications.push_back(std::move(a));
+    for (RouteApplication &a : junos_exports(cfg)) route_applications.push_back(std::move(a));
+    RouteNamespace ns;
+    ns.prefixes = &prefixes;
+    ns.acls = &acls;
+    for (const RouteList &l : route_lists) ns.maps.emplace(l.name, &l);
+    for (RouteApplication &a : process_filters(cfg, ns)) route_applications.push_back(std::move(a));
+    const QosClasses qos = qos_classes(cfg);
+    std::vector<const ClassApplication *> class_applications;
+    for (const ClassApplication &a : qos.policies)
+        if (std::all_of(a.classes.begin(), a.classes.end(), [&](const auto &c) { return class_judged(qos, by_name, c.first); }))
+            class_applications.push_back(&a);
+        else ++findings.policies_passed_over;
+    findings.held.applications +=
+        static_cast<long>(packet_applications.size() + route_applications.size() + class_applications.size());
+    if (node == nullptr) {
+        findings.add(name, "", 0, "the import neither made a device of the file nor passed it over");
+        return;
     }
+    const json &attrs = (*node)["attributes"];
+    const std::vector<test_support::FileReport> reports = test_support::reports_of_file(all_reports, name);
+    findings.files.insert(name);
+    FileCheck check(name, attrs, reports, findings);
+    for (const PacketList &l : packet_lists) check.packets(l);
+    for (const RouteList &l : route_lists) check.routes(l, false);
+    for (const RouteList &l : prefix_lists) check.routes(l, true);
+    for (const PacketApplication &a : packet_applications) check.applied(a, by_name);
+    for (const RouteApplication &a : route_applications) check.routed(a, ns, cfg.junos());
+    for (const ClassApplication *a : class_applications) check.classes(*a, qos, by_name);
+    check.references();
 }
 
 /* ---- the corpora ---- */
@@ -562,6 +1005,27 @@ std::vector<fs::path> files_of(const fs::path &dir) {
     return out;
 }
 
+/* The files an import passed over, by name, as the command lists them on its output ("N files
+ * skipped:", then "  PATH: reason" each). */
+std::set<std::string> skipped_files(const std::string &out) {
+    std::set<std::string> names;
+    std::istringstream in(out);
+    bool listing = false;
+    for (std::string l; std::getline(in, l);) {
+        if (l.find(" skipped:") != std::string::npos && l.find_first_of("0123456789") == 0) {
+            listing = true;
+            continue;
+        }
+        if (!listing || l.rfind("  ", 0) != 0) {
+            listing = false;
+            continue;
+        }
+        const std::size_t colon = l.find(": ");
+        names.insert(fs::path(l.substr(2, colon == std::string::npos ? std::string::npos : colon - 2)).filename().string());
+    }
+    return names;
+}
+
 /* Imports `path` (a folder with its subfolders, or one file) and checks its files. The import
  * of a folder is the one the other end-to-end tests of that folder share. */
 void check_import(const fs::path &path, Findings &findings) {
@@ -572,7 +1036,8 @@ void check_import(const fs::path &path, Findings &findings) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     const std::multimap<std::string, const json *> nodes = nodes_by_file(r.model);
     const std::vector<test_support::FileReport> reports = test_support::file_reports(r.err);
-    for (const fs::path &f : files_of(path)) check_file(f, nodes, reports, findings);
+    const std::set<std::string> skipped = skipped_files(r.out);
+    for (const fs::path &f : files_of(path)) check_file(f, nodes, reports, skipped, findings);
 }
 
 /* The one-case-per-file sets, imported in batches of files whose host names and file names all
@@ -607,7 +1072,8 @@ void check_files_in_batches(const std::vector<fs::path> &files, const std::strin
         ASSERT_TRUE(test_support::ran_cleanly(r));
         const std::multimap<std::string, const json *> nodes = nodes_by_file(r.model);
         const std::vector<test_support::FileReport> reports = test_support::file_reports(r.err);
-        for (const fs::path &f : batch) check_file(f, nodes, reports, findings);
+        const std::set<std::string> skipped = skipped_files(r.out);
+        for (const fs::path &f : batch) check_file(f, nodes, reports, skipped, findings);
     }
 }
 
@@ -618,7 +1084,8 @@ void expect_known(const Findings &findings) {
     for (const Finding &f : findings.all) {
         bool known = false;
         for (std::size_t k = 0; k < std::size(kKnown); ++k)
-            if (f.file == kKnown[k].file && f.list == kKnown[k].list && (kKnown[k].line == 0 || kKnown[k].line == f.line)) {
+            if (f.file == kKnown[k].file && known_list(kKnown[k].list, f.list) &&
+                (kKnown[k].line == 0 || kKnown[k].line == f.line)) {
                 known = true;
                 used[k] = true;
             }
@@ -628,6 +1095,24 @@ void expect_known(const Findings &findings) {
         if (!used[k] && findings.files.count(kKnown[k].file) != 0)
             ADD_FAILURE() << "known difference no longer found (remove it from the table): " << kKnown[k].file << ": list "
                           << kKnown[k].list << ", line " << kKnown[k].line;
+}
+
+/* The slice's floor: what its files hold (lists, their entries, applications), each judged to the
+ * last probe or ended in a finding, and a corpus that holds something. A list or application
+ * passed over unseen (a node or a saved name no longer matching, a path that returns early) fails
+ * here even when nothing else does; a slice with a corpus (`corpus`) that judges no list fails. */
+void expect_floor(const Findings &f, bool corpus) {
+    const struct {
+        const char *what;
+        long held, done, found;
+    } rows[] = {{"lists", f.held.lists, f.done.lists, f.found.lists},
+                {"entries", f.held.entries, f.done.entries, f.found.entries},
+                {"applications", f.held.applications, f.done.applications, f.found.applications}};
+    for (const auto &r : rows) {
+        std::printf("%s: %ld held, %ld judged, %ld with findings\n", r.what, r.held, r.done, r.found);
+        EXPECT_EQ(r.done + r.found, r.held) << r.what << " the slice holds that the check did not judge";
+    }
+    if (corpus) EXPECT_GT(f.done.lists, 0) << "the slice judged no list";
 }
 
 /* ---- the parsed form's evaluator on its own ---- */
@@ -652,7 +1137,7 @@ Parsed parsed(const std::string &text) {
         return std::string("?");
     };
     p.prefixes = std::make_unique<PrefixLists>(p.cfg.prefix_lists);
-    p.acls = std::make_unique<RouteAcls>(p.cfg.acl);
+    p.acls = std::make_unique<RouteAcls>(p.cfg.acl, &p.cfg.pix);
     const RouteConds conds(*p.prefixes, *p.acls, none);
     p.routes = route_maps(p.cfg, conds);
     for (RouteList &l : junos_policies(p.cfg, conds)) p.routes.push_back(std::move(l));
@@ -902,6 +1387,233 @@ TEST(ParsedVerdicts, InterfaceEntriesJudgedOnTheInterfaceAddress) {
     }
 }
 
+/* The applications of a configuration text as the check reads them: the lists it names
+ * resolved as its device resolves them. */
+struct Applied {
+    Parsed parsed;
+    std::vector<PacketApplication> packets;
+    std::vector<RouteApplication> routes;
+    RouteNamespace ns;
+};
+
+std::unique_ptr<Applied> applied(const std::string &text) {
+    auto a = std::make_unique<Applied>(Applied{parsed(text), {}, {}, {}});
+    const rtrcfg::DeviceConfig &cfg = a->parsed.cfg;
+    const std::map<std::string, const PacketList *> lists = packet_lists_by_name(a->parsed.packets);
+    a->packets = cfg.pix.present ? firewall_access_groups(cfg, lists) : interface_filters(cfg, lists);
+    a->routes = redistributions(cfg);
+    for (RouteApplication &r : bgp_peer_filters(cfg)) a->routes.push_back(std::move(r));
+    for (RouteApplication &r : junos_exports(cfg)) a->routes.push_back(std::move(r));
+    a->ns.prefixes = a->parsed.prefixes.get();
+    a->ns.acls = a->parsed.acls.get();
+    for (const RouteList &l : a->parsed.routes) a->ns.maps.emplace(l.name, &l);
+    for (RouteApplication &r : process_filters(cfg, a->ns)) a->routes.push_back(std::move(r));
+    return a;
+}
+
+/* Where a list applies, the device's verdict through the chain it is part of, names resolved in
+ * the device's namespaces: the IOS-XR common list before the interface's own, the ASA global
+ * list after an interface's own (and alone where the interface has none), an IOS list the file
+ * does not define (every packet passes), a JunOS export chain whose first policy rejects what it
+ * does not accept, the most specific BGP level's chain, an IOS peer group's route map beside a
+ * peer's own prefix list that the file does not define (every route passes it), an IOS route
+ * map the file does not define (no route redistributed), and a process's own distribute lists
+ * (a prefix list; an access list the file does not define passes every route). */
+TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
+    const auto ios = applied("hostname pa-ios\n"
+                             "interface GigabitEthernet0/0\n"
+                             " ip address 10.1.0.1 255.255.255.0\n"
+                             " ip access-group A in\n"
+                             " ip access-group NOPE out\n"
+                             "ip access-list extended A\n"
+                             " deny tcp any any eq 23\n"
+                             " permit ip any any\n"
+                             "ip prefix-list PL seq 5 permit 10.0.0.0/8 le 24\n"
+                             "route-map RM permit 10\n"
+                             " match ip address prefix-list PL\n"
+                             "router ospf 1\n"
+                             " redistribute static subnets route-map RM\n"
+                             " redistribute connected subnets route-map NOPE-MAP\n"
+                             " distribute-list prefix PL in\n"
+                             " distribute-list NOPE-ACL out\n"
+                             "router bgp 65001\n"
+                             " neighbor GRP peer-group\n"
+                             " neighbor GRP route-map RM out\n"
+                             " neighbor 192.0.2.2 remote-as 65000\n"
+                             " neighbor 192.0.2.2 peer-group GRP\n"
+                             " neighbor 192.0.2.2 prefix-list NOPE-PL in\n"
+                             "end\n");
+    const auto xr = applied("hostname pa-xr\n"
+                            "ipv4 access-list OWN\n"
+                            " 10 deny udp any any eq 53\n"
+                            " 20 permit ipv4 any any\n"
+                            "ipv4 access-list COMMON\n"
+                            " 10 permit tcp any any eq 22\n"
+                            " 20 deny tcp 10.20.0.0 0.0.255.255 any\n"
+                            "interface GigabitEthernet0/0/0/0\n"
+                            " ipv4 address 10.2.0.1 255.255.255.0\n"
+                            " ipv4 access-group common COMMON OWN ingress\n"
+                            "end\n");
+    const auto asa = applied("ASA Version 9.12(4)\n"
+                             "hostname pa-asa\n"
+                             "interface GigabitEthernet0/0\n"
+                             " nameif outside\n"
+                             " security-level 0\n"
+                             " ip address 198.51.100.1 255.255.255.0\n"
+                             "interface GigabitEthernet0/1\n"
+                             " nameif inside\n"
+                             " security-level 100\n"
+                             " ip address 10.3.0.1 255.255.255.0\n"
+                             "access-list OUT-IN extended permit tcp any host 198.51.100.10 eq 443\n"
+                             "access-list OUT-IN extended deny tcp any any eq 22\n"
+                             "access-list ALL extended permit tcp any any eq 22\n"
+                             "access-list ALL extended deny ip any any\n"
+                             "access-group OUT-IN in interface outside\n"
+                             "access-group ALL global\n");
+    const auto junos = applied("set system host-name pa-junos\n"
+                               "set routing-options autonomous-system 65002\n"
+                               "set policy-options policy-statement STATICS term s from protocol static\n"
+                               "set policy-options policy-statement STATICS term s then accept\n"
+                               "set policy-options policy-statement STATICS then reject\n"
+                               "set policy-options policy-statement CONN term c from protocol direct\n"
+                               "set policy-options policy-statement CONN term c then accept\n"
+                               "set policy-options policy-statement IMP term low from route-filter 10.0.0.0/8 orlonger\n"
+                               "set policy-options policy-statement IMP term low then reject\n"
+                               "set protocols ospf export [ STATICS CONN ]\n"
+                               "set protocols ospf area 0.0.0.0 interface ge-0/0/0.0\n"
+                               "set protocols bgp import IMP\n"
+                               "set protocols bgp export CONN\n"
+                               "set protocols bgp group EXT peer-as 65000\n"
+                               "set protocols bgp group EXT export STATICS\n"
+                               "set protocols bgp group EXT neighbor 192.0.2.9\n"
+                               "set protocols bgp group EXT neighbor 192.0.2.10 export [ CONN STATICS ]\n"
+                               "set protocols bgp group EXT neighbor 192.0.2.11 export CONN\n");
+    const auto packet = [](int proto, const char *src, const char *dst, int port) { return probe_packet(proto, src, dst, port); };
+    const struct {
+        const char *name;
+        const Applied &cfg;
+        const char *where;
+        Packet packet;
+        const char *verdict;
+    } packets[] = {
+        {"the list's deny", *ios, "interface GigabitEthernet0/0 in", packet(6, "192.0.2.1", "10.1.0.9", 23), "Deny"},
+        {"the list's permit", *ios, "interface GigabitEthernet0/0 in", packet(17, "192.0.2.1", "10.1.0.9", 53), "Permit"},
+        {"an undefined list passes all", *ios, "interface GigabitEthernet0/0 out", packet(6, "10.1.0.9", "192.0.2.1", 23),
+         "Permit"},
+        {"the common list first", *xr, "interface GigabitEthernet0/0/0/0 in", packet(6, "10.20.1.1", "10.2.0.9", 22), "Permit"},
+        {"the common list's deny", *xr, "interface GigabitEthernet0/0/0/0 in", packet(6, "10.20.1.1", "10.2.0.9", 80), "Deny"},
+        {"then the interface's own", *xr, "interface GigabitEthernet0/0/0/0 in", packet(17, "192.0.2.1", "10.2.0.9", 53), "Deny"},
+        {"the own list's permit", *xr, "interface GigabitEthernet0/0/0/0 in", packet(17, "192.0.2.1", "10.2.0.9", 123), "Permit"},
+        {"the interface's own list", *asa, "interface GigabitEthernet0/0 (outside) in",
+         packet(6, "192.0.2.1", "198.51.100.10", 443), "Permit"},
+        {"its own deny before the global permit", *asa, "interface GigabitEthernet0/0 (outside) in",
+         packet(6, "192.0.2.1", "198.51.100.10", 22), "Deny"},
+        {"the global list after the own", *asa, "interface GigabitEthernet0/0 (outside) in",
+         packet(17, "192.0.2.1", "198.51.100.10", 53), "Deny"},
+        {"the global list alone", *asa, "interface GigabitEthernet0/1 (inside) in", packet(6, "10.3.0.9", "192.0.2.1", 22),
+         "Permit"},
+    };
+    for (const auto &c : packets) {
+        SCOPED_TRACE(c.name);
+        const auto it = std::find_if(c.cfg.packets.begin(), c.cfg.packets.end(),
+                                     [&](const PacketApplication &a) { return a.what == c.where; });
+        ASSERT_NE(it, c.cfg.packets.end()) << c.where;
+        EXPECT_EQ(decide(*it, c.packet).verdict, c.verdict) << packet_text(c.packet);
+    }
+    const auto route = [](const char *prefix, const char *protocol) {
+        Route r;
+        r.prefix = prefix;
+        r.protocol = protocol;
+        return r;
+    };
+    const struct {
+        const char *name;
+        const Applied &cfg;
+        const char *where;
+        Route route;
+        const char *verdict;
+    } routes[] = {
+        {"the map redistributes", *ios, "router ospf 1 redistribute static", route("10.1.0.0/16", "static"), "Permit"},
+        {"the map's implicit deny", *ios, "router ospf 1 redistribute static", route("11.0.0.0/8", "static"), "Deny"},
+        {"an undefined map redistributes nothing", *ios, "router ospf 1 redistribute connected",
+         route("10.1.0.0/16", "connected"), "Deny"},
+        {"the process's prefix list in", *ios, "router ospf 1 distribute-list in", route("10.1.0.0/16", "ospf"), "Permit"},
+        {"the prefix list's end", *ios, "router ospf 1 distribute-list in", route("11.0.0.0/8", "ospf"), "Deny"},
+        {"an undefined access list passes all", *ios, "router ospf 1 distribute-list out", route("11.0.0.0/8", "static"),
+         "Permit"},
+        {"the peer group's map", *ios, "bgp neighbor 192.0.2.2 out", route("11.0.0.0/8", "bgp"), "Deny"},
+        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit"},
+        {"the first policy rejects the rest", *junos, "protocols ospf export, routes of direct", route("10.1.0.0/16", "direct"),
+         "Deny"},
+        {"the first policy accepts", *junos, "protocols ospf export, routes of static", route("10.1.0.0/16", "static"), "Permit"},
+        {"the group's chain over the protocol's", *junos, "bgp neighbor 192.0.2.9 out", route("10.1.0.0/16", "direct"), "Deny"},
+        {"the neighbour's own chain", *junos, "bgp neighbor 192.0.2.10 out", route("10.1.0.0/16", "direct"), "Permit"},
+        {"the chain's second policy", *junos, "bgp neighbor 192.0.2.10 out", route("10.1.0.0/16", "static"), "Permit"},
+        {"the chain's last policy rejects the rest", *junos, "bgp neighbor 192.0.2.10 out", route("10.1.0.0/16", "bgp"), "Deny"},
+        {"the default exports BGP routes", *junos, "bgp neighbor 192.0.2.11 out", route("10.1.0.0/16", "bgp"), "Permit"},
+        {"the default exports no other", *junos, "bgp neighbor 192.0.2.11 out", route("10.1.0.0/16", "ospf"), "Deny"},
+        {"the protocol's import", *junos, "bgp neighbor 192.0.2.9 in", route("10.1.0.0/16", "bgp"), "Deny"},
+        {"the default import", *junos, "bgp neighbor 192.0.2.9 in", route("192.0.2.0/24", "bgp"), "Permit"},
+    };
+    for (const auto &c : routes) {
+        SCOPED_TRACE(c.name);
+        const auto it =
+            std::find_if(c.cfg.routes.begin(), c.cfg.routes.end(), [&](const RouteApplication &a) { return a.what == c.where; });
+        ASSERT_NE(it, c.cfg.routes.end()) << c.where;
+        Route r = c.route;
+        if (!it->base.to.protocol.empty()) r.to.protocol = it->base.to.protocol;
+        if (!it->base.to.neighbor.empty()) r.to.neighbor = it->base.to.neighbor;
+        EXPECT_EQ(decide(*it, c.cfg.ns, r).verdict, c.verdict) << route_text(r);
+    }
+}
+
+/* The saved side of an application: the interface's filter resolved among the node's lists,
+ * none applied (every packet passes), and a name the node holds no list of, which fails the
+ * check whatever the device does. */
+TEST(ParsedApplications, SavedReferencesAreFollowed) {
+    const auto ios = applied("hostname pa-saved\n"
+                             "interface GigabitEthernet0/0\n"
+                             " ip address 10.1.0.1 255.255.255.0\n"
+                             " ip access-group A in\n"
+                             "ip access-list extended A\n"
+                             " deny tcp any any eq 23\n"
+                             " permit ip any any\n"
+                             "end\n");
+    ASSERT_EQ(ios->packets.size(), 1u);
+    const json list = json::parse(R"([{"List Name": "A", "List Configuration": [
+        {"Action": "Deny", "Protocol": "TCP", "Source": "Any", "Destination": "Any",
+         "Port Configuration": [{"Source/Dest Port": "Destination", "Operator": "eq", "Port Value": 23}]},
+        {"Action": "Permit", "Protocol": "IP", "Source": "Any", "Destination": "Any"}]}])");
+    const struct {
+        const char *name;
+        json filter; /* the interface's "Packet Filter" */
+        bool list;   /* the node holds list A */
+        const char *finding;
+    } cases[] = {
+        {"the list it names", json::array({{{"Receive Filter", "A"}}}), true, ""},
+        {"no list applied", "None", true, "device Deny by"},
+        {"a name the node holds no list of", json::array({{{"Receive Filter", "B"}}}), true, "no packet filter B"},
+        {"the list left out of the node", json::array({{{"Receive Filter", "A"}}}), false, "no packet filter A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        json node = {{"IP Routing Parameters",
+                      json::array({{{"Interface Information",
+                                     json::array({{{"Name", "GigabitEthernet0/0"}, {"Packet Filter", c.filter}}})}}})}};
+        if (c.list) node["IP Routing Parameters"][0]["Extended ACL Configuration"] = list;
+        const std::string file = "pa-saved.cfg";
+        const std::vector<test_support::FileReport> no_reports;
+        Findings findings;
+        FileCheck(file, node, no_reports, findings).applied(ios->packets.front(), packet_lists_by_name(ios->parsed.packets));
+        if (*c.finding == '\0') {
+            EXPECT_TRUE(findings.all.empty()) << findings.all.front().text;
+        } else {
+            ASSERT_FALSE(findings.all.empty());
+            EXPECT_NE(findings.all.front().text.find(c.finding), std::string::npos) << findings.all.front().text;
+        }
+    }
+}
+
 struct CorpusSlice {
     const char *part; /* "project", or a part of the shared data */
     int slice, slices;
@@ -936,8 +1648,11 @@ TEST_P(SavedListsDecideAsParsed, OverTheCorpus) {
     if (!mine.empty()) check_files_in_batches(mine, part + std::to_string(c.slice), findings);
     std::string judged;
     for (const auto &[kind, n] : findings.judged) judged += (judged.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
-    std::printf("%zu files, %s; %ld probes\n", findings.files.size(), judged.c_str(), findings.probes);
+    std::printf("%zu files (%zu passed over by the import), %s; %ld probes; %ld traffic policies not asked (a criterion the "
+                "check does not read)\n",
+                findings.files.size(), findings.skipped.size(), judged.c_str(), findings.probes, findings.policies_passed_over);
     expect_known(findings);
+    expect_floor(findings, !all.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CorpusVerdictsE2E, SavedListsDecideAsParsed,

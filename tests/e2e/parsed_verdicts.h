@@ -1568,10 +1568,29 @@ private:
 };
 
 /* Access lists on routes: a standard entry's address against the route's network; an extended
- * entry's source against the network and its destination against the route's mask. */
+ * entry's source against the network and its destination against the route's mask. An ASA, PIX
+ * or firewall module resolves a route map's access list among its own lists (`pix`): a standard
+ * entry (the address alone, which the firewall keeps as the entry's destination) against the
+ * network, an extended one as on IOS. */
 class RouteAcls {
 public:
-    explicit RouteAcls(const rtrcfg::AclIr &ir) {
+    explicit RouteAcls(const rtrcfg::AclIr &ir, const rtrcfg::PixConfig *pix = nullptr) {
+        if (pix != nullptr && pix->present)
+            for (const rtrcfg::PixAce &ace : pix->aces) {
+                lists_[ace.list];
+                if (!ace.remark.empty() || ace.action == 0) continue;
+                Item i;
+                i.deny = ace.action == 1;
+                const bool standard = ace.protocol < 0 && ace.protocol_group.empty() && ace.source.group.empty() &&
+                                      ace.source.interface.empty() && ace.source.address.mask == 0 && ace.source.ports.empty() &&
+                                      ace.source.service_group.empty();
+                const rtrcfg::PixAclSide &net = standard ? ace.destination : ace.source;
+                i.src = rtrcfg::Address{net.address.value, net.address.mask};
+                i.dst = standard ? rtrcfg::Address{0, 0}
+                                 : rtrcfg::Address{ace.destination.address.value, ace.destination.address.mask};
+                i.plain = net.group.empty() && net.interface.empty() && ace.destination.group.empty();
+                lists_[ace.list].push_back(i);
+            }
         for (const rtrcfg::AclListStatement &st : ir.lists) {
             if (st.kind == rtrcfg::AclListStatement::Kind::header) lists_[st.name];
             if (st.kind != rtrcfg::AclListStatement::Kind::entry) continue;
@@ -1585,6 +1604,12 @@ public:
         }
     }
     bool has(const std::string &name) const { return lists_.count(name) != 0; }
+    /* Whether every entry of the list `name` names addresses alone (true for a list the file
+     * does not define). */
+    bool plain(const std::string &name) const {
+        const auto it = lists_.find(name);
+        return it == lists_.end() || std::all_of(it->second.begin(), it->second.end(), [](const Item &i) { return i.plain; });
+    }
     /* "Permit", "Deny" or "" (no entry: the list's implicit deny); `plain` false when an entry
      * names more than addresses. */
     std::string decide(const std::string &name, uint32_t network, uint32_t mask, bool &plain) const {

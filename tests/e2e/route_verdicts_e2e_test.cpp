@@ -14,6 +14,7 @@
 
 #include "support/e2e_import.h"
 #include "support/file_reports.h"
+#include "support/json_rows.h"
 #include "support/route_verdicts.h"
 
 using nlohmann::json;
@@ -642,8 +643,8 @@ const ImportRun &run() {
 const json &routing_of(const ImportRun &r, const std::string &host) {
     static const json none = json::object();
     const json *node = test_support::node_named(r.model, host);
-    if (node == nullptr || !(*node)["attributes"].contains("IP Routing Parameters")) return none;
-    return (*node)["attributes"]["IP Routing Parameters"][0];
+    if (node == nullptr || !node->contains("attributes")) return none;
+    return test_support::first_row((*node)["attributes"], "IP Routing Parameters");
 }
 
 } // namespace
@@ -832,13 +833,16 @@ TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
     EXPECT_NE(r.err.find("A statement not read in file (cisco/rv-cont.cfg)\n    line 36: match ip address"), std::string::npos)
         << r.err;
     /* the clause keeps the list it has, and a continuing clause closes its map */
-    const json &maps = routing_of(r, "rv-cont")["Route Map Configuration"];
+    const json &maps = test_support::table(routing_of(r, "rv-cont"), "Route Map Configuration");
+    ASSERT_FALSE(maps.empty()) << "rv-cont keeps its route maps";
     for (const json &m : maps) {
         if (m.value("Map Label", "") == "RM-SOME") {
-            EXPECT_EQ(m["Map Configuration"][0]["Match Info"][0].value("Match Value", ""), "10") << m.dump();
+            const json *match = test_support::row_at(m, {"Map Configuration", 0, "Match Info", 0});
+            ASSERT_NE(match, nullptr) << "the clause keeps its list: " << m.dump();
+            EXPECT_EQ(test_support::cell(*match, "Match Value"), "10") << m.dump();
         }
         if (m.value("Map Label", "") == "RM-CONT") {
-            const json &terms = m["Map Configuration"];
+            const json &terms = test_support::table(m, "Map Configuration");
             ASSERT_EQ(terms.size(), 4u) << m.dump();
             EXPECT_EQ(terms[0].value("Action", ""), "Next Term");
             EXPECT_EQ(terms[3].value("Term", ""), "10 continued");

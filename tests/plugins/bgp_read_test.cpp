@@ -12,6 +12,7 @@
 #include "common/ir/bgp_ir.h"
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "common/text/reader_verdict.h"
 
 namespace {
 
@@ -264,7 +265,9 @@ std::string junos_peer(std::string_view statement, rtrcfg::BgpPeer &peer, rtrcfg
     std::string out;
     for (std::size_t i = before; i < peer.statements.size(); ++i)
         out += (out.empty() ? "" : "; ") + render_peer(true, peer.statements[i]);
-    if (reason != nullptr)
+    if (reason == rtrcfg::kWordsNotRead) /* read up to a word: those from it on are named alone */
+        out += " + words not read: " + rtrcfg::text::join(std::span<const std::string_view>(w).subspan(unread), 0);
+    else if (reason != nullptr)
         out += (out.empty() ? "!" : " !") +
                rtrcfg::text::join(std::span<const std::string_view>(w).first(std::min(w.size(), unread + 1)), 0);
     return out;
@@ -291,8 +294,8 @@ TEST(BgpRead, JunosPeerStatements) {
         {"family inet unicast prefix-limit maximum 2000", "maximum-prefix @1/2 =2000 in"},
         {"family inet multicast prefix-limit maximum 50", "maximum-prefix @1/3 =50 in"},
         /* read in part: what comes before the words not read is kept */
-        {"multihop no-nexthop-change", "multihop !multihop no-nexthop-change"},
-        {"local-as 65000 private", "local-as =65000 !local-as 65000 private"},
+        {"multihop no-nexthop-change", "multihop + words not read: no-nexthop-change"},
+        {"local-as 65000 private", "local-as =65000 + words not read: private"},
         /* values that cannot be read set nothing */
         {"multihop ttl 0", "!multihop"},
         {"local-as x", "!local-as"},
@@ -349,7 +352,7 @@ TEST(BgpRead, JunosPrefixLimitTeardown) {
 
     rtrcfg::BgpPeer later;
     EXPECT_EQ(junos_peer("family inet unicast prefix-limit teardown 75 idle-timeout 10", later),
-              "maximum-prefix @1/2 =0/75 !family inet unicast prefix-limit teardown 75 idle-timeout");
+              "maximum-prefix @1/2 =0/75 + words not read: idle-timeout 10");
     EXPECT_EQ(junos_peer("family inet unicast prefix-limit maximum 300", later), "");
     ASSERT_EQ(later.statements.size(), 1u);
     EXPECT_EQ(render_peer(true, later.statements[0]), "maximum-prefix @1/2 =300/75");

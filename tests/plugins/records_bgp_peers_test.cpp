@@ -201,10 +201,10 @@ TEST_F(BgpPeersTest, JunosMetricOutAtEachLevel) {
     ASSERT_NE(ext2, nullptr);
     EXPECT_EQ(ext2->session_props_ptr->default_metric_value, -3.0);
     EXPECT_EQ(ext2->session_props_ptr->default_metric_offset, 5.0);
-    /* read, but for the parts without a place */
+    /* read, but for the parts without a place: the metric read is not named among them */
     const std::string issues = issues_text(rtrcfg::parse_any(junos));
     EXPECT_EQ(issues,
-              "line 16: protocols bgp ... 10.160.0.6 metric-out igp 7 delay-med-update: not read: the model has no place for it\n"
+              "line 16: protocols bgp ... 10.160.0.6 metric-out igp 7 delay-med-update: words not read: delay-med-update\n"
               "line 17: protocols bgp ... 10.160.0.7 metric-out effective-aigp: not read: the model has no place for it\n");
 }
 

@@ -133,7 +133,7 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
     RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(d, "edge");
     RtrT_Firewall_Filter_Term *t1 = term(f, "block-bad");
     match(t1, 19, addresses({"10.0.0.0/8", "172.16.0.0/12"}));
-    match(t1, 13, integers({6, -1}), 1);
+    match(t1, 13, integers({6, -1}), 1); // -1 is the unset marker, no protocol: never written as one
     match(t1, 20, texts({"bogons"}), 1); // an excepted list stays negated: never the list it excludes
     match(t1, 17, texts({"peers"}));
     match(t1, 23, copy("syn & !ack"));
@@ -173,7 +173,7 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
         {m + " [0].Match Value(s) [1].Value", "172.16.0.0/12"},
         {m + " [1].Match Condition", "Not Equals"},
         {m + " [1].Match Property", "Protocol"},
-        {m + " [1].Match Value(s) [1].Value", "-1"},
+        {m + " [1].Match Value(s) [0].Value", "6"},
         {m + " [2].Match Condition", "Not Equals"},
         {m + " [2].Match Property", "Source IP Address"},
         {m + " [2].Match Value(s) [0].Value", "bogons"},
@@ -197,6 +197,7 @@ TEST_F(FirewallFilterWriterTest, FiltersTermsMatchesAndModifiersInListOrder) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(text(n, c.path), c.expected);
     }
+    EXPECT_EQ(count(n, m + " [1].Match Value(s)"), 1);
     EXPECT_EQ(count(n, m + " [4].Match Value(s)"), 1);
     EXPECT_EQ(count(n, m + " [5].Match Value(s)"), 0);
     EXPECT_EQ(count(n, f0 + " [1].Match Info"), 0);

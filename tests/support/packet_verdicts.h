@@ -1033,6 +1033,100 @@ inline Verdict junos_filter_verdict(const json &filter, const Packet &p, Trouble
     return junos_filter_decision(filter, none, p, t).verdict;
 }
 
+/* ---- the filters a saved node applies to its interfaces ---- */
+
+/* The interface row named `name` among the interface tables of a node's "IP Routing Parameters"
+ * row ("Interface Information", "Loopback Interfaces", "VLAN Interfaces" ..., each with its
+ * "Subinterface Information"); NULL when none is. */
+inline const json *interface_row(const json &routing, const std::string &name) {
+    if (!routing.is_object()) return nullptr;
+    for (auto it = routing.begin(); it != routing.end(); ++it) {
+        if (!it.value().is_array()) continue;
+        for (const json &row : it.value()) {
+            if (!row.is_object() || !row.contains("Name")) break;
+            if (cell(row, "Name") == name) return &row;
+            if (row.contains("Subinterface Information") && row["Subinterface Information"].is_array())
+                for (const json &sub : row["Subinterface Information"])
+                    if (cell(sub, "Name") == name) return &sub;
+        }
+    }
+    return nullptr;
+}
+
+/* The row of the interface the file names `name`: its own, or for a JunOS unit 0 ("ge-0/0/0.0")
+ * its interface's, which keeps the unit's values; NULL when the node holds neither. */
+inline const json *unit_row(const json &routing, const std::string &name) {
+    if (const json *row = interface_row(routing, name)) return row;
+    if (name.size() > 2 && name.compare(name.size() - 2, 2, ".0") == 0)
+        return interface_row(routing, name.substr(0, name.size() - 2));
+    return nullptr;
+}
+
+/* The name of the list the interface row applies in a direction ("Packet Filter": "Receive
+ * Filter" in, "Send Filter" out); empty when it applies none. */
+inline std::string applied_filter(const json &intf, bool out) {
+    return cell(first_row(intf, "Packet Filter"), out ? "Send Filter" : "Receive Filter");
+}
+
+/* The decision of the packet filter a saved node names `name`, looked up in each table a node
+ * keeps packet filters in: a router's extended and standard lists (a switch's standard lists
+ * with its management), its JunOS filters, a firewall's access lists. A name none of them holds,
+ * or more than one, is trouble. `attrs`: the node's attributes. */
+struct HeldFilter {
+    const json *extended = nullptr, *standard = nullptr, *filter = nullptr, *firewall = nullptr;
+    int kinds() const { return (extended != nullptr) + (standard != nullptr) + (filter != nullptr) + (firewall != nullptr); }
+};
+
+/* The packet filters of the node named `name`, in each table a node keeps them in. */
+inline HeldFilter held_filter(const json &attrs, const std::string &name) {
+    const json &routing = first_row(attrs, "IP Routing Parameters");
+    const auto named = [&name](const json &row, const char *table, const char *column) -> const json * {
+        if (!row.is_object() || !row.contains(table) || !row[table].is_array()) return nullptr;
+        for (const json &l : row[table])
+            if (cell(l, column) == name) return &l;
+        return nullptr;
+    };
+    HeldFilter h;
+    h.extended = named(routing, "Extended ACL Configuration", "List Name");
+    h.standard = named(routing, "Standard ACL Configuration", "List Name");
+    if (h.standard == nullptr)
+        h.standard = named(first_row(attrs, "Switch System Management Parameters"), "Standard ACL Configuration", "List Name");
+    h.filter = named(routing, "Firewall Filter Configuration", "Filter Name");
+    h.firewall = named(first_row(first_row(attrs, "Firewall Parameters"), "Access List Configuration"), "Access List Definitions",
+                       "List Name");
+    return h;
+}
+
+inline Decision named_filter_decision(const json &attrs, const std::string &name, const Packet &p, Trouble &t) {
+    const json &routing = first_row(attrs, "IP Routing Parameters");
+    const HeldFilter h = held_filter(attrs, name);
+    if (h.kinds() != 1) {
+        t.add(h.kinds() == 0 ? "no packet filter " + name : "a packet filter name of two kinds: " + name);
+        return {};
+    }
+    if (h.extended != nullptr) return router_list_decision(*h.extended, p, t);
+    if (h.standard != nullptr) return standard_list_decision(*h.standard, p, t);
+    if (h.filter != nullptr) return junos_filter_decision(*h.filter, routing, p, t);
+    return firewall_list_decision(first_row(attrs, "Firewall Parameters"), routing, name, p, t);
+}
+
+/* The verdict the saved node gives a packet through the filter its interface `interface`
+ * applies in a direction: the list's decision (none: its implicit deny), or every packet passes
+ * where it applies none. An interface the node does not hold, and a name no list of it has, are
+ * trouble. `decided` the deciding row's action ("" the implicit end or no filter). */
+inline Verdict applied_verdict(const json &attrs, const std::string &interface, bool out, const Packet &p, Trouble &t,
+                               std::string *filter = nullptr) {
+    const json *intf = unit_row(first_row(attrs, "IP Routing Parameters"), interface);
+    if (intf == nullptr) {
+        t.add("no interface " + interface);
+        return Verdict::deny;
+    }
+    const std::string name = applied_filter(*intf, out);
+    if (filter != nullptr) *filter = name;
+    if (name.empty()) return Verdict::permit;
+    return named_filter_decision(attrs, name, p, t).verdict;
+}
+
 } // namespace packet_verdicts
 
 #endif

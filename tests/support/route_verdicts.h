@@ -263,6 +263,15 @@ inline std::string text_of(const json &row, const char *name) {
     return v.is_string() ? v.get<std::string>() : v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
 }
 
+/* Row 0 of the node's "IP Routing Parameters" (`attrs` its attributes); an empty row when none. */
+inline const json &first_routing(const json &attrs) {
+    static const json none = json::object();
+    if (!attrs.is_object() || !attrs.contains("IP Routing Parameters") || !attrs["IP Routing Parameters"].is_array() ||
+        attrs["IP Routing Parameters"].empty())
+        return none;
+    return attrs["IP Routing Parameters"][0];
+}
+
 /* A bound of a prefix-list entry ("GE Value", "LE Value"): the number, -1 for "<Not Set>" or
  * missing, -2 for anything else. */
 inline int bound_of(const json &e, const char *column) {
@@ -355,6 +364,18 @@ public:
         return map->contains("Map Configuration") && (*map)["Map Configuration"].is_array()
                    ? static_cast<int>((*map)["Map Configuration"].size())
                    : 0; /* the symbol "None" */
+    }
+
+    /* Whether the prefix list or access list the node holds as `name` permits the route's
+     * prefix (an access list's implicit deny, or no entry of a prefix list, does not). A name the
+     * node holds as neither, or as both, is trouble. */
+    bool list_permits_route(const std::string &name, const Route &route) const {
+        const auto p = prefix_of(route.prefix);
+        if (!p) {
+            fail("a route without a prefix");
+            return false;
+        }
+        return list_permits(name, *p, Lists::either);
     }
 
 private:
@@ -689,5 +710,175 @@ private:
     const json &routing_;
     Trouble *trouble_ = nullptr;
 };
+
+/* ---- what a saved node applies to routes ---- */
+
+/* The rows of `row`'s table `name` (none when it has no such table). */
+inline std::vector<const json *> rows_of(const json &row, const char *name) {
+    std::vector<const json *> out;
+    if (row.is_object() && row.contains(name) && row[name].is_array())
+        for (const json &r : row[name]) out.push_back(&r);
+    return out;
+}
+
+/* The parameter rows of the node's routing process `protocol` ("ospf", "eigrp", "igrp", "rip",
+ * "isis", "bgp") whose number or tag is `process` ("" any), which hold its "Redistribution" and
+ * "Route Filters": OSPF and IS-IS "Processes" by "Process Tag", IGRP "Processes" by "AS Number",
+ * EIGRP "Process Parameters" by "Process ID" (its IPv4 family), RIP's process, BGP's IPv4
+ * unicast family. */
+inline std::vector<const json *> process_rows(const json &attrs, const std::string &protocol, const std::string &process) {
+    std::vector<const json *> out;
+    const auto first = [](const json &row, const char *name) -> const json * {
+        const std::vector<const json *> r = rows_of(row, name);
+        return r.empty() ? nullptr : r.front();
+    };
+    const auto ours = [&process](const json &row, const char *column) {
+        return process.empty() || text_of(row, column) == process;
+    };
+    const auto add = [&out](const json &row, const char *name) {
+        for (const json *r : rows_of(row, name)) out.push_back(r);
+    };
+    if (protocol == "ospf" || protocol == "isis" || protocol == "igrp") {
+        const json *params = first(attrs, protocol == "ospf"   ? "OSPF Parameters"
+                                          : protocol == "isis" ? "IS-IS Parameters"
+                                                               : "IGRP Parameters");
+        if (params != nullptr)
+            for (const json *p : rows_of(*params, "Processes"))
+                if (ours(*p, protocol == "igrp" ? "AS Number" : "Process Tag")) add(*p, "Process Parameters");
+    } else if (protocol == "eigrp") {
+        const json *params = first(attrs, "EIGRP Parameters");
+        if (params != nullptr)
+            for (const json *p : rows_of(*params, "Process Parameters"))
+                if (ours(*p, "Process ID"))
+                    for (const json *af : rows_of(*p, "Process Parameters"))
+                        if (text_of(*af, "Address Family") == "IPv4 - Unicast") add(*af, "Address Family Parameters");
+    } else if (protocol == "rip") {
+        const json *params = first(attrs, "RIP Parameters");
+        if (params != nullptr)
+            for (const json *p : rows_of(*params, "Process Parameters")) add(*p, "Process Parameters");
+    } else if (protocol == "bgp") {
+        const json *params = first(attrs, "BGP Parameters");
+        if (params != nullptr)
+            for (const json *af : rows_of(*params, "Address Family Parameters"))
+                if (text_of(*af, "Address Family") == "IPv4" && text_of(*af, "Address Family Type") == "Unicast")
+                    add(*af, "Address Family Properties");
+    }
+    return out;
+}
+
+/* The "Redistribution" rows of the process (process_rows). */
+inline std::vector<const json *> redistribution_rows(const json &attrs, const std::string &protocol, const std::string &process) {
+    std::vector<const json *> out;
+    for (const json *p : process_rows(attrs, protocol, process))
+        for (const json *r : rows_of(*p, "Redistribution")) out.push_back(r);
+    return out;
+}
+
+/* The verdict the saved process gives a route it receives (`out` false) or sends through its
+ * own list of that direction ("Route Filters": "Receive Filter", "Send Filter", a route map, a
+ * prefix list or an access list): every route where it names none. A process the node does not
+ * hold, and a name it holds no list of, are trouble. */
+inline Verdict process_filtered(const json &attrs, const std::string &protocol, const std::string &process, bool out,
+                                const Route &route, Trouble &t) {
+    const std::vector<const json *> rows = process_rows(attrs, protocol, process);
+    if (rows.empty()) {
+        t.add("no saved process " + protocol + (process.empty() ? "" : " " + process));
+        return Verdict::reject;
+    }
+    for (const json *p : rows)
+        for (const json *f : rows_of(*p, "Route Filters")) {
+            const std::string name = text_of(*f, out ? "Send Filter" : "Receive Filter");
+            if (name.empty()) continue;
+            const Evaluator saved(first_routing(attrs), t);
+            if (saved.terms(name) >= 0) return saved.decision(name, route, Ending::implicit_deny).verdict;
+            return saved.list_permits_route(name, route) ? Verdict::accept : Verdict::reject;
+        }
+    return Verdict::accept;
+}
+
+/* The enabled row of the source `source` (`source_process` its tag or AS, "" any) among the
+ * redistribution rows of the process; NULL when none is. `held` false when the node holds no
+ * such process. */
+inline const json *redistribution_source(const json &attrs, const std::string &protocol, const std::string &process,
+                                         const std::string &source, const std::string &source_process, bool &held) {
+    const std::vector<const json *> tables = redistribution_rows(attrs, protocol, process);
+    held = !tables.empty();
+    for (const json *table : tables)
+        for (const json *protocols : rows_of(*table, "Routing Protocols"))
+            for (const json *row : rows_of(*protocols, source.c_str())) {
+                const std::string tag = text_of(*row, "Process Tag"), as = text_of(*row, "AS Number");
+                if (!source_process.empty() && !(tag.empty() && as.empty()) && tag != source_process && as != source_process)
+                    continue;
+                if (text_of(*row, "Redistribution") == "Enabled") return row;
+            }
+    return nullptr;
+}
+
+inline Verdict redistributed(const json &attrs, const std::string &protocol, const std::string &process,
+                             const std::string &source, const std::string &source_process, const Route &route, Ending ending,
+                             Trouble &t) {
+    bool held = false;
+    const json *row = redistribution_source(attrs, protocol, process, source, source_process, held);
+    if (!held) {
+        t.add("no saved redistribution of " + protocol + (process.empty() ? "" : " " + process));
+        return Verdict::reject;
+    }
+    if (row == nullptr) return Verdict::reject;
+    const std::string map = text_of(*row, "Route Map / Route Policy");
+    if (map.empty()) return Verdict::accept;
+    return Evaluator(first_routing(attrs), t).decision(map, route, ending).verdict;
+}
+
+/* The IPv4 unicast "Address Family Properties" row of the saved BGP neighbour `peer`; NULL when
+ * the node holds no such neighbour or family. */
+inline const json *peer_family(const json &attrs, const std::string &peer) {
+    const std::vector<const json *> bgp = rows_of(attrs, "BGP Parameters");
+    if (bgp.empty()) return nullptr;
+    for (const json *n : rows_of(*bgp.front(), "Neighbors")) {
+        if (text_of(*n, "IP Address") != peer) continue;
+        for (const json *props : rows_of(*n, "Neighbor Properties"))
+            for (const json *af : rows_of(*props, "Address Family Parameters"))
+                if (text_of(*af, "Address Family") == "IPv4" && text_of(*af, "Address Family Type") == "Unicast") {
+                    const std::vector<const json *> p = rows_of(*af, "Address Family Properties");
+                    return p.empty() ? nullptr : p.front();
+                }
+        static const json none = json::object();
+        return &none; /* a neighbour without the family: no filter of it */
+    }
+    return nullptr;
+}
+
+/* The verdict the saved BGP neighbour `peer` gives a route it receives (`out` false) or sends:
+ * its "Routing Policies" rows of that direction in order, each map with `ending`, the first that
+ * accepts or rejects deciding (a JunOS chain; an IOS peer names one map), and where none decides
+ * `fallback`; then every list of its "Route Filters" of that direction (a prefix or distribute
+ * list, an AS-path list told by the route's `lists`) and its "Prefix List In" must permit the
+ * route. A neighbour the node does not hold, and a name it holds no list of, are trouble. */
+inline Verdict peer_decision(const json &attrs, const std::string &peer, bool out, const Route &route, Ending ending,
+                             Verdict fallback, Trouble &t) {
+    const json *af = peer_family(attrs, peer);
+    if (af == nullptr) {
+        t.add("no saved BGP neighbor " + peer);
+        return Verdict::reject;
+    }
+    const Evaluator saved(first_routing(attrs), t);
+    Verdict v = Verdict::none;
+    for (const json *p : rows_of(*af, "Routing Policies")) {
+        if (text_of(*p, "Applicable Direction") != (out ? "Out" : "In")) continue;
+        v = saved.decision(text_of(*p, "Route Map / Route Policy"), route, ending).verdict;
+        if (v != Verdict::none) break;
+    }
+    if (v == Verdict::none) v = fallback;
+    if (v == Verdict::reject) return v;
+    for (const json *f : rows_of(*af, "Route Filters")) {
+        const std::string list = text_of(*f, out ? "Send Prefix/Distribute List" : "Receive Prefix/Distribute List");
+        if (!list.empty() && !saved.list_permits_route(list, route)) return Verdict::reject;
+        const std::string path = text_of(*f, out ? "Send Path List" : "Receive Path List");
+        if (!path.empty() && std::find(route.lists.begin(), route.lists.end(), path) == route.lists.end()) return Verdict::reject;
+    }
+    const std::string in_list = text_of(*af, "Prefix List In");
+    if (!out && !in_list.empty() && !saved.list_permits_route(in_list, route)) return Verdict::reject;
+    return v;
+}
 
 } // namespace route_verdicts

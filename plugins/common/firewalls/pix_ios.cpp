@@ -173,6 +173,7 @@ public:
      * direction; an interface with its own list is reported). */
     void global_access_groups() {
         for (const GlobalGroup &g : global_groups_) {
+            pix_.global_groups.push_back(PixAccessGroup{g.list, {}, false, true, g.line});
             std::string own;
             for (const PixInterfaceSetting &s : pix_.interface_settings) {
                 if (!s.nameif || s.name.empty()) continue;
@@ -183,8 +184,7 @@ public:
                     own.append(own.empty() ? "" : ", ").append(s.name);
                     continue;
                 }
-                PixAccessGroup ag{g.list, s.name, false};
-                ag.global = true;
+                PixAccessGroup ag{g.list, s.name, false, true, g.line};
                 pix_.access_groups.push_back(std::move(ag));
                 ledger::read(g.line);
             }

@@ -271,7 +271,9 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
  * protocol level (`peer` the settings every group and neighbour takes, `process` the process's
  * own statements: "local-preference N"), stored where the builders take it (the statement's
  * line read). nullptr when read; else the reason it is not, with `unread` the index of the first
- * word not read (a report names the words up to it, never a key after it). */
+ * word not read (a report names the words up to it, never a key after it); kWordsNotRead when
+ * the words before `unread` were read and stored and only the words from it on are not (a
+ * report names those alone). */
 const char *bgp_junos_peer_statement(BgpPeer &peer, BgpProcess *process, text::Words w, int32_t line, std::size_t &unread);
 /* What the JunOS parse left to read once the file is through: the processes' and peers' AS
  * numbers and the peers' addresses. */

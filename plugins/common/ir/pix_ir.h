@@ -95,7 +95,7 @@ struct PixAccessGroup {
     std::string interface; /* the nameif name */
     bool out = false;
     bool global = false; /* bound by "access-group LIST global" */
-    int32_t line = 0;
+    int32_t line = 0;    /* the "access-group" statement's */
 };
 
 struct PixResourceLimit {
@@ -197,6 +197,9 @@ struct PixConfig {
     std::vector<PixListGroup> icmp_groups;
     std::vector<PixAce> aces;
     std::vector<PixAccessGroup> access_groups;
+    /* "access-group LIST global" as written (no interface): the list every interface applies
+     * after its own inbound one; `access_groups` binds it to the interfaces without one */
+    std::vector<PixAccessGroup> global_groups;
     std::vector<PixFixup> fixups;
     /* "no fixup protocol NAME [PORT[-PORT]]": a fixup turned off (the builder leaves out a fixup
      * it names that comes before it; a protocol of no such fixup shows no row either way) */

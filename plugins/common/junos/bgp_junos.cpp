@@ -14,6 +14,7 @@
 #include "common/ir/config_ir.h"
 #include "common/junos/junos_read.h"
 #include "common/text/config_text.h"
+#include "common/text/reader_verdict.h"
 
 namespace rtrcfg {
 
@@ -35,6 +36,12 @@ struct PeerReading {
     const char *refuse(std::size_t at, const char *reason = text::kNotModelled) {
         unread = at;
         return reason;
+    }
+    /* The words before `at` were read and stored, those from `at` on have no place: the report
+     * names these alone, never the values read before them. */
+    const char *partly(std::size_t at) {
+        unread = at;
+        return kWordsNotRead;
     }
     void keep(BgpPeerStatement st) {
         st.line = line;
@@ -121,7 +128,7 @@ const char *peer_multihop(Words w, PeerReading &r) {
         st.inbound = true;
     }
     r.keep(std::move(st));
-    if (w.size() > 1 && w[1] != "ttl") return r.refuse(1);
+    if (w.size() > 1 && w[1] != "ttl") return r.partly(1);
     return nullptr;
 }
 
@@ -138,7 +145,7 @@ const char *peer_local_as(Words w, PeerReading &r) {
     BgpPeerStatement st = statement(P::local_as);
     if (!parse_int32(word(w, 1), 1, INT32_MAX, st.value)) return "bad local AS";
     r.keep(std::move(st));
-    return w.size() > 2 ? r.refuse(2) : nullptr;
+    return w.size() > 2 ? r.partly(2) : nullptr;
 }
 
 /* "disable": the session is shut down. */
@@ -174,7 +181,7 @@ const char *peer_family(Words w, PeerReading &r) {
     BgpPeerStatement st = statement(P::junos_family);
     if (!junos_family(w, st.af, st.af_type)) return r.refuse(std::min<std::size_t>(w.size() - 1, 2));
     r.keep(std::move(st));
-    return w.size() > 3 ? r.refuse(3) : nullptr;
+    return w.size() > 3 ? r.partly(3) : nullptr;
 }
 
 /* "family F T prefix-limit maximum N": the most prefixes the peers take in the family. Without a
@@ -225,7 +232,7 @@ const char *peer_prefix_limit(Words w, PeerReading &r) {
         limit->inbound = false;
         if (given) limit->value_2 = percent;
         ledger::stored();
-        return w.size() > (given ? 6u : 5u) ? r.refuse(given ? 6 : 5) : nullptr;
+        return w.size() > (given ? 6u : 5u) ? r.partly(given ? 6 : 5) : nullptr;
     }
     return r.refuse(4);
 }
@@ -257,7 +264,8 @@ const char *peer_metric_out(Words w, PeerReading &r) {
     const char *why = metric_out_read(w, st, used);
     if (st.metric == -1.0) return why == text::kNotModelled ? r.refuse(used) : why;
     r.keep(std::move(st));
-    return why != nullptr ? r.refuse(used, why) : nullptr;
+    if (why == nullptr) return nullptr;
+    return why == text::kNotModelled ? r.partly(used) : r.refuse(used, why);
 }
 
 /* A statement of a family ("family F T add-path ...", "accepted-prefix-limit", "loops", "rib-group"):

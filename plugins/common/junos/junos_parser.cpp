@@ -92,6 +92,10 @@ public:
         report_words_ = n;
         return reason;
     }
+    /* A statement read and stored up to its word `n` (of the path): the report names it with the
+     * words from there on, which are not read (never the values read before them). nullptr: the
+     * statement is read, in part. */
+    const char *read_up_to(const Stmt &st, std::size_t n);
 
     std::string group_hostname;
     std::vector<std::pair<std::string, std::string>> instance_interfaces; /* (interface, vrf) */
@@ -1284,12 +1288,17 @@ const char *proto_generic(JunosParser &p, const Stmt &st) {
     if (st.at(1) == "bgp") {
         std::size_t unread = 0;
         if (const char *why = bgp_junos_peer_statement(proc.bgp.defaults, &proc.bgp, st.path.subspan(2), st.line, unread))
-            return p.refused(3 + unread, why);
+            return why == kWordsNotRead ? p.read_up_to(st, 2 + unread) : p.refused(3 + unread, why);
         return nullptr;
     }
     if (st.header) return text::kNotTaken;
     proc.settings.push_back(setting_from(st, 2));
     ledger::kept(st.line);
+    return nullptr;
+}
+
+const char *JunosParser::read_up_to(const Stmt &st, std::size_t n) {
+    add_issue(cfg_, junos::report_text(st.path), verdict_reason(Verdict(kWordsNotRead, n), st.path), st.line);
     return nullptr;
 }
 
@@ -1446,7 +1455,7 @@ const char *neighbor_attr(JunosParser &p, Neighbor &n, const Stmt &st, std::size
     } else {
         std::size_t unread = 0;
         if (const char *why = bgp_junos_peer_statement(n.bgp, nullptr, st.path.subspan(from), st.line, unread))
-            return p.refused(from + unread + 1, why);
+            return why == kWordsNotRead ? p.read_up_to(st, from + unread) : p.refused(from + unread + 1, why);
     }
     return nullptr;
 }

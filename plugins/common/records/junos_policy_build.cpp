@@ -24,6 +24,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "prg.h"
+#include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_rip_records.h"
@@ -365,7 +366,7 @@ private:
     std::unordered_map<std::string, RtrT_Firewall_Filter_Term *> fw_terms_;
 };
 
-/* The routes a JunOS OSPF or RIP process exports are the ones its chain of export policies
+/* The routes a JunOS OSPF, IS-IS or RIP process exports are the ones its chain of export policies
  * accepts: each policy in turn, the first term of the first policy that accepts or rejects a route
  * deciding it, and a route no policy decides not exported. "from protocol
  * direct|static|bgp|rip|ospf|isis" in a term that ends in "then accept" is the process
@@ -435,7 +436,7 @@ public:
         }
     }
 
-    /* The redistributions of every OSPF and RIP process from its export chains; a chain the model
+    /* The redistributions of every OSPF, IS-IS and RIP process from its export chains; a chain the model
      * cannot hold for a source is reported into `issues`. */
     void apply(DeviceConfig &issues) {
         if (policies_.empty()) return;
@@ -445,6 +446,12 @@ public:
             for (const char *name : rtr_list_of<const char>(ospf->route_maps_out)) chain.emplace_back(name);
             into(issues, ospf->redistribution, {chain}, rtrcfg::RedistSource::ospf,
                  export_line("ospf", ospf->vrf_name != nullptr ? ospf->vrf_name : ""));
+        }
+        for (RtrT_ISIS_Instance *isis : rtr_list_of<RtrT_ISIS_Instance>(desc_->isis_instance_lptr)) {
+            if (isis == nullptr) continue;
+            std::vector<std::string> chain;
+            for (const char *name : rtr_list_of<const char>(isis->route_policies_out)) chain.emplace_back(name);
+            into(issues, isis->redistribution, {chain}, rtrcfg::RedistSource::isis, export_line("isis", ""));
         }
         /* A RIP group's or neighbour's export policy is its interfaces' send filter: the process
          * of the interfaces' VRF exports what it accepts as well, each policy a chain of its own. */
