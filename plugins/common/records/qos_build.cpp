@@ -52,6 +52,11 @@ namespace {
 constexpr int32_t kFlowAverageDepthDefault = 4;
 constexpr int32_t kFlowCountDefault = 256;
 
+/* A custom queue as the device runs it before "queue-list N queue Q limit|byte-count" says
+ * otherwise: 20 packets, 1500 bytes a turn. */
+constexpr int32_t kCustomQueueLimit = 20;
+constexpr int32_t kCustomQueueBytes = 1500;
+
 /* What the records keep for a value not given: a policing rule's burst and the access list it
  * matches, a packet-length match's bound. */
 constexpr int32_t kNoBurst = -1;
@@ -809,8 +814,9 @@ private:
                 c = Rtr_QoS_CQ_Create();
                 if (c == nullptr) return c;
                 c->queue_number = number_;
-                c->queue_limit = -1;
-                c->byte_count = 1500;
+                /* the device's own until "limit" or "byte-count" says otherwise */
+                c->queue_limit = kCustomQueueLimit;
+                c->byte_count = kCustomQueueBytes;
                 prg_list_insert(cq->queues, c, -1);
             }
             return c;
