@@ -284,7 +284,70 @@ const std::vector<PoliceRow> &police_rows() {
          "police Transmit",
          "police Drop",
          "police Drop"},
-        {"ios", {"police rate 1000 pps"}, Fate::left_out, "police: policer not read", -1, false, -1, "", "", ""},
+        {"ios",
+         {"police rate 1000 pps"},
+         Fate::left_out,
+         "police: a rate or burst in packets or cells has no place in the model: the class is saved without this policer",
+         -1,
+         false,
+         -1,
+         "",
+         "",
+         ""},
+        /* a two-rate policer drops above its peak rate unless its violate action says otherwise */
+        {"ios",
+         {"police cir 8000 pir 16000 conform-action transmit exceed-action set-dscp-transmit af11"},
+         Fate::held,
+         "",
+         8000,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit DSCP=AF11",
+         "police Drop"},
+        {"ios",
+         {"police cir percent 10 pir percent 20"},
+         Fate::held,
+         "",
+         10,
+         true,
+         -1,
+         "police Transmit",
+         "police Drop",
+         "police Drop"},
+        /* the block form: actions of one stage on lines of their own, the markings adding up */
+        {"ios",
+         {"police cir 8000 bc 1500", " conform-action set-dscp-transmit cs3", " conform-action set-cos-transmit 5",
+          " exceed-action drop"},
+         Fate::reported,
+         "conform-action set-cos-transmit 5: the marking has no place in the model: kept as transmit",
+         8000,
+         false,
+         1500,
+         "police Transmit DSCP=CS3",
+         "police Drop",
+         "police Drop"},
+        {"ios",
+         {"police rate 8000 bps peak-rate 16000 bps", " conform-action transmit", " exceed-action set-prec-transmit 2"},
+         Fate::held,
+         "",
+         8000,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit Precedence=2",
+         "police Drop"},
+        /* marked down through the device's policed-DSCP map: sent on, the marking reported */
+        {"ios",
+         {"police 8000 conform-action transmit exceed-action policed-dscp-transmit"},
+         Fate::reported,
+         "exceed-action policed-dscp-transmit: the marking has no place in the model: kept as transmit",
+         8000,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit",
+         "police Transmit"},
         /* NX-OS, as it saves a policer */
         {"nx",
          {"police cir 100 mbps bc 200 ms conform transmit violate drop"},
@@ -327,6 +390,27 @@ const std::vector<PoliceRow> &police_rows() {
          "police Transmit",
          "police Drop",
          "police Drop"},
+        /* without a peak rate NX-OS applies the violate action to all above the committed rate */
+        {"nx",
+         {"police cir 10 mbps conform transmit violate set-prec-transmit 1"},
+         Fate::held,
+         "",
+         1e7,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit Precedence=1",
+         "police Transmit Precedence=1"},
+        {"nx",
+         {"police cir 10 mbps pir 20 mbps conform transmit exceed set-dscp-transmit af11"},
+         Fate::held,
+         "",
+         1e7,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit DSCP=AF11",
+         "police Drop"},
         {"nx",
          {"police cir 1 gbps conform set-dscp-transmit af11 violate drop"},
          Fate::held,
@@ -359,6 +443,57 @@ const std::vector<PoliceRow> &police_rows() {
          "police Transmit",
          "police Drop",
          "police Drop"},
+        /* markings written as "set" under the policer; what violates is dropped unless written */
+        {"xr",
+         {"police rate 10 mbps", " exceed-action set dscp af11"},
+         Fate::held,
+         "",
+         1e7,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit DSCP=AF11",
+         "police Drop"},
+        {"xr",
+         {"police rate 10 mbps", " conform-action set dscp default", " exceed-action set precedence 1"},
+         Fate::held,
+         "",
+         1e7,
+         false,
+         -1,
+         "police Transmit DSCP=BE",
+         "police Transmit Precedence=1",
+         "police Drop"},
+        {"xr",
+         {"police rate 10 mbps", " conform-action set qos-group 2", " conform-action set cos 3", " exceed-action transmit"},
+         Fate::reported,
+         "conform-action set cos 3: the marking has no place in the model: kept as transmit",
+         1e7,
+         false,
+         -1,
+         "police Transmit QoS Group=2",
+         "police Transmit",
+         "police Drop"},
+        {"xr",
+         {"police rate 10 mbps", " conform-action set dscp af21", " conform-action set precedence 2", " exceed-action drop"},
+         Fate::reported,
+         "conform-action set precedence 2: the model holds one marking per policing stage: the stage transmits without this one",
+         1e7,
+         false,
+         -1,
+         "police Transmit DSCP=AF21",
+         "police Drop",
+         "police Drop"},
+        {"xr",
+         {"police rate 10 mbps", " exceed-action set discard-class 1", " violate-action set mpls experimental imposition 3"},
+         Fate::reported,
+         "exceed-action set discard-class 1: the marking has no place in the model: kept as transmit",
+         1e7,
+         false,
+         -1,
+         "police Transmit",
+         "police Transmit",
+         "police Transmit MPLS EXP Imposition=3"},
     };
     return rows;
 }
@@ -514,7 +649,20 @@ const std::vector<std::pair<std::string, std::string>> kJunosFiles = {
                              "set class-of-service schedulers \"S EF\" priority strict-high\n"
                              "set class-of-service scheduler-maps \"SM one\" forwarding-class ef scheduler \"S EF\"\n"
                              "set class-of-service interfaces ge-0/0/1 scheduler-map \"SM one\"\n"
-                             "set class-of-service interfaces ge-0/0/2 scheduler-map \"SM one\"\n"},
+                             "set class-of-service interfaces ge-0/0/2 scheduler-map \"SM one\"\n"
+                             "set interfaces ge-0/0/5 unit 0 family inet address 10.1.5.1/24\n"
+                             "set interfaces ge-0/0/5 unit 0 family inet policer input FC\n"
+                             "set firewall policer FC if-exceeding bandwidth-limit 1m\n"
+                             "set firewall policer FC if-exceeding burst-size-limit 10k\n"
+                             "set firewall policer FC then loss-priority low\n"
+                             "set firewall policer FC then forwarding-class ef\n" /* line 29 */
+                             "set firewall policer MH if-exceeding bandwidth-limit 1m\n"
+                             "set firewall policer MH if-exceeding burst-size-limit 10k\n"
+                             "set firewall policer MH then loss-priority medium-high\n" /* line 32 */
+                             "set firewall policer DL if-exceeding bandwidth-limit 1m\n"
+                             "set firewall policer DL if-exceeding burst-size-limit 10k\n"
+                             "set firewall policer DL then loss-priority high\n" /* line 35 */
+                             "set firewall policer DL then discard\n"},
     {"juniper/cv-jbr.conf", "system { host-name cv-jbr; }\n"
                             "interfaces {\n"
                             "    ge-0/0/1 {\n"
@@ -547,6 +695,33 @@ const std::vector<std::pair<std::string, std::string>> kJunosFiles = {
                             "            pps-limit 1000;\n" /* line 30 */
                             "        }\n"
                             "        then discard;\n" /* line 32 */
+                            "    }\n"
+                            "    policer FC {\n"
+                            "        if-exceeding {\n"
+                            "            bandwidth-limit 1m;\n"
+                            "            burst-size-limit 10k;\n"
+                            "        }\n"
+                            "        then {\n"
+                            "            loss-priority low;\n"
+                            "            forwarding-class ef;\n" /* line 41 */
+                            "        }\n"
+                            "    }\n"
+                            "    policer MH {\n"
+                            "        if-exceeding {\n"
+                            "            bandwidth-limit 1m;\n"
+                            "            burst-size-limit 10k;\n"
+                            "        }\n"
+                            "        then loss-priority medium-high;\n" /* line 49 */
+                            "    }\n"
+                            "    policer DL {\n"
+                            "        if-exceeding {\n"
+                            "            bandwidth-limit 1m;\n"
+                            "            burst-size-limit 10k;\n"
+                            "        }\n"
+                            "        then {\n"
+                            "            loss-priority high;\n" /* line 57 */
+                            "            discard;\n"
+                            "        }\n"
                             "    }\n"
                             "}\n"
                             "class-of-service {\n"
@@ -637,8 +812,12 @@ TEST(ClassVerdicts, EveryPolicerFormGivesTheDevicesActions) {
         const Evaluator e(qos_of(at.host), routing_of(at.host));
         const std::string policy = "PP" + std::to_string(i);
         EXPECT_EQ(e.interface_scheme(at.intf, "Inbound Traffic Policy"), policy);
-        /* a policer held whole is reported nowhere; one with a part reported or not read, there */
-        EXPECT_EQ(reported(r.err, at.host + ".cfg", at.line, row.report), row.fate != Fate::held) << r.err;
+        /* a policer held whole is reported nowhere; one with a part reported or not read, on one
+         * of its lines */
+        bool any = false;
+        for (std::size_t k = 0; k < row.lines.size(); ++k)
+            any = any || reported(r.err, at.host + ".cfg", at.line + static_cast<int>(k), row.report);
+        EXPECT_EQ(any, row.fate != Fate::held) << r.err;
         const json *prof = e.named("Policer Profiles", "Name", policy + "/class-default");
         if (row.rate < 0) {
             EXPECT_EQ(prof, nullptr);
@@ -709,6 +888,44 @@ TEST(ClassVerdicts, JunosPolicersAreAppliedWholeOrNotAtAll) {
              {30, "firewall policer PPS if-exceeding-pps: not read: the model has no place for it"},
              {32, "firewall policer PPS: left out with its policer, whose rate is not read"}})
         EXPECT_TRUE(reported(r.err, "cv-jbr.conf", line, what)) << what << "\n" << r.err;
+}
+
+/* What a JunOS policer does with what exceeds its rate, in both forms: discarded, or sent on with
+ * its loss priority set; a forwarding class and a medium loss priority have no place among the
+ * policer's markings (reported: the policer sends on unmarked), and an action beside "then
+ * discard" is none the device applies. */
+TEST(ClassVerdicts, JunosPolicerActionsAreTheDevices) {
+    const test_support::ImportRun &r = imported();
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const struct {
+        const char *policer, *exceed;
+        int set_line, braces_line; /* the line reported, in each form */
+        const char *report;
+    } cases[] = {
+        {"FC", "police Transmit Packet Loss Priority=Low", 29, 41,
+         "firewall policer FC then forwarding-class: the marking has no place in the model: kept as transmit"},
+        {"MH", "police Transmit", 32, 49,
+         "firewall policer MH then loss-priority: the marking has no place in the model: kept as transmit"},
+        {"DL", "police Drop", 35, 57,
+         "firewall policer DL then loss-priority: not read: the policer discards what exceeds its rate"},
+    };
+    for (const char *host : {"cv-jset", "cv-jbr"}) {
+        const Evaluator e(qos_of(host), routing_of(host));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(host) + " " + c.policer);
+            for (const auto &[stage, device] : {std::pair{Stage::conform, "police Transmit"}, std::pair{Stage::exceed, c.exceed},
+                                                std::pair{Stage::violate, c.exceed}}) {
+                Packet p;
+                p.stage = stage;
+                Trouble t;
+                EXPECT_EQ(e.policer(c.policer, p, t), device);
+                EXPECT_EQ(t.why, "");
+            }
+            const int line = std::string(host) == "cv-jset" ? c.set_line : c.braces_line;
+            EXPECT_TRUE(reported(r.err, std::string(host) + ".conf", line, c.report)) << c.report << "\n" << r.err;
+        }
+    }
+    EXPECT_EQ(Evaluator(qos_of("cv-jset"), routing_of("cv-jset")).interface_scheme("ge-0/0/5", "Inbound Policing"), "FC");
 }
 
 /* JunOS class of service with quoted names: the scheduler map and its scheduler whole, on the

@@ -320,7 +320,8 @@ TEST(FamilyFormsE2E, WhatAFormCannotGiveIsReportedWithItsLine) {
         {"xe1.cfg", "line 7: priority level 2: a level below the first has no place in the model: the class is a priority class"},
         {"xe1.cfg", "line 35: port-channel: minimum links of an interface that is no channel"},
         {"xe1.cfg", "line 41: ip dhcp relay address: expected a relay address"},
-        {"xr1.cfg", "line 20: police: policer not read"},
+        {"xr1.cfg", "line 20: police: a rate or burst in packets or cells has no place in the model: the class is saved without "
+                    "this policer"},
         {"j1-arp.log", "line 5: 10.4.1.9          bogus"},
     };
     for (const auto &r : reports) {

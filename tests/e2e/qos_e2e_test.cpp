@@ -1,7 +1,9 @@
-/* End to end, QoS: the qos-edge example's classes, policies and queueing. */
+/* End to end, QoS: the qos-edge example's classes, policies and queueing; the policing actions of
+ * policer-forms/, judged by what each stage does to a packet. */
 #include <gtest/gtest.h>
 
 #include "networks_e2e.h"
+#include "support/class_verdicts.h"
 
 using namespace import_e2e;
 
@@ -146,4 +148,62 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing) {
               "LSP Next Hop=to-xr-backup");
     EXPECT_EQ(specs[1]["Next Hops"][0].value("Type", "") + "=" + specs[1]["Next Hops"][0].value("Value", ""),
               "Next Hop=10.41.0.2");
+}
+
+/* policer-forms: the smallest form of each policing action a vendor writes, as the device applies
+ * it to each stage (conform, exceed, violate): IOS two-rate without a violate action (dropped above
+ * the peak rate), IOS block-form markings adding up in a child policy, NX-OS two colours (the
+ * violate action above the committed rate), IOS-XR "set" markings under the policer, a JunOS
+ * policer's loss priority. What the model has no place for is reported on its line. */
+TEST(ImportE2E, PolicerFormsGiveTheDevicesStages) {
+    const Import &imp = imported(source_dir() / "tests" / "e2e" / "policer-forms", "policer-forms");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    using class_verdicts::Stage;
+    const struct {
+        const char *host, *policy;
+        int dscp;
+        Stage stage;
+        const char *device;
+    } cases[] = {
+        {"pf-ios", "CHILD", 46, Stage::exceed, "VOICE: police Transmit DSCP=AF11"},
+        {"pf-ios", "CHILD", 46, Stage::violate, "VOICE: police Drop"},
+        {"pf-ios", "CHILD", 0, Stage::conform, "class-default: police Transmit DSCP=CS3"},
+        {"pf-ios", "CHILD", 0, Stage::exceed, "class-default: police Transmit"},
+        {"pf-nx", "PF-IN", 11, Stage::exceed, "DATA: police Transmit Precedence=1"},
+        {"pf-nx", "PF-IN", 11, Stage::violate, "DATA: police Transmit Precedence=1"},
+        {"pf-nx", "PF-IN", 0, Stage::exceed, "class-default: police Transmit DSCP=AF11"},
+        {"pf-nx", "PF-IN", 0, Stage::violate, "class-default: police Drop"},
+        {"pf-xr", "PF-XR", 34, Stage::conform, "GOLD: police Transmit QoS Group=2"},
+        {"pf-xr", "PF-XR", 34, Stage::exceed, "GOLD: police Transmit DSCP=AF11"},
+        {"pf-xr", "PF-XR", 34, Stage::violate, "GOLD: police Drop"},
+        {"pf-xr", "PF-XR", 0, Stage::conform, "class-default: police Transmit DSCP=BE"},
+        {"pf-xr", "PF-XR", 0, Stage::exceed, "class-default: police Transmit Precedence=1"},
+    };
+    static const json no_routing = json::object();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " dscp " + std::to_string(c.dscp));
+        const json *node = node_named(imp.model, c.host);
+        ASSERT_NE(node, nullptr);
+        const class_verdicts::Evaluator e((*node)["attributes"]["IP QoS Parameters"][0], no_routing);
+        class_verdicts::Packet p;
+        p.dscp = c.dscp;
+        p.stage = c.stage;
+        class_verdicts::Trouble t;
+        EXPECT_EQ(e.policy(c.policy, p, t).text(), c.device);
+        EXPECT_EQ(t.why, "");
+    }
+    const json *junos = node_named(imp.model, "pf-junos");
+    ASSERT_NE(junos, nullptr);
+    const class_verdicts::Evaluator j((*junos)["attributes"]["IP QoS Parameters"][0], no_routing);
+    EXPECT_EQ(j.interface_scheme("ge-0/0/1", "Inbound Policing"), "MARK");
+    class_verdicts::Packet over;
+    over.stage = Stage::exceed;
+    class_verdicts::Trouble t;
+    EXPECT_EQ(j.policer("MARK", over, t), "police Transmit Packet Loss Priority=High");
+    for (const char *report :
+         {"line 13: conform-action set-cos-transmit 3: the marking has no place in the model: kept as transmit",
+          "line 14: exceed-action policed-dscp-transmit: the marking has no place in the model",
+          "line 25: firewall policer MARK then forwarding-class: the marking has no place in the model"})
+        EXPECT_NE(imp.run.err.find(report), std::string::npos) << report;
 }

@@ -2,7 +2,8 @@
  * by the test, then the saved project. What the file leaves out is shown as the device has it
  * (a PIM interface elects with DR priority 1) or not at all (a sham link's cost, a real server's
  * port, a virtual server's client VLAN); a VFI's VPN id is no VLAN; a policer without a burst shows none; a channel member
- * without QoS of its own lists the channel's mechanisms but not the channel's queues. */
+ * without QoS of its own lists the channel's mechanisms but not the channel's queues; a QoS entry
+ * without one of its optional values (a second router) shows none. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -45,21 +46,33 @@ const char kRouter[] = "hostname pe-u\n"
                        " service-policy input LIMIT\n!\n"
                        "interface GigabitEthernet0/3\n no ip address\n channel-group 1 mode active\n!\n";
 
+/* QoS entries each without one of their optional values. */
+const char kQosRouter[] = "hostname qos-u\n"
+                          "queue-list 1 queue 2 byte-count 3000\n"
+                          "queue-list 1 queue 3 limit 40\n"
+                          "queue-list 1 protocol ip 4 tcp 23\n"
+                          "policy-map OUT\n class class-default\n  shape average 64000\n  queue-limit 64\n  police 8000\n!\n"
+                          "interface Serial0/0\n ip address 10.73.0.1 255.255.255.252\n custom-queue-list 1\n"
+                          " service-policy output OUT\n!\n"
+                          "interface Serial0/1\n ip address 10.73.0.5 255.255.255.252\n traffic-shape rate 64000\n!\n"
+                          "end\n";
+
 const ImportRun &router_import() {
     static const ImportRun run = [] {
         test_support::ImportSteps steps;
         steps.before = [](const fs::path &work) {
             fs::create_directories(work / "cisco");
             std::ofstream(work / "cisco" / "pe-u.cfg") << kRouter;
+            std::ofstream(work / "cisco" / "qos-u.cfg") << kQosRouter;
         };
         return import_run(PELLARIN_E2E_BIN, "unset-values", "--cisco cisco", steps);
     }();
     return run;
 }
 
-const json &attrs() {
+const json &attrs(const std::string &host = "pe-u") {
     static const json none = json::object();
-    const json *node = node_named(router_import().model, "pe-u");
+    const json *node = node_named(router_import().model, host);
     EXPECT_NE(node, nullptr) << router_import().err;
     return node != nullptr ? (*node)["attributes"] : none;
 }
@@ -158,6 +171,83 @@ TEST(UnsetValuesE2E, PolicerWithoutBurstShowsNone) {
     EXPECT_EQ(details[0]->value("Average Rate", -1.0), 64000.0) << *details[0];
     EXPECT_FALSE(details[0]->contains("Conform Burst Size")) << *details[0];
     EXPECT_FALSE(details[0]->contains("Excess Burst Size")) << *details[0];
+}
+
+/* A QoS entry without one of its optional values shows none, or the device's own, never a
+ * configured 0: a custom queue without "limit" (20 packets) or "byte-count" (1500 bytes), a
+ * shaper or policer without bursts (the device derives them from the rate), a class without
+ * "bandwidth". */
+TEST(UnsetValuesE2E, QosEntriesWithoutAnOptionalValueShowNone) {
+    const struct {
+        const char *what;
+        const char *table, *key;
+        json name;
+        const char *within; /* a table of the entry's row whose first row is judged; "" the row itself */
+        std::vector<const char *> absent;
+        std::vector<std::pair<const char *, json>> present;
+    } cases[] = {
+        {"custom queue without limit",
+         "Configuration",
+         "Queue Number",
+         2,
+         "",
+         {},
+         {{"Number of Bytes Allowed", 3000}, {"Queue Limit", 20}}},
+        {"custom queue without byte-count",
+         "Configuration",
+         "Queue Number",
+         3,
+         "",
+         {},
+         {{"Number of Bytes Allowed", 1500}, {"Queue Limit", 40}}},
+        {"custom queue of a match only",
+         "Configuration",
+         "Queue Number",
+         4,
+         "",
+         {},
+         {{"Number of Bytes Allowed", 1500}, {"Queue Limit", 20}}},
+        {"class shaper without bursts",
+         "Traffic Shaping Profiles",
+         "Name",
+         "OUT/class-default",
+         "",
+         {"Committed Burst Size", "Excess Burst Size", "Maximum Buffer"},
+         {{"Committed Information Rate", 64000.0}}},
+        {"interface shaper without bursts",
+         "Traffic Shaping Profiles",
+         "Name",
+         "Serial0/1",
+         "",
+         {"Committed Burst Size", "Excess Burst Size", "Maximum Buffer"},
+         {{"Committed Information Rate", 64000.0}}},
+        {"class without bandwidth",
+         "Class-based WFQ Profiles",
+         "Name",
+         "OUT/class-default",
+         "",
+         {"Bandwidth Type", "Bandwidth Value", "Burst Size"},
+         {{"Queue Limit", 64}}},
+        {"policer without bursts",
+         "Policer Profiles",
+         "Name",
+         "OUT/class-default",
+         "Policer Details",
+         {"Conform Burst Size", "Excess Burst Size"},
+         {{"Average Rate", 8000.0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<const json *> rows_of;
+        collect(attrs("qos-u"), c.table, rows_of);
+        const json *row = nullptr;
+        for (const json *r : rows_of)
+            if (r->is_object() && r->value(c.key, json()) == c.name) row = r;
+        ASSERT_NE(row, nullptr) << attrs("qos-u").dump();
+        if (*c.within != '\0') row = &rows(*row, c.within).at(0);
+        for (const char *cell : c.absent) EXPECT_FALSE(row->contains(cell)) << cell << ": " << *row;
+        for (const auto &[cell, value] : c.present) EXPECT_EQ(row->value(cell, json()), value) << cell << ": " << *row;
+    }
 }
 
 /* A channel member without QoS of its own applies the channel's policies, but the channel's hold

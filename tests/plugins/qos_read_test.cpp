@@ -8,6 +8,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
+#include "qos/rtr_qos_codes.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
         {"priority level 1", K::xr_priority, ""},
         {"shape average 10 gbps", K::class_issue, "shape average: shaping rate above 2147483647 bit/s not read"},
         {"shape average 100 cellsps", K::class_issue, "shape average: shaping rate not read"},
-        {"police rate 100 mbps burst 5 packets", K::class_issue, "police: policer not read"},
+        {"police rate 100 mbps burst 5 packets", K::class_issue,
+         "police: a rate or burst in packets or cells has no place in the model: the class is saved without this policer"},
     };
     for (bool xr : {false, true}) {
         for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
@@ -109,13 +111,97 @@ TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
 
     const QosStatement &police = out[4];
     ASSERT_EQ(police.kind, K::class_police);
-    ASSERT_EQ(police.actions.size(), 2u); /* the reading stops at the action not read */
+    ASSERT_EQ(police.actions.size(), 2u); /* an action not read is kept, not readable */
     EXPECT_EQ(police.actions[0].stage, rtrcfg::QosPoliceAction::stage_conform);
     EXPECT_EQ(police.actions[0].value.name, "af11");
     EXPECT_EQ(police.actions[1].stage, rtrcfg::QosPoliceAction::stage_exceed);
     EXPECT_FALSE(police.actions[1].readable);
     EXPECT_EQ(out[5].kind, K::police_actions);
     EXPECT_EQ(out[5].actions.at(0).stage, rtrcfg::QosPoliceAction::stage_violate);
+}
+
+/* Each form of a policing stage's action, as IOS writes it on the policer's line or under it,
+ * NX-OS on the line, and IOS-XR as "set" statements under the policer: the stage, the action and
+ * the marking the model holds, or a marking it has no place for (`unheld`: the stage transmits),
+ * or an action not read. An action not read leaves the stages after it read. */
+TEST(QosRead, PolicingActionsOfEachFormKeepTheirStageActionAndMarking) {
+    using A = rtrcfg::QosPoliceAction;
+    constexpr int32_t T = RTR_QOS_POLICER_ACTION_TRANSMIT, D = RTR_QOS_POLICER_ACTION_DROP;
+    struct Action {
+        const char *words;
+        A::Stage stage;
+        bool readable, unheld;
+        int32_t action, set_type, value;
+        const char *name; /* a DSCP name the builder looks up */
+    };
+    const Action cases[] = {
+        {"conform-action transmit", A::stage_conform, true, false, T, 0, 0, ""},
+        {"exceed-action set-dscp-transmit AF11", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_DSCP, 0, "af11"},
+        {"exceed-action set-prec-transmit critical", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_PRECEDENCE, 5, ""},
+        {"exceed-action set-prec-transmit 8", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"violate-action set-qos-transmit 12", A::stage_violate, true, false, T, RTR_QOS_POLICER_SET_QOS_GROUP, 12, ""},
+        {"exceed-action policed-dscp-transmit", A::stage_exceed, true, true, T, 0, 0, ""},
+        {"conform-action set-cos-transmit 3", A::stage_conform, true, true, T, 0, 0, ""},
+        {"conform-action set-discard-class-transmit 2", A::stage_conform, true, true, T, 0, 0, ""},
+        {"exceed-action set-dscp-transmit", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"exceed-action bogus", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"violate drop", A::stage_violate, true, false, D, 0, 0, ""},
+        {"exceed set dscp dscp table cir-markdown-map", A::stage_exceed, true, true, T, 0, 0, ""},
+        /* IOS-XR */
+        {"exceed-action set dscp af11", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_DSCP, 0, "af11"},
+        {"conform-action set dscp default", A::stage_conform, true, false, T, RTR_QOS_POLICER_SET_DSCP, 0, ""},
+        {"conform-action set dscp 46", A::stage_conform, true, false, T, RTR_QOS_POLICER_SET_DSCP, 46, ""},
+        {"exceed-action set precedence 1", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_PRECEDENCE, 1, ""},
+        {"exceed-action set precedence flash", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_PRECEDENCE, 3, ""},
+        {"conform-action set qos-group 2", A::stage_conform, true, false, T, RTR_QOS_POLICER_SET_QOS_GROUP, 2, ""},
+        {"violate-action set mpls experimental imposition 3", A::stage_violate, true, false, T,
+         RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, 3, ""},
+        {"exceed-action set atm-clp", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_ATM_CLP, 0, ""},
+        {"exceed-action set fr-de 1", A::stage_exceed, true, false, T, RTR_QOS_POLICER_SET_FR_DE, 0, ""},
+        {"exceed-action set fr-de 0", A::stage_exceed, true, true, T, 0, 0, ""},
+        {"conform-action set cos 3", A::stage_conform, true, true, T, 0, 0, ""},
+        {"conform-action set cos inner 3", A::stage_conform, true, true, T, 0, 0, ""},
+        {"exceed-action set discard-class 1", A::stage_exceed, true, true, T, 0, 0, ""},
+        {"exceed-action set dscp tunnel af11", A::stage_exceed, true, true, T, 0, 0, ""},
+        {"exceed-action set mpls experimental topmost 3", A::stage_exceed, true, true, T, 0, 0, ""},
+        {"exceed-action set precedence 9", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"exceed-action set dscp", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"exceed-action set", A::stage_exceed, false, false, 0, 0, 0, ""},
+        {"conform-action transmit extra", A::stage_conform, false, false, 0, 0, 0, ""},
+        {"conform-color GREEN", A::stage_none, false, false, 0, 0, 0, ""},
+    };
+    for (const Action &c : cases) {
+        SCOPED_TRACE(c.words);
+        const auto out =
+            read_ios({{"policy-map P", "", 1, 0}, {"class C", "", 2, 1}, {"police 8000", "", 3, 2}, {c.words, "", 4, 3}});
+        ASSERT_EQ(out.size(), 4u);
+        ASSERT_EQ(out[3].kind, K::police_actions);
+        ASSERT_EQ(out[3].actions.size(), 1u);
+        const A &a = out[3].actions[0];
+        EXPECT_EQ(a.text, c.words) << "a report names the stage's own words";
+        EXPECT_EQ(a.stage, c.stage);
+        EXPECT_EQ(a.readable, c.readable);
+        EXPECT_EQ(a.unheld, c.unheld);
+        if (!c.readable) continue;
+        EXPECT_EQ(a.action, c.action);
+        EXPECT_EQ(a.set_type, c.unheld ? a.set_type : c.set_type);
+        if (c.unheld) continue;
+        EXPECT_EQ(a.value.value, c.value);
+        EXPECT_EQ(a.value.name, c.name);
+    }
+    /* on one line: a stage not read, and the stages after it */
+    const auto line =
+        read_ios({{"policy-map P", "", 1, 0},
+                  {"class C", "", 2, 1},
+                  {"police 8000 conform-action bogus 1 exceed-action set-dscp-transmit af11 violate-action drop", "", 3, 2}});
+    ASSERT_EQ(line.size(), 3u);
+    const std::vector<A> &acts = line[2].actions;
+    ASSERT_EQ(acts.size(), 3u);
+    EXPECT_EQ(acts[0].text, "conform-action bogus 1");
+    EXPECT_FALSE(acts[0].readable);
+    EXPECT_TRUE(acts[1].readable);
+    EXPECT_EQ(acts[1].value.name, "af11");
+    EXPECT_EQ(acts[2].action, D);
 }
 
 /* Words a handler does not take are reported with the statement (which keeps what it read), and
@@ -342,12 +428,20 @@ TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
          "class-of-service interfaces ge-0/0/1 unit 0 forwarding-class: not read: the model has no place for it"},
         {"firewall policer P4 then out-of-profile", K::jn_policer,
          "firewall policer P4 then: not read: the model has no place for it"},
+        {"firewall policer P5 then loss-priority medium-high", K::jn_policer, ""},
+        {"firewall policer P5 then loss-priority bogus", K::jn_policer,
+         "firewall policer P5 then loss-priority: bad loss priority"},
     };
     for (const Case &c : cases) {
         const auto out = read_junos({c.text});
         ASSERT_EQ(out.size(), 1u) << c.text;
         EXPECT_EQ(out[0].kind, c.kind) << c.text;
         EXPECT_EQ(problem_of(out[0]), c.problem) << c.text;
+    }
+    /* the loss priorities the model holds (1 low, 2 high) and the medium ones it has none for (0) */
+    for (const auto &[word, priority] : {std::pair{"low", 1}, std::pair{"high", 2}, std::pair{"medium-low", 0}}) {
+        const auto p = read_junos({std::string("firewall policer P then loss-priority ") + word});
+        EXPECT_EQ(p.at(0).form<rtrcfg::QosJnPolicer>().loss_priority, priority) << word;
     }
     const auto cls =
         read_junos({"class-of-service classifiers dscp C forwarding-class be loss-priority high code-points [ 001010 ef ]"});

@@ -189,9 +189,10 @@ TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
-    const char *expect[] = {"line 4: set dscp: bad DSCP value", "line 5: bandwidth: missing bandwidth",
-                            "line 6: police 8000 conform-action: policing action not read",
-                            "line 7: random-detect dscp: bad thresholds", "line 10: traffic-shape adaptive: form not read"};
+    const char *expect[] = {
+        "line 4: set dscp: bad DSCP value", "line 5: bandwidth: missing bandwidth",
+        "line 6: conform-action set-dscp-transmit bad: policing action not read: the stage is saved as transmit",
+        "line 7: random-detect dscp: bad thresholds", "line 10: traffic-shape adaptive: form not read"};
     ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
     /* the policer is there with what was read before the action */
@@ -702,7 +703,8 @@ TEST_F(QosRecordsBuildTest, ClassesThatWouldMatchMoreAreLeftOutWithTheirPolicyCl
 /* Policers as NX-OS saves them (rates with units, bursts in time, "conform ... violate ...") and
  * as IOS-XE writes a rate in bit/s: the rule's rates, bursts and actions; a marking the model has
  * no place for keeps its stage transmitting and is reported, and so is a burst in time of a rate
- * in percent. */
+ * in percent. Without a peak rate NX-OS polices with two colours: the violate action (drop
+ * unless written) takes all that exceeds the committed rate. */
 TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) {
     RtrT_Router_Desc *d = make("hostname nx1\n"                                                              // 1
                                "feature interface-vlan\n"                                                    // 2
@@ -714,7 +716,11 @@ TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) 
                                "  class CM-D\n"                                                              // 8
                                "    police cir 8 mbps conform set-cos-transmit 3 exceed drop violate drop\n" // 9
                                "  class CM-E\n"                                                              // 10
-                               "    police rate 2000000 bps burst 10000 bytes\n");                           // 11
+                               "    police rate 2000000 bps burst 10000 bytes\n"                             // 11
+                               "  class CM-F\n"                                                              // 12
+                               "    police cir 8 mbps conform transmit exceed transmit violate drop\n"       // 13
+                               "  class CM-G\n"                                                              // 14
+                               "    police cir 8 mbps conform transmit violate set-prec-transmit 1\n");      // 15
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);
@@ -727,7 +733,11 @@ TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) 
         {"PM/CM-B", 5e7, 0, 1250000, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
         {"PM/CM-C", 10, 1, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
         {"PM/CM-D", 8e6, 0, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
-        {"PM/CM-E", 2e6, 0, 10000, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, 0},
+        {"PM/CM-E", 2e6, 0, 10000, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
+        /* without a peak rate NX-OS applies the violate action to all above the committed rate */
+        {"PM/CM-F", 8e6, 0, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_DROP, RTR_QOS_POLICER_ACTION_DROP},
+        {"PM/CM-G", 8e6, 0, -1, RTR_QOS_POLICER_ACTION_TRANSMIT, RTR_QOS_POLICER_ACTION_TRANSMIT,
+         RTR_QOS_POLICER_ACTION_TRANSMIT},
     };
     for (const Want &w : want) {
         SCOPED_TRACE(w.name);
@@ -741,11 +751,15 @@ TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) 
         EXPECT_EQ(std::make_tuple(r->conform_action, r->exceed_action, r->violate_action),
                   std::make_tuple(w.conform, w.exceed, w.violate));
         EXPECT_EQ(r->conform_set_type, RTR_QOS_POLICER_SET_NONE);
+        EXPECT_EQ(std::make_pair(r->exceed_set_type, r->exceed_set_value),
+                  std::make_pair(r->violate_set_type, r->violate_set_value))
+            << "a two-colour policer marks what exceeds as what violates";
     }
     const std::vector<std::string> m = messages();
     const char *expect[] = {
         "line 7: police cir percent 10: a burst in time of a rate in percent has no place in the model",
         "line 9: conform set-cos-transmit 3: the marking has no place in the model: kept as transmit",
+        "line 13: exceed transmit: not read: without a peak rate the device applies the violate action above the committed rate",
     };
     ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];

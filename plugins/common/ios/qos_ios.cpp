@@ -724,10 +724,18 @@ private:
         return true;
     }
 
-    /* The word that begins the policing actions: IOS "conform-action", NX-OS "conform", ... */
-    static bool police_stage_word(std::string_view a) {
-        for (std::string_view s : {"conform-action", "exceed-action", "violate-action", "conform", "exceed", "violate"})
-            if (iequals(a, s)) return true;
+    /* The reports of a policer not read: the policy's class is saved without it (it polices
+     * nothing there), and one whose rate or burst is counted in packets or cells, which the
+     * policer records do not count. */
+    static constexpr char kPolicerNotRead[] = "policer not read: the class is saved without it";
+    static constexpr char kPolicerInPackets[] =
+        "a rate or burst in packets or cells has no place in the model: the class is saved without this policer";
+
+    /* Whether a rate or burst at word k of a policer is counted in packets or cells. */
+    static bool in_packets(const Words &w, std::size_t k) {
+        for (std::size_t i = k; i < k + 3; ++i)
+            for (std::string_view unit : {"pps", "cellsps", "packets", "cells"})
+                if (kw(w, i, unit)) return true;
         return false;
     }
 
@@ -741,7 +749,7 @@ private:
         bool relative = false, peak_relative = false;
         int32_t v = 0;
         std::size_t k = 1, used = 0, bc_at = 0, be_at = 0;
-        while (k < w.size() && !police_stage_word(w[k])) {
+        while (k < w.size() && police_stage(w[k]) == QosPoliceAction::stage_none) {
             std::string_view a = w[k];
             double x = 0;
             Burst b;
@@ -766,12 +774,12 @@ private:
                 (!bc ? bc : be) = b;
                 k += used;
             } else {
-                return not_read("policer not read", 1);
+                return not_read(in_packets(w, k) ? kPolicerInPackets : kPolicerNotRead, 1);
             }
         }
         if (!cir) return not_read("missing rate", 1);
         /* the record's rates are both relative or both absolute */
-        if (pir && peak_relative != relative) return not_read("policer not read", 1);
+        if (pir && peak_relative != relative) return not_read(kPolicerNotRead, 1);
         std::optional<int32_t> bc_bytes, be_bytes;
         std::size_t unheld = 0; /* the first burst that cannot be held */
         if (bc && !burst_bytes(*bc, *cir, relative, bc_bytes)) unheld = bc_at;
@@ -786,22 +794,90 @@ private:
     /* A policing line nested under "police". */
     void police_nested(const Words &w) { emit(QosStatement::Kind::police_actions).actions = police_actions(w, 0); }
 
-    /* conform/exceed/violate "ACTION [VALUE]" at word k into `a`; returns the words used, 0 when
-     * unreadable. An action that transmits with a marking the model has no place for
-     * ("set-cos-transmit 3", NX-OS "set dscp dscp table cir-markdown-map") is read as transmit,
-     * the marking `unheld`. */
-    static std::size_t police_action(const Words &w, std::size_t k, QosPoliceAction &a) {
+    /* The policing stage a word begins: IOS "conform-action", NX-OS "conform", ...; stage_none
+     * for any other word. */
+    static QosPoliceAction::Stage police_stage(std::string_view a) {
+        using A = QosPoliceAction;
+        if (iequals(a, "conform-action") || iequals(a, "conform")) return A::stage_conform;
+        if (iequals(a, "exceed-action") || iequals(a, "exceed")) return A::stage_exceed;
+        if (iequals(a, "violate-action") || iequals(a, "violate")) return A::stage_violate;
+        return A::stage_none;
+    }
+
+    /* The marking `a` transmits with, its value (none for a bit set to 1: "set atm-clp", "set fr-de
+     * 1") at word `k` of the stage's words up to `end`; a bit cleared ("set fr-de 0") is no
+     * marking of the model (`unheld`). Returns the words used; an unreadable value leaves `a` not
+     * `readable`. */
+    static std::size_t police_marking(const Words &w, std::size_t k, std::size_t end, int32_t set_type, QosPoliceAction &a) {
+        a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+        a.set_type = set_type;
+        const std::string_view v = k < end ? w[k] : std::string_view();
+        bool ok = false;
+        switch (set_type) {
+        case RTR_QOS_POLICER_SET_DSCP:
+            ok = !v.empty() && dscp_point(v, a.value);
+            break;
+        case RTR_QOS_POLICER_SET_PRECEDENCE:
+            ok = precedence_value(v, a.value.value);
+            break;
+        case RTR_QOS_POLICER_SET_QOS_GROUP:
+            ok = number(v, 0, 1023, a.value.value);
+            break;
+        case RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION:
+            ok = number(v, 0, 7, a.value.value);
+            break;
+        default:
+            if (v.empty()) return 0;
+            a.unheld = v == "0";
+            if (v == "0" || v == "1") return 1;
+            break;
+        }
+        a.readable = ok;
+        return ok ? 1 : 0;
+    }
+
+    /* IOS-XR "set TARGET [QUALIFIER] VALUE" of a policing stage, its words from `k` ("set") to
+     * `end`: DSCP, precedence, QoS group, MPLS EXP at imposition, ATM CLP and the Frame Relay DE bit
+     * are markings the model holds; a marking of the outer header ("tunnel"), of the inner tag
+     * ("inner"), through a table (NX-OS "set dscp dscp table cir-markdown-map") or of another field
+     * (CoS, discard class, DEI, MPLS EXP topmost ...) transmits with a marking the model has no
+     * place for. */
+    static std::size_t police_set(const Words &w, std::size_t k, std::size_t end, QosPoliceAction &a) {
+        static constexpr Named kTargets[] = {{"dscp", RTR_QOS_POLICER_SET_DSCP},
+                                             {"precedence", RTR_QOS_POLICER_SET_PRECEDENCE},
+                                             {"qos-group", RTR_QOS_POLICER_SET_QOS_GROUP},
+                                             {"atm-clp", RTR_QOS_POLICER_SET_ATM_CLP},
+                                             {"fr-de", RTR_QOS_POLICER_SET_FR_DE}};
+        if (k + 1 >= end) return 0;
+        a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+        bool qualified = false;
+        for (std::size_t i = k + 2; i < end; ++i)
+            qualified = qualified || kw(w, i, "tunnel") || kw(w, i, "inner") || kw(w, i, "table");
+        int32_t set_type = 0;
+        if (!qualified && kw(w, k + 1, "mpls") && kw(w, k + 2, "experimental") && kw(w, k + 3, "imposition"))
+            return 4 + police_marking(w, k + 4, end, RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, a);
+        if (!qualified && text::find_named(kTargets, w[k + 1], set_type)) return 2 + police_marking(w, k + 2, end, set_type, a);
+        a.unheld = true;
+        return end - k;
+    }
+
+    /* The action of a policing stage, its words from `k` to `end` (the next stage's keyword or the
+     * end of the statement), into `a`; returns the words used, fewer than there are when it is not
+     * read. An action that transmits with a marking the model has no place for ("set-cos-transmit
+     * 3", "policed-dscp-transmit", which marks down through the device's policed-DSCP map) is read
+     * as transmit, the marking `unheld`. */
+    static std::size_t police_action(const Words &w, std::size_t k, std::size_t end, QosPoliceAction &a) {
         struct Marking {
             std::string_view word;
             int32_t set_type;
-            bool dscp;
         };
-        static constexpr Marking kMarkings[] = {
-            {"set-dscp-transmit", RTR_QOS_POLICER_SET_DSCP, true},
-            {"set-prec-transmit", RTR_QOS_POLICER_SET_PRECEDENCE, false},
-            {"set-qos-transmit", RTR_QOS_POLICER_SET_QOS_GROUP, false},
-            {"set-mpls-exp-imposition-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false},
-            {"set-mpls-exp-transmit", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, false}};
+        /* each sends the packet on marked ("-transmit"), or (a rate limit's) goes on to the next
+         * rate limit marked ("-continue") */
+        static constexpr Marking kMarkings[] = {{"set-dscp", RTR_QOS_POLICER_SET_DSCP},
+                                                {"set-prec", RTR_QOS_POLICER_SET_PRECEDENCE},
+                                                {"set-qos", RTR_QOS_POLICER_SET_QOS_GROUP},
+                                                {"set-mpls-exp-imposition", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION},
+                                                {"set-mpls-exp", RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION}};
         std::string_view verb = word(w, k);
         a.readable = true;
         if (iequals(verb, "transmit") || iequals(verb, "drop") || iequals(verb, "continue")) {
@@ -815,43 +891,43 @@ private:
             a.set_type = iequals(verb, "set-clp-transmit") ? RTR_QOS_POLICER_SET_ATM_CLP : RTR_QOS_POLICER_SET_FR_DE;
             return 1;
         }
+        if (iequals(verb, "set")) return police_set(w, k, end, a);
         for (const Marking &m : kMarkings)
-            if (iequals(verb, m.word)) {
-                bool ok = m.dscp ? dscp_point(word(w, k + 1), a.value) : number(word(w, k + 1), 0, 99, a.value.value);
-                if (!ok) break;
-                a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
-                a.set_type = m.set_type;
-                return 2;
-            }
-        const bool marks = text::istarts_with(verb, "set-") && verb.size() > 13 &&
-                           iequals(verb.substr(verb.size() - 9), "-transmit") && !word(w, k + 1).empty();
-        const bool markdown = iequals(verb, "set") && kw(w, k + 3, "table") && !word(w, k + 4).empty();
-        if (marks || markdown) {
+            for (const bool transmit : {true, false})
+                if (iequals(verb, std::string(m.word) + (transmit ? "-transmit" : "-continue"))) {
+                    const std::size_t used = 1 + police_marking(w, k + 1, end, m.set_type, a);
+                    if (!transmit) a.action = RTR_QOS_POLICER_ACTION_CONTINUE;
+                    return used;
+                }
+        if (iequals(verb, "policed-dscp-transmit") || (text::istarts_with(verb, "set-") && verb.size() > 13 &&
+                                                       iequals(verb.substr(verb.size() - 9), "-transmit") && k + 1 < end)) {
             a.action = RTR_QOS_POLICER_ACTION_TRANSMIT;
             a.unheld = true;
-            return marks ? 2 : 5;
+            return end - k;
         }
-        a.readable = false;
-        a.value = {};
         return 0;
     }
 
     /* "conform-action A", "exceed-action A", "violate-action A" (NX-OS "conform A" ...) from word k
-     * on, up to the first one not read. */
+     * on, each stage's action as its words up to the next stage give it; a stage whose action is
+     * not read is kept with `readable` false, and the stages after it are read. Words at `k` that
+     * begin no stage (a nested line such as "conform-color C") make one action of stage_none. */
     static std::vector<QosPoliceAction> police_actions(const Words &w, std::size_t k) {
+        using A = QosPoliceAction;
         std::vector<QosPoliceAction> out;
         while (k < w.size()) {
             QosPoliceAction &a = out.emplace_back();
-            a.text = leading(w, k + 1);
-            using A = QosPoliceAction;
-            a.stage = kw(w, k, "conform-action") || kw(w, k, "conform")   ? A::stage_conform
-                      : kw(w, k, "exceed-action") || kw(w, k, "exceed")   ? A::stage_exceed
-                      : kw(w, k, "violate-action") || kw(w, k, "violate") ? A::stage_violate
-                                                                          : A::stage_none;
-            std::size_t used = a.stage == A::stage_none ? 0 : police_action(w, k + 1, a);
-            if (used == 0) break;
-            if (a.unheld) a.text = text::join(w.subspan(k, used + 1), 0); /* the stage's own words */
-            k += used + 1;
+            a.stage = police_stage(w[k]);
+            std::size_t end = a.stage == A::stage_none ? w.size() : k + 1;
+            while (end < w.size() && police_stage(w[end]) == A::stage_none) ++end;
+            a.text = text::join(w.subspan(k, end - k), 0); /* the stage's own words */
+            if (a.stage != A::stage_none && (police_action(w, k + 1, end, a) != end - k - 1 || !a.readable)) {
+                a.readable = false;
+                a.unheld = false;
+                a.set_type = RTR_QOS_POLICER_SET_NONE;
+                a.value = {};
+            }
+            k = end;
         }
         return out;
     }

@@ -51,9 +51,17 @@ inline constexpr const char *kClassLeftOut = "left out: the class would match mo
 inline constexpr const char *kLeftOutWithClass = "left out with its class";
 inline constexpr const char *kPolicyClassLeftOut = "left out: its class map is left out";
 
-/* The report of a policing action whose marking the model has no place for: the stage is kept as
- * transmitting, unmarked. */
+/* The reports of a policing action the model cannot hold whole: a marking the model has no place
+ * for (the stage is kept as transmitting, without it); a second marking of one stage (the policer
+ * records hold one per stage: the stage keeps the first); an NX-OS exceed action of a policer
+ * without a peak rate, where the device applies its violate action to all that exceeds the
+ * committed rate; a JunOS action beside "then discard", which the device does not apply. */
 inline constexpr const char *kPoliceMarkingUnheld = "the marking has no place in the model: kept as transmit";
+inline constexpr const char *kPoliceSecondMarking =
+    "the model holds one marking per policing stage: the stage transmits without this one";
+inline constexpr const char *kPoliceExceedOfTwoColours =
+    "not read: without a peak rate the device applies the violate action above the committed rate";
+inline constexpr const char *kPolicerDiscards = "not read: the policer discards what exceeds its rate";
 
 /* The reports of a JunOS policer whose rate is not read: it is not made (a policer without its
  * rate would police at 0 bit/s and drop every packet), its lines go with it, and an interface
@@ -267,7 +275,7 @@ struct QosJnPolicer {
     double bandwidth = 0;      /* bandwidth_limit, bit/s */
     int32_t percent = 0;       /* bandwidth_percent */
     int32_t burst = 0;         /* burst_size, bytes */
-    int32_t loss_priority = 0; /* then_loss_priority: 1 low, 2 high */
+    int32_t loss_priority = 0; /* then_loss_priority: 1 low, 2 high, 0 medium-low or medium-high */
 };
 
 /* jn_intf_policer */

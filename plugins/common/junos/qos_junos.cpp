@@ -156,8 +156,10 @@ private:
             if (kw(w, k + 2, "discard")) {
                 f.form = P::then_discard;
             } else if (kw(w, k + 2, "loss-priority")) {
+                /* low and high are the model's; medium-low and medium-high (0) have no place */
+                static constexpr text::Named kPriorities[] = {{"low", 1}, {"high", 2}, {"medium-low", 0}, {"medium-high", 0}};
+                if (!text::find_named(kPriorities, word(w, k + 3), f.loss_priority)) return Verdict("bad loss priority", k + 3);
                 f.form = P::then_loss_priority;
-                f.loss_priority = kw(w, k + 3, "high") ? 2 : 1;
             } else if (kw(w, k + 2, "forwarding-class")) {
                 f.form = P::then_forwarding_class;
             }

@@ -7,6 +7,7 @@
 #include "common/records/qos_build.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ namespace {
  * "random-detect flow count N" set otherwise. */
 constexpr int32_t kFlowAverageDepthDefault = 4;
 constexpr int32_t kFlowCountDefault = 256;
+
+/* A custom queue as the device runs it before "queue-list N queue Q limit|byte-count" says
+ * otherwise: 20 packets, 1500 bytes a turn. */
+constexpr int32_t kCustomQueueLimit = 20;
+constexpr int32_t kCustomQueueBytes = 1500;
 
 /* What the records keep for a value not given: a policing rule's burst and the access list it
  * matches, a packet-length match's bound. */
@@ -313,7 +319,7 @@ private:
             police_ = nullptr;
             break;
         case K::police_actions:
-            if (police_ != nullptr) police_actions(police_, s.actions);
+            if (police_ != nullptr) police_stages(s);
             else report_issue(s.text, entry_out_ ? rtrcfg::kLeftOutWithClass : "in a block that is not read");
             break;
         case K::table_map:
@@ -534,18 +540,9 @@ private:
             if (p != nullptr && queues) p->default_dynamic_queues = *queues;
             break;
         }
-        case K::class_police: {
-            const rtrcfg::QosClassPolice &f = s.form<rtrcfg::QosClassPolice>();
-            RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
-            police_ = p != nullptr ? rule_new(p, f.cir, f.bc, f.be, f.pir) : nullptr;
-            if (police_ == nullptr) break;
-            police_->bandwidth_relative = f.relative ? 1 : 0;
-            police_actions(police_, s.actions);
-            if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
-                if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
-            if (s.problem()) report_problem(s);
+        case K::class_police:
+            class_police(s);
             break;
-        }
         case K::class_shape: {
             RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, profile_name());
             if (sh == nullptr) break;
@@ -578,37 +575,117 @@ private:
         }
     }
 
-    /* The policing actions of a statement in order, up to the first that cannot be applied
-     * (reported; false). A stage whose action is not read loses its marking. */
-    bool police_actions(RtrT_QoS_Policer_Details *d, const std::vector<rtrcfg::QosPoliceAction> &actions) {
-        for (const rtrcfg::QosPoliceAction &a : actions) {
-            using A = QosPoliceAction;
-            if (a.stage == A::stage_none) return report_issue(a.text, "policing action not read"), false;
-            const bool conform = a.stage == A::stage_conform, exceed = a.stage == A::stage_exceed;
-            int32_t &action = conform ? d->conform_action : exceed ? d->exceed_action : d->violate_action;
-            int32_t &set_type = conform ? d->conform_set_type : exceed ? d->exceed_set_type : d->violate_set_type;
-            int32_t &set_value = conform ? d->conform_set_value : exceed ? d->exceed_set_value : d->violate_set_value;
-            set_type = RTR_QOS_POLICER_SET_NONE;
-            set_value = 0;
-            if (a.unheld) {
-                action = a.action;
-                report_issue(a.text, rtrcfg::kPoliceMarkingUnheld);
-                continue;
-            }
-            int32_t v = 0;
-            if (!a.readable || !code_point(a.value, v)) return report_issue(a.text, "policing action not read"), false;
-            action = a.action;
-            set_type = a.set_type;
-            set_value = v;
-        }
-        return true;
+    /* "police ..." of a policy-map class: its policer ("POLICY/CLASS") with one rule, and the
+     * class's reference to it. What violates the rates is dropped unless an action says
+     * otherwise: above the peak rate of a two-rate policer, on NX-OS above the committed rate of
+     * one without, and on IOS-XR whatever the rates; a single-rate IOS policer without a violate
+     * action has two colours, no violate stage. */
+    void class_police(const QosStatement &s) {
+        const rtrcfg::QosClassPolice &f = s.form<rtrcfg::QosClassPolice>();
+        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
+        police_ = p != nullptr ? rule_new(p, f.cir, f.bc, f.be, f.pir) : nullptr;
+        if (police_ == nullptr) return;
+        police_->bandwidth_relative = f.relative ? 1 : 0;
+        police_two_colours_ = config_.nx_os && !f.pir;
+        if (f.pir || config_.nx_os || config_.ios_xr) police_->violate_action = RTR_QOS_POLICER_ACTION_DROP;
+        police_stages(s);
+        if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
+        if (s.problem()) report_problem(s);
     }
 
-    /* A new policing rule: conform transmit, exceed drop, no violate stage, no match. Without a
-     * peak rate the rule's is the committed one, without an excess burst the committed burst; a
-     * committed burst not given is written as the record's "not given". */
-    static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, std::optional<int32_t> bc,
-                                              std::optional<int32_t> be, std::optional<double> pir) {
+    /* The policing actions of statement `s` on the open class's policer. */
+    void police_stages(const QosStatement &s) {
+        police_actions(police_, s.actions);
+        if (police_two_colours_) two_colours(police_, s.actions);
+    }
+
+    /* One stage of a policing rule: its action and marking. */
+    struct PoliceStage {
+        int32_t &action, &set_type, &set_value;
+    };
+    static PoliceStage police_stage(RtrT_QoS_Policer_Details *d, QosPoliceAction::Stage stage) {
+        if (stage == QosPoliceAction::stage_conform) return {d->conform_action, d->conform_set_type, d->conform_set_value};
+        if (stage == QosPoliceAction::stage_exceed) return {d->exceed_action, d->exceed_set_type, d->exceed_set_value};
+        return {d->violate_action, d->violate_set_type, d->violate_set_value};
+    }
+
+    /* What the model now does with the traffic of a stage whose action is not read. */
+    static std::string police_stage_kept(int32_t action) {
+        switch (action) {
+        case RTR_QOS_POLICER_ACTION_DROP:
+            return "policing action not read: the stage is saved as drop";
+        case RTR_QOS_POLICER_ACTION_TRANSMIT:
+            return "policing action not read: the stage is saved as transmit";
+        case RTR_QOS_POLICER_ACTION_CONTINUE:
+            return "policing action not read: the stage is saved as continue";
+        default:
+            return "policing action not read: no violate stage is saved (the exceed action takes its traffic)";
+        }
+    }
+
+    /* The policing actions of a statement of the rule `d` in order; one not read is reported with
+     * what its stage keeps. The first action a rule's statements give a stage replaces the
+     * stage's default; a later one adds to it: markings build up (the record holds the first, the
+     * others are reported), "transmit" keeps them, "drop" clears them. */
+    void police_actions(RtrT_QoS_Policer_Details *d, const std::vector<rtrcfg::QosPoliceAction> &actions) {
+        for (const rtrcfg::QosPoliceAction &a : actions) {
+            using A = QosPoliceAction;
+            if (a.stage == A::stage_none) {
+                report_issue(a.text, rtrcfg::text::kNotModelled);
+                continue;
+            }
+            const std::size_t i = static_cast<std::size_t>(a.stage);
+            PoliceStage st = police_stage(d, a.stage);
+            if (!stages_written_[i]) {
+                stages_written_[i] = true;
+                stages_marked_[i] = false;
+                st.set_type = RTR_QOS_POLICER_SET_NONE;
+                st.set_value = 0;
+            }
+            int32_t v = 0;
+            const bool marks = !a.unheld && a.set_type != RTR_QOS_POLICER_SET_NONE;
+            if (!a.readable || (marks && !code_point(a.value, v))) {
+                report_issue(a.text, police_stage_kept(st.action));
+                continue;
+            }
+            st.action = a.action;
+            if (a.action == RTR_QOS_POLICER_ACTION_DROP) {
+                stages_marked_[i] = false;
+                st.set_type = RTR_QOS_POLICER_SET_NONE;
+                st.set_value = 0;
+            } else if (a.unheld) {
+                report_issue(a.text, rtrcfg::kPoliceMarkingUnheld);
+            } else if (marks && stages_marked_[i]) {
+                report_issue(a.text, rtrcfg::kPoliceSecondMarking);
+            } else if (marks) {
+                stages_marked_[i] = true;
+                st.set_type = a.set_type;
+                st.set_value = v;
+            }
+        }
+    }
+
+    /* An NX-OS policer without a peak rate has two colours: what exceeds the committed rate takes
+     * the violate action (the device's drop unless written), so the rule's exceed stage is its
+     * violate stage; an exceed action written otherwise is not the device's (reported). */
+    void two_colours(RtrT_QoS_Policer_Details *d, const std::vector<rtrcfg::QosPoliceAction> &actions) {
+        const bool differs = d->exceed_action != d->violate_action || d->exceed_set_type != d->violate_set_type ||
+                             d->exceed_set_value != d->violate_set_value;
+        for (const rtrcfg::QosPoliceAction &a : actions)
+            if (differs && a.stage == QosPoliceAction::stage_exceed && a.readable)
+                report_issue(a.text, rtrcfg::kPoliceExceedOfTwoColours);
+        d->exceed_action = d->violate_action;
+        d->exceed_set_type = d->violate_set_type;
+        d->exceed_set_value = d->violate_set_value;
+    }
+
+    /* A new policing rule: conform transmit, exceed drop, no violate stage, no match; the stages
+     * the rule's statements give are yet to come. Without a peak rate the rule's is the committed
+     * one, without an excess burst the committed burst; a committed burst not given is written as
+     * the record's "not given". */
+    RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, std::optional<int32_t> bc, std::optional<int32_t> be,
+                                       std::optional<double> pir) {
         RtrT_QoS_Policer_Details *d = Rtr_QoS_Policer_Details_Create();
         if (d == nullptr) return nullptr;
         d->match_value = kNoMatchValue;
@@ -619,6 +696,8 @@ private:
         d->conform_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
         d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
         prg_list_insert(p->details, d, -1);
+        stages_written_.fill(false);
+        stages_marked_.fill(false);
         return d;
     }
 
@@ -751,8 +830,9 @@ private:
                 c = Rtr_QoS_CQ_Create();
                 if (c == nullptr) return c;
                 c->queue_number = number_;
-                c->queue_limit = -1;
-                c->byte_count = 1500;
+                /* the device's own until "limit" or "byte-count" says otherwise */
+                c->queue_limit = kCustomQueueLimit;
+                c->byte_count = kCustomQueueBytes;
                 prg_list_insert(cq->queues, c, -1);
             }
             return c;
@@ -827,7 +907,8 @@ private:
             if (d == nullptr) return;
             d->match_type = f.match;
             d->match_value = f.list.value_or(kNoMatchValue);
-            if (!police_actions(d, s.actions)) return;
+            /* a stage whose action is not read keeps the default its report names */
+            police_actions(d, s.actions);
             (f.input ? iq->inbound_policer : iq->outbound_policer) = p;
             break;
         }
@@ -1312,6 +1393,7 @@ private:
             if (s.kind != QosStatement::Kind::jn_policer) continue;
             const P::Form form = s.form<P>().form;
             policer_rates_[s.name] |= !s.problem() && (form == P::bandwidth_limit || form == P::bandwidth_percent);
+            if (form == P::then_discard) policer_discards_.insert(s.name);
         }
     }
 
@@ -1341,15 +1423,23 @@ private:
             break;
         case P::then_discard:
             d->exceed_action = RTR_QOS_POLICER_ACTION_DROP;
+            d->exceed_set_type = RTR_QOS_POLICER_SET_NONE;
             break;
         case P::then_loss_priority:
+        case P::then_forwarding_class: {
+            /* what exceeds the rate is sent on, its loss priority or class changed, unless the
+             * policer discards it; a forwarding class, and a medium loss priority, have no place
+             * among the policer's markings */
+            const std::string what =
+                s.text + (f.form == P::then_loss_priority ? " then loss-priority" : " then forwarding-class");
+            if (policer_discards_.count(s.name) > 0) return report_issue(what, rtrcfg::kPolicerDiscards);
             d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
+            if (f.form == P::then_forwarding_class || f.loss_priority == 0)
+                return report_issue(what, rtrcfg::kPoliceMarkingUnheld);
             d->exceed_set_type = RTR_QOS_POLICER_SET_LOSS_PRIORITY;
             d->exceed_set_value = f.loss_priority;
             break;
-        case P::then_forwarding_class:
-            d->exceed_action = RTR_QOS_POLICER_ACTION_TRANSMIT;
-            break;
+        }
         default:
             break;
         }
@@ -1385,6 +1475,7 @@ private:
     bool entry_out_ = false;                                 /* the open policy-map class is left out */
     std::unordered_map<std::string, ClassFate> class_fates_; /* IOS: each class map's fate */
     std::unordered_map<std::string, bool> policer_rates_;    /* JunOS: each policer, whether its rate is read */
+    std::unordered_set<std::string> policer_discards_;       /* JunOS: the policers that discard */
     RtrT_QoS_Table_Map *map_ = nullptr;
     RtrT_QoS_Traffic_Policy *policy_ = nullptr;
     RtrT_QoS_Traffic_Policy_Class *entry_ = nullptr;
@@ -1392,6 +1483,9 @@ private:
     RtrT_QoS_MDRR_Profile *mdrr_ = nullptr;
     RtrT_QoS_WRED_Profile *wred_ = nullptr;
     RtrT_QoS_Policer_Details *police_ = nullptr;
+    bool police_two_colours_ = false;      /* police_ is an NX-OS policer without a peak rate */
+    std::array<bool, 3> stages_written_{}; /* the stages of the rule being built that its statements gave */
+    std::array<bool, 3> stages_marked_{};  /* ... and those that hold a marking */
     bool cos_seen_ = false;
     /* JunOS: what a rewrite rule of each code-point kind sets */
     static constexpr int32_t kRewriteSets[] = {RTR_QOS_SET_DSCP, RTR_QOS_SET_MPLS_EXP_IMPOSITION, RTR_QOS_SET_PRECEDENCE,
