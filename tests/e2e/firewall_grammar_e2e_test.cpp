@@ -13,7 +13,8 @@
  *   goes now: the saved list passes the row's packets to the permit after it.
  * Each row becomes a list (a policy pair of zones, a rule base) of its own: a deny of a host none
  * of the packets comes from, the row's entry, a permit of everything (or the row's own last
- * entries). One generated file per family, all read by one import. */
+ * entries). The rows of each family are generated into a few files (a file's reports beyond a
+ * few dozen are only counted), all read by one import. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -332,6 +333,8 @@ const char *const kNsHead = "set hostname ns-grammar\n"
                             "set service \"mid\" protocol tcp src-port 0-65535 dst-port 1024-2048\n"
                             "set service \"srcmid\" protocol udp src-port 1000-2000 dst-port 0-65535\n"
                             "set service \"tcpall\" protocol tcp\n"
+                            "set service \"mixmid\" protocol tcp src-port 0-65535 dst-port 1024-2048\n"
+                            "set service \"mixmid\" + 47\n"
                             "set service \"dnsrep\" protocol udp src-port 53-53 dst-port 1024-65535\n"
                             "set service \"gre47\" protocol 47\n"
                             "set service \"echo\" protocol icmp type 8 code 0\n"
@@ -356,6 +359,10 @@ const std::vector<Row> kScreenos = {
      "set policy {p} \"Any\" \"Any\" \"mid\" deny\n",
      Fate::held,
      {{tcp(1024), D}, {tcp(2048), D}, {tcp(1023), P}, {tcp(2049), P}}},
+    {"custom service port range ending below the top, in the entry's own columns",
+     "set policy {p} \"Any\" \"Any\" \"mixmid\" deny\n",
+     Fate::held,
+     {{tcp(1024), D}, {tcp(2048), D}, {proto(47), D}, {tcp(1023), P}, {tcp(2049), P}}},
     {"custom service source port range",
      "set policy {p} \"Any\" \"Any\" \"srcmid\" deny\n",
      Fate::held,
@@ -649,10 +656,20 @@ const std::vector<Row> kCheckpoint = {
      {{tcp(80), P}}},
 };
 
-/* The generated files, and for each family's row the first and last line of its entry. */
+/* A family's rows go into files of a few rows each, so that every report of a file is shown (the
+ * reports of a file beyond a few dozen are only counted). */
+constexpr std::size_t kRowsPerFile = 12;
+
+/* Where a row is: the device of its file, the file's name, the first and last line of its entry. */
+struct Place {
+    std::string host, file;
+    int first = 0, last = 0;
+};
+
+/* The generated files, and where each family's rows are. */
 struct Generated {
     std::vector<std::pair<std::string, std::string>> files;
-    std::vector<std::pair<int, int>> asa_lines, ns_lines, cp_lines;
+    std::vector<Place> asa, ns, cp;
 };
 
 int lines_in(const std::string &text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -683,45 +700,70 @@ std::vector<std::string> last_entries(const char *last, const char *otherwise) {
     return out;
 }
 
+/* The file of a family's row k: made from `head` (with the file's part number for "{n}") when k
+ * is the first row of its part. */
+std::string &part_of(Generated &out, std::size_t k, const std::string &path, std::string head) {
+    const std::string n = std::to_string(k / kRowsPerFile);
+    std::string name = path;
+    replace_all(name, "{n}", n);
+    if (k % kRowsPerFile == 0) {
+        replace_all(head, "{n}", n);
+        out.files.emplace_back(name, head);
+    }
+    return out.files.back().second;
+}
+
+/* The device name of a family's row k. */
+std::string host_of(const char *host, std::size_t k) { return host + std::string("-") + std::to_string(k / kRowsPerFile); }
+
 const Generated &generated() {
     static const Generated g = [] {
         Generated out;
-        std::string asa = kAsaHead;
+        std::string asa_head = kAsaHead, ns_head = kNsHead, cp_head = kCpHead;
+        replace_all(asa_head, "hostname fw-grammar\n", "hostname fw-grammar-{n}\n");
+        replace_all(ns_head, "set hostname ns-grammar\n", "set hostname ns-grammar-{n}\n");
+        replace_all(cp_head, ": (gw :type (gateway)", ": (gw-{n} :type (gateway)");
         for (std::size_t k = 0; k < kAsa.size(); ++k) {
+            std::string &asa = part_of(out, k, "cisco/fw-grammar-{n}.cfg", asa_head);
             const std::string list = "access-list L" + std::to_string(k + 1) + " extended ";
             asa += list + "deny ip host 203.0.113.254 any\n";
-            out.asa_lines.emplace_back(lines_in(asa) + 1, lines_in(asa) + 1);
+            out.asa.push_back({host_of("fw-grammar", k), out.files.back().first, lines_in(asa) + 1, lines_in(asa) + 1});
             asa += list + kAsa[k].entry + "\n";
             for (const std::string &entry : last_entries(kAsa[k].last, "permit ip any any")) asa += list + entry + "\n";
         }
-        std::string ns = kNsHead + ns_wide_groups();
         for (std::size_t k = 0; k < kScreenos.size(); ++k) {
+            /* the wide service groups only in the file of the rows naming them (each service a
+             * policy does not hold is reported) */
+            bool wide = false;
+            for (std::size_t r = k - k % kRowsPerFile; r < std::min(kScreenos.size(), k - k % kRowsPerFile + kRowsPerFile); ++r)
+                wide = wide || std::string(kScreenos[r].entry).find("g-cap") != std::string::npos ||
+                       std::string(kScreenos[r].entry).find("g-over") != std::string::npos;
+            std::string &ns = part_of(out, k, "juniper/ns-grammar-{n}.cfg", ns_head + (wide ? ns_wide_groups() : ""));
             const std::string n = std::to_string(k + 1), zones = "from \"S" + n + "\" to \"D" + n + "\"";
             const int id = 3 * static_cast<int>(k) + 1;
             ns += "set policy id " + std::to_string(id) + " " + zones + " \"never\" \"Any\" \"ANY\" deny\n";
             std::string row = kScreenos[k].entry;
             replace_all(row, "{p}", "id " + std::to_string(id + 1) + " " + zones);
             replace_all(row, "{i}", "id " + std::to_string(id + 1));
-            out.ns_lines.emplace_back(lines_in(ns) + 1, lines_in(ns) + lines_in(row));
+            out.ns.push_back({host_of("ns-grammar", k), out.files.back().first, lines_in(ns) + 1, lines_in(ns) + lines_in(row)});
             ns += row + "set policy id " + std::to_string(id + 2) + " " + zones + " \"Any\" \"Any\" \"ANY\" permit\n";
         }
-        std::string cp = kCpHead;
         for (std::size_t k = 0; k < kCheckpoint.size(); ++k) {
+            std::string &cp = part_of(out, k, "cisco/cp-grammar-{n}.C", cp_head);
             cp += "(rule-base \"##R" + std::to_string(k + 1) + "\"\n";
             cp += "\t:rule ( :action ( : (drop) ) :src ( : (ReferenceObject :Name (never)) ) )\n";
-            out.cp_lines.emplace_back(lines_in(cp) + 1, lines_in(cp) + 1);
+            out.cp.push_back({host_of("gw", k), out.files.back().first, lines_in(cp) + 1, lines_in(cp) + 1});
             cp += std::string("\t:rule ( ") + kCheckpoint[k].entry + " )\n";
             for (const std::string &rule : last_entries(kCheckpoint[k].last, ":action ( : (accept) )"))
                 cp += "\t:rule ( " + rule + " )\n";
             cp += ")\n";
         }
-        out.files = {{"cisco/fw-grammar.cfg", asa}, {"juniper/ns-grammar.cfg", ns}, {"cisco/cp-grammar.C", cp}};
         return out;
     }();
     return g;
 }
 
-/* The import of the three files, listing the lines no reader accounted for. */
+/* The import of the generated files, listing the lines no reader accounted for. */
 const test_support::ImportRun &imported() {
     static const test_support::ImportRun run = [] {
         test_support::ImportSteps steps;
@@ -753,17 +795,19 @@ std::string reports_of(const std::string &file) {
     return out;
 }
 
-/* Every row's packets against the saved list, and its line's reports against its fate. */
+/* Every row's packets against the saved list (`saved` asked with the row's index and device),
+ * and its line's reports against its fate. */
 template <typename Verdictor>
-void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, int>> &lines, const std::string &file,
-                const std::string &statement_prefix, Verdictor saved) {
-    const std::string reports = reports_of(file);
+void check_rows(const std::vector<Row> &rows, const std::vector<Place> &places, const std::string &statement_prefix,
+                Verdictor saved) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
         SCOPED_TRACE(std::string(r.keyword) + " (" + r.entry + ")");
+        const Place &at = places[k];
+        const std::string reports = reports_of(at.file.substr(at.file.find('/') + 1));
         for (const Probe &probe : r.probes) {
             Trouble t;
-            const Verdict v = saved(k, probe.packet, t);
+            const Verdict v = saved(k, attrs(at.host), probe.packet, t);
             EXPECT_EQ(t.why, "") << "a saved cell the evaluator cannot read";
             const Verdict expected = r.fate == Fate::left_out ? P : probe.saved.value_or(probe.device);
             EXPECT_EQ(std::string(verdict_name(v)), verdict_name(expected))
@@ -772,7 +816,7 @@ void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, i
                                              : "the device's verdict");
         }
         std::string own; /* the reports of the row's lines */
-        for (int line = lines[k].first; line <= lines[k].second; ++line) {
+        for (int line = at.first; line <= at.last; ++line) {
             const std::string at = "line " + std::to_string(line) + ": " + statement_prefix;
             for (std::size_t found = reports.find(at); found != std::string::npos; found = reports.find(at, found + 1))
                 own += reports.substr(found, reports.find('\n', found) - found) + "\n";
@@ -787,7 +831,7 @@ void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, i
     }
 }
 
-/* Every line of the three files is read, reported or carries nothing: an entry left out is
+/* Every line of the generated files is read, reported or carries nothing: an entry left out is
  * reported with its lines (a Check Point rule's own entries included). */
 TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
@@ -797,30 +841,26 @@ TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
 
 TEST(FirewallGrammarE2E, AsaEntriesDecideAsTheDeviceOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &fw = first_row(attrs("fw-grammar"), "Firewall Parameters");
-    const json &routing = first_row(attrs("fw-grammar"), "IP Routing Parameters");
-    check_rows(kAsa, generated().asa_lines, "fw-grammar.cfg", "access-list L",
-               [&fw, &routing](std::size_t k, const Packet &p, Trouble &t) {
-                   return firewall_list_verdict(fw, routing, "L" + std::to_string(k + 1), p, t);
-               });
+    check_rows(kAsa, generated().asa, "access-list L", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
+        return firewall_list_verdict(first_row(node, "Firewall Parameters"), first_row(node, "IP Routing Parameters"),
+                                     "L" + std::to_string(k + 1), p, t);
+    });
 }
 
 TEST(FirewallGrammarE2E, ScreenosPoliciesDecideAsTheDeviceOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &global = first_row(first_row(attrs("ns-grammar"), "Netscreen Parameters"), "Global Configurations");
-    check_rows(kScreenos, generated().ns_lines, "ns-grammar.cfg", "", [&global](std::size_t k, const Packet &p, Trouble &t) {
+    check_rows(kScreenos, generated().ns, "", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
         const std::string n = std::to_string(k + 1);
-        return screenos_verdict(global, "S" + n, "D" + n, p, t);
+        return screenos_verdict(first_row(first_row(node, "Netscreen Parameters"), "Global Configurations"), "S" + n, "D" + n, p,
+                                t);
     });
 }
 
 TEST(FirewallGrammarE2E, CheckpointRulesDecideAsTheGatewayOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &fw = first_row(attrs("gw"), "Firewall Parameters");
-    check_rows(kCheckpoint, generated().cp_lines, "cp-grammar.C", "rule 2 of R",
-               [&fw](std::size_t k, const Packet &p, Trouble &t) {
-                   return firewall_list_verdict(fw, "R" + std::to_string(k + 1), p, t);
-               });
+    check_rows(kCheckpoint, generated().cp, "rule 2 of R", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
+        return firewall_list_verdict(first_row(node, "Firewall Parameters"), "R" + std::to_string(k + 1), p, t);
+    });
 }
 
 } // namespace
