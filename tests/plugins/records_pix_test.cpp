@@ -524,6 +524,27 @@ TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
     fs::remove_all(dir, ec);
 }
 
+/* An entry naming a service group no group row holds becomes an entry per member: 256 of them at
+ * the most, one more leaves the entry out, reported. */
+TEST_F(RecordsPixTest, ServiceGroupEntriesUpToTheCap) {
+    for (const int members : {256, 257}) {
+        SCOPED_TRACE(members);
+        std::string text = "ASA Version 9.8(4)\nhostname fw\nobject-group service WIDE\n";
+        for (int k = 0; k < members; ++k) text += " service-object tcp source eq " + std::to_string(1000 + k) + "\n";
+        const int entry_line = members + 4;
+        text += "access-list W extended deny object-group WIDE any any\naccess-list W extended permit ip any any\n";
+        RtrT_Router_Desc *d = make(text.c_str(), "fw.cfg");
+        ASSERT_NE(d, nullptr);
+        RtrT_Packet_Filter *w = Rtr_Description_Packet_Filter_By_Label_Access(d, "W");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Rtr_Packet_Filter_Num_Entries_Get(w), members == 256 ? 257 : 1);
+        const std::string issues = issues_text(rtrcfg::parse_any(text));
+        const std::string left_out =
+            "line " + std::to_string(entry_line) + ": access-list W: left out: the services of WIDE make more than 256 entries\n";
+        EXPECT_EQ(issues.find(left_out) != std::string::npos, members == 257) << issues;
+    }
+}
+
 TEST_F(RecordsPixTest, RouterConfigurationsGetNoFirewallRecords) {
     RtrT_Router_Desc *d = make("hostname r1\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\nname 10.0.0.9 x\n");
     ASSERT_NE(d, nullptr);
