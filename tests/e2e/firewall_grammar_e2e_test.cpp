@@ -3,13 +3,18 @@
  * Check Point rule (with its services), each with its fate:
  * - held: the saved list decides the row's packets as the device does;
  * - nothing: the keyword decides nothing the entry matches (a log, a count), or the device itself
- *   takes the entry out (inactive, disabled): the saved list decides as the device does;
+ *   takes the entry out (inactive, disabled), or the entry matches no IPv4 packet: the saved list
+ *   decides as the device does;
+ * - narrower: a permit keeps the members the model holds, and what a member it has no place for
+ *   matched meets the entries after it (reported): the probes of that member name the saved
+ *   list's verdict beside the device's;
  * - left out: the model has no place for a condition of the entry, or the entry names what the
  *   file does not define; it is reported at its line, and being a deny, with where its traffic
  *   goes now: the saved list passes the row's packets to the permit after it.
  * Each row becomes a list (a policy pair of zones, a rule base) of its own: a deny of a host none
- * of the packets comes from, the row's deny, a permit of everything. One generated file per
- * family, all read by one import. */
+ * of the packets comes from, the row's entry, a permit of everything (or the row's own last
+ * entries). The rows of each family are generated into a few files (a file's reports beyond a
+ * few dozen are only counted), all read by one import. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +22,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,11 +36,13 @@ using namespace packet_verdicts;
 
 namespace {
 
-enum class Fate { held, nothing, left_out };
+enum class Fate { held, nothing, narrower, left_out };
 
 struct Probe {
     Packet packet;
     Verdict device;
+    /* the saved list's verdict where it is not the device's (a narrower row's member left out) */
+    std::optional<Verdict> saved = std::nullopt;
 };
 
 struct Row {
@@ -45,6 +54,8 @@ struct Row {
     Fate fate;
     std::vector<Probe> probes;
     const char *report = ""; /* held in the report of the row's line (left out, nothing) */
+    /* ASA and Check Point: the entries after the row's, one a line ("" a permit of everything) */
+    const char *last = "";
 };
 
 constexpr Verdict P = Verdict::permit, D = Verdict::deny;
@@ -63,6 +74,12 @@ Packet udp(int dport, const char *dst = "198.51.100.9") { return packet(17, 4000
 Packet udp_from(int sport, int dport) { return packet(17, sport, dport); }
 Packet tcp_from(int sport, int dport) { return packet(6, sport, dport); }
 Packet proto(int number, const char *dst = "198.51.100.9") { return packet(number, -1, -1, dst); }
+Packet icmp_echo() {
+    Packet p = proto(1);
+    p.icmp_type = 8;
+    p.icmp_code = 0;
+    return p;
+}
 /* UDP from, and TCP to, the address of a firewall interface whose address the file does not give. */
 Packet udp_from_interface(const char *name, int dport) {
     Packet p = udp(dport);
@@ -118,6 +135,25 @@ const char *const kAsaHead = "ASA Version 9.8(1)\n"
                              " service-object icmp echo\n"
                              "object-group service SG-NEST\n"
                              " group-object PORTS\n"
+                             "object-group network NG-V6\n"
+                             " network-object host 198.51.100.9\n"
+                             " network-object host 2001:db8::9\n"
+                             "object service SVC-SRCR\n"
+                             " service tcp source range 1024 2048 destination eq 80\n"
+                             "object service SVC-SRC1024\n"
+                             " service tcp source eq 1024\n"
+                             "object service SVC-GRE\n"
+                             " service gre\n"
+                             "object-group service SG-SRC\n"
+                             " service-object tcp source eq 1024 destination eq 80\n"
+                             " service-object udp destination eq 53\n"
+                             " service-object tcp-udp source range 5000 5010\n"
+                             "object-group service SG-GRE\n"
+                             " service-object gre\n"
+                             " service-object tcp destination eq 22\n"
+                             "object-group service SG-NEST-SRC\n"
+                             " group-object SG-SRC\n"
+                             " service-object tcp destination eq 25\n"
                              "time-range TR\n"
                              " periodic weekdays 8:00 to 18:00\n";
 
@@ -128,6 +164,12 @@ const std::vector<Row> kAsa = {
     {"lt", "deny tcp any any lt 1024", Fate::held, {{tcp(1023), D}, {tcp(1024), P}}},
     {"neq", "deny tcp any any neq 80", Fate::held, {{tcp(81), D}, {tcp(80), P}}},
     {"range", "deny udp any any range 20 21", Fate::held, {{udp(20), D}, {udp(21), D}, {udp(22), P}, {udp(19), P}}},
+    {"range to the top", "deny tcp any any range 1024 65535", Fate::held, {{tcp(1024), D}, {tcp(65535), D}, {tcp(1023), P}}},
+    {"source port range",
+     "deny udp any range 1000 2000 any",
+     Fate::held,
+     {{udp_from(1000, 53), D}, {udp_from(2000, 53), D}, {udp_from(2001, 53), P}, {udp_from(999, 53), P}}},
+    {"no port", "deny tcp any any", Fate::held, {{tcp(1), D}, {tcp(65535), D}, {udp(53), P}}},
     {"source port", "deny udp any eq domain any", Fate::held, {{udp_from(53, 1025), D}, {udp_from(54, 53), P}}},
     {"host", "deny ip any host 198.51.100.9", Fate::held, {{tcp(80), D}, {tcp(80, "198.51.100.10"), P}}},
     {"address and mask", "deny ip any 10.20.0.0 255.255.0.0", Fate::held, {{udp(53, "10.20.3.3"), D}, {udp(53, "10.21.3.3"), P}}},
@@ -145,7 +187,15 @@ const std::vector<Row> kAsa = {
      Fate::left_out,
      {{tcp(80), D}},
      "left out: condition not representable (fqdn"},
-    {"object network IPv6 host", "deny ip any object OBJ-V6", Fate::left_out, {{tcp(80), D}}, "(host 2001:db8::9 in OBJ-V6)"},
+    {"object network IPv6 host",
+     "deny ip any object OBJ-V6",
+     Fate::nothing,
+     {{tcp(80), P}},
+     "left out: the entry matches no IPv4 packet (every address of OBJ-V6 is an IPv6 one)"},
+    {"object-group network with an IPv6 member",
+     "deny ip any object-group NG-V6",
+     Fate::held,
+     {{tcp(80), D}, {tcp(80, "198.51.100.10"), P}}},
     {"object-group network",
      "deny ip any object-group NG",
      Fate::held,
@@ -154,9 +204,25 @@ const std::vector<Row> kAsa = {
     {"object service", "deny object SVC-TCP80 any any", Fate::held, {{tcp(80), D}, {udp(80), P}, {tcp(81), P}}},
     {"object service source port",
      "deny object SVC-SRC53 any any",
-     Fate::left_out,
-     {{udp_from(53, 2000), D}},
-     "left out: condition not representable (service udp source eq 53"},
+     Fate::held,
+     {{udp_from(53, 2000), D},
+      {udp_from(53, 65535), D},
+      {udp_from(54, 2000), P},
+      {udp_from(53, 1023), P},
+      {tcp_from(53, 2000), P}}},
+    {"object service source range",
+     "deny object SVC-SRCR any any",
+     Fate::held,
+     {{tcp_from(1024, 80), D},
+      {tcp_from(2048, 80), D},
+      {tcp_from(2049, 80), P},
+      {tcp_from(1023, 80), P},
+      {tcp_from(1500, 81), P}}},
+    {"object service source port alone",
+     "deny object SVC-SRC1024 any any",
+     Fate::held,
+     {{tcp_from(1024, 5), D}, {tcp_from(1024, 65535), D}, {tcp_from(1025, 80), P}}},
+    {"object service protocol", "deny object SVC-GRE any any", Fate::held, {{proto(47), D}, {tcp(80), P}}},
     {"object service not defined",
      "deny object SVC-NONE any any",
      Fate::left_out,
@@ -176,11 +242,54 @@ const std::vector<Row> kAsa = {
      Fate::held,
      {{tcp(22), D}, {udp(53), D}, {tcp(53), P}}},
     {"object-group service group-object", "deny tcp any any object-group SG-NEST", Fate::held, {{tcp(8080), D}, {tcp(8081), P}}},
+    {"object-group service as source ports",
+     "deny tcp any object-group PORTS any",
+     Fate::held,
+     {{tcp_from(80, 5000), D}, {tcp_from(8080, 5000), D}, {tcp_from(81, 80), P}, {tcp_from(8081, 80), P}}},
+    {"object-group service with source ports",
+     "deny object-group SG-SRC any any",
+     Fate::held,
+     {{tcp_from(1024, 80), D},
+      {tcp_from(1025, 80), P},
+      {udp(53), D},
+      {tcp(53), P},
+      {tcp_from(5000, 7), D},
+      {udp_from(5010, 7), D},
+      {udp_from(5011, 7), P},
+      {tcp_from(4999, 7), P}}},
+    {"object-group service with a protocol",
+     "deny object-group SG-GRE any any",
+     Fate::held,
+     {{proto(47), D}, {tcp(22), D}, {tcp(23), P}}},
+    {"object-group service nesting source ports",
+     "deny object-group SG-NEST-SRC any any",
+     Fate::held,
+     {{tcp(25), D}, {tcp_from(1024, 80), D}, {udp(53), D}, {tcp(26), P}}},
     {"object-group service with icmp",
      "deny object-group SG-ICMP any any",
      Fate::left_out,
      {{tcp(22), D}},
      "left out: condition not representable (service-object icmp echo in SG-ICMP)"},
+    {"object-group service with icmp, a deny the next entries complete",
+     "deny object-group SG-ICMP any any",
+     Fate::held,
+     {{tcp(22), D}, {icmp_echo(), D}, {tcp(23), P}},
+     "service-object icmp echo in SG-ICMP has no place in the model: the entry keeps the other members, and the entries "
+     "after it deny what this one matched",
+     "deny icmp any any\npermit ip any any"},
+    {"object-group service with icmp, a deny a later host entry may not complete",
+     "deny object-group SG-ICMP any any",
+     Fate::left_out,
+     {{tcp(22), D}},
+     "left out: condition not representable (service-object icmp echo in SG-ICMP)",
+     "deny icmp any host 198.51.100.9\npermit ip any any"},
+    {"object-group service with icmp, a permit",
+     "permit object-group SG-ICMP any any",
+     Fate::narrower,
+     {{tcp(22), P}, {tcp(23), D}, {icmp_echo(), P, D}},
+     "service-object icmp echo in SG-ICMP has no place in the model: the entry keeps the other members, so what this one "
+     "matched now meets the next entries",
+     "deny ip any any"},
     {"interface", "deny tcp any interface outside eq 22", Fate::held, {{tcp(22, "198.51.100.1"), D}, {tcp(22), P}}},
     {"interface by DHCP as source",
      "deny udp interface wan any eq 53",
@@ -223,6 +332,11 @@ const char *const kNsHead = "set hostname ns-grammar\n"
                             "set group address \"Untrust\" \"grp\" add \"net20\"\n"
                             "set service \"tcp80\" protocol tcp src-port 0-65535 dst-port 80-80\n"
                             "set service \"hi\" protocol tcp src-port 0-65535 dst-port 1024-65535\n"
+                            "set service \"mid\" protocol tcp src-port 0-65535 dst-port 1024-2048\n"
+                            "set service \"srcmid\" protocol udp src-port 1000-2000 dst-port 0-65535\n"
+                            "set service \"tcpall\" protocol tcp\n"
+                            "set service \"mixmid\" protocol tcp src-port 0-65535 dst-port 1024-2048\n"
+                            "set service \"mixmid\" + 47\n"
                             "set service \"dnsrep\" protocol udp src-port 53-53 dst-port 1024-65535\n"
                             "set service \"gre47\" protocol 47\n"
                             "set service \"echo\" protocol icmp type 8 code 0\n"
@@ -243,6 +357,22 @@ const std::vector<Row> kScreenos = {
      "set policy {p} \"Any\" \"Any\" \"hi\" deny\n",
      Fate::held,
      {{tcp(1024), D}, {tcp(65535), D}, {tcp(1023), P}}},
+    {"custom service port range ending below the top",
+     "set policy {p} \"Any\" \"Any\" \"mid\" deny\n",
+     Fate::held,
+     {{tcp(1024), D}, {tcp(2048), D}, {tcp(1023), P}, {tcp(2049), P}}},
+    {"custom service port range ending below the top, in the entry's own columns",
+     "set policy {p} \"Any\" \"Any\" \"mixmid\" deny\n",
+     Fate::held,
+     {{tcp(1024), D}, {tcp(2048), D}, {proto(47), D}, {tcp(1023), P}, {tcp(2049), P}}},
+    {"custom service source port range",
+     "set policy {p} \"Any\" \"Any\" \"srcmid\" deny\n",
+     Fate::held,
+     {{udp_from(1000, 53), D}, {udp_from(2000, 53), D}, {udp_from(999, 53), P}, {udp_from(2001, 53), P}}},
+    {"custom service without ports",
+     "set policy {p} \"Any\" \"Any\" \"tcpall\" deny\n",
+     Fate::held,
+     {{tcp(1), D}, {tcp(65535), D}, {udp(53), P}}},
     {"custom service source port",
      "set policy {p} \"Any\" \"Any\" \"dnsrep\" deny\n",
      Fate::held,
@@ -286,6 +416,20 @@ const std::vector<Row> kScreenos = {
      "set policy {p} \"Any\" \"Any\" \"g-mixed\" deny\n",
      Fate::held,
      {{proto(47), D}, {tcp(80), D}, {tcp(22), P}}},
+    /* a group a service group row cannot hold (GRE beside TCP ports) makes an entry per member,
+     * source and destination: 64 members, two sources and two destinations are 256 entries, the
+     * most a policy may be; one member more leaves the policy out */
+    {"service group expanded to 256 entries",
+     "set policy {p} \"Any\" \"Any\" \"g-cap\" deny\nset policy {i}\nset src-address \"h9\"\n"
+     "set dst-address \"net20\"\nexit\n",
+     Fate::held,
+     {{tcp(1001), D}, {tcp(1063), D}, {proto(47), D}, {tcp(1064), P}}},
+    {"service group expanded past 256 entries",
+     "set policy {p} \"Any\" \"Any\" \"g-over\" deny\nset policy {i}\nset src-address \"h9\"\n"
+     "set dst-address \"net20\"\nexit\n",
+     Fate::left_out,
+     {{tcp(1001), D}, {tcp(1064), D}},
+     "left out: the policy's services, sources and destinations make more than 256 entries"},
     {"address book entry",
      "set policy {p} \"Any\" \"h9\" \"ANY\" deny\n",
      Fate::held,
@@ -367,6 +511,11 @@ const char *const kCpHead = R"((
 		: (g-rows :type (group) : (ReferenceObject :Name (http)) : (ReferenceObject :Name (above)) : (ReferenceObject :Name (dns53)))
 		: (g-src :type (group) : (ReferenceObject :Name (http)) : (ReferenceObject :Name (dns-reply)))
 		: (g-gre :type (group) : (ReferenceObject :Name (http)) : (ReferenceObject :Name (gre)))
+		: (mid :type (Tcp) :port (1024-2048))
+		: (src-mid :type (Udp) :src_port (1000-2000))
+		: (tcp-any :type (Tcp))
+		: (g-nest-src :type (group) : (ReferenceObject :Name (g-src)) : (ReferenceObject :Name (dns53)))
+		: (g-echo :type (group) : (ReferenceObject :Name (http)) : (ReferenceObject :Name (echo)))
 	)
 )
 )";
@@ -380,6 +529,22 @@ const std::vector<Row> kCheckpoint = {
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (hi)) )",
      Fate::held,
      {{tcp(1024), D}, {tcp(1023), P}}},
+    {"port range ending below the top",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (mid)) )",
+     Fate::held,
+     {{tcp(1024), D}, {tcp(2048), D}, {tcp(1023), P}, {tcp(2049), P}}},
+    {"src_port range",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (src-mid)) )",
+     Fate::held,
+     {{udp_from(1000, 53), D},
+      {udp_from(2000, 53), D},
+      {udp_from(999, 53), P},
+      {udp_from(2001, 53), P},
+      {tcp_from(1500, 53), P}}},
+    {"service without a port",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (tcp-any)) )",
+     Fate::held,
+     {{tcp(1), D}, {tcp(65535), D}, {udp(53), P}}},
     {"port above",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (above)) )",
      Fate::held,
@@ -435,14 +600,35 @@ const std::vector<Row> kCheckpoint = {
      {{tcp(80), D}, {tcp(2000), D}, {udp(53), D}, {tcp(53), P}}},
     {"service group with a src_port",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-src)) )",
-     Fate::left_out,
-     {{tcp(80), D}},
-     "(dns-reply in group g-src: :src_port 53"},
+     Fate::held,
+     {{tcp(80), D}, {udp_from(53, 1024), D}, {udp_from(54, 1024), P}, {udp_from(53, 1023), P}, {tcp(81), P}}},
     {"service group with an IP protocol",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-gre)) )",
+     Fate::held,
+     {{tcp(80), D}, {proto(47), D}, {tcp(81), P}, {proto(50), P}}},
+    {"service group nesting one with a src_port",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-nest-src)) )",
+     Fate::held,
+     {{udp(53), D}, {udp_from(53, 1024), D}, {tcp(80), D}, {tcp(81), P}, {udp_from(54, 1024), P}}},
+    {"service group with an ICMP type",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-echo)) )",
      Fate::left_out,
      {{tcp(80), D}},
-     "(gre in group g-gre: protocol other"},
+     "left out: condition not representable (echo in group g-echo: icmp_type 8)"},
+    {"service group with an ICMP type, a drop a later rule completes",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-echo)) )",
+     Fate::held,
+     {{tcp(80), D}, {icmp_echo(), D}, {tcp(81), P}},
+     "echo in group g-echo: icmp_type 8 has no place in the model: the entry keeps the other members, and the entries "
+     "after it deny what this one matched",
+     ":action ( : (drop) ) :services ( : (ReferenceObject :Name (icmp-all)) )\n:action ( : (accept) )"},
+    {"service group with an ICMP type, an accept",
+     ":action ( : (accept) ) :services ( : (ReferenceObject :Name (g-echo)) )",
+     Fate::narrower,
+     {{tcp(80), P}, {tcp(81), D}, {icmp_echo(), P, D}},
+     "echo in group g-echo: icmp_type 8 has no place in the model: the entry keeps the other members, so what this one "
+     "matched now meets the next entries",
+     ":action ( : (drop) )"},
     {"host and network objects",
      ":action ( : (drop) ) :dst ( : (ReferenceObject :Name (h9)) : (ReferenceObject :Name (net20)) )",
      Fate::held,
@@ -472,10 +658,20 @@ const std::vector<Row> kCheckpoint = {
      {{tcp(80), P}}},
 };
 
-/* The generated files, and for each family's row the first and last line of its entry. */
+/* A family's rows go into files of a few rows each, so that every report of a file is shown (the
+ * reports of a file beyond a few dozen are only counted). */
+constexpr std::size_t kRowsPerFile = 12;
+
+/* Where a row is: the device of its file, the file's name, the first and last line of its entry. */
+struct Place {
+    std::string host, file;
+    int first = 0, last = 0;
+};
+
+/* The generated files, and where each family's rows are. */
 struct Generated {
     std::vector<std::pair<std::string, std::string>> files;
-    std::vector<std::pair<int, int>> asa_lines, ns_lines, cp_lines;
+    std::vector<Place> asa, ns, cp;
 };
 
 int lines_in(const std::string &text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -485,41 +681,91 @@ void replace_all(std::string &s, const std::string &from, const std::string &to)
         s.replace(at, from.size(), to);
 }
 
+/* Two service groups of GRE and TCP ports 1001 and up: "g-cap" of 64 members, "g-over" of 65. */
+std::string ns_wide_groups() {
+    std::string out = "set group service \"g-cap\" add \"gre47\"\nset group service \"g-over\" add \"gre47\"\n";
+    for (int port = 1001; port <= 1064; ++port) {
+        const std::string name = "\"c" + std::to_string(port) + "\"";
+        out += "set service " + name + " protocol tcp src-port 0-65535 dst-port " + std::to_string(port) + "-" +
+               std::to_string(port) + "\n";
+        if (port < 1064) out += "set group service \"g-cap\" add " + name + "\n";
+        out += "set group service \"g-over\" add " + name + "\n";
+    }
+    return out;
+}
+
+/* A row's last entries, one a line; `otherwise` when it gives none. */
+std::vector<std::string> last_entries(const char *last, const char *otherwise) {
+    std::vector<std::string> out;
+    std::istringstream lines(*last ? last : otherwise);
+    for (std::string line; std::getline(lines, line);) out.push_back(line);
+    return out;
+}
+
+/* The file of a family's row k: made from `head` (with the file's part number for "{n}") when k
+ * is the first row of its part. */
+std::string &part_of(Generated &out, std::size_t k, const std::string &path, std::string head) {
+    const std::string n = std::to_string(k / kRowsPerFile);
+    std::string name = path;
+    replace_all(name, "{n}", n);
+    if (k % kRowsPerFile == 0) {
+        replace_all(head, "{n}", n);
+        out.files.emplace_back(name, head);
+    }
+    return out.files.back().second;
+}
+
+/* The device name of a family's row k. */
+std::string host_of(const char *host, std::size_t k) { return host + std::string("-") + std::to_string(k / kRowsPerFile); }
+
 const Generated &generated() {
     static const Generated g = [] {
         Generated out;
-        std::string asa = kAsaHead;
+        std::string asa_head = kAsaHead, ns_head = kNsHead, cp_head = kCpHead;
+        replace_all(asa_head, "hostname fw-grammar\n", "hostname fw-grammar-{n}\n");
+        replace_all(ns_head, "set hostname ns-grammar\n", "set hostname ns-grammar-{n}\n");
+        replace_all(cp_head, ": (gw :type (gateway)", ": (gw-{n} :type (gateway)");
         for (std::size_t k = 0; k < kAsa.size(); ++k) {
+            std::string &asa = part_of(out, k, "cisco/fw-grammar-{n}.cfg", asa_head);
             const std::string list = "access-list L" + std::to_string(k + 1) + " extended ";
             asa += list + "deny ip host 203.0.113.254 any\n";
-            out.asa_lines.emplace_back(lines_in(asa) + 1, lines_in(asa) + 1);
-            asa += list + kAsa[k].entry + "\n" + list + "permit ip any any\n";
+            out.asa.push_back({host_of("fw-grammar", k), out.files.back().first, lines_in(asa) + 1, lines_in(asa) + 1});
+            asa += list + kAsa[k].entry + "\n";
+            for (const std::string &entry : last_entries(kAsa[k].last, "permit ip any any")) asa += list + entry + "\n";
         }
-        std::string ns = kNsHead;
         for (std::size_t k = 0; k < kScreenos.size(); ++k) {
+            /* the wide service groups only in the file of the rows naming them (each service a
+             * policy does not hold is reported) */
+            bool wide = false;
+            for (std::size_t r = k - k % kRowsPerFile; r < std::min(kScreenos.size(), k - k % kRowsPerFile + kRowsPerFile); ++r)
+                wide = wide || std::string(kScreenos[r].entry).find("g-cap") != std::string::npos ||
+                       std::string(kScreenos[r].entry).find("g-over") != std::string::npos;
+            std::string &ns = part_of(out, k, "juniper/ns-grammar-{n}.cfg", ns_head + (wide ? ns_wide_groups() : ""));
             const std::string n = std::to_string(k + 1), zones = "from \"S" + n + "\" to \"D" + n + "\"";
             const int id = 3 * static_cast<int>(k) + 1;
             ns += "set policy id " + std::to_string(id) + " " + zones + " \"never\" \"Any\" \"ANY\" deny\n";
             std::string row = kScreenos[k].entry;
             replace_all(row, "{p}", "id " + std::to_string(id + 1) + " " + zones);
             replace_all(row, "{i}", "id " + std::to_string(id + 1));
-            out.ns_lines.emplace_back(lines_in(ns) + 1, lines_in(ns) + lines_in(row));
+            out.ns.push_back({host_of("ns-grammar", k), out.files.back().first, lines_in(ns) + 1, lines_in(ns) + lines_in(row)});
             ns += row + "set policy id " + std::to_string(id + 2) + " " + zones + " \"Any\" \"Any\" \"ANY\" permit\n";
         }
-        std::string cp = kCpHead;
         for (std::size_t k = 0; k < kCheckpoint.size(); ++k) {
+            std::string &cp = part_of(out, k, "cisco/cp-grammar-{n}.C", cp_head);
             cp += "(rule-base \"##R" + std::to_string(k + 1) + "\"\n";
             cp += "\t:rule ( :action ( : (drop) ) :src ( : (ReferenceObject :Name (never)) ) )\n";
-            out.cp_lines.emplace_back(lines_in(cp) + 1, lines_in(cp) + 1);
-            cp += std::string("\t:rule ( ") + kCheckpoint[k].entry + " )\n\t:rule ( :action ( : (accept) ) )\n)\n";
+            out.cp.push_back({host_of("gw", k), out.files.back().first, lines_in(cp) + 1, lines_in(cp) + 1});
+            cp += std::string("\t:rule ( ") + kCheckpoint[k].entry + " )\n";
+            for (const std::string &rule : last_entries(kCheckpoint[k].last, ":action ( : (accept) )"))
+                cp += "\t:rule ( " + rule + " )\n";
+            cp += ")\n";
         }
-        out.files = {{"cisco/fw-grammar.cfg", asa}, {"juniper/ns-grammar.cfg", ns}, {"cisco/cp-grammar.C", cp}};
         return out;
     }();
     return g;
 }
 
-/* The import of the three files, listing the lines no reader accounted for. */
+/* The import of the generated files, listing the lines no reader accounted for. */
 const test_support::ImportRun &imported() {
     static const test_support::ImportRun run = [] {
         test_support::ImportSteps steps;
@@ -551,24 +797,28 @@ std::string reports_of(const std::string &file) {
     return out;
 }
 
-/* Every row's packets against the saved list, and its line's reports against its fate. */
+/* Every row's packets against the saved list (`saved` asked with the row's index and device),
+ * and its line's reports against its fate. */
 template <typename Verdictor>
-void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, int>> &lines, const std::string &file,
-                const std::string &statement_prefix, Verdictor saved) {
-    const std::string reports = reports_of(file);
+void check_rows(const std::vector<Row> &rows, const std::vector<Place> &places, const std::string &statement_prefix,
+                Verdictor saved) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
         SCOPED_TRACE(std::string(r.keyword) + " (" + r.entry + ")");
+        const Place &at = places[k];
+        const std::string reports = reports_of(at.file.substr(at.file.find('/') + 1));
         for (const Probe &probe : r.probes) {
             Trouble t;
-            const Verdict v = saved(k, probe.packet, t);
+            const Verdict v = saved(k, attrs(at.host), probe.packet, t);
             EXPECT_EQ(t.why, "") << "a saved cell the evaluator cannot read";
-            const Verdict expected = r.fate == Fate::left_out ? P : probe.device;
+            const Verdict expected = r.fate == Fate::left_out ? P : probe.saved.value_or(probe.device);
             EXPECT_EQ(std::string(verdict_name(v)), verdict_name(expected))
-                << (r.fate == Fate::left_out ? "the verdict of the permit after the entry left out" : "the device's verdict");
+                << (r.fate == Fate::left_out ? "the verdict of the permit after the entry left out"
+                    : probe.saved            ? "the verdict of the entries after the member left out"
+                                             : "the device's verdict");
         }
         std::string own; /* the reports of the row's lines */
-        for (int line = lines[k].first; line <= lines[k].second; ++line) {
+        for (int line = at.first; line <= at.last; ++line) {
             const std::string at = "line " + std::to_string(line) + ": " + statement_prefix;
             for (std::size_t found = reports.find(at); found != std::string::npos; found = reports.find(at, found + 1))
                 own += reports.substr(found, reports.find('\n', found) - found) + "\n";
@@ -583,7 +833,7 @@ void check_rows(const std::vector<Row> &rows, const std::vector<std::pair<int, i
     }
 }
 
-/* Every line of the three files is read, reported or carries nothing: an entry left out is
+/* Every line of the generated files is read, reported or carries nothing: an entry left out is
  * reported with its lines (a Check Point rule's own entries included). */
 TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
@@ -593,30 +843,26 @@ TEST(FirewallGrammarE2E, EveryLineIsAccountedFor) {
 
 TEST(FirewallGrammarE2E, AsaEntriesDecideAsTheDeviceOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &fw = first_row(attrs("fw-grammar"), "Firewall Parameters");
-    const json &routing = first_row(attrs("fw-grammar"), "IP Routing Parameters");
-    check_rows(kAsa, generated().asa_lines, "fw-grammar.cfg", "access-list L",
-               [&fw, &routing](std::size_t k, const Packet &p, Trouble &t) {
-                   return firewall_list_verdict(fw, routing, "L" + std::to_string(k + 1), p, t);
-               });
+    check_rows(kAsa, generated().asa, "access-list L", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
+        return firewall_list_verdict(first_row(node, "Firewall Parameters"), first_row(node, "IP Routing Parameters"),
+                                     "L" + std::to_string(k + 1), p, t);
+    });
 }
 
 TEST(FirewallGrammarE2E, ScreenosPoliciesDecideAsTheDeviceOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &global = first_row(first_row(attrs("ns-grammar"), "Netscreen Parameters"), "Global Configurations");
-    check_rows(kScreenos, generated().ns_lines, "ns-grammar.cfg", "", [&global](std::size_t k, const Packet &p, Trouble &t) {
+    check_rows(kScreenos, generated().ns, "", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
         const std::string n = std::to_string(k + 1);
-        return screenos_verdict(global, "S" + n, "D" + n, p, t);
+        return screenos_verdict(first_row(first_row(node, "Netscreen Parameters"), "Global Configurations"), "S" + n, "D" + n, p,
+                                t);
     });
 }
 
 TEST(FirewallGrammarE2E, CheckpointRulesDecideAsTheGatewayOrAreReported) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const json &fw = first_row(attrs("gw"), "Firewall Parameters");
-    check_rows(kCheckpoint, generated().cp_lines, "cp-grammar.C", "rule 2 of R",
-               [&fw](std::size_t k, const Packet &p, Trouble &t) {
-                   return firewall_list_verdict(fw, "R" + std::to_string(k + 1), p, t);
-               });
+    check_rows(kCheckpoint, generated().cp, "rule 2 of R", [](std::size_t k, const json &node, const Packet &p, Trouble &t) {
+        return firewall_list_verdict(first_row(node, "Firewall Parameters"), "R" + std::to_string(k + 1), p, t);
+    });
 }
 
 } // namespace

@@ -157,7 +157,21 @@ const std::vector<FilterRow> &filter_rows() {
          {"discard"},
          Fate::held,
          "Source Port",
-         {{from_port(udp("192.0.2.7", "10.9.0.1", 53), 1500), D}, {udp("192.0.2.7", "10.9.0.1", 53), P}}},
+         {{from_port(udp("192.0.2.7", "10.9.0.1", 53), 1500), D},
+          {from_port(udp("192.0.2.7", "10.9.0.1", 53), 1024), D},
+          {from_port(udp("192.0.2.7", "10.9.0.1", 53), 2047), D},
+          {from_port(udp("192.0.2.7", "10.9.0.1", 53), 2048), P},
+          {from_port(udp("192.0.2.7", "10.9.0.1", 53), 1023), P},
+          {udp("192.0.2.7", "10.9.0.1", 53), P}}},
+        {"destination-port range",
+         {"destination-port 1024-2047"},
+         {"discard"},
+         Fate::held,
+         "Dest Port",
+         {{tcp("192.0.2.7", "10.9.0.1", 1024), D},
+          {tcp("192.0.2.7", "10.9.0.1", 2047), D},
+          {tcp("192.0.2.7", "10.9.0.1", 2048), P},
+          {tcp("192.0.2.7", "10.9.0.1", 1023), P}}},
         {"destination-port",
          {"destination-port ssh"},
          {"discard"},
@@ -372,6 +386,8 @@ struct PolicyRow {
     Fate fate;
     const char *written; /* held: the "Match Property" (or "Set Attribute") the term writes; "" none */
     std::vector<RouteProbe> probes;
+    /* a term between the row's and the last one: its conditions and actions (none when empty) */
+    std::vector<std::string> next_from = {}, next_then = {};
 };
 
 const Route k10 = route("10.1.0.0/16"), k20 = route("20.1.0.0/16");
@@ -710,41 +726,59 @@ const std::vector<PolicyRow> &policy_rows() {
          Fate::decides_nothing,
          "",
          {{k10, R}}},
-        /* actions the model has no place for */
-        {"trace", {"route-filter 10.0.0.0/8 orlonger"}, {"trace", "reject"}, Fate::left_out, "", {{k10, R}}},
+        /* actions the model has no place for: they change the route, or what the device does with
+         * it, never its fate; reported, the term kept with its accept or reject */
+        {"trace", {"route-filter 10.0.0.0/8 orlonger"}, {"trace", "reject"}, Fate::decides_nothing, "", {{k10, R}}},
         {"install-nexthop",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"install-nexthop lsp L1", "reject"},
-         Fate::left_out,
+         Fate::decides_nothing,
          "",
          {{k10, R}}},
-        {"priority", {"route-filter 10.0.0.0/8 orlonger"}, {"priority high", "reject"}, Fate::left_out, "", {{k10, R}}},
+        {"priority", {"route-filter 10.0.0.0/8 orlonger"}, {"priority high", "reject"}, Fate::decides_nothing, "", {{k10, R}}},
         {"forwarding-class (policy)",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"forwarding-class FC", "reject"},
-         Fate::left_out,
+         Fate::decides_nothing,
          "",
          {{k10, R}}},
         {"destination-class",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"destination-class GOLD", "reject"},
-         Fate::left_out,
+         Fate::decides_nothing,
          "",
          {{k10, R}}},
-        {"source-class", {"route-filter 10.0.0.0/8 orlonger"}, {"source-class GOLD", "reject"}, Fate::left_out, "", {{k10, R}}},
+        {"source-class",
+         {"route-filter 10.0.0.0/8 orlonger"},
+         {"source-class GOLD", "reject"},
+         Fate::decides_nothing,
+         "",
+         {{k10, R}}},
         {"cos-next-hop-map",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"cos-next-hop-map M", "reject"},
-         Fate::left_out,
+         Fate::decides_nothing,
          "",
          {{k10, R}}},
         {"as-path-expand",
          {"route-filter 10.0.0.0/8 orlonger"},
          {"as-path-expand last-as count 2", "reject"},
-         Fate::left_out,
+         Fate::decides_nothing,
          "",
          {{k10, R}}},
-        {"tag2 (action)", {"route-filter 10.0.0.0/8 orlonger"}, {"tag2 5", "reject"}, Fate::left_out, "", {{k10, R}}},
+        {"tag2 (action)", {"route-filter 10.0.0.0/8 orlonger"}, {"tag2 5", "reject"}, Fate::decides_nothing, "", {{k10, R}}},
+        {"tag2 on a term that goes on", {"route-filter 10.0.0.0/8 orlonger"}, {"tag2 6"}, Fate::decides_nothing, "", {{k10, A}}},
+        /* ... unless the term goes on to a term that tests what the action changes: that term
+         * would see another route than the device's, so the term is left out (the device rejects
+         * the route once its path is expanded) */
+        {"as-path-expand before a term testing the path",
+         {"route-filter 10.0.0.0/8 orlonger"},
+         {"as-path-expand last-as count 2"},
+         Fate::left_out,
+         "",
+         {{with("10.1.0.0/16", [](Route &r) { r.as_path_length = 1; }), R}},
+         {"as-path-calc-length 3 equal"},
+         {"reject"}},
     };
     return rows;
 }
@@ -804,6 +838,7 @@ std::vector<std::pair<std::string, std::string>> grammar_files() {
         const std::string head = "set policy-options policy-statement " + policy_name(i);
         term(out, head, "first", {"route-filter 198.51.100.0/24 exact"}, {"reject"});
         term(out, head, "row", policies[i].from, policies[i].then);
+        if (!policies[i].next_then.empty()) term(out, head, "next", policies[i].next_from, policies[i].next_then);
         term(out, head, "last", {}, {"accept"});
     }
     return files;
@@ -937,7 +972,10 @@ TEST(JunosListGrammar, PolicyTermsGiveTheDevicesVerdictOrAreLeftOut) {
 TEST(JunosListGrammar, ActionsDecidingNothingAreReportedOnce) {
     const std::string &err = imported().err;
     for (const char *said : {"term row then: not read: the model has no place for it (load-balance per-packet)",
-                             "term row then: not read: the model has no place for it (default-action accept)"}) {
+                             "term row then: not read: the model has no place for it (default-action accept)",
+                             "term row then: not read: the model has no place for it (tag2 5)",
+                             "term row then: not read: the model has no place for it (as-path-expand last-as count 2)",
+                             "term row then: not read: the model has no place for it (trace)"}) {
         const std::size_t at = err.find(said);
         EXPECT_NE(at, std::string::npos) << said << "\n" << err;
         if (at != std::string::npos) {

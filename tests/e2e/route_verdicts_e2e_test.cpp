@@ -570,13 +570,13 @@ const Case kCases[] = {
          return r;
      }(),
      R, false, R},
-    {"braces valueless action left out", "rv-jb", "B-TRACE", kPolicy,
+    {"braces valueless action reported, its term kept", "rv-jb", "B-TRACE", kPolicy,
      [] {
          Route r = route("10.1.0.0/16");
          r.protocol = "static";
          return r;
      }(),
-     A, true, R},
+     A, false, A},
     {"ios standard acl permits", "rv-acl", "RM-ACL", kMap, route("10.50.1.0/24"), A, false, A},
     {"ios standard acl: the deny clause", "rv-acl", "RM-ACL", kMap, route("10.51.0.0/16"), R, false, R},
     {"ios extended acl: network and mask", "rv-acl", "RM-EXT", kMap, route("10.60.5.0/24"), A, false, A},
@@ -774,11 +774,6 @@ TEST(RouteVerdictsE2E, LeftOutClausesAreReported) {
           "line 31: policy-options policy-statement B-AGG term a from: left out: traffic this entry denied now meets the next "
           "entries",
           "line 33: policy-options policy-statement B-AGG term a then: left out with its term: a condition of the term is not "
-          "representable",
-          "line 51: policy-options policy-statement B-TRACE term t from: left out with its term: an action of the term is not "
-          "representable",
-          "line 53: policy-options policy-statement B-TRACE term t then: left out: action not representable (trace)",
-          "line 54: policy-options policy-statement B-TRACE term t then: left out with its term: an action of the term is not "
           "representable"}},
         {"rv-acl.cfg", {}},
         {"rv-cont.cfg",

@@ -79,8 +79,8 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     EXPECT_EQ(at<RtrT_Address>(db->addresses, 0)->value, 0x0a000009u) << "the name resolved";
     RtrT_PIX_Service_Object_Group *svc = Rtr_PIX_Service_Object_Group_Access(pix, "SVC");
     ASSERT_NE(svc, nullptr);
-    /* the service with a source port is left out: the group keeps destination ports only, and
-     * without its source port the service would match more */
+    /* the service with a source port has no row of the group, which keeps destination ports only
+     * (an entry naming the group holds each member in its own columns) */
     ASSERT_EQ(prg_list_size(svc->ports), 1);
     EXPECT_STREQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->port, "1000-1010");
     EXPECT_EQ(at<RtrT_PIX_Service_Object_Group_Port_Values>(svc->ports, 0)->type, RTRC_PIX_SERVICE_TCP);
@@ -94,9 +94,9 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
 
     RtrT_Packet_Filter *in = Rtr_Description_Packet_Filter_By_Label_Access(d, "IN");
     ASSERT_NE(in, nullptr);
-    /* the entry naming SVC, which holds less than the device's, is left out; the remark is the
-     * list's description */
-    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 2);
+    /* the entry naming SVC, whose rows would hold less than the device's, is an entry per member
+     * of it, in the members' own columns; the remark is the list's description */
+    ASSERT_EQ(Rtr_Packet_Filter_Num_Entries_Get(in), 4);
     EXPECT_STREQ(Rtr_Packet_Filter_Description_Get(in), "the last line");
     const RtrT_Packet_Filter_Entry *e0 = Rtr_Packet_Filter_Access(in, 0);
     EXPECT_STREQ(e0->dst_network_object_group, "ALL");
@@ -105,6 +105,16 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     const RtrT_Packet_Filter_Entry *e1 = Rtr_Packet_Filter_Access(in, 1);
     EXPECT_EQ(e1->source_address.value, 0x0a000009u);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(e1), 2) << "a range as gt and lt";
+    const RtrT_Packet_Filter_Entry *udp = Rtr_Packet_Filter_Access(in, 2), *tcp = Rtr_Packet_Filter_Access(in, 3);
+    EXPECT_EQ(udp->protocol.number, 17);
+    EXPECT_EQ(udp->dst_port_service_object_group, nullptr);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(udp), 1);
+    EXPECT_EQ(Rtr_Port_Comparison_Number_Get(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(udp, 0)), 3);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(udp), 1);
+    EXPECT_EQ(Rtr_Port_Comparison_Number_Get(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(udp, 0)), 1236);
+    EXPECT_EQ(tcp->protocol.number, 6);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(tcp), 0);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(tcp), 2) << "1000-1010 as gt 999 and lt 1011";
     RtrT_Packet_Filter *std_list = Rtr_Description_Packet_Filter_By_Label_Access(d, "STD");
     ASSERT_NE(std_list, nullptr);
     EXPECT_EQ(Rtr_Packet_Filter_Access(std_list, 0)->destination_address.value, 0x0a000005u);
@@ -136,10 +146,7 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
         reasons += std::to_string(i.line) + " " + i.statement + ": " + i.reason + "\n";
     EXPECT_EQ(reasons.find("range"), std::string::npos) << reasons;
     EXPECT_NE(reasons.find("route outside: missing next hop"), std::string::npos) << reasons;
-    EXPECT_NE(reasons.find("access-list IN: left out: condition not representable (service-object udp source eq 3 eq 1236 "
-                           "in SVC)"),
-              std::string::npos)
-        << reasons;
+    EXPECT_EQ(reasons.find("access-list IN"), std::string::npos) << reasons;
 }
 
 /* Twice NAT: the real side's hosts send to the destination's mapped object, which the rule
@@ -440,9 +447,11 @@ object network SRV
         int line;
         const char *reason;
     };
+    const char *const v6 =
+        "IPv6 address not read: the model keeps IPv4 lists, and an entry naming the group takes its IPv4 members";
     const Case cases[] = {{3, "IPv6 name not read"},
-                          {5, "IPv6 address not read"},
-                          {7, "IPv6 address not read"},
+                          {5, v6},
+                          {7, v6},
                           {8, "IPv6 entry not read"},
                           {9, "IPv6 entry not read"},
                           {10, "Ethertype filter read for security contexts only"},
@@ -513,6 +522,27 @@ TEST_F(RecordsPixTest, SecurityContextsAreReadWhenParsingEnds) {
 
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+/* An entry naming a service group no group row holds becomes an entry per member: 256 of them at
+ * the most, one more leaves the entry out, reported. */
+TEST_F(RecordsPixTest, ServiceGroupEntriesUpToTheCap) {
+    for (const int members : {256, 257}) {
+        SCOPED_TRACE(members);
+        std::string text = "ASA Version 9.8(4)\nhostname fw\nobject-group service WIDE\n";
+        for (int k = 0; k < members; ++k) text += " service-object tcp source eq " + std::to_string(1000 + k) + "\n";
+        const int entry_line = members + 4;
+        text += "access-list W extended deny object-group WIDE any any\naccess-list W extended permit ip any any\n";
+        RtrT_Router_Desc *d = make(text.c_str(), "fw.cfg");
+        ASSERT_NE(d, nullptr);
+        RtrT_Packet_Filter *w = Rtr_Description_Packet_Filter_By_Label_Access(d, "W");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Rtr_Packet_Filter_Num_Entries_Get(w), members == 256 ? 257 : 1);
+        const std::string issues = issues_text(rtrcfg::parse_any(text));
+        const std::string left_out =
+            "line " + std::to_string(entry_line) + ": access-list W: left out: the services of WIDE make more than 256 entries\n";
+        EXPECT_EQ(issues.find(left_out) != std::string::npos, members == 257) << issues;
+    }
 }
 
 TEST_F(RecordsPixTest, RouterConfigurationsGetNoFirewallRecords) {

@@ -42,10 +42,12 @@ constexpr Named kPixPorts[] = {{"aol", 5190},
                                {"bootpc", 68},
                                {"bootps", 67},
                                {"chargen", 19},
+                               {"cifs", 3020},
                                {"citrix-ica", 1494},
                                {"cmd", 514},
                                {"ctiqbe", 2748},
                                {"daytime", 13},
+                               {"diameter", 3868},
                                {"discard", 9},
                                {"dnsix", 195},
                                {"domain", 53},
@@ -105,6 +107,7 @@ constexpr Named kPixPorts[] = {{"aol", 5190},
                                {"tftp", 69},
                                {"time", 37},
                                {"uucp", 540},
+                               {"vxlan", 4789},
                                {"who", 513},
                                {"whois", 43},
                                {"www", 80},
@@ -112,6 +115,44 @@ constexpr Named kPixPorts[] = {{"aol", 5190},
 
 bool named_value(std::span<const Named> table, std::string_view word, int32_t &out) {
     return text::find_named(table, word, out) || text::number(word, 0, 65535, out);
+}
+
+/* An entry's side names no group, object, interface or service group: an address and mask. */
+bool plain(const PixAclSide &s) { return s.group.empty() && s.interface.empty() && s.service_group.empty(); }
+
+/* Two sides no address of which both hold (two plain sides of disjoint prefixes). */
+bool disjoint(const PixAclSide &a, const PixAclSide &b) {
+    const uint32_t m = a.address.mask & b.address.mask;
+    return plain(a) && plain(b) && (a.address.value & m) != (b.address.value & m);
+}
+
+/* Side `outer` holds every address `inner` does (any, or a plain prefix holding inner's). */
+bool covers(const PixAclSide &outer, const PixAclSide &inner) {
+    if (!plain(outer)) return false;
+    const uint32_t m = outer.address.mask;
+    if (m == 0) return true;
+    return plain(inner) && (inner.address.mask & m) == m && (inner.address.value & m) == (outer.address.value & m);
+}
+
+/* Whether the entries after entry k of its list deny every packet of IP protocol `protocol` that
+ * entry k's addresses take, before any of them might permit one (the end of a list denies); so a
+ * deny may leave out a member of that protocol and its list still give the device's verdict. An
+ * entry whose protocol or ports are a group's, or the list's 1024th entry after k, answers no. */
+bool later_entries_deny(const std::vector<PixAce> &aces, std::size_t k, int32_t protocol) {
+    const PixAce &e = aces[k];
+    std::size_t seen = 0;
+    for (std::size_t j = k + 1; j < aces.size(); ++j) {
+        const PixAce &a = aces[j];
+        if (a.list != e.list || a.action == 0) continue;
+        if (++seen > 1024) return false;
+        const bool grouped = !a.protocol_group.empty() || (a.protocol == -1 && !a.destination.service_group.empty());
+        const bool any_protocol = a.protocol == 135 || (a.protocol == -1 && !grouped);
+        if (!grouped && !any_protocol && a.protocol != protocol) continue;
+        if (disjoint(a.source, e.source) || disjoint(a.destination, e.destination)) continue;
+        return a.action == 1 && !grouped && a.source.ports.empty() && a.destination.ports.empty() && covers(a.source, e.source) &&
+               covers(a.destination, e.destination);
+    }
+    return true;
 }
 
 class PixReader {
@@ -349,24 +390,123 @@ public:
             side.interface.clear();
             return true;
         };
-        std::erase_if(pix_.aces, [&](PixAce &ace) {
-            if (ace.action == 0) return false; /* a remark */
-            host_of(ace.source);
-            std::string why = entry_unheld(ace);
-            if (why.empty() && !host_of(ace.destination))
-                why = std::string(kConditionLeftOut) + " (interface " + ace.destination.interface +
-                      ": the file gives the interface no address)";
-            if (why.empty()) return false;
+        std::vector<PixAce> aces = std::move(pix_.aces);
+        pix_.aces.clear();
+        pix_.aces.reserve(aces.size());
+        for (std::size_t k = 0; k < aces.size(); ++k) {
+            PixAce &ace = aces[k];
+            bool deny = ace.action == 1; /* a deny left out says where what it denied goes */
+            std::string why;
+            if (ace.action != 0) { /* not a remark */
+                host_of(ace.source);
+                why = entry_unheld(ace);
+                if (why.empty() && !host_of(ace.destination))
+                    why = std::string(kConditionLeftOut) + " (interface " + ace.destination.interface +
+                          ": the file gives the interface no address)";
+                if (const std::string *g = why.empty() ? ipv6_side(ace) : nullptr) {
+                    why = std::string(kNoIpv4LeftOut) + " (every address of " + *g + " is an IPv6 one)";
+                    deny = false;
+                }
+                if (why.empty() && ace.protocol == -1 && !ace.destination.service_group.empty() &&
+                    !group_rows(ace.destination.service_group)) {
+                    why = services_settle(aces, k);
+                    if (why.empty()) continue; /* the entries of its members are in */
+                }
+            }
+            if (why.empty()) {
+                pix_.aces.push_back(std::move(ace));
+                continue;
+            }
             text::add_issue(cfg_, "access-list " + ace.list, why, ace.line);
-            entry_left_out(ace.list, ace.action == 1, ace.line);
-            return true;
-        });
+            entry_left_out(ace.list, deny, ace.line);
+        }
         for (const PixAce &ace : pix_.aces)
             if (ace.action != 0) left_out_lists_.erase(ace.list);
         for (const auto &[list, line] : left_out_lists_) text::add_issue(cfg_, "access-list " + list, kListFiltersNothing, line);
     }
 
 private:
+    /* An entry naming a service object or group whose members no service group row holds (a
+     * source port, another protocol): an entry per member, in the member's own columns, appended
+     * to the lists' entries. A member no entry holds (an ICMP type) is left out of a permit, which
+     * is narrower (reported), and of a deny whose later entries deny what it matched (reported);
+     * else the entry is left out: the reason, empty when its entries are in. */
+    std::string services_settle(const std::vector<PixAce> &aces, std::size_t k) {
+        constexpr std::size_t kMaxEntries = 256;
+        const PixAce &ace = aces[k];
+        const std::string &group = ace.destination.service_group;
+        std::vector<std::pair<const PixService *, const std::string *>> members, unheld;
+        services_of(group, members);
+        std::vector<PixAce> made;
+        for (const auto &[svc, in] : members) {
+            if (!svc->unheld.empty()) {
+                unheld.emplace_back(svc, in);
+                continue;
+            }
+            if (!svc->source.empty() && !ace.source.ports.empty())
+                return std::string(kConditionLeftOut) + " (source ports beside the source ports of service " + *in + ")";
+            PixAce e = ace;
+            e.protocol = svc->protocol;
+            e.destination.service_group.clear();
+            if (!svc->source.empty()) e.source.ports = svc->source;
+            e.destination.ports = svc->destination;
+            made.push_back(std::move(e));
+            if (made.size() > kMaxEntries) return "left out: the services of " + group + " make more than 256 entries";
+        }
+        for (const auto &[svc, in] : unheld)
+            if (made.empty() || (ace.action == 1 && !later_entries_deny(aces, k, svc->protocol)))
+                return std::string(kConditionLeftOut) + " (" + svc->unheld + " in " + *in + ")";
+        for (const auto &[svc, in] : unheld)
+            text::add_issue(cfg_, "access-list " + ace.list,
+                            "not read: " + svc->unheld + " in " + *in + " " +
+                                (ace.action == 1 ? kMemberDeniedLater : kMemberNarrowerPermit),
+                            ace.line);
+        for (PixAce &e : made) pix_.aces.push_back(std::move(e));
+        return {};
+    }
+
+    /* The services of service object or group `name`, its sub-groups' after its own, each with the
+     * name of the group that holds it, appended to `out` (entry_unheld() found each defined). */
+    void services_of(const std::string &name, std::vector<std::pair<const PixService *, const std::string *>> &out,
+                     int depth = 0) const {
+        const auto it = svc_by_name_.find(name);
+        if (it == svc_by_name_.end() || depth > 8) return;
+        const PixServiceGroup &g = pix_.service_groups[it->second];
+        for (const PixService &s : g.services) out.emplace_back(&s, &g.name);
+        for (const std::string &sub : g.sub_groups) services_of(sub, out, depth + 1);
+    }
+
+    /* Whether a service group row holds every member of service object or group `name`. */
+    bool group_rows(const std::string &name, int depth = 0) const {
+        const auto it = svc_by_name_.find(name);
+        if (it == svc_by_name_.end() || depth > 8) return true;
+        const PixServiceGroup &g = pix_.service_groups[it->second];
+        return g.rows && std::all_of(g.sub_groups.begin(), g.sub_groups.end(),
+                                     [&](const std::string &sub) { return group_rows(sub, depth + 1); });
+    }
+
+    /* The network object or group an entry names on either side that holds no IPv4 address and
+     * an IPv6 one (the entry matches no IPv4 packet); nullptr when there is none. */
+    const std::string *ipv6_side(const PixAce &ace) const {
+        for (const PixAclSide *side : {&ace.source, &ace.destination})
+            if (!side->group.empty() && network_addresses(side->group) == Addresses::ipv6_only) return &side->group;
+        return nullptr;
+    }
+    enum class Addresses { ipv4, none, ipv6_only };
+    Addresses network_addresses(const std::string &name, int depth = 0) const {
+        const auto it = net_by_name_.find(name);
+        if (it == net_by_name_.end() || depth > 8) return Addresses::ipv4; /* entry_unheld() says why */
+        const PixNetworkGroup &g = pix_.network_groups[it->second];
+        if (!g.addresses.empty()) return Addresses::ipv4;
+        Addresses held = g.ipv6 ? Addresses::ipv6_only : Addresses::none;
+        for (const std::string &sub : g.sub_groups) {
+            const Addresses a = network_addresses(sub, depth + 1);
+            if (a == Addresses::ipv4) return a;
+            if (a == Addresses::ipv6_only) held = a;
+        }
+        return held;
+    }
+
     /* "firewall transparent|routed" (a context's mode). */
     const char *firewall_line(Words w) {
         if (kw(w, 1, "transparent")) store(pix_.transparent, true);
@@ -549,6 +689,7 @@ private:
         std::vector<std::string_view> w;
         words_of(l.text, w);
         if (w.empty()) return;
+        member_kept_ = false;
         const char *err = nullptr;
         if (iequals(w[0], "description") && block_ != unread && block_ != none) {
             err = description(text::rest_from(l.text, w, 1));
@@ -588,7 +729,7 @@ private:
         }
         if (err) {
             issue(l, w, err);
-            note_unheld(w);
+            if (!member_kept_) note_unheld(w);
         }
     }
 
@@ -629,6 +770,13 @@ private:
         if (is_icmp_group(name)) return {};
         return group_unheld("service object", name, pix_.service_groups, svc_by_name_, svc_unheld_);
     }
+    /* The same for a group in a port's place, which a service group row holds whole or not at all. */
+    std::string port_group_unheld(const std::string &name) const {
+        if (std::string why = service_unheld(name); !why.empty()) return why;
+        if (!group_rows(name))
+            return std::string(kConditionLeftOut) + " (service group " + name + " in a port's place holds other than ports)";
+        return {};
+    }
 
     /* Why an entry cannot hold what it names: an object or group that is not defined, or whose
      * members are not all read; empty when it can. */
@@ -636,8 +784,14 @@ private:
         for (const PixAclSide *side : {&ace.source, &ace.destination}) {
             if (!side->group.empty())
                 if (std::string why = network_unheld(side->group); !why.empty()) return why;
+            /* a group in the protocol's place stands for protocols and ports: one entry per member
+             * where no group row holds them */
+            const bool protocol_place = side == &ace.destination && ace.protocol == -1;
             if (!side->service_group.empty())
-                if (std::string why = service_unheld(side->service_group); !why.empty()) return why;
+                if (std::string why =
+                        protocol_place ? service_unheld(side->service_group) : port_group_unheld(side->service_group);
+                    !why.empty())
+                    return why;
         }
         if (!ace.protocol_group.empty() && !is_protocol_group(ace.protocol_group))
             return "left out: protocol group " + ace.protocol_group + " is not defined";
@@ -679,7 +833,7 @@ private:
         PixNetworkGroup &g = pix_.network_groups[current_];
         if ((iequals(w[0], "host") || iequals(w[0], "subnet") || iequals(w[0], "range")) && w.size() > 1 &&
             w[1].find(':') != std::string_view::npos)
-            return "IPv6 address not read";
+            return ipv6_member(g);
         if (iequals(w[0], "host")) {
             uint32_t a = 0;
             if (w.size() < 2 || !address(w[1], a)) return "bad address";
@@ -706,9 +860,13 @@ private:
         return text::kNotModelled;
     }
 
-    /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group.
-     * A service group keeps TCP and UDP destination ports: a service with a source port or of
-     * another protocol is left out of its group, which would otherwise match more. */
+    /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group:
+     * the member as an entry's own columns hold it (its protocol, source and destination ports)
+     * and, where a service group row holds it too (TCP and UDP destination ports), as a port of
+     * the group. A member no row holds (a source port, another protocol) makes an entry naming
+     * the group hold each member in its own columns; an ICMP type has no place in either (it is
+     * reported, and an entry naming the group keeps the other members only where that gives the
+     * device's verdict); an ICMPv6 member matches no IPv4 packet. */
     const char *service_line(Words w, std::size_t i) {
         PixServiceGroup &g = pix_.service_groups[current_];
         const std::string_view proto = i < w.size() ? w[i] : std::string_view();
@@ -718,8 +876,25 @@ private:
             store_back(g.sub_groups, std::string(w[i + 1]));
             return nullptr;
         }
-        const int32_t type = iequals(proto, "tcp") ? 0 : iequals(proto, "udp") ? 1 : iequals(proto, "tcp-udp") ? 2 : -1;
-        if (type < 0) return left_out(w, i); /* ICMP and other protocols: the group keeps ports only */
+        if (iequals(proto, "icmp6") || iequals(proto, "ipv6-icmp")) {
+            store(g.ipv6, true);
+            member_kept_ = true;
+            return kIpv6Service;
+        }
+        const bool tcp_udp = iequals(proto, "tcp-udp");
+        PixService s;
+        if (!tcp_udp && (!named_value(kPixProtocols, proto, s.protocol) || (s.protocol > 255 && s.protocol != 135)))
+            return "bad protocol";
+        const int32_t type = tcp_udp ? 2 : s.protocol == 6 ? 0 : s.protocol == 17 ? 1 : -1;
+        if (type < 0 && i + 1 < w.size()) {
+            if (s.protocol != 1) return "words after the protocol not read";
+            /* an ICMP type (and code): the member is kept to be reported by the entries naming it */
+            s.unheld = text::join(w, 0);
+            g.services.push_back(std::move(s));
+            g.rows = false;
+            member_kept_ = true;
+            return left_out(w, i);
+        }
         /* "[source OP P] [destination] OP P": a port without "source" is a destination port. */
         std::vector<PixPort> ports;
         for (std::size_t j = i + 1; j < w.size();) {
@@ -728,18 +903,63 @@ private:
                 dest = iequals(w[j], "destination");
                 ++j;
             }
-            if (!dest) return left_out(w, j - 1);
             std::string port;
             if (const char *err = port_text(w, j, port)) return err;
-            j += iequals(w[j], "range") ? 3 : 2;
-            ports.push_back(PixPort{port, type});
+            if (const char *err = port_compares(w, j, dest ? s.destination : s.source)) return err;
+            if (dest) ports.push_back(PixPort{port, type});
         }
         /* "service-object tcp" alone: the protocol on every port */
-        if (ports.empty()) ports.push_back(PixPort{kEveryPort, type});
-        g.type = type;
-        for (PixPort &port : ports) g.ports.push_back(std::move(port));
+        if (ports.empty() && type >= 0) ports.push_back(PixPort{kEveryPort, type});
+        if (type < 0 || !s.source.empty()) {
+            g.rows = false;
+        } else {
+            g.type = type;
+            for (PixPort &port : ports) g.ports.push_back(std::move(port));
+        }
+        if (tcp_udp) {
+            s.protocol = 6;
+            g.services.push_back(s);
+            s.protocol = 17;
+        }
+        g.services.push_back(std::move(s));
         ledger::stored();
         return nullptr;
+    }
+
+    /* "eq P", "gt P", "lt P", "neq P" or "range A B" from w[j] on as port comparisons (a range
+     * as the bounds it has below 0 and above 65535), `j` moved past them. A port name the import
+     * does not know leaves the entry (or the group's member) out. */
+    const char *port_compares(Words w, std::size_t &j, std::vector<PixPortCompare> &out) {
+        const int32_t op = iequals(w[j], "eq")    ? 1
+                           : iequals(w[j], "gt")  ? 2
+                           : iequals(w[j], "lt")  ? 3
+                           : iequals(w[j], "neq") ? 4
+                                                  : 0;
+        const std::size_t ports = op != 0 ? 1 : 2;
+        if (j + ports >= w.size()) return op != 0 ? "bad port" : "bad port range";
+        int32_t p[2] = {0, 0};
+        for (std::size_t k = 0; k < ports; ++k)
+            if (!named_value(kPixPorts, w[j + 1 + k], p[k])) {
+                if (w[j + 1 + k].find_first_not_of("0123456789") == std::string_view::npos) return "bad port";
+                left_out_text_ = "left out: a port name the import does not know (" + std::string(w[j + 1 + k]) + ")";
+                return left_out_text_.c_str();
+            }
+        if (op != 0) out.push_back(PixPortCompare{op, p[0]});
+        else if (p[1] < p[0]) return "bad port range";
+        else range_compares(p[0], p[1], out);
+        j += 1 + ports;
+        return nullptr;
+    }
+
+    /* The ports a..b as comparisons: "eq" for one port, else "gt a-1" and "lt b+1" where the range
+     * ends short of 0 and 65535 (every port: none). */
+    static void range_compares(int32_t a, int32_t b, std::vector<PixPortCompare> &out) {
+        if (a == b) {
+            out.push_back(PixPortCompare{1, a});
+            return;
+        }
+        if (a > 0) out.push_back(PixPortCompare{2, a - 1});
+        if (b < 65535) out.push_back(PixPortCompare{3, b + 1});
     }
 
     /* A member or entry left out for a condition the model has no place for: the report names
@@ -747,6 +967,14 @@ private:
     const char *left_out(Words w, std::size_t from) {
         left_out_text_ = std::string(kConditionLeftOut) + " (" + text::join(w, from) + ")";
         return left_out_text_.c_str();
+    }
+
+    /* An IPv6 member of a network object or group: not read, the model keeping IPv4 lists; the
+     * group holds its IPv4 members (an entry naming one with none matches no IPv4 packet). */
+    const char *ipv6_member(PixNetworkGroup &g) {
+        store(g.ipv6, true);
+        member_kept_ = true;
+        return kIpv6Member;
     }
 
     /* "eq P" -> "P", "range A B" -> "A-B", "lt/gt/neq P" -> "lt P"... */
@@ -779,8 +1007,7 @@ private:
             return nullptr;
         }
         uint32_t a = 0, m = 0xffffffffu;
-        if (w.back().find(':') != std::string_view::npos || w[1].find(':') != std::string_view::npos)
-            return "IPv6 address not read";
+        if (w.back().find(':') != std::string_view::npos || w[1].find(':') != std::string_view::npos) return ipv6_member(g);
         if (iequals(w[1], "host")) {
             if (w.size() < 3 || !address(w[2], a)) return "bad address";
         } else {
@@ -807,8 +1034,17 @@ private:
         }
         if (iequals(w[0], "service-object")) return service_line(w, 1);
         if (iequals(w[0], "port-object")) {
+            /* a port of the group's protocol (both TCP and UDP for a "tcp-udp" group) */
             std::string port;
             if (const char *err = port_text(w, 1, port)) return err;
+            PixService svc;
+            std::size_t j = 1;
+            if (const char *err = port_compares(w, j, svc.destination)) return err;
+            for (const int32_t protocol : {6, 17})
+                if (g.type == 2 || g.type == (protocol == 6 ? 0 : 1)) {
+                    svc.protocol = protocol;
+                    g.services.push_back(svc);
+                }
             store_back(g.ports, PixPort{port, g.type});
             return nullptr;
         }
@@ -1166,22 +1402,8 @@ private:
             i += 2;
             return nullptr;
         }
-        int32_t op = iequals(k, "eq") ? 1 : iequals(k, "gt") ? 2 : iequals(k, "lt") ? 3 : iequals(k, "neq") ? 4 : 0;
-        if (op != 0) {
-            int32_t port = 0;
-            if (i + 1 >= w.size() || !named_value(kPixPorts, w[i + 1], port)) return "bad port";
-            s.ports.push_back(PixPortCompare{op, port});
-            i += 2;
-            return nullptr;
-        }
-        if (iequals(k, "range")) {
-            int32_t a = 0, b = 0;
-            if (i + 2 >= w.size() || !named_value(kPixPorts, w[i + 1], a) || !named_value(kPixPorts, w[i + 2], b))
-                return "bad port range";
-            s.ports.push_back(PixPortCompare{2, a - 1});
-            s.ports.push_back(PixPortCompare{3, b + 1});
-            i += 3;
-        }
+        if (iequals(k, "eq") || iequals(k, "gt") || iequals(k, "lt") || iequals(k, "neq") || iequals(k, "range"))
+            return port_compares(w, i, s.ports);
         return nullptr;
     }
 
@@ -1939,6 +2161,11 @@ private:
 
     /* An inactive entry does not filter: it is reported and not read. */
     static constexpr const char *inactive_ = "inactive entry not read";
+    /* The reports of an IPv6 member of a network object or group, and of an ICMPv6 service. */
+    static constexpr const char *kIpv6Member =
+        "IPv6 address not read: the model keeps IPv4 lists, and an entry naming the group takes its IPv4 members";
+    static constexpr const char *kIpv6Service =
+        "ICMPv6 service not read: the model keeps IPv4 lists, and an entry naming the group takes its other members";
 
     DeviceConfig &cfg_;
     PixConfig &pix_;
@@ -1949,9 +2176,12 @@ private:
     int64_t id_scratch_ = 0;
     std::unordered_map<std::string, std::size_t> net_by_name_;
     std::unordered_map<std::string, std::size_t> svc_by_name_;
-    /* Objects and groups a member of which is not read (a host name, an IPv6 address, a service
-     * with a source port): the words of the first such member. */
+    /* Objects and groups a member of which is not read (a host name, a malformed member): the
+     * words of the first such member. */
     std::unordered_map<std::string, std::string> net_unheld_, svc_unheld_;
+    /* the member line being read went into its object or group, though reported (an IPv6 address,
+     * an ICMP type): an entry naming the group is not left out for it */
+    bool member_kept_ = false;
     std::vector<PixNat> pix_nats_;
     std::vector<PixGlobal> pix_globals_;
     std::vector<KeptLine> mpf_; /* the class-map and policy-map blocks */

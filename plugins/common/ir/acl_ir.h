@@ -35,6 +35,20 @@ inline constexpr const char *kNonContiguousMaskLeftOut = "left out: non-contiguo
  * words of the condition follow it. */
 inline constexpr const char *kMatchesNothingLeftOut = "left out: the condition matches no packet";
 
+/* The report of a firewall entry left out because every address a group of it holds is an IPv6
+ * one: the model keeps IPv4 lists, of whose packets the entry matches none. The group's words
+ * follow it. */
+inline constexpr const char *kNoIpv4LeftOut = "left out: the entry matches no IPv4 packet";
+
+/* The report of a firewall entry naming a service group (or a Check Point rule naming a service)
+ * with a member no entry holds (an ICMP type), kept with the group's other members: the member's
+ * words come before it. A permit so kept is narrower: what the member matched meets the entries
+ * after it. A deny is so kept only where the entries after it deny what the member matched. */
+inline constexpr const char *kMemberNarrowerPermit =
+    "has no place in the model: the entry keeps the other members, so what this one matched now meets the next entries";
+inline constexpr const char *kMemberDeniedLater = "has no place in the model: the entry keeps the other members, and the "
+                                                  "entries after it deny what this one matched, as the device does";
+
 /* The second report of a deny entry (an access-list deny, a filter term that discards or
  * rejects, a firewall policy that denies) left out: what it denied is not denied by it any more
  * but reaches the entries after it, whose verdict it now takes. */

@@ -24,6 +24,9 @@ struct PixNetworkGroup {
     std::vector<PixAddress> addresses;
     std::vector<std::string> sub_groups;
     std::string zone; /* ScreenOS: the security zone an address group belongs to */
+    /* an IPv6 member was met: the model keeps IPv4 lists, so the group holds its IPv4 members,
+     * and one with none matches no packet of them */
+    bool ipv6 = false;
 };
 
 /* A service group member's port range that takes every port (a service of its protocol alone). */
@@ -35,12 +38,34 @@ struct PixPort {
     int32_t type = 2;
 };
 
+struct PixPortCompare {
+    int32_t op = 0; /* 1 eq, 2 gt, 3 lt, 4 neq */
+    int32_t port = -1;
+};
+
+/* One service of a service object or group as an access-list entry's own columns hold it
+ * ("service-object tcp source eq 1024 destination eq 80", "service-object gre", "port-object eq
+ * 80" of a TCP group): its protocol with its source and destination ports. */
+struct PixService {
+    int32_t protocol = -1; /* protocol number ("ip" is 135, as in an entry) */
+    std::vector<PixPortCompare> source, destination;
+    /* the member's words where no entry holds it (an ICMP type): empty when one does */
+    std::string unheld;
+};
+
 /* "object-group service" and "object service". */
 struct PixServiceGroup {
     std::string name, description;
     std::vector<PixPort> ports;
     std::vector<std::string> sub_groups;
     int32_t type = 2;
+    /* every member as an entry holds it, in order (the members of `sub_groups` not among them) */
+    std::vector<PixService> services = {};
+    /* a service group row holds each member (TCP and UDP destination ports): an entry names the
+     * group; else an entry naming it holds each member in its own columns */
+    bool rows = true;
+    /* a member matches no IPv4 packet (ICMPv6): the model keeps IPv4 lists */
+    bool ipv6 = false;
 };
 
 /* "object-group protocol" and "object-group icmp-type". */
@@ -48,11 +73,6 @@ struct PixListGroup {
     std::string name, description;
     std::vector<std::string> members;
     std::vector<std::string> sub_groups;
-};
-
-struct PixPortCompare {
-    int32_t op = 0; /* 1 eq, 2 gt, 3 lt, 4 neq */
-    int32_t port = -1;
 };
 
 /* One side of an access-list entry: any (0/0), an address, a group or object, or an interface. */

@@ -158,6 +158,10 @@ struct JunosPolicyLine {
     const char *reason = nullptr;
     std::string words;       /* the words of a condition left out, as written */
     std::string prefix_list; /* "prefix-list-filter LIST MODIFIER": the list whose prefixes `texts` holds */
+    /* policy: the keyword of a condition ("from tag", "to level"), or of an action the model has no
+     * place for ("then tag2": `unplaced`), which is reported with its term kept */
+    std::string keyword;
+    bool unplaced = false;
     int32_t line = 0;
 };
 

@@ -2,6 +2,7 @@
  * (policy_ir.h): "community NAME members V...", "as-path NAME REGEX", "damping NAME
  * half-life|reuse|suppress|max-suppress N". */
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string>
@@ -331,7 +332,7 @@ const char *set_number(Line &l, std::string_view what, Words v) {
     return route_map_set_read(words, l.set);
 }
 
-/* An action the reader does not take ("install-nexthop", "load-balance", "trace" ...): without
+/* An "accept", "reject" or "next" the reader does not take (with words it does not know): without
  * it the term would accept, reject or go on where the device's does otherwise, so the term is
  * left out. */
 const char *action_left_out(Line &l, std::string_view what, Words v) {
@@ -339,9 +340,17 @@ const char *action_left_out(Line &l, std::string_view what, Words v) {
     return kActionLeftOut;
 }
 
+/* Another action the model has no place for ("tag2", "priority", "as-path-expand",
+ * "install-nexthop", "trace" ...): it changes the route, or what the device does with it, and
+ * never its fate, so it is reported and the term kept with its accept or reject (unless a later
+ * term matches what it changes: unplaced_actions_settle). */
+const char *action_unplaced(Line &l, std::string_view what, Words v) {
+    l.words = std::string(what) + (v.empty() ? "" : " ") + joined(v);
+    return text::kNotModelled;
+}
+
 /* A policy action ("then"). An action that decides the route's fate is read whole or leaves its
- * term out; one that changes nothing of it ("load-balance", the forwarding table's) is reported
- * with the term kept. */
+ * term out; one that does not is read, or reported with the term kept. */
 const char *policy_then(Line &l, std::string_view what, Words v) {
     if ((what == "accept" || what == "reject") && v.empty()) l.op = what == "accept" ? Op::accept : Op::reject;
     else if (what == "next" && v.size() == 1 && (v[0] == "policy" || v[0] == "term"))
@@ -357,7 +366,8 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         l.op = Op::set;
         const std::string_view words[] = {"metric-type", v[1] == "1" ? "type-1" : "type-2"};
         return route_map_set_read(words, l.set);
-    } else if (v.empty() || what == "accept" || what == "reject" || what == "next") return action_left_out(l, what, v);
+    } else if (what == "accept" || what == "reject" || what == "next") return action_left_out(l, what, v);
+    else if (v.empty()) return action_unplaced(l, what, v);
     else if (v.size() > 1 && (what == "next-hop" || what == "origin" || what == "damping" || what == "preference"))
         return "action not read"; /* one value each: a value not read changes the route otherwise */
     else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
@@ -399,7 +409,7 @@ const char *policy_then(Line &l, std::string_view what, Words v) {
         /* "then damping NAME": the parameters of "policy-options damping NAME" */
         l.op = Op::damping;
         l.text = v[0];
-    } else return action_left_out(l, what, v);
+    } else return action_unplaced(l, what, v);
     return nullptr;
 }
 
@@ -429,8 +439,13 @@ void policy(Words w, std::size_t i, Line &l, bool header) {
     if (k + 1 >= w.size() || header) return; /* "from", "to" or "then" opening its block, or a block inside */
     const std::vector<std::string_view> v = values_of(w, k + 2);
     l.direction = part == "from" ? 1 : 2;
+    l.keyword.assign(w[k + 1]);
     if (part == "then") {
         l.reason = policy_then(l, w[k + 1], v);
+        /* an action not read (one the model has no place for, a value not read): the route the
+         * term passes on lacks what it changes; "load-balance" and "default-action" change none */
+        l.unplaced = l.reason != nullptr && !l.left_out && l.keyword != "load-balance" && l.keyword != "default-action";
+        if (!l.unplaced) l.keyword.clear();
         return;
     }
     l.reason = policy_from(l, w[k + 1], v);
@@ -1227,6 +1242,55 @@ void prefix_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPo
     policy_route_filters_settle(out);
 }
 
+/* The route attribute a policy condition tests, or an action changes, by its keyword: the
+ * keywords of one attribute ("as-path", "as-path-expand", "as-path-calc-length"; "tag", "tag2")
+ * give one name. */
+std::string attribute_of(std::string_view keyword) {
+    if (keyword.starts_with("as-path")) return "as-path";
+    if (keyword.starts_with("community")) return "community";
+    while (!keyword.empty() && keyword.back() >= '0' && keyword.back() <= '9') keyword.remove_suffix(1);
+    return std::string(keyword);
+}
+
+/* A policy action the model has no place for is reported and its term kept (policy_then). But a
+ * term that goes on (it neither accepts nor rejects) passes the route, changed, to the terms
+ * after it: where a later term tests what the action changes, the saved term would pass them
+ * another route, so the term is left out. A later term is one after it in its policy, or a term
+ * of another policy (a chain may name that one after it); a "from policy" condition may test any
+ * attribute. */
+void unplaced_actions_settle(std::vector<JunosPolicyLine> &out) {
+    const auto key = [](const JunosPolicyLine &l) { return l.name + '\0' + l.term; };
+    std::unordered_map<std::string, std::size_t> order; /* each policy term's place among its policy's */
+    std::unordered_map<std::string, std::size_t> terms; /* the terms each policy has so far */
+    std::unordered_set<std::string> decided;            /* the terms that accept or reject */
+    /* each attribute a kept condition tests: the policies testing it, each with its last term doing so */
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> tested;
+    for (const JunosPolicyLine &l : out) {
+        if (l.kind != JunosPolicyLine::Kind::policy_term) continue;
+        const auto [at, added] = order.try_emplace(key(l), l.term.empty() ? SIZE_MAX : terms[l.name]);
+        if (added && !l.term.empty()) ++terms[l.name];
+        if (l.op == Op::accept || l.op == Op::reject) decided.insert(key(l));
+        if (l.left_out || l.unplaced || l.keyword.empty()) continue;
+        std::size_t &last = tested[attribute_of(l.keyword)][l.name];
+        last = std::max(last, at->second);
+    }
+    const auto later = [&tested](const std::string &attribute, const std::string &policy, std::size_t place) {
+        const auto it = tested.find(attribute);
+        if (it == tested.end()) return false;
+        const auto own = it->second.find(policy);
+        return it->second.size() > (own == it->second.end() ? 0U : 1U) || (own != it->second.end() && own->second > place);
+    };
+    for (JunosPolicyLine &l : out) {
+        if (!l.unplaced || l.left_out || decided.count(key(l)) != 0) continue;
+        const std::string attribute = attribute_of(l.keyword);
+        const std::size_t place = order[key(l)];
+        if (!later(attribute, l.name, place) && !later("policy", l.name, place)) continue;
+        l.left_out = true;
+        l.reason = kActionLeftOut;
+        l.words.append(": a later term tests what it changes");
+    }
+}
+
 } // namespace
 
 std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &lines,
@@ -1251,6 +1315,7 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
     policy_names_settle(lines, out);
     prefix_lists_settle(lines, out);
     filter_dscp_settle(dscp_aliases, out);
+    unplaced_actions_settle(out);
     /* A term with a condition left out is left out whole: its other lines too. */
     const auto key = [](const JunosPolicyLine &l) {
         return std::string(l.kind == JunosPolicyLine::Kind::filter_term ? "f" : "p") + l.name + '\0' + l.term;

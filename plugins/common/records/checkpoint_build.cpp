@@ -322,31 +322,85 @@ int32_t service_protocol(const CpService &s) {
     return -1;
 }
 
-/* Why a rule's entry cannot hold service `name`, as the words of the rule's report; empty when
- * it can: a service (TCP or UDP with its destination and source ports, either way; ICMP; an IP
- * protocol) in the entry's own columns, a group whose every member a group row holds by name. */
-std::string service_unheld(const CheckpointConfig &cp, const std::string &name, const std::string &group = {}, int depth = 0) {
-    if (name.empty()) return {};
-    const CpService *s = cp.service_named(name);
-    const std::string in = group.empty() ? std::string() : " in group " + group;
-    if (s == nullptr) return "left out: service " + name + in + " is not defined in the object database";
-    const std::string left = std::string(rtrcfg::kConditionLeftOut) + " (" + name + in + ": ";
-    if (s->type == "group") {
-        if (depth > 8) return left + "groups nested too deep)";
-        for (const std::string &m : s->members)
-            if (std::string why = service_unheld(cp, m, name, depth + 1); !why.empty()) return why;
-        return {};
-    }
-    if (!s->unheld.empty()) return left + s->unheld + ")";
-    if (!s->port.empty() && s->ports.empty()) return left + ":port " + s->port + " is no port or range)";
-    if (!s->src_port.empty() && s->src_ports.empty()) return left + ":src_port " + s->src_port + " is no port or range)";
-    if (!group.empty() && !group_row(s))
-        return left +
-               (s->src_port.empty() ? s->either_port ? std::string(":either_port") : "protocol " + s->type
-                                    : ":src_port " + s->src_port) +
-               ": a service group row holds TCP and UDP destination ports)";
-    if (s->either_port && !s->src_port.empty()) return left + ":src_port with :either_port)";
+/* Why an entry cannot hold service `s` (named `name`, a member of group `group` when that is not
+ * empty) in its own columns, as the words of a report ("echo: icmp_type 8"); empty when it can:
+ * TCP or UDP with its destination and source ports (either way), ICMP, an IP protocol. */
+std::string service_unheld(const CpService &s, const std::string &name, const std::string &group) {
+    const std::string who = name + (group.empty() ? std::string() : " in group " + group) + ": ";
+    if (!s.unheld.empty()) return who + s.unheld;
+    if (!s.port.empty() && s.ports.empty()) return who + ":port " + s.port + " is no port or range";
+    if (!s.src_port.empty() && s.src_ports.empty()) return who + ":src_port " + s.src_port + " is no port or range";
+    if (s.either_port && !s.src_port.empty()) return who + ":src_port with :either_port";
     return {};
+}
+
+/* A group a service group row holds whole: each member, through its sub-groups, defined and TCP
+ * or UDP destination ports. */
+bool group_rows(const CheckpointConfig &cp, const CpService &g, int depth = 0) {
+    for (const std::string &m : g.members) {
+        const CpService *s = cp.service_named(m);
+        if (s != nullptr && s->type == "group" ? depth > 8 || !group_rows(cp, *s, depth + 1) : !group_row(s)) return false;
+    }
+    return true;
+}
+
+/* What a rule's entries hold of its service cell: a service, or a group a service group row
+ * holds whole, by name (an entry each); of another group each member, through its sub-groups,
+ * in its own columns. A service no entry holds (an ICMP type, another kind of service) is kept
+ * apart with the words of its report; a name the database does not define leaves the rule out. */
+struct RuleServices {
+    std::vector<std::string> held;
+    std::vector<std::pair<const CpService *, std::string>> unheld;
+    std::string undefined; /* the report when a name is not defined */
+
+    void add(const CheckpointConfig &cp, const std::string &name, const std::string &group = {}, int depth = 0) {
+        const CpService *s = cp.service_named(name);
+        const std::string in = group.empty() ? std::string() : " in group " + group;
+        if (s == nullptr || depth > 8) {
+            if (undefined.empty())
+                undefined = s == nullptr
+                                ? "left out: service " + name + in + " is not defined in the object database"
+                                : std::string(rtrcfg::kConditionLeftOut) + " (" + name + in + ": groups nested too deep)";
+            return;
+        }
+        if (s->type == "group" && group_rows(cp, *s)) held.push_back(name);
+        else if (s->type == "group")
+            for (const std::string &m : s->members) add(cp, m, name, depth + 1);
+        else if (std::string why = service_unheld(*s, name, group); !why.empty()) unheld.emplace_back(s, std::move(why));
+        else held.push_back(name);
+    }
+};
+
+/* Whether a later rule of the rule base of rule `index` drops every packet of IP protocol
+ * `protocol` (-1: of any) that rule takes, before a rule that might accept one: a drop of the same
+ * (or any) sources and destinations, through any community, of any service or a service of that
+ * protocol on every port. The end of a rule base does not count (the gateway's implied rules
+ * may accept there), nor a rule past the 1024th after it. */
+bool later_rules_drop(const CheckpointConfig &cp, std::size_t index, int32_t protocol) {
+    const rtrcfg::CpRule &rule = cp.rules[index];
+    const auto same_or_any = [](const CpCell &later, const CpCell &own) { return later.any() || later.names == own.names; };
+    std::size_t seen = 0;
+    for (std::size_t j = index + 1; j < cp.rules.size(); ++j) {
+        const rtrcfg::CpRule &r = cp.rules[j];
+        if (r.rule_base != rule.rule_base || !installed_here(cp, r.install)) continue;
+        if (++seen > 1024) return false;
+        RuleServices svcs;
+        for (const std::string &name : r.services.names) svcs.add(cp, name);
+        bool may = r.services.any() || !svcs.undefined.empty(), every_port = r.services.any();
+        for (const auto &[svc, why] : svcs.unheld)
+            may = may || protocol < 0 || service_protocol(*svc) < 0 || service_protocol(*svc) == protocol;
+        for (const std::string &name : svcs.held) {
+            const CpService *s = cp.service_named(name);
+            const int32_t p = s == nullptr || s->type == "group" ? -1 : service_protocol(*s);
+            may = may || protocol < 0 || p < 0 || p == protocol;
+            every_port = every_port || (s != nullptr && p == protocol && s->type != "group" && s->ports.empty() &&
+                                        s->src_ports.empty() && s->port.empty() && s->src_port.empty());
+        }
+        if (!may) continue;
+        return r.action == 1 && every_port && svcs.unheld.empty() && svcs.undefined.empty() && r.through.any() &&
+               same_or_any(r.source, rule.source) && same_or_any(r.destination, rule.destination);
+    }
+    return false;
 }
 
 /* Port comparisons into an entry: `insert` the entry's list to take them. */
@@ -361,8 +415,7 @@ void port_tests_set(const std::vector<rtrcfg::CpService::PortTest> &tests, RtrT_
     }
 }
 
-/* The service of an entry (one service_unheld() passed); true when the entry is an either-port
- * one. */
+/* The service of an entry (one RuleServices holds); true when the entry is an either-port one. */
 bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packet_Filter_Entry *e) {
     if (name.empty()) {
         Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
@@ -383,6 +436,21 @@ bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
         return true;
     }
     return false;
+}
+
+/* Why rule `index` is left out for its services: a name not defined, or a service no entry
+ * holds where the rule is a drop whose later rules do not drop what it matched, or where it
+ * holds no other; or a drop of more entries than a rule may become (`combinations`), which
+ * written in part would let the rest through. Empty when its entries hold the rest (a narrower
+ * accept, or a drop the later rules complete). */
+std::string rule_unheld(const CheckpointConfig &cp, std::size_t index, const RuleServices &svcs, std::size_t combinations) {
+    if (!svcs.undefined.empty()) return svcs.undefined;
+    if (cp.rules[index].action == 1 && combinations > kMaxEntriesPerRule)
+        return "left out: more than 256 source, destination and service combinations, which in part would drop less";
+    for (const auto &[svc, why] : svcs.unheld)
+        if (svcs.held.empty() || (cp.rules[index].action == 1 && !later_rules_drop(cp, index, service_protocol(*svc))))
+            return std::string(rtrcfg::kConditionLeftOut) + " (" + why + ")";
+    return {};
 }
 
 std::vector<std::string> cell_or_any(const CpCell &c) { return c.any() ? std::vector<std::string>{std::string()} : c.names; }
@@ -420,18 +488,24 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
         bool listed = false;
         for (const std::string &a : applied) listed = listed || a == r.rule_base;
         if (!listed) applied.push_back(r.rule_base);
-        const std::vector<std::string> sources = cell_or_any(r.source), destinations = cell_or_any(r.destination),
-                                       services = cell_or_any(r.services);
+        const std::vector<std::string> sources = cell_or_any(r.source), destinations = cell_or_any(r.destination);
         const std::string where = "rule " + std::to_string(r.number) + " of " + r.rule_base;
-        std::string unheld;
-        for (const std::string &svc : services)
-            if (unheld.empty()) unheld = service_unheld(cp, svc);
-        if (!unheld.empty()) {
+        RuleServices svcs;
+        if (r.services.any()) svcs.held.emplace_back();
+        for (const std::string &svc : r.services.names) svcs.add(cp, svc);
+        const std::size_t combinations = sources.size() * destinations.size() * svcs.held.size();
+        if (const std::string unheld = rule_unheld(cp, static_cast<std::size_t>(&r - cp.rules.data()), svcs, combinations);
+            !unheld.empty()) {
             /* written without it, the rule would match more than the gateway's */
             issues.add(r.file, where, unheld, r.line);
             if (r.action == 1) issues.add(r.file, where, rtrcfg::kDenyLeftOut, r.line);
             continue;
         }
+        for (const auto &[svc, why] : svcs.unheld)
+            issues.add(r.file, where,
+                       "not read: " + why + " " + (r.action == 1 ? rtrcfg::kMemberDeniedLater : rtrcfg::kMemberNarrowerPermit),
+                       r.line);
+        const std::vector<std::string> &services = svcs.held;
         std::size_t made = 0;
         bool cut = false;
         for (const std::string &src : sources)
