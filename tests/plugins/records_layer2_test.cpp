@@ -218,17 +218,21 @@ TEST_F(Layer2Build, ChannelDistributionMethods) {
         const char *channel, *other; /* `other`: a second channel that takes the same method */
         int32_t code;
         const char *report; /* the reports, "LINE STATEMENT: REASON", joined by "|"; "" for none */
+        int32_t placed = 0; /* the device-wide statement's line: > 0 placed by a channel, < 0 by none */
     } cases[] = {
         {"IOS src-dst-ip before the channels",
          "hostname sw1\nport-channel load-balance src-dst-ip\ninterface Port-channel1\n!\n"
          "interface Port-channel2\n!\n",
-         "Port-channel1", "Port-channel2", RTRC_DISTRIB_SRC_DST_IP, ""},
+         "Port-channel1", "Port-channel2", RTRC_DISTRIB_SRC_DST_IP, "", 2},
         {"IOS src-mac after the channels", ios + "port-channel load-balance src-mac\n", "Port-channel1", "Port-channel2",
          RTRC_DISTRIB_SRC_MAC, ""},
         {"IOS dst-port", ios + "port-channel load-balance dst-port\n", "Port-channel1", nullptr, RTRC_DISTRIB_DST_PORT, ""},
         {"IOS mixed addresses and ports", ios + "port-channel load-balance src-dst-mixed-ip-port\n", "Port-channel1", nullptr,
          RTRC_DISTRIB_NONE, "6 port-channel load-balance src-dst-mixed-ip-port: not read: the model has no place for it"},
         {"no statement", ios, "Port-channel1", nullptr, RTRC_DISTRIB_NONE, ""},
+        /* read, but no channel takes it: the line is left unplaced, which the import reports */
+        {"IOS method without a channel", "hostname r1\nport-channel load-balance src-ip\ninterface Loopback0\n!\n", nullptr,
+         nullptr, RTRC_DISTRIB_NONE, "", -2},
         {"NX-OS ethernet form", nx + "port-channel load-balance ethernet source-dest-port\n", "port-channel1", "port-channel2",
          RTRC_DISTRIB_SRC_DST_PORT, ""},
         {"NX-OS direction and field", nx + "port-channel load-balance src-dst ip\n", "port-channel1", "port-channel2",
@@ -266,11 +270,17 @@ TEST_F(Layer2Build, ChannelDistributionMethods) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        build(c.text.c_str());
+        cfg_ = parse_any(c.text);
+        {
+            const ledger::Scope scope(cfg_.ledger); /* the builders place the lines they take, as an import's do */
+            device_ = rtrrec::build_device(cfg_, nullptr);
+        }
+        ASSERT_NE(device_, nullptr);
         std::string reports;
         for (const Issue &i : cfg_.issues)
             reports += (reports.empty() ? "" : "|") + std::to_string(i.line) + " " + i.statement + ": " + i.reason;
         EXPECT_EQ(reports, c.report);
+        if (c.placed != 0) EXPECT_EQ(cfg_.ledger.placed(std::abs(c.placed)), c.placed > 0);
         for (const char *channel : {c.channel, c.other}) {
             if (channel == nullptr) continue;
             SCOPED_TRACE(channel);

@@ -2663,7 +2663,10 @@ const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) {
     std::size_t used = 0;
     const int32_t code = distribution_method(w.subspan(st.first_arg + i), used);
     if (code < 0) return report_unread(p, st, st.first_arg + i + used, text::kNotModelled);
+    /* placed by the channels that take it: a device without one keeps it nowhere */
+    ledger::held_by(kPlacedByValue);
     store(p.cfg().channel_distribution, code);
+    p.cfg().channel_distribution_lines.push_back(st.line.number);
     i += used;
     if (i >= st.nargs()) return nullptr;
     const bool hash_only = iequals(st.arg(i), "rotate") || iequals(st.arg(i), "symmetric") || iequals(st.arg(i), "concatenation");

@@ -397,6 +397,7 @@ struct DeviceConfig {
      * traffic by (IOS, NX-OS "port-channel load-balance", JunOS "forwarding-options hash-key"); -1 =
      * none given (each device's own default, which no record writes) */
     int32_t channel_distribution = -1;
+    std::vector<int32_t> channel_distribution_lines; /* its statements' lines, placed when a channel takes it */
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

@@ -2421,9 +2421,15 @@ void JunosParser::hash_key_settle() {
         const ledger::Statement reading(f.line);
         std::string statement = "forwarding-options hash-key";
         for (const std::string &w : f.words) statement.append(" ").append(w);
-        if (code >= 0 && f.words[2] == "symmetric-hash") add_issue(cfg_, statement, text::kNotModelled, f.line);
-        else if (code >= 0) store(cfg_.channel_distribution, code);
-        else add_issue(cfg_, statement, text::kNotModelled, f.line);
+        if (code >= 0 && f.words[2] == "symmetric-hash") {
+            add_issue(cfg_, statement, text::kNotModelled, f.line);
+        } else if (code >= 0) {
+            ledger::held_by(kPlacedByValue); /* placed by the aggregates that take it */
+            store(cfg_.channel_distribution, code);
+            cfg_.channel_distribution_lines.push_back(f.line);
+        } else {
+            add_issue(cfg_, statement, text::kNotModelled, f.line);
+        }
     }
 }
 
