@@ -41,9 +41,9 @@ constexpr int32_t kNxOsIgmpQueryInterval = 125;
 constexpr int32_t kNxOsIgmpQuerierTimeout = 255;
 
 /* What a device's PIM uses where a file configures a candidate without saying: the TTL of its
- * Auto-RP candidate announcements and mapping-agent discoveries, a candidate BSR's hash mask
- * length and priority and a bootstrap candidate RP's priority; -1 leaves the record's own (the
- * value IOS uses, or a scope no statement may leave out). */
+ * Auto-RP candidate announcements and mapping-agent discoveries (-1: none, as JunOS sends them,
+ * or one IOS and IOS-XR statements never leave out), a candidate BSR's hash mask length and
+ * priority and a bootstrap candidate RP's priority (-1: the record's own, IOS's). */
 struct PimDefaults {
     int32_t auto_rp_scope;
     int32_t bsr_hash_mask_length;
