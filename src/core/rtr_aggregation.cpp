@@ -9,6 +9,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
@@ -175,7 +176,7 @@ RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Create(void) n
     if (!parm) return nullptr;
     parm->aggregation_type = 3;
     parm->minimum_links = 1;
-    parm->distribution_algorithm = 9;
+    parm->distribution_algorithm = RTRC_DISTRIB_NONE;
     parm->admin_key = -1;
     return parm;
 }

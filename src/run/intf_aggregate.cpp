@@ -1,10 +1,13 @@
 /* Aggregate interfaces (EtherChannel, multilink PPP, ATM IMA): the appended row of "IP Routing
  * Parameters" -> "Aggregate Interfaces", its channel parameters, its protocol rows, the rows of
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
+#include <iterator>
+
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "mpls/rtr_mpls_instance.h"
@@ -115,6 +118,7 @@ void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) 
         "src-mac-addr Based",       "dest-mac-addr Based",       "src-and-dest-mac-addr Based",
         "src-ip-addr Based",        "dest-ip-addr Based",        "src-and-dest-ip-addr Based",
         "src-port Based (Layer-4)", "dest-port Based (Layer-4)", "src-and-dest-port Based (Layer-4)"};
+    static_assert(std::size(kAlgos) == RTRC_DISTRIB_NONE, "one symbol per distribution method");
     agg.symbol_of("Distribution Algorithm", p->distribution_algorithm, 0, kAlgos).integer_in("Admin Key", p->admin_key, 1);
 }
 

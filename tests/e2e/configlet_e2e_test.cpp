@@ -88,6 +88,12 @@ protected:
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
+int count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 } // namespace
 
 TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter) {
@@ -192,6 +198,27 @@ TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnL
     EXPECT_FALSE(has(r.out, "line 16:")) << r.out;
     EXPECT_TRUE(has(r.out, "2 of its 4 statements read; the others are reported with their lines in the configlet file"))
         << r.out;
+}
+
+// A port channel a configlet adds spreads its traffic by the device's own method, and a method a
+// configlet gives reaches the port channels the base configuration has.
+TEST_F(ConfigletE2E, ConfigletPortChannelsTakeTheDevicesDistributionMethod) {
+    fs::create_directories(dir_ / "net");
+    write_file(dir_ / "net" / "lbsw.cfg", "version 15.2\nhostname lbsw\n!\nport-channel load-balance src-dst-ip\n!\n"
+                                          "interface Port-channel1\n ip address 10.0.1.9 255.255.255.0\n!\nend\n");
+    write_file(dir_ / "net" / "lbr.cfg", "version 15.2\nhostname lbr\n!\ninterface Port-channel1\n"
+                                         " ip address 10.0.2.9 255.255.255.0\n!\nend\n");
+    ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    CmdRun r = dialog("p.json", "--node lbsw",
+                      "set area_cmd \"interface Port-channel2\\n ip address 10.0.3.9 255.255.255.0\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string shown = node("p.json", "lbsw");
+    EXPECT_EQ(count(shown, "Distribution Algorithm = \"src-and-dest-ip-addr Based\""), 2) << shown;
+    r = dialog("p.json", "--node lbr", "set area_cmd \"port-channel load-balance dst-mac\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    shown = node("p.json", "lbr");
+    EXPECT_TRUE(has(shown, "Distribution Algorithm = \"dest-mac-addr Based\"")) << shown;
 }
 
 // A configlet's class whose criterion the model has no place for is left out with the policy

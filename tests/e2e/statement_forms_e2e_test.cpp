@@ -97,7 +97,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly) {
     const ImportRun &r = forms_import();
     ASSERT_TRUE(test_support::ran_cleanly(r));
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 19u) << "one node per configuration";
+    EXPECT_EQ(r.model["nodes"].size(), 23u) << "one node per configuration";
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure) {
@@ -509,6 +509,95 @@ TEST(StatementFormsE2E, NxosPimFeatureAndSsmRange) {
     EXPECT_EQ(cell(ssm, "Group Filter ACL"), "");
     ASSERT_EQ(ssm["Groups"].size(), 1u) << ssm.dump();
     EXPECT_EQ(cell(ssm["Groups"][0], "Destination Address/Mask"), "232.0.0.0/8");
+}
+
+/* The "Distribution Algorithm" of an aggregate row of the node, "" when the node has no such row. */
+std::string distribution_of(const json &attrs, const std::string &aggregate) {
+    if (!attrs.contains("IP Routing Parameters") || !attrs["IP Routing Parameters"][0].contains("Aggregate Interfaces"))
+        return "";
+    const json *row = row_named(attrs["IP Routing Parameters"][0]["Aggregate Interfaces"], aggregate);
+    return row != nullptr ? cell(row0(*row, "Aggregation Parameters"), "Distribution Algorithm") : "";
+}
+
+/* The method each aggregate spreads its traffic by: an IOS-XR bundle's own, the device-wide one of
+ * IOS and NX-OS on every port channel, JunOS's hash key on its aggregate; an aggregate of a device
+ * that gives none shows none. */
+TEST(StatementFormsE2E, AggregatesTakeTheirDevicesDistributionMethod) {
+    const struct {
+        const char *host, *aggregate, *method;
+    } cases[] = {
+        {"forms-xr12", "Bundle-Ether1", "src-ip-addr Based"},
+        {"forms-nx7", "Port-channel1", "src-and-dest-ip-addr Based"},
+        {"forms-nx7", "Port-channel2", "src-and-dest-ip-addr Based"},
+        {"forms-r8", "Port-channel1", "src-and-dest-mac-addr Based"},
+        {"forms-j9", "ae0", "src-and-dest-ip-addr Based"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(distribution_of(attrs_of(c.host), c.aggregate), c.method) << c.host << " " << c.aggregate;
+    const std::string other = distribution_of(attrs_of("forms-xr12"), "Bundle-Ether2");
+    EXPECT_TRUE(other.empty() || other == "None") << "a bundle without a method of its own: " << other;
+}
+
+/* IOS-XR candidate BSR, bootstrap candidate RP, Auto-RP candidate and mapping agent reach the PIM
+ * rows; an interface whose PIM is disabled keeps the IGMP multicast routing runs on it. NX-OS
+ * "auto-rp rp-candidate" with its group prefix, a mapping agent and a candidate BSR without their
+ * TTL or hash length (NX-OS's 32 and 30), and an interface's IGMP robustness, last member query
+ * time, group timeout, startup queries and static group reach theirs, with NX-OS's querier
+ * timeout. */
+TEST(StatementFormsE2E, BootstrapAutoRpAndInterfaceIgmpOfIosXrAndNxos) {
+    const json &xr = attrs_of("forms-xr12");
+    ASSERT_TRUE(xr.contains("PIM Parameters")) << xr.dump();
+    const json &pim = xr["PIM Parameters"][0];
+    const json &bsr = row0(row0(pim, "Bootstrap Configuration"), "Candidate BSR Configuration");
+    EXPECT_EQ(cell(bsr, "Local Interface") + " " + cell(bsr, "Hash Mask Length") + " " + cell(bsr, "Priority"),
+              "10.52.255.1 30 10");
+    const json &crp = row0(row0(pim, "Bootstrap Configuration"), "Candidate RP Configuration");
+    EXPECT_EQ(cell(crp, "Address/Interface") + " " + cell(crp, "Priority") + " " + cell(crp, "Hello Interval") + " " +
+                  cell(row0(crp, "Group Filter Configuration"), "Group Filter ACL"),
+              "10.52.255.1 192 60 MC-GROUPS");
+    const json &auto_rp = row0(pim, "Auto-RP Configuration");
+    const json &announce = row0(auto_rp, "Candidate RP Configuration");
+    EXPECT_EQ(cell(announce, "Address/Interface") + " " + cell(announce, "Scope") + " " +
+                  cell(row0(announce, "Group Filter Configuration"), "Group Filter ACL"),
+              "Loopback0 16 MC-GROUPS");
+    const json &map = row0(auto_rp, "Map Configuration");
+    EXPECT_EQ(cell(map, "Local Interface") + " " + cell(map, "Scope"), "Loopback0 16");
+    const json *pim_gi2 = row_named(pim["Interface Information"], "GigabitEthernet0/0/0/2");
+    ASSERT_NE(pim_gi2, nullptr);
+    EXPECT_EQ(cell(*pim_gi2, "Mode"), "Disabled");
+    const json *igmp_gi2 = row_named(xr["IGMP Parameters"][0]["Interface Information"], "GigabitEthernet0/0/0/2");
+    ASSERT_NE(igmp_gi2, nullptr);
+    EXPECT_EQ(cell(*igmp_gi2, "Status") + " " + cell(*igmp_gi2, "Version"), "Enabled 3") << igmp_gi2->dump();
+
+    const json &nx = attrs_of("forms-nx7");
+    ASSERT_TRUE(nx.contains("PIM Parameters")) << nx.dump();
+    const json &nx_auto_rp = row0(nx["PIM Parameters"][0], "Auto-RP Configuration");
+    const json &nx_announce = row0(nx_auto_rp, "Candidate RP Configuration");
+    EXPECT_EQ(cell(nx_announce, "Address/Interface") + " " + cell(nx_announce, "Scope") + " " +
+                  cell(row0(row0(nx_announce, "Group Filter Configuration"), "Groups"), "Destination Address/Mask"),
+              "Loopback0 16 239.0.0.0/8");
+    EXPECT_EQ(cell(row0(nx_auto_rp, "Map Configuration"), "Scope"), "32");
+    const json &nx_boot = row0(nx["PIM Parameters"][0], "Bootstrap Configuration");
+    EXPECT_EQ(cell(row0(nx_boot, "Candidate BSR Configuration"), "Hash Mask Length"), "30");
+    EXPECT_EQ(cell(row0(nx_boot, "Candidate BSR Configuration"), "Priority"), "64");
+    EXPECT_EQ(cell(row0(nx_boot, "Candidate RP Configuration"), "Priority"), "192");
+    const json *v50 = row_named(nx["IGMP Parameters"][0]["Interface Information"], "Vlan50");
+    ASSERT_NE(v50, nullptr);
+    const json &timers = row0(*v50, "Timers");
+    const struct {
+        const char *column, *value;
+    } cells[] = {
+        {"Robustness Variable", "3"}, {"Last Member Query Interval", "2000"}, {"Group Membership Interval", "300"},
+        {"Startup Query Count", "3"}, {"Startup Query Interval", "40"},       {"Querier Timeout", "255"},
+        {"Query Interval", "125"},
+    };
+    for (const auto &c : cells) EXPECT_EQ(cell(timers, c.column), c.value) << c.column << " " << v50->dump();
+    EXPECT_EQ(cell(row0(*v50, "Fast-Switch Groups"), "Address"), "239.6.6.6") << v50->dump();
+
+    const std::string &err = forms_import().err;
+    const char *said = "xr-mc-bundle.cfg)\n    line 32: auto-rp mapping-agent Loopback0 scope 16 interval: not read: the model "
+                       "has no place for it: interval 60";
+    EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }
 
 /* An IOS router's "no mpls ldp advertise-labels", auto-tunnel SRLG exclusion, HSRP text

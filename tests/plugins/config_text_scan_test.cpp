@@ -389,6 +389,9 @@ TEST(TextScan, IssueStatementsKeepWholeWordsAndMaskSecrets) {
          "neighbor 10.0.0.1 password 7 ***** and more words"},
         {"authentication-key \"$9$abcdefgh\" extra", "authentication-key ***** extra"},
         {"encrypted-password $6$salt$hash", "encrypted-password *****"},
+        {"tunnel-key 1234 extra", "tunnel-key ***** extra"},
+        /* the fields of a load-balancing hash are no key */
+        {"forwarding-options hash-key family inet layer-4", "forwarding-options hash-key family inet layer-4"},
         {std::string(100, 'x'), nullptr},
     };
     for (const Case &c : cases) {

@@ -18,6 +18,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_interface_codes.h"
 #include "core/rtr_layer2.h"
 #include "ets_msg.h"
 #include "prg.h"
@@ -195,6 +196,102 @@ TEST_F(Layer2Build, LacpRateIsSlowUnlessFastIsConfigured) {
     for (const Issue &i : cfg.issues) issues.push_back(std::to_string(i.line) + " " + i.statement + ": " + i.reason);
     EXPECT_EQ(issues, (std::vector<std::string>{"4 lacp max-bundle 4: not read: the model has no place for it",
                                                 "5 lacp: bad LACP setting"}));
+}
+
+// The method a channel spreads its traffic by: the device-wide IOS and NX-OS "port-channel
+// load-balance" (every channel, wherever the statement stands), IOS-XR's per-bundle "bundle
+// load-balancing hash", JunOS "forwarding-options hash-key" in both forms. A method the model has
+// no code for, one of one module's channels, and NX-OS's hash-only words are reported with their
+// line; with no statement a channel keeps no method.
+TEST_F(Layer2Build, ChannelDistributionMethods) {
+    const std::string ios = "hostname sw1\ninterface Port-channel1\n!\ninterface Port-channel2\n!\n";
+    const std::string nx =
+        "!Command: show running-config\nhostname nx1\ninterface port-channel1\n!\ninterface port-channel2\n!\n";
+    const std::string xr = "hostname xr1\ninterface Bundle-Ether1\n ipv4 address 10.1.0.1 255.255.255.0\n"
+                           " bundle load-balancing hash %s\n!\ninterface Bundle-Ether2\n ipv4 address 10.2.0.1 "
+                           "255.255.255.0\n!\n";
+    const std::string junos = "set system host-name j1\nset interfaces ge-0/0/1 gigether-options 802.3ad ae0\n"
+                              "set interfaces ae0 unit 0 family inet address 10.0.0.1/24\n";
+    const struct Case {
+        const char *name;
+        std::string text;
+        const char *channel, *other; /* `other`: a second channel that takes the same method */
+        int32_t code;
+        const char *report; /* the reports, "LINE STATEMENT: REASON", joined by "|"; "" for none */
+        int32_t placed = 0; /* the device-wide statement's line: > 0 placed by a channel, < 0 by none */
+    } cases[] = {
+        {"IOS src-dst-ip before the channels",
+         "hostname sw1\nport-channel load-balance src-dst-ip\ninterface Port-channel1\n!\n"
+         "interface Port-channel2\n!\n",
+         "Port-channel1", "Port-channel2", RTRC_DISTRIB_SRC_DST_IP, "", 2},
+        {"IOS src-mac after the channels", ios + "port-channel load-balance src-mac\n", "Port-channel1", "Port-channel2",
+         RTRC_DISTRIB_SRC_MAC, ""},
+        {"IOS dst-port", ios + "port-channel load-balance dst-port\n", "Port-channel1", nullptr, RTRC_DISTRIB_DST_PORT, ""},
+        {"IOS mixed addresses and ports", ios + "port-channel load-balance src-dst-mixed-ip-port\n", "Port-channel1", nullptr,
+         RTRC_DISTRIB_NONE, "6 port-channel load-balance src-dst-mixed-ip-port: not read: the model has no place for it"},
+        {"no statement", ios, "Port-channel1", nullptr, RTRC_DISTRIB_NONE, ""},
+        /* read, but no channel takes it: the line is left unplaced, which the import reports */
+        {"IOS method without a channel", "hostname r1\nport-channel load-balance src-ip\ninterface Loopback0\n!\n", nullptr,
+         nullptr, RTRC_DISTRIB_NONE, "", -2},
+        {"NX-OS ethernet form", nx + "port-channel load-balance ethernet source-dest-port\n", "port-channel1", "port-channel2",
+         RTRC_DISTRIB_SRC_DST_PORT, ""},
+        {"NX-OS direction and field", nx + "port-channel load-balance src-dst ip\n", "port-channel1", "port-channel2",
+         RTRC_DISTRIB_SRC_DST_IP, ""},
+        {"NX-OS source MAC, hash rotated", nx + "port-channel load-balance src mac rotate 4\n", "port-channel1", nullptr,
+         RTRC_DISTRIB_SRC_MAC, "7 port-channel load-balance src mac rotate 4: not read: the model has no place for it: rotate 4"},
+        {"NX-OS addresses and ports", nx + "port-channel load-balance src-dst ip-l4port\n", "port-channel1", nullptr,
+         RTRC_DISTRIB_NONE, "7 port-channel load-balance src-dst ip-l4port: not read: the model has no place for it"},
+        {"NX-OS one module", nx + "port-channel load-balance src-dst ip module 4\n", "port-channel1", nullptr, RTRC_DISTRIB_NONE,
+         "7 port-channel load-balance: not read: the model has no place for the method of one module's port channels"},
+        {"IOS-XR bundle's own", xr.substr(0, xr.find("%s")) + "src-ip" + xr.substr(xr.find("%s") + 2), "Bundle-Ether1", nullptr,
+         RTRC_DISTRIB_SRC_IP, ""},
+        {"IOS-XR bundle without one", xr.substr(0, xr.find("%s")) + "dst-ip" + xr.substr(xr.find("%s") + 2), "Bundle-Ether2",
+         nullptr, RTRC_DISTRIB_NONE, ""},
+        {"IOS-XR hash auto", xr.substr(0, xr.find("%s")) + "auto" + xr.substr(xr.find("%s") + 2), "Bundle-Ether1", nullptr,
+         RTRC_DISTRIB_NONE, "4 bundle load-balancing hash auto: not read: the model has no place for it"},
+        {"JunOS layer 3, set form", junos + "set forwarding-options hash-key family inet layer-3\n", "ae0", nullptr,
+         RTRC_DISTRIB_SRC_DST_IP, ""},
+        {"JunOS layer 3, braces",
+         "system { host-name j1; }\ninterfaces { ge-0/0/1 { gigether-options { 802.3ad ae0; } }\n"
+         "  ae0 { unit 0 { family inet { address 10.0.0.1/24; } } } }\n"
+         "forwarding-options {\n  hash-key {\n    family inet {\n      layer-3;\n    }\n  }\n}\n",
+         "ae0", nullptr, RTRC_DISTRIB_SRC_DST_IP, ""},
+        {"JunOS both MAC addresses",
+         junos + "set forwarding-options hash-key family multiservice source-mac\n"
+                 "set forwarding-options hash-key family multiservice destination-mac\n",
+         "ae0", nullptr, RTRC_DISTRIB_SRC_DST_MAC, ""},
+        {"JunOS destination MAC", junos + "set forwarding-options hash-key family multiservice destination-mac\n", "ae0", nullptr,
+         RTRC_DISTRIB_DST_MAC, ""},
+        {"JunOS layer 3 and 4",
+         junos + "set forwarding-options hash-key family inet layer-3\nset forwarding-options hash-key family inet layer-4\n",
+         "ae0", nullptr, RTRC_DISTRIB_NONE,
+         "4 forwarding-options hash-key family inet layer-3: not read: the model has no place for it|"
+         "5 forwarding-options hash-key family inet layer-4: not read: the model has no place for it"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg_ = parse_any(c.text);
+        {
+            const ledger::Scope scope(cfg_.ledger); /* the builders place the lines they take, as an import's do */
+            device_ = rtrrec::build_device(cfg_, nullptr);
+        }
+        ASSERT_NE(device_, nullptr);
+        std::string reports;
+        for (const Issue &i : cfg_.issues)
+            reports += (reports.empty() ? "" : "|") + std::to_string(i.line) + " " + i.statement + ": " + i.reason;
+        EXPECT_EQ(reports, c.report);
+        if (c.placed != 0) EXPECT_EQ(cfg_.ledger.placed(std::abs(c.placed)), c.placed > 0);
+        for (const char *channel : {c.channel, c.other}) {
+            if (channel == nullptr) continue;
+            SCOPED_TRACE(channel);
+            const RtrT_Interface_Channel_Aggr_Parm *ap =
+                Rtr_Interface_Channel_Aggr_Parm_Access(Rtr_Interface_EtherChannel_Access(intf(channel)));
+            ASSERT_NE(ap, nullptr);
+            EXPECT_EQ(ap->distribution_algorithm, c.code);
+        }
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
 }
 
 // A member of a channel the file never configures stays unattached, with the library's message.

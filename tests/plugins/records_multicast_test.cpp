@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -571,9 +572,9 @@ TEST_F(McPluginTest, IosDvmrpInterfaceStatements) {
 }
 
 /* IOS-XR multicast: "multicast-routing" enables routing and PIM sparse mode on the interfaces it
- * names (or all of them), "router pim" gives the RPs and the interfaces' PIM settings, "router
- * igmp" the device's IGMP timers and the interfaces' IGMP settings; what has no place (VRFs,
- * IPv6, MDT, auto-RP) is reported with its line. */
+ * names (or all of them), "router pim" gives the RPs, the Auto-RP mapping agent and the
+ * interfaces' PIM settings, "router igmp" the device's IGMP timers and the interfaces' IGMP
+ * settings; what has no place (VRFs, IPv6, MDT) is reported with its line. */
 TEST_F(McPluginTest, IosXrMulticastBlocks) {
     const char *xr = "hostname xr3\n"
                      "interface Loopback0\n ipv4 address 10.70.255.3 255.255.255.255\n!\n"
@@ -620,9 +621,8 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     const struct {
         int32_t line;
         const char *reason;
-    } reported[] = {{20, rtrcfg::text::kNotModelled}, {22, "address family not read"}, {23, "in a block that is not read"},
-                    {30, rtrcfg::text::kNotModelled}, {39, "VRF multicast not read"},  {40, "in a block that is not read"},
-                    {46, rtrcfg::text::kNotModelled}};
+    } reported[] = {{20, rtrcfg::text::kNotModelled}, {22, "address family not read"},     {23, "in a block that is not read"},
+                    {39, "VRF multicast not read"},   {40, "in a block that is not read"}, {46, rtrcfg::text::kNotModelled}};
     ASSERT_EQ(config_.issues.size(), std::size(reported));
     for (std::size_t i = 0; i < std::size(reported); ++i) {
         EXPECT_EQ(config_.issues[i].line, reported[i].line) << i;
@@ -637,6 +637,11 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     EXPECT_EQ(rp->override, 1);
     EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(mc->pim_ptr->spt_filter_lptr, 0)->threshold, -2.0);
     EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 90);
+    ASSERT_NE(mc->pim_ptr->auto_rp_ptr, nullptr);
+    const RtrT_MC_PIM_Auto_RP_Mapping_Agent *agent = mc->pim_ptr->auto_rp_ptr->mapping_agent_ptr;
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(str(agent->local_intf_str), "Loopback0");
+    EXPECT_EQ(agent->scope, 16);
 
     const RtrT_Interface_MC_PIM *gi1 = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/1"));
     ASSERT_NE(gi1, nullptr);
@@ -645,6 +650,7 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
     EXPECT_EQ(gi1->hello_interval, 45000);
     EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/2"))->mode, 1);
     EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0/0/3"))->mode, 0) << "disabled on its own";
+    EXPECT_EQ(Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/0/0/3")), nullptr) << "no multicast routing, no IGMP";
     const RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/0/0/1"));
     ASSERT_NE(igmp, nullptr);
     EXPECT_EQ(igmp->version, 3);
@@ -677,6 +683,9 @@ TEST_F(McPluginTest, IosXrInterfaceIgmpVersions) {
          "router pim\n address-family ipv4\n  interface GigabitEthernet0/0/0/1\n   dr-priority 9\n  !\n !\n!\n"
          "router igmp\n interface GigabitEthernet0/0/0/1\n  version 1\n !\n!\n",
          3, 1},
+        /* PIM off keeps the IGMP multicast routing runs on the interface */
+        {"PIM disabled on the interface",
+         "router pim\n address-family ipv4\n  interface GigabitEthernet0/0/0/1\n   disable\n  !\n !\n!\n", 3, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -689,6 +698,244 @@ TEST_F(McPluginTest, IosXrInterfaceIgmpVersions) {
         EXPECT_EQ(gi0->version, c.gi0);
         EXPECT_EQ(gi1->version, c.gi1);
     }
+}
+
+/* A VRF's multicast block written on its header's line ("router pim vrf V", "multicast-routing vrf
+ * V") is a form IOS-XR takes: it is reported as not read with what stands in it (the model keeps
+ * one multicast table per device), not as malformed. */
+TEST_F(McPluginTest, IosXrVrfBlockOnItsHeadersLine) {
+    RtrT_Router_Desc *d = build("hostname xr20\n"
+                                "interface Loopback0\n ipv4 address 10.20.255.1 255.255.255.255\n!\n"
+                                "router pim vrf CUST\n"
+                                " address-family ipv4\n"
+                                "  rp-address 10.9.9.9\n"
+                                " !\n!\n"
+                                "multicast-routing vrf CUST\n"
+                                " address-family ipv4\n"
+                                "  interface all enable\n"
+                                "!\n");
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> reports;
+    for (const rtrcfg::Issue &i : config_.issues) reports.push_back(std::to_string(i.line) + " " + i.reason);
+    EXPECT_EQ(reports, (std::vector<std::string>{"5 VRF multicast not read", "6 in a block that is not read",
+                                                 "7 in a block that is not read", "10 VRF multicast not read",
+                                                 "12 in a block that is not read"}));
+    EXPECT_EQ(Rtr_MC_PIM_Access(d), nullptr) << "the VRF's RP is not the device's";
+}
+
+/* IOS-XR "router pim": the candidate BSR, a bootstrap candidate RP, an Auto-RP candidate and the
+ * mapping agent, in the IPv4 address family or directly under the block; a mapping agent's
+ * interval has no place and is reported. */
+TEST_F(McPluginTest, IosXrBootstrapAndAutoRp) {
+    const std::string head = "hostname xr12\ninterface Loopback0\n ipv4 address 10.52.255.1 255.255.255.255\n!\n";
+    const char *const statements[] = {
+        "bsr candidate-bsr 10.52.255.1 hash-mask-len 28 priority 10",
+        "bsr candidate-rp 10.52.255.1 group-list MC-GROUPS priority 150 interval 30",
+        "auto-rp mapping-agent Loopback0 scope 16 interval 60",
+        "auto-rp candidate-rp Loopback0 scope 16 group-list MC-GROUPS interval 45",
+    };
+    const struct Case {
+        const char *name, *open, *indent;
+        int32_t agent_line;
+    } cases[] = {
+        {"address family", "router pim\n address-family ipv4\n", "  ", 9},
+        {"directly under the block", "router pim\n", " ", 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        std::string text = head + c.open;
+        for (const char *st : statements) text += std::string(c.indent) + st + "\n";
+        RtrT_Router_Desc *d = build((text + "!\n").c_str());
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(config_.issues.size(), 1u);
+        EXPECT_EQ(config_.issues[0].line, c.agent_line);
+        EXPECT_EQ(config_.issues[0].reason, std::string(rtrcfg::text::kNotModelled) + ": interval 60");
+        const RtrT_MC_PIM *pim = Rtr_MC_PIM_Access(d);
+        ASSERT_NE(pim, nullptr);
+        ASSERT_NE(pim->bootstrap_ptr, nullptr);
+        const RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = pim->bootstrap_ptr->candidate_bsr_ptr;
+        ASSERT_NE(bsr, nullptr);
+        EXPECT_EQ(str(bsr->local_intf_str), "10.52.255.1");
+        EXPECT_EQ(bsr->hash_mask_length, 28);
+        EXPECT_EQ(bsr->priority, 10);
+        ASSERT_EQ(prg_list_size(pim->bootstrap_ptr->candidate_rp_lptr), 1);
+        auto *crp = at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(pim->bootstrap_ptr->candidate_rp_lptr, 0);
+        EXPECT_EQ(str(crp->intf_address_str), "10.52.255.1");
+        EXPECT_EQ(crp->priority, 150);
+        EXPECT_EQ(crp->hello_interval, 30);
+        ASSERT_NE(crp->group_filter_ptr, nullptr);
+        EXPECT_EQ(str(crp->group_filter_ptr->acl_str), "MC-GROUPS");
+        ASSERT_NE(pim->auto_rp_ptr, nullptr);
+        ASSERT_EQ(prg_list_size(pim->auto_rp_ptr->candidate_rp_lptr), 1);
+        auto *arp = at<RtrT_MC_PIM_Auto_RP_Candidate_RP>(pim->auto_rp_ptr->candidate_rp_lptr, 0);
+        EXPECT_EQ(str(arp->intf_address_str), "Loopback0");
+        EXPECT_EQ(arp->scope, 16);
+        EXPECT_EQ(arp->hello_interval, 45);
+        ASSERT_NE(arp->group_filter_ptr, nullptr);
+        EXPECT_EQ(str(arp->group_filter_ptr->acl_str), "MC-GROUPS");
+        ASSERT_NE(pim->auto_rp_ptr->mapping_agent_ptr, nullptr);
+        EXPECT_EQ(str(pim->auto_rp_ptr->mapping_agent_ptr->local_intf_str), "Loopback0");
+        EXPECT_EQ(pim->auto_rp_ptr->mapping_agent_ptr->scope, 16);
+    }
+}
+
+/* Where a candidate statement leaves a value out, the device's own: IOS-XR hashes 30 bits with a
+ * BSR priority of 1 and a candidate RP priority of 192; NX-OS hashes 30 bits with a BSR priority
+ * of 64, a candidate RP priority of 192 and an Auto-RP TTL of 32 (its scope is optional, its
+ * groups prefixes, "auto-rp rp-candidate|mapping-agent" the IOS "send-rp-announce|discovery");
+ * IOS's candidate RP priority is 0. Groups of a route map are no filter the model holds: such a
+ * candidate is reported, not made for every group. */
+TEST_F(McPluginTest, CandidatesTakeTheDevicesOwnDefaults) {
+    const std::string xr = "hostname xr13\ninterface Loopback0\n ipv4 address 10.53.255.1 255.255.255.255\n!\n"
+                           "router pim\n address-family ipv4\n";
+    const std::string nx =
+        "!Command: show running-config\nhostname nx7\ninterface loopback0\n  ip address 10.47.255.7/32\n  ip pim sparse-mode\n";
+    const std::string ios = "hostname r7\ninterface Loopback0\n ip address 10.7.255.7 255.255.255.255\n!\n";
+    using Check = void (*)(const RtrT_MC_PIM *);
+    const struct Case {
+        const char *name;
+        std::string text;
+        Check check;
+        const char *report; /* "" for none */
+    } cases[] = {
+        {"IOS-XR candidate BSR", xr + "  bsr candidate-bsr 10.53.255.1\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->bootstrap_ptr && p->bootstrap_ptr->candidate_bsr_ptr);
+             EXPECT_EQ(p->bootstrap_ptr->candidate_bsr_ptr->hash_mask_length, 30);
+             EXPECT_EQ(p->bootstrap_ptr->candidate_bsr_ptr->priority, 1);
+         },
+         ""},
+        {"IOS-XR candidate RP", xr + "  bsr candidate-rp 10.53.255.1\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->bootstrap_ptr && prg_list_size(p->bootstrap_ptr->candidate_rp_lptr) == 1);
+             auto *c = at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(p->bootstrap_ptr->candidate_rp_lptr, 0);
+             EXPECT_EQ(c->priority, 192);
+             EXPECT_EQ(c->hello_interval, 60);
+             EXPECT_EQ(c->group_filter_ptr, nullptr);
+         },
+         ""},
+        {"NX-OS candidate BSR", nx + "ip pim bsr-candidate loopback0\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->bootstrap_ptr && p->bootstrap_ptr->candidate_bsr_ptr);
+             EXPECT_EQ(str(p->bootstrap_ptr->candidate_bsr_ptr->local_intf_str), "Loopback0");
+             EXPECT_EQ(p->bootstrap_ptr->candidate_bsr_ptr->hash_mask_length, 30);
+             EXPECT_EQ(p->bootstrap_ptr->candidate_bsr_ptr->priority, 64);
+         },
+         ""},
+        {"NX-OS candidate RP", nx + "ip pim rp-candidate loopback0 group-list 239.0.0.0/8\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->bootstrap_ptr && prg_list_size(p->bootstrap_ptr->candidate_rp_lptr) == 1);
+             EXPECT_EQ(at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(p->bootstrap_ptr->candidate_rp_lptr, 0)->priority, 192);
+         },
+         ""},
+        {"NX-OS auto-rp rp-candidate", nx + "ip pim auto-rp rp-candidate loopback0 group-list 239.0.0.0/8 scope 16\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->auto_rp_ptr && prg_list_size(p->auto_rp_ptr->candidate_rp_lptr) == 1);
+             auto *c = at<RtrT_MC_PIM_Auto_RP_Candidate_RP>(p->auto_rp_ptr->candidate_rp_lptr, 0);
+             EXPECT_EQ(str(c->intf_address_str), "Loopback0");
+             EXPECT_EQ(c->scope, 16);
+             ASSERT_NE(c->group_filter_ptr, nullptr);
+             EXPECT_EQ(c->group_filter_ptr->acl_str, nullptr);
+             EXPECT_STREQ(at<char>(c->group_filter_ptr->range_lptr, 0), "239.0.0.0/8");
+         },
+         ""},
+        {"NX-OS send-rp-announce without scope", nx + "ip pim send-rp-announce loopback0 group-list 239.0.0.0/8\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->auto_rp_ptr && prg_list_size(p->auto_rp_ptr->candidate_rp_lptr) == 1);
+             EXPECT_EQ(at<RtrT_MC_PIM_Auto_RP_Candidate_RP>(p->auto_rp_ptr->candidate_rp_lptr, 0)->scope, 32);
+         },
+         ""},
+        {"NX-OS auto-rp mapping-agent", nx + "ip pim auto-rp mapping-agent loopback0 scope 16\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->auto_rp_ptr && p->auto_rp_ptr->mapping_agent_ptr);
+             EXPECT_EQ(str(p->auto_rp_ptr->mapping_agent_ptr->local_intf_str), "Loopback0");
+             EXPECT_EQ(p->auto_rp_ptr->mapping_agent_ptr->scope, 16);
+         },
+         ""},
+        {"NX-OS send-rp-discovery without scope", nx + "ip pim send-rp-discovery loopback0\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->auto_rp_ptr && p->auto_rp_ptr->mapping_agent_ptr);
+             EXPECT_EQ(p->auto_rp_ptr->mapping_agent_ptr->scope, 32);
+         },
+         ""},
+        {"NX-OS groups of a route map", nx + "ip pim auto-rp rp-candidate loopback0 route-map RP-GROUPS\n",
+         [](const RtrT_MC_PIM *p) { EXPECT_EQ(p->auto_rp_ptr, nullptr); },
+         "6 ip pim auto-rp rp-candidate loopback0 route-map RP-GROUPS: an RP for the groups of a route map or prefix list "
+         "has no place in the model; not read"},
+        {"IOS candidate RP", ios + "ip pim rp-candidate Loopback0 group-list 20\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->bootstrap_ptr && prg_list_size(p->bootstrap_ptr->candidate_rp_lptr) == 1);
+             EXPECT_EQ(at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(p->bootstrap_ptr->candidate_rp_lptr, 0)->priority, 0);
+         },
+         ""},
+        {"IOS mapping agent's interval", ios + "ip pim send-rp-discovery Loopback0 scope 16 interval 30\n",
+         [](const RtrT_MC_PIM *p) {
+             ASSERT_TRUE(p->auto_rp_ptr && p->auto_rp_ptr->mapping_agent_ptr);
+             EXPECT_EQ(p->auto_rp_ptr->mapping_agent_ptr->scope, 16);
+         },
+         "5 ip pim send-rp-discovery Loopback0 scope 16 interval: not read: the model has no place for it: interval 30"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        RtrT_Router_Desc *d = build(c.text.c_str());
+        ASSERT_NE(d, nullptr);
+        std::string reports;
+        for (const rtrcfg::Issue &i : config_.issues)
+            reports += (reports.empty() ? "" : "|") + std::to_string(i.line) + " " + i.statement + ": " + i.reason;
+        EXPECT_EQ(reports, c.report);
+        const RtrT_MC_PIM *pim = Rtr_MC_PIM_Access(d);
+        ASSERT_NE(pim, nullptr);
+        c.check(pim);
+    }
+}
+
+/* NX-OS interface IGMP: the robustness count, the last member query time in seconds, the group
+ * membership interval ("group-timeout"), the startup queries and the static groups ("static-oif")
+ * reach the interface's record; where the file sets none NX-OS waits 255 s for a silent querier
+ * (IOS 120 s), on every interface and the device alike. Static groups of a route map are
+ * reported. */
+TEST_F(McPluginTest, NxOsInterfaceIgmpStatements) {
+    RtrT_Router_Desc *d = build("!Command: show running-config\n"
+                                "hostname nx14\n"
+                                "feature pim\n"
+                                "interface Vlan50\n"
+                                "  ip address 10.50.0.1/24\n"
+                                "  ip pim sparse-mode\n"
+                                "  ip igmp robustness-variable 3\n"
+                                "  ip igmp last-member-query-response-time 2\n"
+                                "  ip igmp group-timeout 300\n"
+                                "  ip igmp startup-query-count 3\n"
+                                "  ip igmp startup-query-interval 40\n"
+                                "  ip igmp static-oif 239.6.6.6\n"
+                                "  ip igmp static-oif 232.1.1.1 source 10.9.9.9\n"
+                                "  ip igmp static-oif route-map STATIC-GROUPS\n"
+                                "interface Ethernet1/1\n"
+                                "  ip address 10.51.0.1/24\n"
+                                "  ip pim sparse-mode\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(config_.issues.size(), 1u);
+    EXPECT_EQ(config_.issues[0].line, 14);
+    EXPECT_EQ(config_.issues[0].reason, "static groups of a route map have no place in the model; not read");
+    const RtrT_Interface_MC_IGMP *v50 = Rtr_Interface_MC_IGMP_Access(intf("Vlan50"));
+    ASSERT_NE(v50, nullptr);
+    EXPECT_EQ(v50->timers.robustness_variable, 3);
+    EXPECT_EQ(v50->timers.last_member_query_interval, 2000);
+    EXPECT_EQ(v50->timers.group_membership_interval, 300);
+    EXPECT_EQ(v50->timers.startup_query_count, 3);
+    EXPECT_EQ(v50->timers.startup_query_interval, 40);
+    EXPECT_EQ(v50->timers.querier_timeout, 255);
+    EXPECT_EQ(v50->timers_same_as_router, 0);
+    ASSERT_EQ(prg_list_size(v50->static_group_lptr), 2);
+    EXPECT_EQ(at<RtrT_MC_IGMP_Member_Group>(v50->static_group_lptr, 0)->address, 0xef060606u);
+    EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(v50->static_group_lptr, 1)->source_lptr), 1);
+    const RtrT_Interface_MC_IGMP *e1 = Rtr_Interface_MC_IGMP_Access(intf("Ethernet1/1"));
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(e1->timers.querier_timeout, 255);
+    EXPECT_EQ(e1->timers.robustness_variable, 2);
+    EXPECT_EQ(e1->timers.group_membership_interval, -1) << "no group timeout configured";
+    EXPECT_EQ(Rtr_Description_MC_Access(d)->igmp_ptr->timers.querier_timeout, 255);
 }
 
 /* IOS-XR "router msdp": its peers with their source, AS, description, mesh group, shutdown and SA

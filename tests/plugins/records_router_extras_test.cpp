@@ -243,7 +243,6 @@ TEST_F(RouterExtrasTest, StatementsNotReadSayWhetherTheModelHasAPlace) {
     const std::string screenos = "set hostname ns1\nset interface ethernet1 zone Trust\nset interface ethernet1 ip 10.0.0.1/24\n";
     const std::string asa = ": Saved\nASA Version 9.8(4)\nhostname asa1\n";
     const Case cases[] = {
-        {"IOS IGMP startup queries", "r1.cfg", ios + " ip igmp startup-query-count 3\n", 4, kNotReadYet},
         {"IOS IGMP membership interval", "r1.cfg", ios + " ip igmp membership-interval 100\n", 4, kNotReadYet},
         {"IOS IGMP proxy: no place", "r1.cfg", ios + " ip igmp proxy-service\n", 4, kNotModelled},
         {"IOS OSPF multi-area interface", "r1.cfg", ios + " ip ospf multi-area 2\n", 4, kNotReadYet},
@@ -296,7 +295,8 @@ TEST_F(RouterExtrasTest, StatementsNotReadSayWhetherTheModelHasAPlace) {
         {"IOS RADIUS host's alias", "r1.cfg", "hostname r1\nradius-server host 10.0.0.5 alias 10.0.0.6\n", 2, kNotReadYet},
         {"IOS RADIUS attribute: no place", "r1.cfg", "hostname r1\nradius-server attribute 44 include-in-access-req\n", 2,
          kNotModelled},
-        {"IOS port-channel load balancing", "r1.cfg", "hostname r1\nport-channel load-balance src-dst-ip\n", 2, kNotReadYet},
+        {"IOS port-channel load balancing by mixed fields: no place", "r1.cfg",
+         "hostname r1\nport-channel load-balance src-dst-mixed-ip-port\n", 2, kNotModelled},
         {"CatOS local-user authentication", "cat1.cfg",
          "#version 8.4(1)\nset system name cat1\nset localuser authentication enable\n", 3, kNotReadYet},
         {"CatOS VTP domain: no place", "cat1.cfg", "#version 8.4(1)\nset system name cat1\nset vtp domain LAB\n", 3,

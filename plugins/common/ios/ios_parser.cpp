@@ -751,7 +751,13 @@ const char *mpls_te_child(IosParser &p, const Stmt &st) {
  * line read by the multicast readers with the headers of the blocks around it. IOS-XR "router
  * mld" (IPv6 multicast) has no place in the model: reported with its block. */
 const char *top_xr_multicast(IosParser &p, const Stmt &st) {
-    if (st.words.size() != (iequals(st.words[0], "router") ? 2u : 1u)) return "unexpected words after the block header";
+    const std::size_t header = iequals(st.words[0], "router") ? 2u : 1u;
+    /* "router pim vrf V", "multicast-routing vrf V": a VRF's block, written on the header's line */
+    if (st.words.size() == header + 2 && iequals(st.words[header], "vrf")) {
+        p.cfg().ios_xr = true;
+        return verdict_report(p, st, Verdict("VRF multicast not read"));
+    }
+    if (st.words.size() != header) return "unexpected words after the block header";
     p.cfg().ios_xr = true;
     const Verdict v = mc_xr_header(p.cfg().multicast, std::span<const std::string_view>(st.words));
     if (!v.read()) return verdict_report(p, st, v);
@@ -2605,10 +2611,83 @@ constexpr Row kVpnRows[] = {
     {"*", vpn_child},
 };
 
-/* "port-channel load-balance METHOD" (IOS) and "port-channel load-balance ethernet METHOD"
- * (NX-OS): the device-wide method its port channels spread traffic by. No reader gives it to
- * the channels' aggregation parameters yet, so it is reported with its line. */
-const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) { return report_unread(p, st, 2, text::kNotReadYet); }
+/* The fields a channel hashes to choose a frame's member link, as IOS ("src-dst-ip"), NX-OS
+ * ("source-dest-ip", and as a direction and a field: "src-dst ip") and IOS-XR ("src-ip") name
+ * them: RTRC_DISTRIB_* with the number of words it took into `used`; -1 for a method the model
+ * has no code for (addresses mixed with ports, VLAN or MPLS fields and the like). */
+int32_t distribution_method(Words w, std::size_t &used) {
+    static constexpr text::Named kMethods[] = {
+        {"src-mac", RTRC_DISTRIB_SRC_MAC},
+        {"dst-mac", RTRC_DISTRIB_DST_MAC},
+        {"src-dst-mac", RTRC_DISTRIB_SRC_DST_MAC},
+        {"src-ip", RTRC_DISTRIB_SRC_IP},
+        {"dst-ip", RTRC_DISTRIB_DST_IP},
+        {"src-dst-ip", RTRC_DISTRIB_SRC_DST_IP},
+        {"src-port", RTRC_DISTRIB_SRC_PORT},
+        {"dst-port", RTRC_DISTRIB_DST_PORT},
+        {"src-dst-port", RTRC_DISTRIB_SRC_DST_PORT},
+        /* NX-OS "port-channel load-balance ethernet METHOD" */
+        {"source-mac", RTRC_DISTRIB_SRC_MAC},
+        {"destination-mac", RTRC_DISTRIB_DST_MAC},
+        {"source-dest-mac", RTRC_DISTRIB_SRC_DST_MAC},
+        {"source-ip", RTRC_DISTRIB_SRC_IP},
+        {"destination-ip", RTRC_DISTRIB_DST_IP},
+        {"source-dest-ip", RTRC_DISTRIB_SRC_DST_IP},
+        {"source-port", RTRC_DISTRIB_SRC_PORT},
+        {"destination-port", RTRC_DISTRIB_DST_PORT},
+        {"source-dest-port", RTRC_DISTRIB_SRC_DST_PORT},
+    };
+    used = 1;
+    std::string method(text::word(w, 0));
+    /* NX-OS "src|dst|src-dst mac|ip|l4port|ip-l4port|..." */
+    if ((iequals(method, "src") || iequals(method, "dst") || iequals(method, "src-dst")) && !text::word(w, 1).empty()) {
+        const std::string_view field = w[1];
+        method.append("-").append(iequals(field, "l4port") ? std::string_view("port") : field);
+        used = 2;
+    }
+    int32_t code = -1;
+    return text::find_named(kMethods, method, code) ? code : -1;
+}
+
+/* The device-wide method every port channel spreads its traffic by: IOS "port-channel
+ * load-balance src-dst-ip", NX-OS "port-channel load-balance [ethernet] source-dest-ip" and "...
+ * src-dst ip". What NX-OS adds that changes only how the fields are hashed ("rotate N",
+ * "symmetric", "concatenation") has no place in the model; a method of one module's channels
+ * ("module N") is not read, nor a method the model has no code for. */
+const char *top_port_channel_load_balance(IosParser &p, const Stmt &st) {
+    const Words w(st.words);
+    if (std::find_if(w.begin(), w.end(), [](std::string_view x) { return iequals(x, "module"); }) != w.end())
+        return report_unread(p, st, 2, "not read: the model has no place for the method of one module's port channels");
+    std::size_t i = iequals(st.arg(0), "ethernet") ? 1 : 0;
+    if (st.arg(i).empty()) return "missing method";
+    std::size_t used = 0;
+    const int32_t code = distribution_method(w.subspan(st.first_arg + i), used);
+    if (code < 0) return report_unread(p, st, st.first_arg + i + used, text::kNotModelled);
+    /* placed by the channels that take it: a device without one keeps it nowhere */
+    ledger::held_by(kPlacedByValue);
+    store(p.cfg().channel_distribution, code);
+    p.cfg().channel_distribution_lines.push_back(st.line.number);
+    i += used;
+    if (i >= st.nargs()) return nullptr;
+    const bool hash_only = iequals(st.arg(i), "rotate") || iequals(st.arg(i), "symmetric") || iequals(st.arg(i), "concatenation");
+    verdict_report(p, st, Verdict(hash_only ? text::kNotModelled : kWordsNotRead, st.first_arg + i));
+    return nullptr;
+}
+
+/* IOS-XR "bundle load-balancing hash src-ip|dst-ip" of a bundle: the method its own traffic is
+ * spread by, in place of the device's. "hash auto" (the device's choice by kind of traffic) has
+ * no code in the model; the bundle's other load-balancing settings have no place. */
+const char *intf_bundle_load_balancing(IosParser &p, const Stmt &st) {
+    if (p.intf().kind != IntfKind::aggregate) return "load balancing of an interface that is no bundle";
+    if (!iequals(st.arg(0), "hash")) return not_modelled(p, st);
+    if (st.arg(1).empty()) return "missing method";
+    std::size_t used = 0;
+    const int32_t code = distribution_method(Words(st.words).subspan(st.first_arg + 1), used);
+    if (code < 0) return report_unread(p, st, st.first_arg + 1 + used, text::kNotModelled);
+    store(p.intf().distribution, code);
+    if (st.nargs() > 1 + used) words_not_read(p, st, 1 + used);
+    return nullptr;
+}
 
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
@@ -3089,6 +3168,7 @@ constexpr Row kInterfaceRows[] = {
     {"ipv4 unnumbered", intf_unnumbered},
     {"bundle id", intf_bundle_id},
     {"bundle minimum-active", intf_bundle_minimum_active},
+    {"bundle load-balancing", intf_bundle_load_balancing},
     {"no nameif", intf_no_firewall_setting},
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */

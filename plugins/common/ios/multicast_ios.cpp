@@ -168,7 +168,11 @@ constexpr GlobalRow kMulticastRows[] = {
  * `i` on, as Auto-RP and BSR candidates give them. */
 Verdict ios_pim_candidate(McCandidateRp &c, Words w, std::size_t i) {
     for (; i < w.size(); ++i) {
-        if (kw(w[i], "scope", 2) && i + 1 < w.size()) {
+        if (iequals(w[i], "route-map") || iequals(w[i], "prefix-list")) {
+            /* NX-OS: the groups of a route map or prefix list; without them the candidate would
+             * stand for every group */
+            return "an RP for the groups of a route map or prefix list has no place in the model; not read";
+        } else if (kw(w[i], "scope", 2) && i + 1 < w.size()) {
             if (!number(w[++i], 1, 255, c.scope)) return "bad scope";
         } else if (kw(w[i], "group-list", 2) && i + 1 < w.size()) {
             c.groups.acl = str(w[++i]);
@@ -224,7 +228,16 @@ Verdict ios_pim_rp_address(McConfig &mc, Words w) {
     return i < w.size() ? unread_from(i) : Verdict();
 }
 
-/* "send-rp-announce INTERFACE scope N [group-list ACL] [interval S] [bidir]" */
+/* NX-OS names a candidate's groups by prefix ("group-list 239.0.0.0/8"), IOS by access list. */
+void candidate_groups_settle(McCandidateRp &c) {
+    if (c.groups.acl.find('/') != std::string::npos && group_prefix(c.groups.acl)) {
+        c.groups.ranges.push_back(std::move(c.groups.acl));
+        c.groups.acl.clear();
+    }
+}
+
+/* "send-rp-announce INTERFACE scope N [group-list ACL] [interval S] [bidir]"; NX-OS leaves the
+ * scope out (its own default then holds) and names the groups by prefix. */
 Verdict ios_pim_send_rp_announce(McConfig &mc, Words w) {
     McCandidateRp c;
     std::size_t i = 0;
@@ -232,13 +245,14 @@ Verdict ios_pim_send_rp_announce(McConfig &mc, Words w) {
     c.interface = candidate_interface(w, 1, i);
     const Verdict options = ios_pim_candidate(c, w, i);
     if (!options.read() && !options.partly()) return options;
-    if (c.scope < 0) return "missing scope";
+    candidate_groups_settle(c);
     store_back(mc.autorp_candidates, std::move(c));
     mc.pim = true;
     return options;
 }
 
-/* "send-rp-discovery [INTERFACE] scope N [interval S]" */
+/* "send-rp-discovery [INTERFACE] [scope N] [interval S]" (NX-OS leaves the scope out); the
+ * interval of the mapping agent's announcements has no place in the model. */
 Verdict ios_pim_send_rp_discovery(McConfig &mc, Words w) {
     std::size_t i = 1;
     std::string intf;
@@ -252,7 +266,17 @@ Verdict ios_pim_send_rp_discovery(McConfig &mc, Words w) {
     if (!intf.empty()) store(mc.mapping_agent_interface, std::move(intf));
     if (scope >= 0) store(mc.mapping_agent_scope, scope);
     mc.pim = true;
+    if (i < w.size() && kw(w[i], "interval", 3)) return Verdict(text::kNotModelled, i);
     return i < w.size() ? unread_from(i) : Verdict();
+}
+
+/* NX-OS "auto-rp rp-candidate ..." and "auto-rp mapping-agent ...": IOS's "send-rp-announce" and
+ * "send-rp-discovery"; whether the router listens to or forwards Auto-RP messages, and the
+ * candidates' policies, have no place in the model. */
+Verdict ios_pim_auto_rp(McConfig &mc, Words w) {
+    if (kw(word(w, 1), "rp-candidate", 4)) return ios_pim_send_rp_announce(mc, w.subspan(1)).shifted(1);
+    if (kw(word(w, 1), "mapping-agent", 4)) return ios_pim_send_rp_discovery(mc, w.subspan(1)).shifted(1);
+    return text::kNotModelled;
 }
 
 /* "rp-announce-filter rp-list ACL [group-list ACL]" (either order) */
@@ -292,6 +316,7 @@ Verdict ios_pim_bsr_candidate(McConfig &mc, Words w) {
     if (hash >= 0) store(mc.bsr_hash_length, hash);
     if (priority >= 0) store(mc.bsr_priority, priority);
     mc.pim = true;
+    if (i < w.size() && kw(w[i], "interval", 3)) return Verdict(text::kNotModelled, i); /* of the BSR messages */
     return i < w.size() ? unread_from(i) : Verdict();
 }
 
@@ -304,10 +329,7 @@ Verdict ios_pim_rp_candidate(McConfig &mc, Words w) {
     c.interface = candidate_interface(w, 1, i);
     const Verdict options = ios_pim_candidate(c, w, i);
     if (!options.read() && !options.partly()) return options;
-    if (c.groups.acl.find('/') != std::string::npos && group_prefix(c.groups.acl)) {
-        c.groups.ranges.push_back(std::move(c.groups.acl));
-        c.groups.acl.clear();
-    }
+    candidate_groups_settle(c);
     store_back(mc.bsr_candidates, std::move(c));
     mc.bsr = mc.pim = true;
     return options;
@@ -416,6 +438,7 @@ constexpr GlobalRow kPimRows[] = {
     {"rp-address", ios_pim_rp_address, 4},
     {"send-rp-announce", ios_pim_send_rp_announce, 11},
     {"send-rp-discovery", ios_pim_send_rp_discovery, 11},
+    {"auto-rp", ios_pim_auto_rp},
     {"rp-announce-filter", ios_pim_rp_announce_filter, 4},
     {"bsr", ios_pim_bsr},
     {"bsr-candidate", ios_pim_bsr_candidate, 3},
@@ -779,6 +802,15 @@ Verdict ios_intf_igmp_timer(McInterface &m, Words w) {
     return w.size() > 2 ? unread_from(2) : Verdict();
 }
 
+/* NX-OS "last-member-query-response-time S": the last member query interval, in seconds. */
+Verdict ios_intf_igmp_last_member_seconds(McInterface &m, Words w) {
+    int32_t s = 0;
+    if (!number(word(w, 1), 1, 25, s)) return "bad value";
+    store(m.igmp_last_member_interval, s * 1000);
+    m.igmp = true;
+    return w.size() > 2 ? unread_from(2) : Verdict();
+}
+
 /* "version 1|2|3" */
 Verdict ios_intf_igmp_version(McInterface &m, Words w) {
     if (!store_number(word(w, 1), 1, 3, m.igmp_version)) return "bad version";
@@ -807,6 +839,18 @@ Verdict ios_intf_igmp_static_group(McInterface &m, Words w) {
     std::size_t next = 0;
     if (const char *err = igmp_group(w, 1, g, next)) return err;
     igmp_group_add(m.static_groups, std::move(g));
+    return w.size() > next ? unread_from(next) : Verdict();
+}
+
+/* NX-OS "static-oif GROUP [source SRC]": the interface forwards the group as if a member had
+ * joined it, IOS's "static-group"; the groups of a route map have no place in the model. */
+Verdict ios_intf_igmp_static_oif(McInterface &m, Words w) {
+    if (iequals(word(w, 1), "route-map")) return "static groups of a route map have no place in the model; not read";
+    McIgmpGroup g;
+    std::size_t next = 0;
+    if (const char *err = igmp_group(w, 1, g, next)) return err;
+    igmp_group_add(m.static_groups, std::move(g));
+    m.igmp = true;
     return w.size() > next ? unread_from(next) : Verdict();
 }
 
@@ -847,10 +891,15 @@ constexpr IntfRow kIntfIgmpRows[] = {
     {"access-group", ios_intf_igmp_access_group, 2},
     {"explicit-tracking", ios_intf_igmp_explicit_tracking, 2},
     {"immediate-leave", ios_intf_igmp_immediate_leave, 2},
-    /* the group membership interval and the startup queries */
+    /* NX-OS: the robustness count, the group membership interval ("group-timeout"), the startup
+     * queries, the last member query interval in seconds and the static groups */
+    {"robustness-variable", ios_intf_igmp_timer<&McInterface::igmp_robustness, 7>},
+    {"group-timeout", ios_intf_igmp_timer<&McInterface::igmp_group_timeout, 65535>},
+    {"startup-query-count", ios_intf_igmp_timer<&McInterface::igmp_startup_count, 10>},
+    {"startup-query-interval", ios_intf_igmp_timer<&McInterface::igmp_startup_interval, 18000>},
+    {"last-member-query-response-time", ios_intf_igmp_last_member_seconds},
+    {"static-oif", ios_intf_igmp_static_oif},
     {"membership-interval", not_read_yet<McInterface>},
-    {"startup-query-count", not_read_yet<McInterface>},
-    {"startup-query-interval", not_read_yet<McInterface>},
     {"*", not_modelled<McInterface>}, /* limits, proxies, helper addresses, snooping and the like */
 };
 
@@ -1088,6 +1137,7 @@ struct XrLine {
     std::string peer;
     std::span<const XrRow> interface_rows;
     Words w;
+    bool routing = false; /* a line of the "multicast-routing" block */
 };
 
 /* The IOS statement that says the same: "ip KEYWORD" in front of the line's words; a verdict on
@@ -1111,18 +1161,23 @@ Verdict xr_interface_ios(McConfig &mc, const XrLine &l, const std::vector<std::s
     return back(mc_ios_interface(mc, l.interface, ios));
 }
 
-/* PIM runs on the interface: IOS-XR runs PIM sparse mode wherever multicast routing is enabled. */
+/* PIM runs on the interface: IOS-XR runs PIM sparse mode wherever multicast routing is enabled.
+ * Of the "multicast-routing" block, the interface's multicast routing as well, which IGMP follows. */
 Verdict xr_enable(McConfig &mc, const XrLine &l) {
     McInterface &m = mc.interface(l.interface);
     m.pim = true;
     store(m.pim_mode, RTR_MC_PIM_SPARSE);
+    if (l.routing) m.xr_multicast = 1;
     return l.w.size() > 1 ? unread_from(1) : Verdict();
 }
 
+/* "disable": of "router pim", PIM alone is off on the interface (IGMP stays with multicast
+ * routing); of "multicast-routing", both are. */
 Verdict xr_disable(McConfig &mc, const XrLine &l) {
     McInterface &m = mc.interface(l.interface);
     m.pim = true;
     store(m.pim_mode, RTR_MC_PIM_DISABLED);
+    if (l.routing) m.xr_multicast = 0;
     return l.w.size() > 1 ? unread_from(1) : Verdict();
 }
 
@@ -1180,10 +1235,38 @@ Verdict xr_pim_accept_register(McConfig &mc, const XrLine &l) {
     return l.w.size() > 2 ? unread_from(2) : Verdict();
 }
 
+/* A line read as the IOS statement "ip pim KEYWORD" followed by the line's words after its first
+ * two ("bsr candidate-bsr A ..." as "ip pim bsr-candidate A ..."), the verdict given back for the
+ * line's words. */
+Verdict xr_pim_as_ios(McConfig &mc, const XrLine &l, std::string_view keyword) {
+    std::vector<std::string_view> ios{"ip", "pim", keyword};
+    for (std::size_t i = 2; i < l.w.size(); ++i)
+        ios.push_back(iequals(l.w[i], "hash-mask-len") ? std::string_view("hash-len") : l.w[i]);
+    const Verdict v = mc_ios_global(mc, ios);
+    return v.partly() ? Verdict(v.reason, v.from - 1) : v;
+}
+
+/* "bsr candidate-bsr A [hash-mask-len N] [priority N]": the candidate BSR */
+Verdict xr_bsr_candidate_bsr(McConfig &mc, const XrLine &l) { return xr_pim_as_ios(mc, l, "bsr-candidate"); }
+/* "bsr candidate-rp A [group-list ACL] [priority N] [interval S] [bidir]": a bootstrap candidate RP */
+Verdict xr_bsr_candidate_rp(McConfig &mc, const XrLine &l) { return xr_pim_as_ios(mc, l, "rp-candidate"); }
+/* "auto-rp candidate-rp IF scope N [group-list ACL] [interval S] [bidir]": an Auto-RP candidate */
+Verdict xr_auto_rp_candidate(McConfig &mc, const XrLine &l) { return xr_pim_as_ios(mc, l, "send-rp-announce"); }
+/* "auto-rp mapping-agent IF scope N [interval S]": the mapping agent */
+Verdict xr_auto_rp_mapping_agent(McConfig &mc, const XrLine &l) { return xr_pim_as_ios(mc, l, "send-rp-discovery"); }
+
 constexpr XrRow kXrPimRows[] = {
-    {"interface", xr_interface},  {"rp-address", xr_pim_global},      {"spt-threshold", xr_pim_global},
-    {"ssm range", xr_pim_global}, {"register-source", xr_pim_global}, {"accept-register", xr_pim_accept_register},
-    {"*", xr_not_read}, /* auto-RP, BSR candidates, interface defaults, NSF, logging and the like */
+    {"interface", xr_interface},
+    {"rp-address", xr_pim_global},
+    {"spt-threshold", xr_pim_global},
+    {"ssm range", xr_pim_global},
+    {"register-source", xr_pim_global},
+    {"accept-register", xr_pim_accept_register},
+    {"bsr candidate-bsr", xr_bsr_candidate_bsr},
+    {"bsr candidate-rp", xr_bsr_candidate_rp},
+    {"auto-rp candidate-rp", xr_auto_rp_candidate},
+    {"auto-rp mapping-agent", xr_auto_rp_mapping_agent},
+    {"*", xr_not_read}, /* interface defaults, NSF, logging and the like */
 };
 
 /* "dr-priority N", "neighbor-filter ACL", "bsr-border" of a PIM interface, as "ip pim ..." */
@@ -1386,7 +1469,7 @@ Verdict mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, Word
     const std::string_view protocol = routing ? std::string_view("routing") : word(root, 1);
     const bool pim = iequals(protocol, "pim"), igmp = iequals(protocol, "igmp"), msdp = iequals(protocol, "msdp");
     if (!routing && !pim && !igmp && !msdp) return text::kNotModelled;
-    XrLine line{{}, {}, {}, w};
+    XrLine line{{}, {}, {}, w, routing};
     std::vector<std::string_view> h;
     for (std::size_t i = 1; i < headers.size(); ++i) {
         text::split_words(headers[i], h);

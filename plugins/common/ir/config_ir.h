@@ -155,6 +155,8 @@ struct Interface {
     int32_t lacp_fast = -1;             /* LACP rate: 1 fast, 0 slow, -1 not configured (slow) */
     int32_t lacp_port_priority = -1;    /* "lacp port-priority N"; -1 = not set */
     int32_t lacp_admin_key = -1;        /* JunOS aggregates: "lacp admin-key N"; -1 = not set */
+    int32_t distribution = -1;          /* aggregates: RTRC_DISTRIB_* of the channel's own method (IOS-XR
+                                           "bundle load-balancing hash"); -1 = the device's */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
@@ -395,6 +397,11 @@ struct DeviceConfig {
     std::vector<TrackObject> track_objects;       /* IOS objects that track an interface */
     std::vector<FateSharing> fate_sharing;        /* JunOS fate-sharing statements in configuration order */
     std::vector<std::string> forwarding_policies; /* JunOS "routing-options forwarding-table export P ..." */
+    /* RTRC_DISTRIB_* (core/rtr_interface_codes.h) of the device-wide method every channel spreads its
+     * traffic by (IOS, NX-OS "port-channel load-balance", JunOS "forwarding-options hash-key"); -1 =
+     * none given (each device's own default, which no record writes) */
+    int32_t channel_distribution = -1;
+    std::vector<int32_t> channel_distribution_lines; /* its statements' lines, placed when a channel takes it */
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

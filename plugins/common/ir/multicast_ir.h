@@ -136,6 +136,14 @@ struct McInterface {
     int32_t igmp_querier_timeout = -1;      /* s */
     int32_t igmp_last_member_interval = -1; /* ms */
     int32_t igmp_last_member_count = -1;
+    int32_t igmp_robustness = -1;
+    int32_t igmp_group_timeout = -1;    /* s: the group membership interval */
+    int32_t igmp_startup_interval = -1; /* s */
+    int32_t igmp_startup_count = -1;
+    /* IOS-XR: the interface's multicast routing ("multicast-routing" / "interface X enable|disable",
+     * "interface all enable"): 1 on, 0 off, -1 not stated. IGMP runs where it is on, whatever
+     * "router pim" says of the interface's PIM. */
+    int32_t xr_multicast = -1;
     bool igmp = false;
     bool igmp_disabled = false;
     bool igmp_static_all = false;

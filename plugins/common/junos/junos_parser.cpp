@@ -118,6 +118,14 @@ public:
         int32_t line = 0;
     };
     std::vector<UnitEncapsulation> unit_encapsulations;
+    /* "forwarding-options hash-key family F FIELD...": each field's words from "family" on and its
+     * line, settled into the method the device's aggregates spread traffic by once the file is read. */
+    struct HashKeyField {
+        std::vector<std::string> words;
+        int32_t line = 0;
+    };
+    std::vector<HashKeyField> hash_key_fields;
+    void hash_key_settle();
     /* The static routes (2 * index, + 1 for the metric) whose preference or metric their qualified
      * next hop gives: the route's own options leave them. */
     std::unordered_set<std::size_t> own_route_values;
@@ -1578,6 +1586,20 @@ const char *policy_prefix_list(JunosParser &p, const Stmt &st) {
     return policy_path(p, st);
 }
 
+/* "forwarding-options hash-key family inet|multiservice|mpls FIELD": the fields the device hashes
+ * to spread traffic over an aggregate's links (and equal-cost paths), settled once the file is
+ * read (hash_key_settle). */
+const char *fo_hash_key(JunosParser &p, const Stmt &st) {
+    if (st.header) return text::kNotTaken;
+    if (st.arg(0) != "family" || st.arg(1).empty() || st.nargs() < 3) return text::kNotModelled;
+    p.hash_key_fields.push_back({{st.path.begin() + static_cast<std::ptrdiff_t>(st.first_arg), st.path.end()}, st.line});
+    return nullptr;
+}
+
+constexpr Row kForwardingOptionRows[] = {
+    {"forwarding-options hash-key", fo_hash_key},
+};
+
 constexpr Row kPolicyOptionRows[] = {
     {"policy-options", policy_path},
     {"policy-options prefix-list * *", policy_prefix_list},
@@ -1747,6 +1769,7 @@ constexpr Section kSections[] = {
     {"firewall", kFirewallRows},
     {"policy-options", kPolicyOptionRows},
     {"snmp", kSnmpRows},
+    {"forwarding-options", kForwardingOptionRows},
 };
 
 /* ---- the parser ---------------------------------------------------------------------------------- */
@@ -2371,7 +2394,52 @@ void JunosParser::finish() {
     encapsulations_settle();
     text::frame_relay_media_settle(cfg_);
     ip_mtus_derive();
+    hash_key_settle();
     text::report_router_vlans(cfg_);
+}
+
+/* The hash key in the model's terms: "family inet layer-3" hashes the source and destination
+ * addresses (with the protocol and the incoming interface), "family multiservice source-mac |
+ * destination-mac" the MAC addresses of bridged traffic. A key of one family holding only those
+ * fields is the method of every aggregate; any other key (layer-4 ports, payload or MPLS fields,
+ * keys of two families, which hash two kinds of traffic apart) has no code in the model and
+ * each of its statements is reported. A symmetric hash gives the same fields in both directions:
+ * it changes no field, and has no place. */
+void JunosParser::hash_key_settle() {
+    if (hash_key_fields.empty()) return;
+    std::string family;
+    bool families = false, l3 = false, src_mac = false, dst_mac = false, other = false;
+    for (const HashKeyField &f : hash_key_fields) {
+        if (!family.empty() && f.words[1] != family) families = true;
+        family = f.words[1];
+        const std::string &field = f.words[2];
+        if (field == "symmetric-hash") continue;
+        if (family == "inet" && field == "layer-3" && f.words.size() == 3) l3 = true;
+        else if (family == "multiservice" && field == "source-mac" && f.words.size() == 3) src_mac = true;
+        else if (family == "multiservice" && field == "destination-mac" && f.words.size() == 3) dst_mac = true;
+        else other = true;
+    }
+    int32_t code = -1;
+    if (!families && !other) {
+        if (l3) code = RTRC_DISTRIB_SRC_DST_IP;
+        else if (src_mac && dst_mac) code = RTRC_DISTRIB_SRC_DST_MAC;
+        else if (src_mac) code = RTRC_DISTRIB_SRC_MAC;
+        else if (dst_mac) code = RTRC_DISTRIB_DST_MAC;
+    }
+    for (const HashKeyField &f : hash_key_fields) {
+        const ledger::Statement reading(f.line);
+        std::string statement = "forwarding-options hash-key";
+        for (const std::string &w : f.words) statement.append(" ").append(w);
+        if (code >= 0 && f.words[2] == "symmetric-hash") {
+            add_issue(cfg_, statement, text::kNotModelled, f.line);
+        } else if (code >= 0) {
+            ledger::held_by(kPlacedByValue); /* placed by the aggregates that take it */
+            store(cfg_.channel_distribution, code);
+            cfg_.channel_distribution_lines.push_back(f.line);
+        } else {
+            add_issue(cfg_, statement, text::kNotModelled, f.line);
+        }
+    }
 }
 
 void JunosParser::apply_paths_find(std::string_view text) {

@@ -39,8 +39,9 @@ constexpr int32_t kAggregationEthernet = 0;
 constexpr int kTagDot1Q = 0;
 constexpr int kTagIsl = 1;
 
-/* The channel interface itself: an Ethernet aggregate with its minimum links and LACP key. */
-void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
+/* The channel interface itself: an Ethernet aggregate with its minimum links, LACP key and the
+ * method it spreads traffic by (its own, else the device's; none where the file gives neither). */
+void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
     if (chan == nullptr) return; /* the parameters' Get would make a record no channel holds */
     RtrT_Interface_Channel_Aggr_Parm *ap = Rtr_Interface_Channel_Aggr_Parm_Get(chan);
@@ -48,6 +49,12 @@ void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     ap->aggregation_type = kAggregationEthernet;
     if (intf.minimum_links > 0) ap->minimum_links = intf.minimum_links;
     if (intf.lacp_admin_key >= 0) ap->admin_key = intf.lacp_admin_key;
+    if (intf.distribution >= 0) {
+        ap->distribution_algorithm = intf.distribution;
+    } else if (config.channel_distribution >= 0) {
+        ap->distribution_algorithm = config.channel_distribution;
+        for (const int32_t line : config.channel_distribution_lines) rtrcfg::ledger::placed(line);
+    }
 }
 
 /* A member port: the channel's name and the negotiation protocol with its mode. IOS gives the
@@ -220,7 +227,7 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
             if (RtrT_Interface *phys = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str()))
                 pvcs_apply(phys, intf, interface_class(classes, intf), router);
         if (rec == nullptr) continue;
-        if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf);
+        if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf, config);
         if (!intf.aggregate.empty() && intf.kind != IntfKind::aggregate) {
             member_apply(rec, intf, config, junos);
             members = true;

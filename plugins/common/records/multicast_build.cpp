@@ -4,6 +4,7 @@
 #include "common/records/multicast_build.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,8 +36,24 @@ constexpr DciT_Vendor kMcJuniper = RTRC_FIXED_DEFAULTS_JUNOS;
  * length of IPv4 (JunOS has no statement for it). */
 constexpr int32_t kJunosRpHoldTime = 150;
 constexpr int32_t kJunosBsrHashMaskLength = 30;
-/* NX-OS's IGMP query interval (s) where a file sets none. */
+/* NX-OS's IGMP query interval and querier timeout (s) where a file sets none. */
 constexpr int32_t kNxOsIgmpQueryInterval = 125;
+constexpr int32_t kNxOsIgmpQuerierTimeout = 255;
+
+/* What a device's PIM uses where a file configures a candidate without saying: the TTL of its
+ * Auto-RP candidate announcements and mapping-agent discoveries (-1: none, as JunOS sends them,
+ * or one IOS and IOS-XR statements never leave out), a candidate BSR's hash mask length and
+ * priority and a bootstrap candidate RP's priority (-1: the record's own, IOS's). */
+struct PimDefaults {
+    int32_t auto_rp_scope;
+    int32_t bsr_hash_mask_length;
+    int32_t bsr_priority;
+    int32_t candidate_rp_priority;
+};
+constexpr PimDefaults kIosPim{-1, -1, -1, 0};
+constexpr PimDefaults kNxOsPim{32, 30, 64, 192};
+constexpr PimDefaults kIosXrPim{-1, 30, 1, 192};
+constexpr PimDefaults kJunosPim{-1, kJunosBsrHashMaskLength, -1, -1};
 
 char *copy(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 
@@ -75,8 +92,18 @@ RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g) {
 
 using rtrcfg::text::lower;
 
-/* `query_interval`: the IGMP query interval where the file gives none, -1 for the record's own. */
-void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, int32_t query_interval) {
+/* What an interface's records take where its statements say nothing. */
+struct IntfDefaults {
+    DciT_Vendor v;
+    bool ios;                     /* IOS-style: IGMP runs on every PIM interface */
+    int32_t igmp_version;         /* -1: the records' own */
+    int32_t igmp_query_interval;  /* s; -1: the records' own */
+    int32_t igmp_querier_timeout; /* s; -1: the records' own */
+};
+
+/* The IGMP timers the device uses where the file gives none (`dflt`: -1 the record's own). */
+void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, const IntfDefaults &dflt) {
+    const DciT_Vendor v = dflt.v;
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);
     if (rec == nullptr) return;
     if (mc.routing) rec->multicast_routing = 1;
@@ -117,7 +144,8 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, int3
     if (RtrT_MC_IGMP *igmp = mc.igmp || v == kMcCisco ? Rtr_MC_IGMP_Get(desc, v) : nullptr) {
         RtrT_MC_IGMP_Timers &t = igmp->timers;
         if (mc.igmp_query_interval >= 0) t.query_interval = mc.igmp_query_interval;
-        else if (query_interval >= 0) t.query_interval = query_interval;
+        else if (dflt.igmp_query_interval >= 0) t.query_interval = dflt.igmp_query_interval;
+        if (dflt.igmp_querier_timeout >= 0) t.querier_timeout = dflt.igmp_querier_timeout;
         if (mc.igmp_robustness >= 0) t.robustness_variable = mc.igmp_robustness;
         if (mc.igmp_query_response >= 0) t.query_response_time = mc.igmp_query_response;
         if (mc.igmp_last_member_interval >= 0) t.last_member_query_interval = mc.igmp_last_member_interval;
@@ -167,7 +195,7 @@ void pim_local_static_rp(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
 
 /* Auto-RP: the candidate RPs that announce themselves (the local RP among them when it announces),
  * the announce filters and the mapping agent. */
-void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const char *local_rp) {
+void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const PimDefaults &dflt, const char *local_rp) {
     const bool auto_rp = !mc.autorp_candidates.empty() || !mc.announce_filters.empty() || mc.mapping_agent || mc.autorp_discovery;
     if (!auto_rp) return;
     RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(desc, v);
@@ -193,8 +221,8 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
         }
         if (c.interval >= 0) rec->hello_interval = c.interval;
         if (c.hold_time >= 0) rec->hold_time = c.hold_time;
-        if (c.scope >= 0) rec->scope = c.scope;
-        else if (v == kMcJuniper) rec->scope = -1; /* JunOS sets no TTL scope on announcements */
+        /* JunOS sets no TTL scope on announcements; IOS and IOS-XR name one in every statement */
+        rec->scope = c.scope >= 0 ? c.scope : dflt.auto_rp_scope;
         rec->bidirectional = c.bidir ? 1 : 0;
         Rtr_MC_Group_Filter_Destroy(rec->group_filter_ptr);
         rec->group_filter_ptr = group_filter(c.groups);
@@ -208,23 +236,23 @@ void pim_auto_rp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, cons
     }
     if (RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = mc.mapping_agent ? Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v) : nullptr) {
         text_set(&m->local_intf_str, mc.mapping_agent_interface);
-        if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
-        else if (v == kMcJuniper) m->scope = -1;
+        m->scope = mc.mapping_agent_scope >= 0 ? mc.mapping_agent_scope : dflt.auto_rp_scope;
     }
 }
 
 /* The bootstrap router: the candidate BSR, the candidate RPs (the local RP among them) and the
  * bootstrap import and export policies. */
-void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const char *local_rp) {
+void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const PimDefaults &dflt, const char *local_rp) {
     if (!mc.bsr) return;
     RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(desc, v);
     if (b == nullptr) return;
     if (RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr =
             !mc.bsr_interface.empty() || mc.bsr_priority >= 0 ? Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v) : nullptr) {
         text_set(&bsr->local_intf_str, mc.bsr_interface);
-        if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
-        else if (v == kMcJuniper) bsr->hash_mask_length = kJunosBsrHashMaskLength;
-        if (mc.bsr_priority >= 0) bsr->priority = mc.bsr_priority;
+        if (const int32_t hash = mc.bsr_hash_length >= 0 ? mc.bsr_hash_length : dflt.bsr_hash_mask_length; hash >= 0)
+            bsr->hash_mask_length = hash;
+        if (const int32_t priority = mc.bsr_priority >= 0 ? mc.bsr_priority : dflt.bsr_priority; priority >= 0)
+            bsr->priority = priority;
     }
     std::vector<rtrcfg::McCandidateRp> candidates = mc.bsr_candidates;
     if (mc.local_rp && local_rp[0] != '\0') {
@@ -240,7 +268,8 @@ void pim_bootstrap(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, co
         RtrT_MC_PIM_Bootstrap_Candidate_RP *rec = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(v);
         if (rec == nullptr) continue;
         rec->intf_address_str = copy(c.interface);
-        if (c.priority >= 0) rec->priority = c.priority;
+        if (const int32_t priority = c.priority >= 0 ? c.priority : dflt.candidate_rp_priority; priority >= 0)
+            rec->priority = priority;
         if (c.interval >= 0) rec->hello_interval = c.interval;
         if (c.hold_time >= 0) rec->hold_time = c.hold_time;
         else if (v == kMcJuniper) rec->hold_time = kJunosRpHoldTime;
@@ -277,7 +306,7 @@ void pim_group_filters(RtrT_MC_PIM *p, const McConfig &mc, DciT_Vendor v) {
     }
 }
 
-void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
+void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, const PimDefaults &dflt) {
     RtrT_MC_PIM *p = Rtr_MC_PIM_Get(desc, v);
     if (p == nullptr) return;
     if (mc.pim_disabled) p->status = 0;
@@ -293,8 +322,8 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     }
     char local_rp[16] = "";
     if (mc.local_rp_address != 0) rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
-    pim_auto_rp(desc, mc, v, local_rp);
-    pim_bootstrap(desc, mc, v, local_rp);
+    pim_auto_rp(desc, mc, v, dflt, local_rp);
+    pim_bootstrap(desc, mc, v, dflt, local_rp);
     pim_group_filters(p, mc, v);
     texts_append(&p->dense_group_lptr, mc.dense_groups);
     texts_append(&p->import_policy_lptr, mc.pim_import);
@@ -392,17 +421,9 @@ void igmp_groups(PrgT_List **list, const std::vector<rtrcfg::McIgmpGroup> &group
 }
 
 bool has_settings(const McInterface &m) {
-    return m.pim || m.igmp || m.dvmrp || m.pim_dvmrp || m.ttl_threshold >= 0 || !m.boundary.acl.empty() ||
+    return m.pim || m.igmp || m.dvmrp || m.pim_dvmrp || m.xr_multicast == 1 || m.ttl_threshold >= 0 || !m.boundary.acl.empty() ||
            !m.boundary.ranges.empty() || m.rate_in_set || m.rate_out_set || m.cgmp;
 }
-
-/* What an interface's records take where its statements say nothing. */
-struct IntfDefaults {
-    DciT_Vendor v;
-    bool ios;                    /* IOS-style: IGMP runs on every PIM interface */
-    int32_t igmp_version;        /* -1: the records' own */
-    int32_t igmp_query_interval; /* s; -1: the records' own */
-};
 
 /* `own_igmp`: the interface's own entry set its IGMP (the "interface all" pass then leaves its
  * IGMP record as that entry made it). */
@@ -444,24 +465,34 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         if (m.pim_nbma) p->nbma_mode = 1;
         if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;
     }
-    /* IOS runs IGMP on every PIM interface. */
-    const bool igmp = !own_igmp && (m.igmp || (dflt.ios && m.pim && m.pim_mode > RTR_MC_PIM_DISABLED));
+    /* IOS runs IGMP on every PIM interface; IOS-XR wherever multicast routing is enabled. */
+    const bool igmp = !own_igmp && (m.igmp || (dflt.ios && m.pim && m.pim_mode > RTR_MC_PIM_DISABLED) || m.xr_multicast == 1);
     if (RtrT_Interface_MC_IGMP *g = igmp ? Rtr_Interface_MC_IGMP_Get(intf, v) : nullptr) {
         if (m.igmp_disabled) g->status = 0;
         if (m.igmp_version > 0) g->version = m.igmp_version;
         else if (dflt.igmp_version > 0) g->version = dflt.igmp_version;
         if (dflt.igmp_query_interval >= 0) g->timers.query_interval = dflt.igmp_query_interval;
+        if (dflt.igmp_querier_timeout >= 0) g->timers.querier_timeout = dflt.igmp_querier_timeout;
         igmp_groups(&g->member_group_lptr, m.join_groups);
         igmp_groups(&g->static_group_lptr, m.static_groups);
         if (m.igmp_static_all) g->fast_switch_all = 1;
         text_set(&g->allowed_groups_acl_str, m.igmp_access_group);
         text_set(&g->immediate_leave_acl_str, m.igmp_immediate_leave_acl);
         if (m.igmp_explicit_tracking) g->explicit_tracking = 1;
-        const int32_t timers[] = {m.igmp_query_interval, m.igmp_query_response, m.igmp_querier_timeout,
-                                  m.igmp_last_member_interval, m.igmp_last_member_count};
-        int32_t *fields[] = {&g->timers.query_interval, &g->timers.query_response_time, &g->timers.querier_timeout,
-                             &g->timers.last_member_query_interval, &g->timers.last_member_query_count};
-        for (std::size_t i = 0; i < 5; ++i)
+        const int32_t timers[] = {m.igmp_query_interval,       m.igmp_query_response,    m.igmp_querier_timeout,
+                                  m.igmp_last_member_interval, m.igmp_last_member_count, m.igmp_robustness,
+                                  m.igmp_group_timeout,        m.igmp_startup_interval,  m.igmp_startup_count};
+        int32_t *fields[] = {&g->timers.query_interval,
+                             &g->timers.query_response_time,
+                             &g->timers.querier_timeout,
+                             &g->timers.last_member_query_interval,
+                             &g->timers.last_member_query_count,
+                             &g->timers.robustness_variable,
+                             &g->timers.group_membership_interval,
+                             &g->timers.startup_query_interval,
+                             &g->timers.startup_query_count};
+        static_assert(std::size(timers) == std::size(fields));
+        for (std::size_t i = 0; i < std::size(timers); ++i)
             if (timers[i] >= 0) {
                 *fields[i] = timers[i];
                 g->timers_same_as_router = 0;
@@ -547,6 +578,8 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, const IntfDefaults &
                 m.pim = m.pim && !own->pim;
                 m.igmp = m.igmp && !own_igmp;
                 m.dvmrp = m.dvmrp && !own->dvmrp;
+                /* an interface whose own multicast routing is stated keeps it */
+                if (own->xr_multicast >= 0) m.xr_multicast = -1;
             }
             /* The PIM this pass gives an interface brings IGMP with it on IOS-XR; an IGMP entry of
              * the interface's own keeps its values (its version among them). */
@@ -572,16 +605,19 @@ void multicast_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config)
     try {
         const bool ios = config.syntax == rtrcfg::Syntax::ios;
         const DciT_Vendor v = ios ? kMcCisco : kMcJuniper;
-        /* NX-OS queries every 125 s where IOS queries every 60 s. */
-        const int32_t query_interval = config.nx_os ? kNxOsIgmpQueryInterval : -1;
-        device_wide(desc, mc, v, query_interval);
-        const bool pim_used =
-            mc.pim || std::any_of(mc.interfaces.begin(), mc.interfaces.end(), [](const McInterface &m) { return m.pim; });
-        if (pim_used) pim(desc, mc, v);
-        if (mc.msdp) msdp(desc, mc, v);
         /* IOS-XR runs IGMP version 3 unless its "router igmp" block says otherwise */
         const int32_t igmp_version = !config.ios_xr ? -1 : mc.igmp_version > 0 ? mc.igmp_version : 3;
-        interfaces(desc, mc, IntfDefaults{v, ios, igmp_version, query_interval});
+        /* NX-OS queries every 125 s where IOS queries every 60 s, and waits 255 s for a silent
+         * querier where IOS waits 120 s. */
+        const IntfDefaults dflt{v, ios, igmp_version, config.nx_os ? kNxOsIgmpQueryInterval : -1,
+                                config.nx_os ? kNxOsIgmpQuerierTimeout : -1};
+        device_wide(desc, mc, dflt);
+        const bool pim_used =
+            mc.pim || std::any_of(mc.interfaces.begin(), mc.interfaces.end(), [](const McInterface &m) { return m.pim; });
+        const PimDefaults &pim_dflt = !ios ? kJunosPim : config.nx_os ? kNxOsPim : config.ios_xr ? kIosXrPim : kIosPim;
+        if (pim_used) pim(desc, mc, v, pim_dflt);
+        if (mc.msdp) msdp(desc, mc, v);
+        interfaces(desc, mc, dflt);
     } catch (...) {
         /* Out of memory while copying texts: the records made so far stay with the description. */
     }

@@ -442,6 +442,8 @@ bool ends_with_word(std::string_view w, std::string_view suffix) {
 bool secret_keyword(std::string_view word) {
     for (std::string_view k : kSecretKeywords)
         if (iequals(word, k)) return true;
+    /* JunOS "forwarding-options [enhanced-]hash-key": the fields a load-balancing hash takes */
+    if (iequals(word, "hash-key") || iequals(word, "enhanced-hash-key")) return false;
     /* "hello-password", "radius-secret", "tunnel-key" and the like */
     return ends_with_word(word, "-password") || ends_with_word(word, "-secret") || ends_with_word(word, "-key");
 }
