@@ -541,18 +541,16 @@ TEST_F(MgmtRecordsBuildTest, NoFormsRemoveWhatTheyNameAndReportWhatTheyDoNotFind
     ASSERT_EQ(prg_list_size(fw_lg->syslog_hosts), 1);
     EXPECT_EQ(text_at(fw_lg->syslog_hosts, 0), "10.106.1.21");
 
-    /* NX-OS: the servers' level is the most verbose of those left; with none left, what it was */
+    /* NX-OS: the servers' level is the most verbose of those left; with none left, none (NX-OS
+     * has no level of its servers at large: not IOS's informational) */
     const struct {
         const char *lines;
-        int32_t hosts, level; /* level -99: as with no server given a level */
+        int32_t hosts, level; /* level < -1: none written */
     } nxos[] = {
         {"logging server 10.1.1.1 6\nlogging server 10.1.1.2 3\nno logging server 10.1.1.1\n", 1, 3},
-        {"logging server 10.1.1.1 6\nno logging server 10.1.1.1\n", 0, -99},
+        {"logging server 10.1.1.1 6\nno logging server 10.1.1.1\n", 0, -2},
+        {"logging server 10.1.1.3\n", 1, -2},
     };
-    RtrT_Device *plain = make("version 9.3(9)\nhostname n0\nlogging server 10.1.1.3\n");
-    ASSERT_NE(plain, nullptr);
-    const RtrT_Edm_Logging *plain_lg = Rtr_Edm_logging_access(Rtr_Device_Common_Get(plain), plain->device_type, plain->device_os);
-    ASSERT_NE(plain_lg, nullptr);
     for (const auto &n : nxos) {
         SCOPED_TRACE(n.lines);
         RtrT_Device *nx = make(std::string("version 9.3(9)\nhostname n1\n") + n.lines);
@@ -560,7 +558,8 @@ TEST_F(MgmtRecordsBuildTest, NoFormsRemoveWhatTheyNameAndReportWhatTheyDoNotFind
         const RtrT_Edm_Logging *nx_lg = Rtr_Edm_logging_access(Rtr_Device_Common_Get(nx), nx->device_type, nx->device_os);
         ASSERT_NE(nx_lg, nullptr);
         EXPECT_EQ(prg_list_size(nx_lg->syslog_hosts), n.hosts);
-        EXPECT_EQ(nx_lg->syslog_level, n.level == -99 ? plain_lg->syslog_level : n.level);
+        if (n.level < -1) EXPECT_LT(nx_lg->syslog_level, -1) << "not stated";
+        else EXPECT_EQ(nx_lg->syslog_level, n.level);
     }
 }
 

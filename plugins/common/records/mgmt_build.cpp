@@ -187,7 +187,8 @@ private:
     /* The logging record; made with the system's own console, terminal and buffer values: IOS
      * logs every level to all three in a 4096-byte buffer; a firewall logs to none of them unless
      * told, and JunOS and NX-OS have defaults of their own, so none of them writes IOS's levels
-     * and buffer size. */
+     * and buffer size. NX-OS has no level for its syslog servers at large either (each server
+     * takes its own): none is written but a server's. */
     RtrT_Edm_Logging *log() {
         const bool made = Rtr_Edm_logging_access(common_, type_, device_->device_os) != nullptr;
         RtrT_Edm_Logging *lg = Rtr_Edm_logging_get(common_, type_, device_->device_os);
@@ -195,6 +196,7 @@ private:
         if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = lg->buffer_level = -1;
         else if (os_ == MgmtOs::junos || os_ == MgmtOs::nx_os)
             lg->console_level = lg->terminal_level = lg->buffer_level = kLevelNotStated;
+        if (os_ == MgmtOs::nx_os) lg->syslog_level = kLevelNotStated;
         if (os_ != MgmtOs::ios && os_ != MgmtOs::ios_xr) lg->buffer_size = -1;
         return lg;
     }
