@@ -225,6 +225,8 @@ TEST(ConfigNames, InterfaceWrittenInTwoWordsIsOneName) {
                                        "interface Dialer1\n ip address negotiated\n"
                                        "interface Serial0/0\n ip unnumbered loopback 0\n"
                                        "interface Tunnel1\n tunnel source loopback 0\n tunnel destination 10.9.9.9\n"
+                                       "router eigrp 10\n network 10.0.0.0\n distribute-list 20 in serial 0/0\n"
+                                       " offset-list 0 in 5 serial 0/0\n"
                                        "router bgp 65000\n neighbor 10.0.0.2 remote-as 65001\n"
                                        " neighbor 10.0.0.2 update-source loopback 0\n"
                                        "ip nat inside source list 1 interface dialer 1 overload\n"
@@ -238,9 +240,16 @@ TEST(ConfigNames, InterfaceWrittenInTwoWordsIsOneName) {
     for (const TunnelStatement &t : tunnel->tunnel.statements)
         source = source || (t.op == TunnelOp::source_interface && t.text == "Loopback0");
     EXPECT_TRUE(source);
-    ASSERT_EQ(cfg.processes.size(), 1u);
-    ASSERT_EQ(cfg.processes[0].neighbors.size(), 1u);
-    EXPECT_EQ(cfg.processes[0].neighbors[0].update_source, "Loopback0");
+    ASSERT_EQ(cfg.processes.size(), 2u);
+    int filters = 0;
+    for (const ProcStatement &e : cfg.processes[0].statements.list)
+        if (e.kind == ProcKind::distribute_list || e.kind == ProcKind::offset_list) {
+            EXPECT_EQ(e.form<ProcFilterList>().interface_full, "Serial0/0");
+            ++filters;
+        }
+    EXPECT_EQ(filters, 2);
+    ASSERT_EQ(cfg.processes[1].neighbors.size(), 1u);
+    EXPECT_EQ(cfg.processes[1].neighbors[0].update_source, "Loopback0");
     ASSERT_EQ(cfg.nat_ipsec.nat.rules.size(), 1u);
     EXPECT_EQ(cfg.nat_ipsec.nat.rules[0].interface, "Dialer1");
     EXPECT_EQ(cfg.nat_ipsec.nat.rules[0].mode, 2) << "overload";
