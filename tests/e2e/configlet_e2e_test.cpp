@@ -243,18 +243,23 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
 }
 
 // A configlet is where a user removes a value: its "no" forms of a user, a TACACS+ host, a
-// syslog host and a line's transport remove what the base configuration set, and the run counts
-// them read.
+// syslog host, a line's transport, servers given by name and a dial peer remove what the base
+// configuration set, and the run counts them read.
 TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     fs::create_directories(dir_ / "net");
     write_file(dir_ / "net" / "rno.cfg", "version 15.2\nhostname rno\n!\nusername keep privilege 5 password 0 k\n"
                                          "username gone privilege 15 password 0 g\ntacacs-server host 10.16.0.31 key T\n"
                                          "tacacs-server host 10.16.0.32\nlogging host 10.70.0.21\nlogging host 10.70.0.22\n"
+                                         "tacacs server CGT-T\n address ipv4 10.99.0.31\n"
+                                         "radius server R9\n address ipv4 10.105.0.49 auth-port 1812 acct-port 1813\n"
+                                         "dial-peer voice 101 voip\n destination-pattern 1...\n"
+                                         "dial-peer voice 200 pots\n destination-pattern 2...\n port 0/0/0\n"
                                          "line vty 0 4\n transport input ssh telnet\n!\nend\n");
     ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
     const CmdRun r = dialog("p.json", "--node rno",
                             "set area_cmd \"no username gone\\nno tacacs-server host 10.16.0.31\\n"
-                            "no logging host 10.70.0.22\\nline vty 0 4\\n no transport input\"\nclick button_save\nok\n");
+                            "no logging host 10.70.0.22\\nno tacacs server CGT-T\\nno radius server R9\\n"
+                            "no dial-peer voice 101 voip\\nline vty 0 4\\n no transport input\"\nclick button_save\nok\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     EXPECT_FALSE(has(r.out, "not read")) << r.out;
@@ -265,7 +270,32 @@ TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     EXPECT_FALSE(has(shown, "10.16.0.31")) << shown;
     EXPECT_TRUE(has(shown, "Server Name = \"10.70.0.21\"")) << shown;
     EXPECT_FALSE(has(shown, "10.70.0.22")) << shown;
+    EXPECT_FALSE(has(shown, "10.99.0.31")) << shown;
+    EXPECT_FALSE(has(shown, "10.105.0.49")) << shown;
+    EXPECT_FALSE(has(shown, "Number = 101")) << shown;
+    EXPECT_TRUE(has(shown, "Number = 200, Type = pots")) << shown;
     EXPECT_FALSE(has(shown, "Transport Services")) << shown;
+}
+
+// A configlet's "no" form that finds nothing to remove is reported and removes nothing: a server
+// name no block gave, a dial peer the device does not have, a neighbour's route map of another
+// name. The one that names the neighbour's route map removes it, and only it.
+TEST_F(ConfigletE2E, ConfigletNoFormsThatFindNothingAreReported) {
+    ASSERT_EQ(run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/policy-edge/cisco' --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node pe-border",
+                            "set area_cmd \"router bgp 65010\\n no neighbor 198.51.100.2 route-map TO-ISP out\\n"
+                            " no neighbor 198.51.100.2 route-map NOPE in\\nno tacacs server NOPE-T\\n"
+                            "no dial-peer voice 900 voip\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    EXPECT_FALSE(has(r.out, "no place")) << r.out;
+    for (const char *report :
+         {"line 3: no neighbor 198.51.100.2 route-map NOPE in: removes nothing",
+          "line 4: no tacacs server NOPE-T: removes nothing", "line 5: no dial-peer voice 900: removes nothing"})
+        EXPECT_TRUE(has(r.out, report)) << report << "\n" << r.out;
+    const std::string border = node("p.json", "pe-border");
+    EXPECT_FALSE(has(border, "Route Map / Route Policy = \"TO-ISP\", Applicable Direction = \"Out\"")) << border;
+    EXPECT_TRUE(has(border, "Route Map / Route Policy = \"FROM-ISP\", Applicable Direction = \"In\"")) << border;
 }
 
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/shared_data.h"
 
 using nlohmann::json;
 using test_support::ImportRun;
@@ -905,5 +907,210 @@ TEST(ConfiguredValuesE2E, JunosSchedulerLeavesOutWhatItDoesNotConfigure) {
             EXPECT_EQ(text_of(at(p, {"Queue Configuration", 0, "Queue Limit Value"})), e.queue_value) << p.dump();
             EXPECT_EQ(text_of(at(p, {"Priority"})), e.priority) << p.dump();
         }
+    }
+}
+
+namespace {
+
+const char *const kStubAreasSet = R"(set system host-name stub-j
+set interfaces ge-0/0/0 unit 0 family inet address 10.1.1.1/24
+set interfaces ge-0/0/1 unit 0 family inet address 10.5.5.1/24
+set protocols ospf area 0.0.0.0 interface ge-0/0/0.0
+set protocols ospf area 0.0.0.1 stub default-metric 10
+set protocols ospf area 0.0.0.2 stub default-metric 10 no-summaries
+set protocols ospf area 0.0.0.3 nssa default-lsa default-metric 20
+set protocols ospf area 0.0.0.3 nssa default-lsa metric-type 1
+set protocols ospf area 0.0.0.4 nssa no-summaries
+set protocols ospf area 0.0.0.4 nssa
+set protocols ospf area 0.0.0.5 nssa default-lsa type-7
+set protocols ospf area 0.0.0.5 nssa no-summaries
+set protocols ospf3 area 0.0.0.1 stub default-metric 10
+set routing-instances CUST instance-type vrf
+set routing-instances CUST interface ge-0/0/1.0
+set routing-instances CUST route-distinguisher 65000:1
+set routing-instances CUST vrf-target target:65000:1
+set routing-instances CUST protocols ospf area 0.0.0.0 interface ge-0/0/1.0
+set routing-instances CUST protocols ospf area 0.0.0.6 stub default-metric 5
+set routing-instances CUST protocols ospf area 0.0.0.7 nssa default-lsa
+)";
+
+const char *const kStubAreasBraces = R"(system { host-name stub-j; }
+interfaces {
+    ge-0/0/0 { unit 0 { family inet { address 10.1.1.1/24; } } }
+    ge-0/0/1 { unit 0 { family inet { address 10.5.5.1/24; } } }
+}
+protocols {
+    ospf {
+        area 0.0.0.0 { interface ge-0/0/0.0; }
+        area 0.0.0.1 { stub default-metric 10; }
+        area 0.0.0.2 { stub default-metric 10 no-summaries; }
+        area 0.0.0.3 {
+            nssa {
+                default-lsa {
+                    default-metric 20;
+                    metric-type 1;
+                }
+            }
+        }
+        area 0.0.0.4 { nssa { no-summaries; } }
+        area 0.0.0.5 {
+            nssa {
+                default-lsa { type-7; }
+                no-summaries;
+            }
+        }
+    }
+    ospf3 { area 0.0.0.1 { stub default-metric 10; } }
+}
+routing-instances {
+    CUST {
+        instance-type vrf;
+        interface ge-0/0/1.0;
+        route-distinguisher 65000:1;
+        vrf-target target:65000:1;
+        protocols {
+            ospf {
+                area 0.0.0.0 { interface ge-0/0/1.0; }
+                area 0.0.0.6 { stub default-metric 5; }
+                area 0.0.0.7 { nssa { default-lsa; } }
+            }
+        }
+    }
+}
+)";
+
+/* The "Area Information" row of `area` in the OSPF process of `vrf`. */
+const json &area_row(const json &attrs, const std::string &vrf, const std::string &area) {
+    return row_where(at(ospf_process(attrs, vrf), {"Area Information"}), "Area ID", area);
+}
+
+} // namespace
+
+/* A JunOS stub or NSSA area still gets summaries unless a statement of the area says
+ * "no-summaries", in either form and in a routing instance: a stub's default route metric and an
+ * NSSA's default route make no area totally stubby. The NSSA's default route reaches its row;
+ * what has no place (a stub's default metric, "type-7", OSPFv3) is reported with its line. */
+TEST(ConfiguredValuesE2E, JunosStubAreasSendSummariesUnlessTheAreaSaysNot) {
+    const struct { const char *form, *text; } forms[] = {{"braces", kStubAreasBraces}, {"set", kStubAreasSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("stub-areas-") + f.form, {{"juniper/stub-j.conf", f.text}});
+        run_ok(r);
+        const json &a = attrs_of(r, "stub-j");
+        const struct {
+            const char *vrf, *area, *type, *metric, *metric_type;
+        } areas[] = {
+            {"", "0.0.0.1", "Stub Area", "", ""},
+            {"", "0.0.0.2", "Totally Stub Area", "", ""},
+            {"", "0.0.0.3", "Not-So-Stubby-Area (NSSA)", "20", "External Type 1"},
+            {"", "0.0.0.4", "NSSA Totally Stub Area", "", ""},
+            {"", "0.0.0.5", "NSSA Totally Stub Area", "", ""},
+            {"CUST", "0.0.0.6", "Stub Area", "", ""},
+            {"CUST", "0.0.0.7", "Not-So-Stubby-Area (NSSA)", "", ""},
+        };
+        for (const auto &e : areas) {
+            SCOPED_TRACE(e.area);
+            const json &row = area_row(a, e.vrf, e.area);
+            ASSERT_FALSE(row.is_null()) << r.err;
+            EXPECT_EQ(text_of(at(row, {"Area Type"})), e.type) << row.dump();
+            const json &route = at(row, {"Default Route Information", 0});
+            EXPECT_EQ(text_of(at(route, {"Metric"})), e.metric) << row.dump();
+            if (*e.metric_type != '\0') EXPECT_EQ(text_of(at(route, {"Metric Type"})), e.metric_type) << row.dump();
+        }
+        /* an NSSA's "default-lsa" alone originates the default route, its metric the border's own */
+        EXPECT_EQ(text_of(at(area_row(a, "CUST", "0.0.0.7"), {"Default Route Information", 0, "Status"})), "Originate");
+        for (const auto &[where, report] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"stub default-metric 10", "area 0.0.0.1 stub default-metric: OSPF stub area default route metric not read"},
+                 {"stub default-metric 5", "area 0.0.0.6 stub default-metric: OSPF stub area default route metric not read"},
+                 {"type-7", "area 0.0.0.5 nssa default-lsa type-7: OSPF NSSA default route setting not read"},
+                 {"ospf3", "protocols ospf3"}}) {
+            const std::string want = "line " + line_of(f.text, where) + ": " + report;
+            EXPECT_NE(r.err.find(want), std::string::npos) << want << "\n" << r.err;
+        }
+    }
+}
+
+/* The shared corpus's JunOS stub settings: an NSSA with a default route alone, and a stub area
+ * with a default metric and "no-summaries" in one statement. */
+TEST(ConfiguredValuesE2E, JunosStubSettingsOfTheSharedCorpus) {
+    SHARED_DATA_DIR(dir, "realworld/grammar-junos/configs");
+    test_support::ImportSteps steps;
+    steps.before = [&dir](const std::filesystem::path &work) {
+        std::filesystem::create_directories(work / "juniper");
+        std::filesystem::create_symlink(dir / "juniper-ospf-stub-settings", work / "juniper" / "juniper-ospf-stub-settings");
+    };
+    const ImportRun r = test_support::import_run(PELLARIN_E2E_BIN, "values-stub-corpus", "--juniper juniper", steps);
+    run_ok(r);
+    const json &a = attrs_of(r, "juniper-ospf-stub-settings");
+    const struct {
+        const char *area, *type;
+    } areas[] = {{"0.0.0.1", "Not-So-Stubby-Area (NSSA)"},
+                 {"0.0.0.2", "NSSA Totally Stub Area"},
+                 {"0.0.0.3", "Stub Area"},
+                 {"0.0.0.4", "Totally Stub Area"},
+                 {"0.0.0.6", "Totally Stub Area"}};
+    for (const auto &e : areas) {
+        SCOPED_TRACE(e.area);
+        EXPECT_EQ(text_of(at(area_row(a, "", e.area), {"Area Type"})), e.type) << r.err;
+    }
+}
+
+namespace {
+
+const char *const kUndefinedSet = R"(set system host-name undef-j
+set interfaces ge-0/0/0 unit 0 family inet address 10.1.1.1/24
+set protocols ospf area 0.0.0.0 interface ge-0/0/0.0
+set protocols ospf area 0.0.0.0 interface ge-0/0/9.0 metric 5
+set protocols ospf area 0.0.0.0 interface ge-0/0/9.0 passive
+set protocols isis interface ge-0/0/8.0 level 2 disable
+set protocols rip group G neighbor ge-0/0/7.0
+)";
+
+const char *const kUndefinedBraces = R"(system { host-name undef-j; }
+interfaces { ge-0/0/0 { unit 0 { family inet { address 10.1.1.1/24; } } } }
+protocols {
+    ospf {
+        area 0.0.0.0 {
+            interface ge-0/0/0.0;
+            interface ge-0/0/9.0 {
+                metric 5;
+                passive;
+            }
+        }
+    }
+    isis { interface ge-0/0/8.0 { level 2 disable; } }
+    rip { group G { neighbor ge-0/0/7.0; } }
+}
+)";
+
+} // namespace
+
+/* A JunOS protocol may name an interface the file does not configure: the device commits it and
+ * runs the protocol there once the interface is configured. The model holds no such interface,
+ * so each statement naming it is reported with its line, in both forms; the interfaces the file
+ * configures run the protocol as before. */
+TEST(ConfiguredValuesE2E, JunosProtocolInterfaceTheFileDoesNotConfigureIsReported) {
+    const struct { const char *form, *text; } forms[] = {{"braces", kUndefinedBraces}, {"set", kUndefinedSet}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        const ImportRun r = import_files(std::string("undefined-") + f.form, {{"juniper/undef-j.conf", f.text}});
+        run_ok(r);
+        const std::string reason =
+            "not read: the file does not configure this interface (the device runs the protocol there once "
+            "it is); the model holds no such interface";
+        for (const auto &[where, name] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"metric 5", "ge-0/0/9.0"},
+                                                                          {"passive", "ge-0/0/9.0"},
+                                                                          {"level 2 disable", "ge-0/0/8.0"},
+                                                                          {"ge-0/0/7.0", "ge-0/0/7.0"}}) {
+            /* each report names its statement by the interface and the statement's first word */
+            const std::string want = "line " + line_of(f.text, where) + ": interface " + name;
+            const std::size_t found = r.err.find(want);
+            ASSERT_NE(found, std::string::npos) << want << "\n" << r.err;
+            EXPECT_NE(r.err.substr(found, r.err.find('\n', found) - found).find(reason), std::string::npos) << r.err;
+        }
+        const json &intf =
+            row_where(at(attrs_of(r, "undef-j"), {"OSPF Parameters", 0, "Interface Information"}), "Name", "ge-0/0/0");
+        EXPECT_EQ(text_of(at(intf, {"Area ID"})), "0.0.0.0") << intf.dump();
     }
 }

@@ -529,8 +529,9 @@ TEST(MgmtFormsE2E, FirewallAndJunosTakeTheirOwnValues) {
 
 /* Management values of other forms: an ASA's domain name gives its fully qualified alias,
  * "broadcast" after an accounting notice is kept, an NX-OS user's password ends before its role
- * (which is reported without the password), NX-OS method lists without "aaa new-model" are
- * shown, and a JunOS community's clients are reported in both forms. */
+ * (which is reported without the password), a SHA-256 hash ("password 5") is reported, not shown
+ * as a clear password, NX-OS method lists without "aaa new-model" are shown, and a JunOS
+ * community's clients are reported in both forms. */
 TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     const json aliases = node("asa-d").value("aliases", json::array());
     EXPECT_NE(std::find(aliases.begin(), aliases.end(), json("asa-d.example.net")), aliases.end()) << aliases;
@@ -542,7 +543,7 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     EXPECT_EQ(names(rows(acct[0], "Methods")), "group RAD1,group RAD2");
 
     const json &users = table(attrs("r-acct"), "User Access Control.Username Database");
-    const struct { const char *user, *password; } passwords[] = {{"alice", "$5$abc"}, {"bob", "two words"}};
+    const struct { const char *user, *password; } passwords[] = {{"alice", ""}, {"bob", "two words"}};
     for (const auto &p : passwords) {
         SCOPED_TRACE(p.user);
         const json *user = row_named(users, "Username", p.user);
@@ -558,6 +559,7 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     const std::string &err = forms_import().err;
     const char *reports[] = {
         "line 4: username alice: a user's role has no place in the model; not read",
+        "line 4: username alice password: not read: a password hashed with SHA-256 has no place in the model",
         "line 8: snmp community: a community's clients have no place in the model; not read", /* the client's line, not its block's */
         "line 3: snmp community: a community's clients have no place in the model; not read",
     };

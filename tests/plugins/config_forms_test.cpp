@@ -217,6 +217,47 @@ TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements) {
     EXPECT_EQ(range.issues[1].line, 3);
 }
 
+// An interface whose kind and number are written apart ("loopback 0", "dialer 1") is one name
+// wherever a statement names it: its number is never taken for the statement's next value.
+TEST(ConfigNames, InterfaceWrittenInTwoWordsIsOneName) {
+    const DeviceConfig cfg = parse_ios("hostname r1\n"
+                                       "interface Loopback0\n ip address 10.255.0.1 255.255.255.255\n"
+                                       "interface Dialer1\n ip address negotiated\n"
+                                       "interface Serial0/0\n ip unnumbered loopback 0\n"
+                                       "interface Tunnel1\n tunnel source loopback 0\n tunnel destination 10.9.9.9\n"
+                                       "router eigrp 10\n network 10.0.0.0\n distribute-list 20 in serial 0/0\n"
+                                       " offset-list 0 in 5 serial 0/0\n"
+                                       "router bgp 65000\n neighbor 10.0.0.2 remote-as 65001\n"
+                                       " neighbor 10.0.0.2 update-source loopback 0\n"
+                                       "ip nat inside source list 1 interface dialer 1 overload\n"
+                                       "ip route 0.0.0.0 0.0.0.0 dialer 1 250\n");
+    for (const Issue &i : cfg.issues) ADD_FAILURE() << "line " << i.line << ": " << i.statement << ": " << i.reason;
+    ASSERT_NE(find(cfg, "Serial0/0"), nullptr);
+    EXPECT_EQ(find(cfg, "Serial0/0")->unnumbered, "Loopback0");
+    const Interface *tunnel = find(cfg, "Tunnel1");
+    ASSERT_NE(tunnel, nullptr);
+    bool source = false;
+    for (const TunnelStatement &t : tunnel->tunnel.statements)
+        source = source || (t.op == TunnelOp::source_interface && t.text == "Loopback0");
+    EXPECT_TRUE(source);
+    ASSERT_EQ(cfg.processes.size(), 2u);
+    int filters = 0;
+    for (const ProcStatement &e : cfg.processes[0].statements.list)
+        if (e.kind == ProcKind::distribute_list || e.kind == ProcKind::offset_list) {
+            EXPECT_EQ(e.form<ProcFilterList>().interface_full, "Serial0/0");
+            ++filters;
+        }
+    EXPECT_EQ(filters, 2);
+    ASSERT_EQ(cfg.processes[1].neighbors.size(), 1u);
+    EXPECT_EQ(cfg.processes[1].neighbors[0].update_source, "Loopback0");
+    ASSERT_EQ(cfg.nat_ipsec.nat.rules.size(), 1u);
+    EXPECT_EQ(cfg.nat_ipsec.nat.rules[0].interface, "Dialer1");
+    EXPECT_EQ(cfg.nat_ipsec.nat.rules[0].mode, 2) << "overload";
+    ASSERT_EQ(cfg.static_routes.size(), 1u);
+    EXPECT_EQ(cfg.static_routes[0].interface, "Dialer1");
+    EXPECT_EQ(cfg.static_routes[0].distance, 250);
+}
+
 // A byte-order mark, CR/LF line ends, tab indentation and bytes beyond ASCII in a description
 // and a banner are read like any other text.
 TEST(ConfigEncodings, BomCrLfTabsAndNonAscii) {

@@ -104,12 +104,32 @@ TEST(IosStaticRoutes, EveryFormKeepsWhatTheModelHoldsAndReportsTheRest) {
          "ip route 10.2.0.0/16 Ethernet1/1 10.0.0.1 250 tag 7 vrf OTHER\n",
          {{"10.2.0.0", 16, "10.0.0.1", "Ethernet1/1", "", 250, 7, -1, false, false}},
          {"ip route vrf: next hop in another VRF not read"}},
+        /* an interface whose kind and number are written apart is one name: the distance
+         * follows its number */
+        {"loopback written in two words, then a distance",
+         "ip route 0.0.0.0 0.0.0.0 loopback 66 100\n",
+         {{"0.0.0.0", 0, nullptr, "Loopback66", "", 100, -1, -1, false, false}},
+         {}},
+        {"VRF route through a dialer in two words",
+         "ip route vrf CUST 10.9.0.0 255.255.0.0 dialer 1 250\n",
+         {{"10.9.0.0", 16, nullptr, "Dialer1", "CUST", 250, -1, -1, false, false}},
+         {}},
+        {"interface in two words with a next hop; Null in two words discards",
+         "ip route 10.7.0.0 255.255.0.0 GigabitEthernet 0/1 10.0.0.2 20\nip route 10.6.0.0 255.255.0.0 Null 0 permanent\n",
+         {{"10.7.0.0", 16, "10.0.0.2", "GigabitEthernet0/1", "", 20, -1, -1, false, false},
+          {"10.6.0.0", 16, nullptr, "Null0", "", -1, -1, -1, true, true}},
+         {}},
+        {"NX-OS interface in two words, next hop and preference",
+         "ip route 10.2.0.0/16 Ethernet 1/1 10.0.0.1 250\n",
+         {{"10.2.0.0", 16, "10.0.0.1", "Ethernet1/1", "", 250, -1, -1, false, false}},
+         {}},
         {"IOS-XR families, VRFs, Null0, distance, tag, metric; IPv6 and description reported",
          "router static\n"
          " address-family ipv4 unicast\n"
          "  0.0.0.0/0 10.160.0.254\n"
          "  10.162.0.0/16 GigabitEthernet0/0/0/0 10.160.0.253 200 tag 44 description \"to the core\" metric 3\n"
          "  10.175.128.0/17 Null0\n"
+         "  10.177.0.0/16 Loopback 7 250\n"
          "  10.176.0.0/16 10.160.0.252 bfd fast-detect minimum-interval 300 multiplier 3 permanent\n"
          " !\n"
          " address-family ipv6 unicast\n"
@@ -124,13 +144,15 @@ TEST(IosStaticRoutes, EveryFormKeepsWhatTheModelHoldsAndReportsTheRest) {
          {{"0.0.0.0", 0, "10.160.0.254", "", "", -1, -1, -1, false, false},
           {"10.162.0.0", 16, "10.160.0.253", "GigabitEthernet0/0/0/0", "", 200, 44, 3, false, false},
           {"10.175.128.0", 17, nullptr, "Null0", "", -1, -1, -1, true, false},
+          {"10.177.0.0", 16, nullptr, "Loopback7", "", 250, -1, -1, false, false},
           {"10.176.0.0", 16, "10.160.0.252", "", "", -1, -1, -1, false, true},
           {"10.1.0.0", 16, "10.0.0.9", "", "CUST", -1, -1, -1, false, false}},
          {"line 4: router static description: route description not read",
-          "line 6: router static bfd fast-detect: BFD of a static route not read",
-          "line 8: address-family ipv6 unicast: address family not read", "line 9: ::/0 2001:db8::1: in a block that is not read",
-          "line 13: router static vrf: next hop in another VRF not read", "line 13: router static track: route tracking not read",
-          "line 16: maximum path: statement of router static not read"}},
+          "line 7: router static bfd fast-detect: BFD of a static route not read",
+          "line 9: address-family ipv6 unicast: address family not read",
+          "line 10: ::/0 2001:db8::1: in a block that is not read",
+          "line 14: router static vrf: next hop in another VRF not read", "line 14: router static track: route tracking not read",
+          "line 17: maximum path: statement of router static not read"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

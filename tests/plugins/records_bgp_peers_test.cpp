@@ -59,7 +59,8 @@ bool any_message_has(const std::vector<std::string> &messages, const std::string
 
 /* A later route map (IOS-XR route policy) of one direction replaces the earlier one, whether the
  * two stand in the file or a configlet's lines follow the file's: the device applies the last
- * one only. A JunOS list of policies is a chain and stays one. */
+ * one only; a "no" form removes the map it names and no other. A JunOS list of policies is a
+ * chain and stays one. */
 TEST_F(BgpPeersTest, LaterRouteMapOfADirectionReplacesTheEarlier) {
     struct Case {
         const char *name, *config, *peer;
@@ -91,6 +92,34 @@ TEST_F(BgpPeersTest, LaterRouteMapOfADirectionReplacesTheEarlier) {
          "198.51.100.2",
          {"NEWMAP"},
          {"TO-ISP"}},
+        /* "no neighbor A route-map M in|out" removes that map, in the family block or outside */
+        {"ios configlet removes the map of a direction",
+         "hostname pe\n"
+         "router bgp 65001\n"
+         " neighbor 198.51.100.2 remote-as 64500\n"
+         " address-family ipv4\n"
+         "  neighbor 198.51.100.2 route-map FROM-ISP in\n"
+         "  neighbor 198.51.100.2 route-map TO-ISP out\n"
+         " exit-address-family\n"
+         "!\n"
+         "router bgp 65001\n"
+         " no neighbor 198.51.100.2 route-map TO-ISP out\n"
+         "end\n",
+         "198.51.100.2",
+         {"FROM-ISP"},
+         {}},
+        {"ios no form in the family of a session-level map",
+         "hostname r1\n"
+         "router bgp 65001\n"
+         " neighbor 10.150.0.2 remote-as 65002\n"
+         " neighbor 10.150.0.2 route-map A in\n"
+         " neighbor 10.150.0.2 route-map C out\n"
+         " address-family ipv4 unicast\n"
+         "  no neighbor 10.150.0.2 route-map A in\n"
+         "  no neighbor 10.150.0.2 route-map B out\n",
+         "10.150.0.2",
+         {},
+         {"C"}},
         {"nx-os",
          "hostname nx1\n"
          "feature bgp\n"

@@ -577,6 +577,7 @@ TEST_F(IgpFeedsTest, TrackedObjectsGiveVrrpAndHsrpTheirInterface) {
                                "track 2 interface Gi0/0 ip routing\n"
                                "track 3 ip route 10.0.0.0 255.0.0.0 reachability\n"
                                "track 4 interface Gi0/0 sideways\n"
+                               "track 5 interface gigabitethernet 0/0 ip routing\n" /* the name in two words */
                                "interface GigabitEthernet0/0\n"
                                " ip address 198.51.100.1 255.255.255.0\n"
                                "interface GigabitEthernet0/1\n"
@@ -584,13 +585,17 @@ TEST_F(IgpFeedsTest, TrackedObjectsGiveVrrpAndHsrpTheirInterface) {
                                " vrrp 1 ip 10.1.0.1\n"
                                " vrrp 1 track 2 decrement 20\n"
                                " vrrp 1 track 3 decrement 10\n"
+                               " vrrp 1 track 5 decrement 15\n"
                                " standby 5 ip 10.1.0.5\n"
                                " standby 5 track 1 decrement 30\n");
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(prg_list_size(d->vrrp_tracked_intf_lptr), 2) << "interface objects only";
+    ASSERT_EQ(prg_list_size(d->vrrp_tracked_intf_lptr), 3) << "interface objects only";
     const RtrT_Interface *gi1 = intf(d, "GigabitEthernet0/1");
     const RtrT_VRRP_Group *group = at<RtrT_VRRP_Group>(gi1->vrrp_ptr->group_lptr, 0);
-    ASSERT_EQ(prg_list_size(group->tracked_intf_lptr), 2);
+    ASSERT_EQ(prg_list_size(group->tracked_intf_lptr), 3);
+    const RtrT_VRRP_Tracked_Interface *t5 = at<RtrT_VRRP_Tracked_Interface>(group->tracked_intf_lptr, 2);
+    EXPECT_STREQ(t5->intf_name, "GigabitEthernet0/0");
+    EXPECT_EQ(t5->tracking_option, 1) << "ip routing, after the name's number";
     const RtrT_VRRP_Tracked_Interface *t2 = at<RtrT_VRRP_Tracked_Interface>(group->tracked_intf_lptr, 0);
     EXPECT_STREQ(t2->intf_name, "GigabitEthernet0/0");
     EXPECT_EQ(t2->tracking_option, 1) << "ip routing";

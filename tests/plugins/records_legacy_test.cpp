@@ -325,6 +325,32 @@ TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters) 
     EXPECT_EQ(prg_list_size(Rtr_IPX_Interface_EIGRP_Holdtime_Get(e)), 1);
 }
 
+/* RIP's "no network N" stops RIP on that network only: an interface keeps RIP while one of its
+ * networks (the primary, a secondary) still runs it, and loses it once every one is named. */
+TEST_F(LegacyRecordsBuildTest, RipNoNetworkOfOneNetworkLeavesTheOthersOn) {
+    const struct {
+        const char *name, *no_networks;
+        int32_t rip; /* the interface's RIP status; -1: no RIP settings of its own (RIP on) */
+    } cases[] = {
+        {"the secondary alone", " no network 5A1\n", -1},
+        {"the primary alone", " no network 5A0\n", -1},
+        {"both", " no network 5A1\n no network 5A0\n", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *d = make(std::string("hostname r\nipx routing 0000.0c41.0410\n"
+                                               "interface Ethernet0/0\n ipx network 5A0 encapsulation arpa\n"
+                                               " ipx network 5A1 encapsulation novell-ether secondary\n"
+                                               "ipx router rip\n") +
+                                   c.no_networks);
+        ASSERT_NE(d, nullptr);
+        const RtrT_IPX_Interface *eth = Rtr_Description_IPX_Interface_By_Name_Get(d, "Ethernet0/0");
+        ASSERT_NE(eth, nullptr);
+        const RtrT_IPX_Interface_RIP *rip = Rtr_IPX_Interface_RIP_Settings_Access(eth);
+        EXPECT_EQ(rip != nullptr ? Rtr_IPX_Interface_RIP_Status_Get(rip) : -1, c.rip);
+    }
+}
+
 TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers) {
     struct Case {
         const char *statement;

@@ -385,7 +385,8 @@ TEST_F(MgmtRecordsBuildTest, IosNoFormsRemoveWhatAnEarlierLineSet) {
     const std::string m = all_messages();
     EXPECT_NE(m.find("line 22: no radius-server key: not read: the no form of this statement is not applied"), std::string::npos)
         << m;
-    for (int32_t line : {17, 18, 19, 20, 21, 23, 24, 25, 26})
+    EXPECT_NE(m.find("line 23: no username never-made: removes nothing: the device has no such user"), std::string::npos) << m;
+    for (int32_t line : {17, 18, 19, 20, 21, 24, 25, 26})
         EXPECT_EQ(m.find("line " + std::to_string(line) + ":"), std::string::npos) << line << "\n" << m;
 }
 
@@ -418,6 +419,150 @@ TEST_F(MgmtRecordsBuildTest, EnableSecretOfAHashTypeWithoutAPlace) {
     }
 }
 
+/* A user's secret is kept as the model can hold it: in the clear, as an MD5 hash (IOS and IOS-XR
+ * type 5, JunOS "$1$", ASA "encrypted") or, for a password, in IOS's reversible type 7. A hash the
+ * model has no format for would read as a clear secret: the user is kept without it, and the
+ * statement is reported without its hash. */
+TEST_F(MgmtRecordsBuildTest, UserHashesWithoutAFormatAreReportedNotKeptAsClearSecrets) {
+    const struct Case {
+        const char *name, *text;
+        const char *secret, *password; /* nullptr: none kept */
+        int32_t md5, encryption;
+        const char *reported; /* nullptr: nothing */
+    } cases[] = {
+        {"IOS secret 9", "version 15.2\nhostname r1\nusername u privilege 15 secret 9 $9$nhEmQVczB7dqsO$X.Hsg\n", nullptr,
+         nullptr, 0, 0,
+         "username u privilege 15 secret: not read: a secret of type 9 has no place in the model; the user is kept without it"},
+        {"IOS secret 8", "version 15.2\nhostname r1\nusername u secret 8 $8$dsYGNam3K1SIJO$7nv\n", nullptr, nullptr, 0, 0,
+         "username u secret: not read: a secret of type 8 has no place in the model"},
+        {"IOS secret 5", "version 15.2\nhostname r1\nusername u secret 5 $1$ab$cd\n", "$1$ab$cd", nullptr, 1, 0, nullptr},
+        {"IOS password 7", "version 15.2\nhostname r1\nusername u password 7 045802150C2E\n", nullptr, "045802150C2E", 0, 7,
+         nullptr},
+        {"IOS password 6", "version 15.2\nhostname r1\nusername u password 6 QWERTYabcdef\n", nullptr, nullptr, 0, 0,
+         "username u password: not read: a password of this type has no place in the model"},
+        {"NX-OS password 5", "version 9.3(9)\nhostname n1\nusername u password 5 $5$ab$cd role network-admin\n", nullptr, nullptr,
+         0, 0, "username u password: not read: a password hashed with SHA-256 has no place in the model"},
+        {"IOS-XR secret 10", "!! IOS XR Configuration 7.3.2\nhostname xr1\nusername u\n group root-lr\n secret 10 $6$ab$cd\n",
+         nullptr, nullptr, 0, 0, "secret: not read: a secret of type 10 has no place in the model"},
+        {"IOS-XR secret 5", "!! IOS XR Configuration 6.5.3\nhostname xr1\nusername u\n secret 5 $1$ab$cd\n", "$1$ab$cd", nullptr,
+         1, 0, nullptr},
+        {"ASA pbkdf2", "ASA Version 9.16(1)\nhostname fw1\nusername u password $sha512$5000$abc= pbkdf2 privilege 15\n", nullptr,
+         nullptr, 0, 0, "username u password: not read: a password hashed with PBKDF2 has no place in the model"},
+        {"ASA encrypted", "ASA Version 9.8(4)\nhostname fw1\nusername u password AbCdHash encrypted\n", "AbCdHash", nullptr, 1, 0,
+         nullptr},
+        {"JunOS set SHA-512",
+         "set system host-name j1\nset system login user u class super-user\n"
+         "set system login user u authentication encrypted-password \"$6$exmp$abc\"\n",
+         nullptr, nullptr, 0, 0, "encrypted-password: not read: a password hashed with SHA-512 has no place in the model"},
+        {"JunOS braces SHA-256",
+         "system {\n host-name j1;\n login {\n  user u {\n   class super-user;\n"
+         "   authentication {\n    encrypted-password \"$5$exmp$abc\";\n   }\n  }\n }\n}\n",
+         nullptr, nullptr, 0, 0, "encrypted-password: not read: a password hashed with SHA-256 has no place in the model"},
+        {"JunOS MD5", "set system host-name j1\nset system login user u authentication encrypted-password \"$1$exmp$abc\"\n",
+         "$1$exmp$abc", nullptr, 1, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        RtrT_Device *dev = make(c.text);
+        ASSERT_NE(dev, nullptr);
+        const bool firewall = dev->device_type == RTRC_DEVICE_FIREWALL || dev->device_type == RTRC_DEVICE_FIREWALL_SWITCH;
+        RtrT_Edm_Security *sec =
+            Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), firewall ? RTRC_DEVICE_ROUTER : dev->device_type);
+        ASSERT_NE(sec, nullptr);
+        ASSERT_EQ(prg_list_size(sec->uac_username_database), 1) << "the user is kept";
+        const auto *u = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
+        EXPECT_STREQ(u->username, "u");
+        EXPECT_STREQ(u->encryption_password, c.secret);
+        EXPECT_EQ(u->encryption_md5, c.md5);
+        EXPECT_STREQ(u->password, c.password);
+        EXPECT_EQ(u->password_encryption, c.encryption);
+        const std::string m = all_messages();
+        if (c.reported != nullptr) EXPECT_NE(m.find(c.reported), std::string::npos) << m;
+        else EXPECT_EQ(m, "");
+        EXPECT_EQ(m.find("$"), std::string::npos) << "no hash in a message\n" << m;
+        EXPECT_EQ(m.find("QWERTY"), std::string::npos) << m;
+        EXPECT_EQ(m.find("AbCd"), std::string::npos) << m;
+    }
+}
+
+/* A "no" form removes exactly what it names: an IOS-XE server given by name (by the address its
+ * block gave), a firewall's syslog host named behind its interface, an NX-OS syslog server with
+ * the level it gave. One that finds nothing to remove is reported, and removes nothing. */
+TEST_F(MgmtRecordsBuildTest, NoFormsRemoveWhatTheyNameAndReportWhatTheyDoNotFind) {
+    RtrT_Device *dev = make("version 16.12\n"                           // 1
+                            "hostname r1\n"                             // 2
+                            "tacacs server T1\n"                        // 3
+                            " address ipv4 10.99.0.31\n"                // 4
+                            " key T1key\n"                              // 5
+                            "tacacs server T2\n"                        // 6
+                            " address ipv4 10.99.0.32\n"                // 7
+                            "radius server R1\n"                        // 8
+                            " address ipv4 10.99.0.41 auth-port 1812\n" // 9
+                            "logging host 10.70.0.21\n"                 // 10
+                            "no tacacs server T1\n"                     // 11
+                            "no radius server R1\n"                     // 12
+                            "no tacacs server NEVER\n"                  // 13
+                            "no radius server R1\n"                     // 14
+                            "no tacacs-server host 10.99.0.99\n"        // 15
+                            "no logging host 10.70.0.99\n"              // 16
+                            "no username nobody\n");                    // 17
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, dev->device_type);
+    ASSERT_NE(tac, nullptr);
+    ASSERT_EQ(prg_list_size(tac->host_list), 1);
+    EXPECT_STREQ(at<RtrT_Edm_TACACS_Host_Information>(tac->host_list, 0)->name, "10.99.0.32");
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, dev->device_type);
+    ASSERT_NE(rad, nullptr);
+    EXPECT_EQ(prg_list_size(rad->host_list), 0);
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, dev->device_type, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    ASSERT_EQ(prg_list_size(lg->syslog_hosts), 1);
+    const std::string m = all_messages();
+    for (const char *want : {"line 13: no tacacs server NEVER: removes nothing: no server of that name was read before it",
+                             "line 14: no radius server R1: removes nothing: no server of that name was read before it",
+                             "line 15: no tacacs-server host 10.99.0.99: removes nothing: the device has no such TACACS+ server",
+                             "line 16: no logging host 10.70.0.99: removes nothing: the device has no such syslog server",
+                             "line 17: no username nobody: removes nothing: the device has no such user"})
+        EXPECT_NE(m.find(want), std::string::npos) << want << "\n" << m;
+    for (int32_t line : {11, 12}) EXPECT_EQ(m.find("line " + std::to_string(line) + ":"), std::string::npos) << m;
+    EXPECT_EQ(m.find("T1key"), std::string::npos) << m;
+
+    /* a firewall names the interface a syslog host is reached through before the host */
+    RtrT_Device *fw = make("ASA Version 9.16(1)\nhostname fw1\n"
+                           "interface GigabitEthernet0/1\n nameif inside\n security-level 100\n"
+                           " ip address 10.106.1.1 255.255.255.0\n"
+                           "logging host inside 10.106.1.20\nlogging host inside 10.106.1.21\n"
+                           "no logging host inside 10.106.1.20\n");
+    ASSERT_NE(fw, nullptr);
+    RtrT_Edm_Logging *fw_lg = Rtr_Edm_logging_access(Rtr_Device_Common_Get(fw), RTRC_DEVICE_ROUTER, fw->device_os);
+    ASSERT_NE(fw_lg, nullptr);
+    ASSERT_EQ(prg_list_size(fw_lg->syslog_hosts), 1);
+    EXPECT_EQ(text_at(fw_lg->syslog_hosts, 0), "10.106.1.21");
+
+    /* NX-OS: the servers' level is the most verbose of those left; with none left, none (NX-OS
+     * has no level of its servers at large: not IOS's informational) */
+    const struct {
+        const char *lines;
+        int32_t hosts, level; /* level < -1: none written */
+    } nxos[] = {
+        {"logging server 10.1.1.1 6\nlogging server 10.1.1.2 3\nno logging server 10.1.1.1\n", 1, 3},
+        {"logging server 10.1.1.1 6\nno logging server 10.1.1.1\n", 0, -2},
+        {"logging server 10.1.1.3\n", 1, -2},
+    };
+    for (const auto &n : nxos) {
+        SCOPED_TRACE(n.lines);
+        RtrT_Device *nx = make(std::string("version 9.3(9)\nhostname n1\n") + n.lines);
+        ASSERT_NE(nx, nullptr);
+        const RtrT_Edm_Logging *nx_lg = Rtr_Edm_logging_access(Rtr_Device_Common_Get(nx), nx->device_type, nx->device_os);
+        ASSERT_NE(nx_lg, nullptr);
+        EXPECT_EQ(prg_list_size(nx_lg->syslog_hosts), n.hosts);
+        if (n.level < -1) EXPECT_LT(nx_lg->syslog_level, -1) << "not stated";
+        else EXPECT_EQ(nx_lg->syslog_level, n.level);
+    }
+}
+
 TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
     const std::string braces = "system {\n host-name j1;\n domain-name example.org;\n"
                                " domain-search [ a.example.org b.example.org ];\n"
@@ -426,7 +571,7 @@ TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
                                " radius-server {\n  10.5.5.5 secret \"$9$radKey\";\n }\n"
                                " tacplus-server {\n  10.5.5.6 secret \"$9$tacKey\";\n }\n"
                                " login {\n  user alice {\n   uid 2001;\n   class super-user;\n"
-                               "   authentication {\n    encrypted-password \"$6$salt$hash\";\n   }\n  }\n }\n"
+                               "   authentication {\n    encrypted-password \"$1$salt$hash\";\n   }\n  }\n }\n"
                                " services {\n  ssh;\n  telnet;\n }\n"
                                " syslog {\n  host 10.7.7.7 {\n   any notice;\n  }\n  file messages {\n   any any;\n  }\n }\n}\n"
                                "snmp {\n location \"Rack 4\";\n contact ops;\n"
@@ -443,7 +588,7 @@ TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
                             "set system tacplus-server 10.5.5.6 secret \"$9$tacKey\"\n"
                             "set system login user alice uid 2001\n"
                             "set system login user alice class super-user\n"
-                            "set system login user alice authentication encrypted-password \"$6$salt$hash\"\n"
+                            "set system login user alice authentication encrypted-password \"$1$salt$hash\"\n"
                             "set system services ssh\n"
                             "set system services telnet\n"
                             "set system syslog host 10.7.7.7 any notice\n"
@@ -477,7 +622,8 @@ TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
         auto *u = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
         EXPECT_STREQ(u->username, "alice");
         EXPECT_EQ(u->privilege_level, 15);
-        EXPECT_STREQ(u->encryption_password, "$6$salt$hash");
+        EXPECT_STREQ(u->encryption_password, "$1$salt$hash");
+        EXPECT_EQ(u->encryption_md5, 1);
         ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
         auto *ml = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
         ASSERT_EQ(prg_list_size(ml->methods), 2);

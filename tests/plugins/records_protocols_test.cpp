@@ -623,6 +623,69 @@ TEST_F(ProtocolRecordsTest, JunosInterfaceNamedWithoutAUnitIsUnitZero) {
     }
 }
 
+/* A JunOS "interface all" of the main instance covers the main instance's interfaces only: one a
+ * routing instance holds (named with its unit or without, which is its unit 0) runs the
+ * instance's IS-IS and OSPF with the instance's settings, in both forms and whichever the file
+ * gives first. */
+TEST_F(ProtocolRecordsTest, JunosInterfaceAllLeavesARoutingInstancesInterfacesAlone) {
+    const std::string interfaces = "set system host-name j1\n"
+                                   "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
+                                   "set interfaces ge-0/0/1 unit 0 family iso\n"
+                                   "set interfaces ge-0/0/3 unit 0 family inet address 10.0.3.1/24\n"
+                                   "set interfaces ge-0/0/3 unit 0 family iso\n";
+    const std::string main = "set protocols isis interface all level 2 disable\n"
+                             "set protocols ospf area 0.0.0.0 interface all passive\n";
+    const std::string instance = "set routing-instances ri instance-type virtual-router\n"
+                                 "set routing-instances ri interface ge-0/0/3\n"
+                                 "set routing-instances ri protocols isis interface ge-0/0/3 level 1 disable\n"
+                                 "set routing-instances ri protocols ospf area 0.0.0.1 interface ge-0/0/3.0\n";
+    std::string with_unit = instance;
+    with_unit.replace(with_unit.find("interface ge-0/0/3\n"), 19, "interface ge-0/0/3.0\n");
+    const struct {
+        const char *name;
+        std::string text;
+    } forms[] = {
+        {"set, the main instance first, the member without its unit", interfaces + main + instance},
+        {"set, the routing instance first, the member with its unit", interfaces + with_unit + main},
+        {"braces, the member without its unit", "system { host-name j1; }\n"
+                                                "interfaces {\n"
+                                                "    ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } family iso; } }\n"
+                                                "    ge-0/0/3 { unit 0 { family inet { address 10.0.3.1/24; } family iso; } }\n"
+                                                "}\n"
+                                                "protocols {\n"
+                                                "    isis { interface all { level 2 disable; } }\n"
+                                                "    ospf { area 0.0.0.0 { interface all { passive; } } }\n"
+                                                "}\n"
+                                                "routing-instances {\n"
+                                                "    ri {\n"
+                                                "        instance-type virtual-router;\n"
+                                                "        interface ge-0/0/3;\n"
+                                                "        protocols {\n"
+                                                "            isis { interface ge-0/0/3 { level 1 disable; } }\n"
+                                                "            ospf { area 0.0.0.1 { interface ge-0/0/3.0; } }\n"
+                                                "        }\n"
+                                                "    }\n"
+                                                "}\n"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.name);
+        const Built b = make(f.text.c_str());
+        ASSERT_NE(b.desc, nullptr);
+        const RtrT_Interface_ISIS *main_isis = Rtr_Interface_Settings_ISIS_Access(intf(b, "ge-0/0/1"));
+        const RtrT_Interface_ISIS *ri_isis = Rtr_Interface_Settings_ISIS_Access(intf(b, "ge-0/0/3"));
+        ASSERT_TRUE(main_isis && ri_isis);
+        EXPECT_EQ(main_isis->circuit_type, 0) << "level-1 only: interface all";
+        EXPECT_EQ(ri_isis->circuit_type, 1) << "level-2 only: the instance's own";
+        const RtrT_Interface_OSPF *main_ospf = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/1"));
+        const RtrT_Interface_OSPF *ri_ospf = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/3"));
+        ASSERT_TRUE(main_ospf && ri_ospf);
+        EXPECT_EQ(main_ospf->passive, 1);
+        EXPECT_STREQ(main_ospf->area_str, "0.0.0.0");
+        EXPECT_NE(ri_ospf->passive, 1);
+        EXPECT_STREQ(ri_ospf->area_str, "0.0.0.1");
+    }
+}
+
 /* Area interfaces are found by name, capitals and small letters alike, the same whether the
  * device has a few ports (scanned) or many (searched through an index of their names). */
 TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts) {

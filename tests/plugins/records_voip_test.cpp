@@ -288,6 +288,34 @@ TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
     EXPECT_EQ(messages(), expected);
 }
 
+// "no dial-peer voice N [TYPE]" removes the dial peer of that number (and type) an earlier
+// statement made; one the device does not have is reported and removes nothing. A dial peer
+// named again (as a configlet names it) is the same one, its settings changed.
+TEST_F(VoiceRecordsBuildTest, NoDialPeerRemovesThePeerItNames) {
+    RtrT_Router_Desc *d = make("hostname gw\n"                                         /* 1 */
+                               "dial-peer voice 101 voip\n destination-pattern 1...\n" /* 2, 3 */
+                               "dial-peer voice 200 pots\n destination-pattern 2...\n" /* 4, 5 */
+                               "dial-peer voice 300 voip\n destination-pattern 3...\n" /* 6, 7 */
+                               "no dial-peer voice 101 voip\n"                         /* 8 */
+                               "no dial-peer voice 200 voip\n"                         /* 9 */
+                               "no dial-peer voice 999\n"                              /* 10 */
+                               "dial-peer voice 300 voip\n destination-pattern 4...\n" /* 11, 12 */
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->dial_peer_lptr), 2);
+    auto *pots = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 0);
+    EXPECT_EQ(pots->number, 200) << "a removal of another type removes nothing";
+    auto *again = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 1);
+    EXPECT_EQ(again->number, 300);
+    EXPECT_STREQ(again->pattern, "4...");
+    const std::vector<std::string> expected = {
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 9: no dial-peer voice 200: removes nothing: "
+        "the device has no such dial peer",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 10: no dial-peer voice 999: removes nothing: "
+        "the device has no such dial peer"};
+    EXPECT_EQ(messages(), expected);
+}
+
 // The register-message rules of a voice register pool, each with its optional preference and
 // huntstop, go to the pool they are written under; a pool statement the reader does not know
 // and a rule option it cannot read are reported with their line.

@@ -979,7 +979,7 @@ private:
             if (!text::read_area_id(w[k + 1], area)) return issue(w, k + 1, "unreadable OSPF area", line);
             bool known = false;
             for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == area;
-            if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}, false, 0, {}});
+            if (!known) p.interfaces.push_back(ProcessInterface{"", area, {}, false, {}, false, 0, {}, {}});
             if (kw(w, k + 2, "stub") || kw(w, k + 2, "nssa")) {
                 area_type_statement(p, area, w, k + 2, line);
             } else if (k + 2 < w.size()) {

@@ -130,6 +130,8 @@ public:
     std::vector<std::string_view> block_headers(Ctx ctx) const;
     std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
+    /* The neighbour an earlier statement made; nullptr when none did. */
+    Neighbor *neighbor_find(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
 
     /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`), marking
      * them as carrying nothing for `why`. When the end is not found within a bounded look-ahead,
@@ -177,8 +179,13 @@ private:
 /* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
 const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used);
 
-/* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
+/* The interface named at argument i in full spelling; "GigabitEthernet 0/1", "loopback 66" may
+ * take two words (intf_name_words() says how many). */
 std::string intf_name_arg(const Stmt &st, std::size_t i);
+
+/* The words the interface name at argument i takes: 2 when its kind is written apart from its
+ * number ("Dialer 1"), else 1 (0 when there is no argument i). */
+std::size_t intf_name_words(const Stmt &st, std::size_t i);
 
 /* Reports the statement's words from argument `i` on as not read (nothing when there are none). */
 void words_not_read(IosParser &p, const Stmt &st, std::size_t i);

@@ -308,9 +308,10 @@ const char *ip_route_read(IosParser &p, const Stmt &st, std::string_view vrf) {
         route.next_hop = hop;
         ++i;
     } else {
-        route.interface = canonical_intf_name(st.arg(i), Vendor::cisco);
+        /* "Dialer1" or "dialer 1": the distance comes after the interface's number */
+        route.interface = intf_name_arg(st, i);
         route.discard = route.interface == "Null0" || text::istarts_with(route.interface, "null");
-        ++i;
+        i += intf_name_words(st, i);
         if (parse_ipv4(st.arg(i), hop)) {
             route.next_hop = hop;
             ++i;
@@ -1121,10 +1122,7 @@ const char *intf_no_ip_address(IosParser &p, const Stmt &st) {
 const char *intf_unnumbered(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
     store(p.intf().unnumbered, intf_name_arg(st, 0));
-    /* "GigabitEthernet 0/1" in two words takes both */
-    const bool two_words = st.arg(0).find_first_of("0123456789") == std::string_view::npos && !st.arg(1).empty() &&
-                           st.arg(1)[0] >= '0' && st.arg(1)[0] <= '9';
-    words_not_read(p, st, two_words ? 2 : 1);
+    words_not_read(p, st, intf_name_words(st, 0));
     return nullptr;
 }
 
@@ -1801,7 +1799,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     } else if (iequals(what, "update-source")) {
         if (!bgp) return text::kNotModelled;
         if (st.arg(2).empty()) return "missing interface";
-        store(n.update_source, canonical_intf_name(st.arg(2), Vendor::cisco));
+        store(n.update_source, intf_name_arg(st, 2));
     } else if (iequals(what, "description")) {
         if (!bgp) return text::kNotModelled;
         store(n.description, std::string(st.rest(2)));
@@ -1814,6 +1812,55 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(2)), st.line.number});
         ledger::kept(st.line.number);
     }
+    return nullptr;
+}
+
+/* "no neighbor A route-map|route-policy|prefix-list|filter-list|distribute-list NAME in|out" of
+ * BGP: the neighbour's list of that kind and direction an earlier statement gave (in the address
+ * family the statement stands in; IPv4 unicast, written inside its family block or not, outside
+ * any), removed. One that finds no such list is reported; the other "no neighbor" forms go to
+ * the process's statements. */
+const char *router_no_neighbor(IosParser &p, const Stmt &st) {
+    static constexpr std::string_view kLists[] = {"route-map", "route-policy", "prefix-list", "filter-list", "distribute-list"};
+    const std::string_view what = st.arg(1);
+    const bool list = std::find_if(std::begin(kLists), std::end(kLists), [&](std::string_view k) { return iequals(k, what); }) !=
+                      std::end(kLists);
+    if (p.frame().pintf != SIZE_MAX || p.frame().tmpl != SIZE_MAX || !p.frame().peer.empty() || p.process().protocol != "bgp" ||
+        !list)
+        return router_generic(p, st);
+    if (st.arg(2).empty() || (!iequals(st.arg(3), "in") && !iequals(st.arg(3), "out"))) return "missing list or direction";
+    const std::string key =
+        "no neighbor " + std::string(st.arg(0)) + " " + lower(what) + " " + std::string(st.arg(2)) + " " + lower(st.arg(3));
+    Neighbor *n = p.neighbor_find(p.process(), p.frame().index, st.arg(0), p.frame().vrf);
+    /* the family it removes from: the block's, else IPv4 unicast */
+    std::string family = "ipv4 unicast";
+    if (p.frame().address_family && !p.frame().family.empty())
+        family = lower(p.frame().family) + " " +
+                 (p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
+    /* "route-map M in" (a statement's words after the neighbour) is the list removed */
+    const auto names = [&](std::string_view statement) {
+        std::vector<std::string_view> w;
+        text::split_words(statement, w);
+        return w.size() == 3 && iequals(w[0], what) && w[1] == st.arg(2) && iequals(w[2], st.arg(3));
+    };
+    bool removed = false;
+    const auto drop = [&](std::vector<Setting> &settings, auto matches) {
+        std::erase_if(settings, [&](const Setting &s) {
+            if (!matches(s)) return false;
+            ledger::read(s.line); /* read, then removed by this statement */
+            return removed = true;
+        });
+    };
+    if (n != nullptr) {
+        drop(n->family_settings, [&](const Setting &s) { return lower(s.key) == family && names(s.args); });
+        if (family == "ipv4 unicast") drop(n->settings, [&](const Setting &s) { return names(s.key + " " + s.args); });
+    }
+    if (!removed) {
+        add_issue(p.cfg(), key, "removes nothing: the neighbor has no such list in that direction", st.line.number);
+        return nullptr;
+    }
+    ledger::stored();
+    words_not_read(p, st, 4);
     return nullptr;
 }
 
@@ -2777,6 +2824,7 @@ constexpr Row kTopRows[] = {
     {"source-bridge", top_legacy},
     {"dlsw", top_legacy},
     {"dial-peer voice", top_voice},
+    {"no dial-peer voice", top_voice},
     {"map-class", top_map_class},
     {"voice-port", top_voice},
     {"voice service", top_voice},
@@ -2842,6 +2890,8 @@ constexpr Row kTopRows[] = {
     {"telnet", top_mgmt},
     {"radius server", top_mgmt},
     {"tacacs server", top_mgmt},
+    {"no radius server", top_mgmt},
+    {"no tacacs server", top_mgmt},
     {"no aaa", top_mgmt},
     {"no snmp-server", top_mgmt},
     {"domain", top_mgmt},
@@ -3246,6 +3296,7 @@ constexpr Row kInterfaceRows[] = {
 constexpr Row kRouterRows[] = {
     {"network", router_network},
     {"neighbor", router_neighbor},
+    {"no neighbor", router_no_neighbor},
     {"router-id", router_router_id},
     {"bgp router-id", router_router_id},
     {"eigrp router-id", router_router_id},
@@ -3383,13 +3434,9 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
     return nullptr;
 }
 
-std::string intf_name_arg(const Stmt &st, std::size_t i) {
-    std::string name(st.arg(i));
-    std::string_view next = st.arg(i + 1);
-    if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
-        name.append(next);
-    return canonical_intf_name(name, Vendor::cisco);
-}
+std::size_t intf_name_words(const Stmt &st, std::size_t i) { return rtrcfg::intf_name_words(Words(st.words), st.first_arg + i); }
+
+std::string intf_name_arg(const Stmt &st, std::size_t i) { return rtrcfg::intf_name_at(Words(st.words), st.first_arg + i); }
 
 void words_not_read(IosParser &p, const Stmt &st, std::size_t i) {
     text::add_words_not_read(p.cfg(), Words(st.words), st.first_arg + i, st.line.number);
@@ -3531,12 +3578,23 @@ std::size_t IosParser::process_index(std::string_view protocol, std::string_view
     return it->second;
 }
 
-Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf) {
+namespace {
+std::string neighbor_key(std::size_t proc_index, std::string_view peer, std::string_view vrf) {
     std::string key = std::to_string(proc_index);
     key.push_back(' ');
     key.append(vrf).push_back(' ');
     key.append(peer);
-    auto [it, added] = neighbor_by_key_.try_emplace(key, proc.neighbors.size());
+    return key;
+}
+} // namespace
+
+Neighbor *IosParser::neighbor_find(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf) {
+    const auto it = neighbor_by_key_.find(neighbor_key(proc_index, peer, vrf));
+    return it == neighbor_by_key_.end() ? nullptr : &proc.neighbors[it->second];
+}
+
+Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf) {
+    auto [it, added] = neighbor_by_key_.try_emplace(neighbor_key(proc_index, peer, vrf), proc.neighbors.size());
     if (added) {
         Neighbor n;
         n.peer.assign(peer);

@@ -425,6 +425,7 @@ private:
     Verdict username(MgmtStatement &st, const Statement &s);
     Verdict no_username(MgmtStatement &st, const Statement &s);
     Verdict no_server(MgmtStatement &st, const Statement &s);
+    Verdict no_named_server(MgmtStatement &st, const Statement &s);
     Verdict no_method_list(MgmtStatement &st, const Statement &s);
     Verdict enable(MgmtStatement &st, const Statement &s);
     Verdict radius(MgmtStatement &st, const Statement &s);
@@ -458,6 +459,8 @@ private:
      * statements under it that stored into that form. */
     MgmtStatement *named_st_ = nullptr;
     std::vector<MgmtStatement *> named_lines_;
+    /* The address of each named server read so far, by protocol (0 TACACS+, 1 RADIUS) and name. */
+    std::unordered_map<std::string, std::string> named_hosts_[2];
     /* The method list whose settings the lines under it give (IOS-XE "aaa accounting exec
      * default" / " action-type start-stop" / " group G"), and those lines. */
     MgmtStatement *list_st_ = nullptr;
@@ -525,6 +528,8 @@ const IosReader::Row IosReader::kRows[] = {
     {"tacacs-server", &IosReader::tacacs},
     {"no radius-server", &IosReader::no_server},
     {"no tacacs-server", &IosReader::no_server},
+    {"no radius server", &IosReader::no_named_server},
+    {"no tacacs server", &IosReader::no_named_server},
     {"no aaa authentication", &IosReader::no_method_list},
     {"no aaa authorization", &IosReader::no_method_list},
     {"no aaa accounting", &IosReader::no_method_list},
@@ -824,10 +829,12 @@ Verdict IosReader::no_logging(MgmtStatement &st, const Statement &s) {
         v.kind = MgmtLogKind::off;
         ledger::stored();
     } else if (uint32_t addr = 0; text::iequals(what, "host") || text::iequals(what, "server") || parse_ipv4(what, addr)) {
-        /* "no logging host [ipv4] A ...", "no logging A", NX-OS "no logging server A": that
-         * server no longer takes the messages, whatever else the statement names */
+        /* "no logging host [ipv4] A ...", "no logging A", NX-OS "no logging server A", a
+         * firewall's "no logging host IF A": that server no longer takes the messages, whatever
+         * else the statement names */
         std::size_t at = parse_ipv4(what, addr) ? 2 : 3;
         if (kw(s.w, at, "ipv4")) ++at;
+        if (firewall_ && at == 3 && !parse_ipv4(word(s.w, at), addr) && !word(s.w, at + 1).empty()) ++at;
         if (word(s.w, at).empty()) return bad("missing host");
         v.kind = MgmtLogKind::host_removal;
         store(v.text, s.str(at));
@@ -1394,12 +1401,34 @@ Verdict IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
 
 /* ---- users -------------------------------------------------------------------------------------- */
 
-/* "secret [0|5|8|9|10] TEXT" or "password [0|7] TEXT" from word `at`: the user's secret (an MD5
+/* Why a user's secret or password of type `enc` as written has no place in the model (nullptr:
+ * it has one). The model keeps a clear secret or password, an MD5 secret (type 5) and a password
+ * in the reversible type 7; the other hashes (IOS-XE types 8 and 9, IOS-XR type 10, NX-OS
+ * "password 5") would read as clear secrets, so the user is kept without them. */
+const char *unplaced_user_secret(bool secret, int32_t enc) {
+    if (secret ? enc == 0 || enc == 5 : enc == 0 || enc == 7) return nullptr;
+    if (!secret)
+        return enc == 5 ? "not read: a password hashed with SHA-256 has no place in the model; the user is kept without it"
+                        : "not read: a password of this type has no place in the model; the user is kept without it";
+    switch (enc) {
+    case 8:
+        return "not read: a secret of type 8 has no place in the model; the user is kept without it";
+    case 9:
+        return "not read: a secret of type 9 has no place in the model; the user is kept without it";
+    case 10:
+        return "not read: a secret of type 10 has no place in the model; the user is kept without it";
+    default:
+        return "not read: a secret of this type has no place in the model; the user is kept without it";
+    }
+}
+
+/* "secret [0|5|8|9|10] TEXT" or "password [0|5|7] TEXT" from word `at`: the user's secret (an MD5
  * digest for type 5) or password. A secret and an encrypted password are one word; a clear IOS
  * password may hold blanks and runs to the end of the statement, or to the NX-OS options that
  * follow it ("password 5 HASH role R", "password TEXT role R"). Those options have no place in
- * the model: they are reported, and nothing of them is stored. */
-Verdict user_password(MgmtUser &u, const Statement &s, std::size_t at) {
+ * the model: they are reported, and nothing of them is stored; so is a hash the model has no
+ * format for (unplaced_user_secret()), the user kept without it. */
+Verdict user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
     int32_t enc = 0;
     std::size_t t = at + 1;
     if (t + 1 < s.size() && number(word(s.w, t), 0, 10, enc)) ++t;
@@ -1408,14 +1437,18 @@ Verdict user_password(MgmtUser &u, const Statement &s, std::size_t at) {
     std::size_t end = t + 1; /* one past the secret's last word */
     if (!secret && enc == 0)
         while (end < s.size() && !kw(s.w, end, "role") && !kw(s.w, end, "expire")) ++end;
-    const char *first = s.w[t].data(), *last = s.w[end - 1].data() + s.w[end - 1].size();
-    std::string field(text::unquote(std::string_view(first, static_cast<std::size_t>(last - first))));
-    if (secret) {
-        u.md5 = enc == 5 ? 1 : 0;
-        store(u.secret, std::move(field));
+    if (const char *why = unplaced_user_secret(secret, enc)) {
+        report(st, s, bad(why, at + 1));
     } else {
-        u.password_encryption = enc;
-        store(u.password, std::move(field));
+        const char *first = s.w[t].data(), *last = s.w[end - 1].data() + s.w[end - 1].size();
+        std::string field(text::unquote(std::string_view(first, static_cast<std::size_t>(last - first))));
+        if (secret) {
+            u.md5 = enc == 5 ? 1 : 0;
+            store(u.secret, std::move(field));
+        } else {
+            u.password_encryption = enc;
+            store(u.password, std::move(field));
+        }
     }
     if (end >= s.size()) return {};
     if (kw(s.w, end, "role")) return bad("a user's role has no place in the model; not read");
@@ -1442,7 +1475,7 @@ Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
             store(u.privilege, n);
             ++i;
         } else if (kw(s.w, i, "secret") || kw(s.w, i, "password")) {
-            report(st, s, user_password(u, s, i));
+            report(st, s, user_password(st, u, s, i));
             break;
         } else if (kw(s.w, i, "nopassword")) {
             continue;
@@ -1478,6 +1511,23 @@ Verdict IosReader::no_server(MgmtStatement &st, const Statement &s) {
     v.proto = kw(s.w, 1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
     v.kind = MgmtServerKind::host_removal;
     store(v.name, s.str(3));
+    return {};
+}
+
+/* "no radius|tacacs server NAME": the server an earlier "radius|tacacs server NAME" block gave,
+ * removed by its address. A name no block read before it removes nothing: reported. */
+Verdict IosReader::no_named_server(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 4) return bad("missing server name", 3);
+    const bool radius = kw(s.w, 1, "radius");
+    auto &named = named_hosts_[radius ? 1 : 0];
+    const auto found = named.find(s.str(3));
+    if (found == named.end()) return bad("removes nothing: no server of that name was read before it", 4);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = radius ? MgmtProto::radius : MgmtProto::tacacs;
+    v.kind = MgmtServerKind::host_removal;
+    store(v.name, found->second);
+    named.erase(found);
+    if (s.size() > 4) return unread_from(s, 4);
     return {};
 }
 
@@ -1537,7 +1587,7 @@ Verdict IosReader::username_child(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     u.make = true;
     u.name = block_user_;
-    return user_password(u, s, 0);
+    return user_password(st, u, s, 0);
 }
 
 /* "taskgroup NAME" / "usergroup NAME": an IOS-XR task or user group, filled by the lines under it. */
@@ -1882,7 +1932,11 @@ void IosReader::block_end() {
     MgmtStatement &head = *named_st_;
     named_st_ = nullptr;
     MgmtServer *h = std::get_if<MgmtServer>(&head.form);
-    if (h == nullptr || !h->host.empty()) return;
+    if (h == nullptr) return;
+    if (!h->host.empty()) {
+        named_hosts_[h->proto == MgmtProto::radius ? 1 : 0][h->name] = h->host;
+        return;
+    }
     /* No IPv4 address: nothing of the server reaches the records. */
     block_not_read(head, std::string(h->proto == MgmtProto::radius ? "radius server " : "tacacs server ") + h->name,
                    "not read: the server has no IPv4 address", named_lines_);
@@ -2263,9 +2317,17 @@ Verdict IosReader::fw_username(MgmtStatement &st, const Statement &s) {
             ++i;
         } else if (kw(s.w, i, "password") && i + 1 < s.size()) {
             std::string value = s.str(++i);
-            if (kw(s.w, i + 1, "encrypted") || kw(s.w, i + 1, "pbkdf2") || kw(s.w, i + 1, "nt-encrypted")) {
+            if (kw(s.w, i + 1, "pbkdf2") || kw(s.w, i + 1, "nt-encrypted")) {
+                /* a hash the model has no format for would read as a clear secret */
+                report(st, s,
+                       bad(kw(s.w, i + 1, "pbkdf2")
+                               ? "not read: a password hashed with PBKDF2 has no place in the model; the user is kept without it"
+                               : "not read: an NT-hashed password has no place in the model; the user is kept without it",
+                           3));
+                ++i;
+            } else if (kw(s.w, i + 1, "encrypted")) {
                 /* the stored hash: the older "encrypted" form is an MD5 digest */
-                u.md5 = kw(s.w, i + 1, "encrypted") ? 1 : 0;
+                u.md5 = 1;
                 store(u.secret, std::move(value));
                 ++i;
             } else {

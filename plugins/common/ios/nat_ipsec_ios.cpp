@@ -109,10 +109,10 @@ const char *nat_translation(NatConfig &nat, Words a) {
         rule.orig_mask = 0xFFFFFFFFu;
         if (rule.protocol != -2) rule.orig_port.assign(word(a, i++));
         if (iequals(word(a, i), "interface")) {
-            rule.interface.assign(word(a, i + 1));
+            rule.interface = intf_name_at(a, i + 1);
             rule.to_interface = true;
             if (rule.interface.empty()) return "missing interface";
-            i += 2;
+            i += 1 + intf_name_words(a, i + 1);
         } else if (!parse_ipv4(word(a, i), rule.xlated_address)) {
             return "bad global address";
         } else {
@@ -156,14 +156,14 @@ const char *nat_translation(NatConfig &nat, Words a) {
     if (iequals(word(a, i), "pool")) {
         rule.pool.assign(word(a, i + 1));
     } else if (iequals(word(a, i), "interface")) {
-        rule.interface.assign(word(a, i + 1));
+        rule.interface = intf_name_at(a, i + 1);
         rule.to_interface = true;
     } else {
         return "expected pool or interface";
     }
     if (rule.pool.empty() && rule.interface.empty()) return "missing pool or interface name";
     const char *reason = nullptr;
-    for (i += 2; i < a.size(); ++i) {
+    for (i += 1 + (rule.pool.empty() ? intf_name_words(a, i + 1) : 1); i < a.size(); ++i) {
         if (iequals(a[i], "overload")) rule.mode = 2;
         else reason = "translation option has no place in the model"; /* "vrf V", "reversible", "oer" ... */
     }

@@ -35,10 +35,15 @@ bool trailing(Words w, std::size_t at, ProcStatement &e) {
     return true;
 }
 
-/* An interface a statement names, as written and with its full name. */
-void interface_named(std::string_view intf, ProcFilterList &d) {
-    d.interface.assign(intf);
-    if (!intf.empty()) d.interface_full = canonical_intf_name(intf, Vendor::cisco);
+/* The interface a statement names from word `at` ("Serial0", "Serial 0"), as written and with
+ * its full name; the words it takes. */
+std::size_t interface_named(Words w, std::size_t at, ProcFilterList &d) {
+    const std::size_t n = intf_name_words(w, at);
+    if (n == 0) return 0;
+    d.interface.assign(w[at]);
+    if (n == 2) d.interface.append(w[at + 1]);
+    d.interface_full = intf_name_at(w, at);
+    return n;
 }
 
 /* ---- shared statements ---- */
@@ -74,8 +79,7 @@ bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e)
     e.kind = ProcKind::distribute_list;
     ProcFilterList &d = e.set<ProcFilterList>();
     d.out = out;
-    interface_named(word(w, i + 2), d);
-    return w.size() <= i + 3;
+    return w.size() <= i + 2 + interface_named(w, i + 2, d);
 }
 
 /* "offset-list ACL|0 in|out OFFSET [INTERFACE]", the offset at most `Max`. */
@@ -90,7 +94,7 @@ bool offset_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
     ProcFilterList &d = e.set<ProcFilterList>();
     d.out = out;
     d.offset = offset;
-    interface_named(word(w, 3), d);
+    interface_named(w, 3, d);
     return true;
 }
 

@@ -1371,9 +1371,10 @@ bool protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, 
     text::split_space_tab(args, w);
     TrackObject t;
     if (!parse_int32(number, 1, 1000, t.number) || !iequals(word(w, 0), "interface")) return false; /* other object kinds */
-    t.interface = canonical_intf_name(word(w, 1), Vendor::cisco);
-    if (iequals(word(w, 2), "line-protocol")) t.option = 0;
-    else if (iequals(word(w, 2), "ip") && iequals(word(w, 3), "routing")) t.option = 1;
+    t.interface = intf_name_at(w, 1);
+    const std::size_t at = 1 + intf_name_words(w, 1); /* "Serial 0/0" is one name */
+    if (iequals(word(w, at), "line-protocol")) t.option = 0;
+    else if (iequals(word(w, at), "ip") && iequals(word(w, at + 1), "routing")) t.option = 1;
     t.line = line;
     store_back(out, std::move(t));
     return true;

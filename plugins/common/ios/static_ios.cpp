@@ -58,9 +58,9 @@ const char *xr_static_route(IosParser &p, const Stmt &st) {
         ++i;
     } else if (!first.empty() && !text::number(first, 0, 255, n) && !iequals(first, "bfd") && !iequals(first, "description") &&
                !iequals(first, "tag") && !iequals(first, "permanent") && !iequals(first, "track") && !iequals(first, "metric")) {
-        route.interface = canonical_intf_name(first, Vendor::cisco);
+        route.interface = intf_name_arg(route_st, i);
         route.discard = text::istarts_with(route.interface, "null");
-        ++i;
+        i += intf_name_words(route_st, i);
         if (parse_ipv4(route_st.arg(i), hop)) {
             route.next_hop = hop;
             ++i;

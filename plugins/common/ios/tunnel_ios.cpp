@@ -98,9 +98,9 @@ bool nhrp_max_send(Words w, TunnelStatement &st) {
 }
 
 bool nhrp_responder(Words w, TunnelStatement &st) {
-    if (word(w, 0).empty() || w.size() > 1) return false;
+    if (word(w, 0).empty() || w.size() > intf_name_words(w, 0)) return false;
     st.op = TunnelOp::nhrp_responder;
-    st.text = canonical_intf_name(word(w, 0), Vendor::cisco);
+    st.text = intf_name_at(w, 0);
     return true;
 }
 
@@ -153,7 +153,8 @@ bool read_tunnel_parameter(std::string_view key, Words w, TunnelStatement &st) {
             return !b.empty() && w.size() == 2;
         } else {
             st.op = TunnelOp::source_interface;
-            st.text = canonical_intf_name(a, Vendor::cisco);
+            st.text = intf_name_at(w, 0);
+            return w.size() == intf_name_words(w, 0);
         }
         return w.size() == 1;
     }

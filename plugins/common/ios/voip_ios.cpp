@@ -130,6 +130,7 @@ public:
 
     /* block headers */
     Verdict dial_peer_begin(const Statement &s);
+    Verdict no_dial_peer(const Statement &s);
     Verdict voice_port_begin(const Statement &s);
     Verdict voice_class_begin(const Statement &s);
     Verdict service_begin(const Statement &s);
@@ -309,8 +310,9 @@ private:
     std::unordered_map<int32_t, DnNumber> dn_numbers_;
     /* pool rules "number TAG dn N": the statement's index and N */
     std::vector<std::pair<std::size_t, int32_t>> pool_dns_;
-    Statement sub_;       /* the block's first-level line above the line being read */
-    bool nested_ = false; /* the line sits under sub_ */
+    std::unordered_map<int32_t, std::string> dial_peers_; /* the dial peers made so far: number, type */
+    Statement sub_;                                       /* the block's first-level line above the line being read */
+    bool nested_ = false;                                 /* the line sits under sub_ */
 };
 
 /* ---- the tables ------------------------------------------------------------------------------ */
@@ -319,6 +321,7 @@ using R = VoiceReader;
 
 constexpr BlockRow kBlockRows[] = {
     {"dial-peer", &R::dial_peer_begin, &R::dial_peer_line},
+    {"no dial-peer", &R::no_dial_peer, nullptr},
     {"voice-port", &R::voice_port_begin, &R::voice_port_line},
     {"voice class", &R::voice_class_begin, &R::voice_class_line},
     {"voice service", &R::service_begin, &R::service_line},
@@ -524,9 +527,24 @@ Verdict VoiceReader::dial_peer_begin(const Statement &s) {
     if (!number(word(s.w, 2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
     VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
     st.text.assign(word(s.w, 3));
+    dial_peers_.try_emplace(n, st.text);
     /* Voice activity detection is on by default for VoIP dial peers. */
     st.number2 = kw(s.w, 3, "voip") ? 1 : 0;
     return {};
+}
+
+/* "no dial-peer voice N [voip|pots|...]": the dial peer an earlier statement made, removed. One
+ * the device does not have (or has of another type) removes nothing: reported. */
+Verdict VoiceReader::no_dial_peer(const Statement &s) {
+    int32_t n = 0;
+    if (!kw(s.w, 2, "voice")) return text::kNotTaken;
+    if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number", 3);
+    const auto found = dial_peers_.find(n);
+    if (found == dial_peers_.end() || (!word(s.w, 4).empty() && !text::iequals(found->second, word(s.w, 4))))
+        return bad(s, "removes nothing: the device has no such dial peer", 4);
+    add(VoiceOp::dial_peer_removal, s, n);
+    dial_peers_.erase(found);
+    return s.w.size() > 5 ? Verdict(kWordsNotRead, 5).named(5) : Verdict();
 }
 
 Verdict VoiceReader::dp_description(const Statement &s) {
@@ -782,8 +800,9 @@ Verdict VoiceReader::h323_ras_ttl(const Statement &s) {
 Verdict VoiceReader::sip_bind(const Statement &s) {
     if ((!kw(s.w, 1, "all") && !kw(s.w, 1, "control") && !kw(s.w, 1, "media")) || word(s.w, 3).empty())
         return bad(s, "bad binding");
-    add(VoiceOp::sip_bind, s, word(s.w, 3)).number = kw(s.w, 1, "all") ? 1 : kw(s.w, 1, "control") ? 2 : 3;
-    return {};
+    add(VoiceOp::sip_bind, s, intf_name_at(s.w, 3)).number = kw(s.w, 1, "all") ? 1 : kw(s.w, 1, "control") ? 2 : 3;
+    const std::size_t end = 3 + intf_name_words(s.w, 3);
+    return s.w.size() > end ? Verdict(kWordsNotRead, end).named(end) : Verdict();
 }
 
 /* "registrar server [expires max N min M]" */
@@ -1297,8 +1316,9 @@ Verdict VoiceReader::mgcp_default_package(const Statement &s) {
 Verdict VoiceReader::mgcp_bind(const Statement &s) {
     if ((!kw(s.w, 2, "control") && !kw(s.w, 2, "media")) || word(s.w, 4).empty())
         return bad(s, "bad binding", 2, VoiceOp::mgcp_line);
-    add(VoiceOp::mgcp_bind, s, word(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
-    return {};
+    add(VoiceOp::mgcp_bind, s, intf_name_at(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
+    const std::size_t end = 4 + intf_name_words(s.w, 4);
+    return s.w.size() > end ? Verdict(kWordsNotRead, end).named(end) : Verdict();
 }
 
 /* "mgcp codec NAME [packetization-period N]" */

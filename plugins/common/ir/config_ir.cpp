@@ -358,6 +358,22 @@ std::string canonical_intf_name(std::string_view name, Vendor vendor) {
     return out;
 }
 
+std::size_t intf_name_words(std::span<const std::string_view> w, std::size_t i) noexcept {
+    if (i >= w.size() || w[i].empty()) return 0;
+    const std::string_view name = w[i];
+    /* a name ends in its number: a kind without one takes the number that follows */
+    const bool kind_alone = !(name.back() >= '0' && name.back() <= '9');
+    return kind_alone && i + 1 < w.size() && !w[i + 1].empty() && w[i + 1][0] >= '0' && w[i + 1][0] <= '9' ? 2 : 1;
+}
+
+std::string intf_name_at(std::span<const std::string_view> w, std::size_t i) {
+    const std::size_t n = intf_name_words(w, i);
+    if (n == 0) return {};
+    std::string name(w[i]);
+    if (n == 2) name.append(w[i + 1]);
+    return canonical_intf_name(name, Vendor::cisco);
+}
+
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept {
     const NameRow *row = name_row(name, vendor);
     if (is_subinterface_name(name, vendor) && (row == nullptr || row->kind != IntfKind::loopback)) return IntfKind::subinterface;

@@ -10,8 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/ir/acl_ir.h"
@@ -258,6 +260,8 @@ struct ProcessInterface {
     bool all = false;                   /* EIGRP "af-interface default": every interface of the family */
     int32_t line = 0;                   /* EIGRP: where the block opens */
     std::string group;                  /* JunOS RIP: the group the interface is a neighbour of */
+    /* JunOS: the line of each statement that names it, with the statement's word after the name */
+    std::vector<std::pair<int32_t, std::string>> lines;
 };
 
 struct RoutingProcess {
@@ -478,6 +482,11 @@ double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept;
  * "TenGigabitEthernet1/1/1"), so a block and the statements that name it agree. Names of unknown
  * kinds, and any name of another vendor, come back as they are. */
 std::string canonical_intf_name(std::string_view name, Vendor vendor);
+/* The words of `w` an IOS-style interface name takes from word `i`: 2 where its kind is written
+ * apart from its number ("Dialer 1", "GigabitEthernet 0/1"), 1 otherwise, 0 past the end. */
+std::size_t intf_name_words(std::span<const std::string_view> w, std::size_t i) noexcept;
+/* That name in full spelling (canonical_intf_name()), empty past the end. */
+std::string intf_name_at(std::span<const std::string_view> w, std::size_t i);
 const char *syntax_name(Syntax syntax) noexcept;
 
 } // namespace rtrcfg

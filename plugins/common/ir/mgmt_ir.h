@@ -258,7 +258,8 @@ enum class MgmtServerKind : uint8_t {
      * the server's name, `host` = its IPv4 address, and the key, ports, timeout and retransmit
      * count its lines give */
     named_host,
-    /* "no radius-server|tacacs-server host A": the host `name` an earlier statement gave, removed */
+    /* "no radius-server|tacacs-server host A", "no radius|tacacs server NAME": the host `name` (an
+     * address) an earlier statement gave, removed */
     host_removal,
 };
 

@@ -234,6 +234,7 @@ struct ProcAreaStub {
     /* The NSSA's default route: IOS "default-information-originate [metric M] [metric-type T]",
      * JunOS "default-lsa default-metric N | metric-type T" */
     bool default_originate = false;
+    bool default_lsa = false; /* JunOS "default-lsa": originated, with the metric another statement may give */
     std::optional<int32_t> default_metric;
     std::optional<int32_t> default_metric_type; /* 1 or 2 */
     std::optional<bool> redistribute;           /* an NSSA: whether the border redistributes into it */

@@ -21,6 +21,8 @@ enum class VoiceOp : uint8_t {
     /* "dial-peer voice N [TYPE]": number, text = type (may be empty), number2: 1 when voice
      * activity detection is on by default (VoIP peers) */
     dial_peer,
+    /* "no dial-peer voice N [TYPE]": the dial peer `number` an earlier statement made, removed */
+    dial_peer_removal,
     /* settings of the dial peer last opened */
     dp_description,    /* text */
     dp_pattern,        /* text */

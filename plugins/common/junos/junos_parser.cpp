@@ -78,7 +78,10 @@ public:
     Neighbor &neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group);
     /* The interface `name` of the process under `group` (an OSPF area as written, a RIP group),
      * added when missing with the OSPF area `area`. */
-    ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view group, AreaId area = {});
+    /* The interface `name` of the process, made by its first statement `st`; each statement
+     * naming it is noted with its first word after the name. */
+    ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view group, const Stmt &st,
+                                        AreaId area = {});
     /* The routes to `dest` in `vrf` (one per next hop), the first made when missing. */
     std::vector<std::size_t> &static_routes_of(std::string_view vrf, const Address &dest, int32_t line);
     /* The words of `st` from its argument `k` on are not read: the report of the reason the
@@ -1396,7 +1399,7 @@ const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     AreaId area;
     if (!text::read_area_id(st.at(3), area)) return "unreadable OSPF area";
-    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3), area);
+    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3), st, area);
     if (st.nargs() == 0) {
         ledger::stored();
         return nullptr;
@@ -1501,7 +1504,7 @@ const char *bgp_neighbor(JunosParser &p, const Stmt &st) {
  * interface values, and what the model has no place for is reported by its keywords. */
 const char *isis_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("isis", st.vrf, st.line);
-    ProcessInterface &pi = p.process_interface(proc, st.at(3), {});
+    ProcessInterface &pi = p.process_interface(proc, st.at(3), {}, st);
     if (st.nargs() == 0) {
         ledger::stored();
         return nullptr;
@@ -1518,7 +1521,7 @@ const char *isis_interface(JunosParser &p, const Stmt &st) {
  * the process's ("group G neighbor IF import P"). */
 const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("rip", st.vrf, st.line);
-    p.process_interface(proc, st.at(5), st.at(3));
+    p.process_interface(proc, st.at(5), st.at(3), st);
     if (st.nargs() == 0) {
         ledger::stored();
         return nullptr;
@@ -1865,7 +1868,7 @@ Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std
 }
 
 ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view group,
-                                                 AreaId area) {
+                                                 const Stmt &st, AreaId area) {
     std::string key = "if " + proc.protocol + ' ' + proc.vrf + ' ';
     key.append(group).push_back(' ');
     key.append(name);
@@ -1877,7 +1880,9 @@ ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::stri
         if (proc.protocol == "rip") pi.group.assign(group);
         proc.interfaces.push_back(std::move(pi));
     }
-    return proc.interfaces[it->second];
+    ProcessInterface &pi = proc.interfaces[it->second];
+    if (pi.lines.empty() || pi.lines.back().first != st.line) pi.lines.emplace_back(st.line, std::string(st.arg(0)));
+    return pi;
 }
 
 std::vector<std::size_t> &JunosParser::static_routes_of(std::string_view vrf, const Address &dest, int32_t line) {
@@ -2376,6 +2381,9 @@ void JunosParser::finish() {
     for (const auto &[name, vrf] : instance_interfaces) {
         auto it = intf_by_name_.find(name);
         if (it != intf_by_name_.end()) cfg_.interfaces[it->second].vrf = vrf;
+        /* "interface ge-0/0/3" names its unit 0, which joins the instance with it */
+        if (name.find('.') == std::string::npos)
+            if (auto unit = intf_by_name_.find(name + ".0"); unit != intf_by_name_.end()) cfg_.interfaces[unit->second].vrf = vrf;
     }
     for (RoutingProcess &proc : cfg_.processes)
         if (proc.protocol == "bgp" && proc.id.empty() && proc.vrf.empty()) proc.id = cfg_.as_number;

@@ -234,8 +234,20 @@ Verdict login(MgmtStatement &st, const Statement &s) {
     if (!kw(s.w, k, "authentication")) return unread_from(s, k);
     if (s.size() == k + 1) return {}; /* the block's header */
     if (s.size() > k + 2 && kw(s.w, k + 1, "encrypted-password")) {
-        u.md5 = s.str(k + 2).starts_with("$1$") ? 1 : 0;
-        store(u.secret, s.str(k + 2));
+        /* The model keeps an MD5 hash ("$1$"); a SHA-256 or SHA-512 one ("$5$", "$6$") or another
+         * would read as a clear secret: the user is kept without it. */
+        const std::string hash = s.str(k + 2);
+        if (!hash.starts_with("$1$"))
+            return bad(
+                hash.starts_with("$5$")   ? "not read: a password hashed with SHA-256 has no place in the model; the user is "
+                                            "kept without it"
+                : hash.starts_with("$6$") ? "not read: a password hashed with SHA-512 has no place in the model; the user is "
+                                            "kept without it"
+                                          : "not read: a password hashed so has no place in the model; the user is kept "
+                                            "without it",
+                k + 2);
+        u.md5 = 1;
+        store(u.secret, hash);
     } else if (s.size() > k + 2 && kw(s.w, k + 1, "plain-text-password-value")) {
         store(u.password, s.str(k + 2));
     } else {

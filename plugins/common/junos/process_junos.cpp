@@ -169,36 +169,48 @@ const char *ospf_area(const JunosReader &, Words w, ProcStatement &e) {
     return w.size() > 2 ? words_unread(w, 2, e, "OSPF area statement not read: the model has no place for it") : nullptr;
 }
 
-/* "area A stub|nssa [no-summaries|summaries]"; an NSSA's "default-lsa default-metric N |
- * metric-type 1|2". A stub's "default-metric", the NSSA's "default-lsa type-7" and the like have
- * no place: reported, the area's type read. */
+/* "area A stub [default-metric N] [no-summaries|summaries]", "area A nssa [no-summaries|summaries]"
+ * and an NSSA's "default-lsa [default-metric N] [metric-type 1|2] [type-7]", in one statement or
+ * (set form, braces) in several. The area sends summaries unless a statement of it says
+ * "no-summaries": a statement that names neither word leaves what another said. A stub's default
+ * route metric and an NSSA's "type-7" have no place: reported, the rest read. */
 const char *ospf_area_stub(const JunosReader &, Words w, ProcStatement &e) {
     if (!area_of(w, e)) return "unreadable OSPF area";
     e.kind = ProcKind::area_stub;
     ProcAreaStub &d = e.set<ProcAreaStub>();
     d.nssa = w[2] == "nssa";
-    const std::string_view what = word(w, 3);
-    if (what.empty() || what == "summaries") return w.size() > 4 ? words_unread(w, 4, e) : nullptr;
-    if (what == "no-summaries") {
-        d.no_summaries = true;
-        return w.size() > 4 ? words_unread(w, 4, e) : nullptr;
-    }
     d.summaries_unsaid = true;
-    if (d.nssa && what == "default-lsa") {
-        const std::string_view key = word(w, 4);
+    const char *problem = nullptr;
+    const auto unread = [&](std::size_t at, const char *reason) {
+        if (problem == nullptr) problem = words_unread(w, at, e, reason);
+    };
+    bool default_lsa = false;
+    for (std::size_t i = 3; i < w.size(); ++i) {
         int32_t v = 0;
-        if (key.empty()) return nullptr;
-        if (key == "default-metric" || key == "metric-type") {
-            if (!parse_int32(word(w, 5), 1, key == "metric-type" ? 2 : 16777214, v)) {
+        if (w[i] == "no-summaries" || w[i] == "summaries") {
+            d.no_summaries = w[i] == "no-summaries";
+            d.summaries_unsaid = false;
+        } else if (d.nssa && !default_lsa && w[i] == "default-lsa") {
+            default_lsa = d.default_lsa = true;
+        } else if (default_lsa && (w[i] == "default-metric" || w[i] == "metric-type")) {
+            const bool type = w[i] == "metric-type";
+            if (!parse_int32(word(w, i + 1), 1, type ? 2 : 16777214, v)) {
                 e.kind = ProcKind::area;
                 return "unreadable OSPF area value";
             }
-            (key == "metric-type" ? d.default_metric_type : d.default_metric) = v;
-            return w.size() > 6 ? words_unread(w, 6, e) : nullptr;
+            (type ? d.default_metric_type : d.default_metric) = v;
+            ++i;
+        } else if (default_lsa && w[i] == "type-7") {
+            unread(i, "OSPF NSSA default route setting not read: the model has no place for it");
+        } else if (!d.nssa && w[i] == "default-metric" && parse_int32(word(w, i + 1), 1, 16777215, v)) {
+            unread(i, "OSPF stub area default route metric not read: the model has no place for it");
+            ++i;
+        } else {
+            unread(i, "OSPF area statement not read: the model has no place for it");
+            break;
         }
-        return words_unread(w, 4, e, "OSPF NSSA default route setting not read: the model has no place for it");
     }
-    return words_unread(w, 3, e, "OSPF area statement not read: the model has no place for it");
+    return problem;
 }
 
 /* "area A area-range P [restrict] [override-metric N]"; "exact" has no place. */

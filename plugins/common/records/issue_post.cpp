@@ -49,10 +49,11 @@ ReportPlace report_place(const char *file_name, int32_t line) {
 
 namespace {
 
-/* A report of a statement that is well formed but not read (the model has no place for it, or the
- * reader does not take it), rather than of a malformed one: its reason says so. */
+/* A report of a statement that is well formed but not read (the model has no place for it, the
+ * reader does not take it, a "no" form finds nothing to remove), rather than of a malformed one:
+ * its reason says so. */
 bool unread(const std::string &reason) {
-    for (const char *mark : {"not read", "no place", "not modelled", "does not know", "left out"})
+    for (const char *mark : {"not read", "no place", "not modelled", "does not know", "left out", "removes nothing"})
         if (reason.find(mark) != std::string::npos) return true;
     return false;
 }

@@ -260,15 +260,20 @@ private:
         return x;
     }
 
-    /* RIP is switched off on an interface whose network the RIP process names with "no network". */
+    /* RIP is switched off on an interface every network of which the RIP process names with "no
+     * network": it still runs on a network (the primary, a secondary) the process leaves on. */
     bool rip_off(const LegacyIntf &li) const {
-        for (const rtrcfg::IpxProcess &p : lc_.ipx_processes) {
-            if (p.protocol != "rip") continue;
-            for (const std::string &no : p.no_networks)
-                for (const rtrcfg::IpxNetwork &n : li.networks)
-                    if (!n.alt && same_ipx_network(no, n.network)) return true;
+        bool any = false;
+        for (const rtrcfg::IpxNetwork &n : li.networks) {
+            if (n.alt) continue;
+            bool off = false;
+            for (const rtrcfg::IpxProcess &p : lc_.ipx_processes)
+                if (p.protocol == "rip")
+                    for (const std::string &no : p.no_networks) off = off || same_ipx_network(no, n.network);
+            if (!off) return false;
+            any = true;
         }
-        return false;
+        return any;
     }
 
     void ipx_interface(RtrT_IPX *, const LegacyIntf &li) {

@@ -148,6 +148,16 @@ private:
     void report(const MgmtStatement &st, const std::string &key, const char *reason) {
         if (first_pass_) rtrcfg::text::add_issue(issues_.add_to(), key, reason, st.src != nullptr ? st.src->line : 0);
     }
+    /* A "no" form that found nothing to remove, named by its words up to the one that names what
+     * it removes (`what`). */
+    void removes_nothing(const MgmtStatement &st, std::string_view what, const char *reason) {
+        if (st.src == nullptr) return;
+        std::vector<std::string_view> w;
+        rtrcfg::text::split_words(st.src->text, w);
+        std::size_t n = 1;
+        while (n < w.size() && !rtrcfg::text::iequals(rtrcfg::text::unquote(w[n - 1]), what)) ++n;
+        report(st, leading_words(w, n), reason);
+    }
     void line_child(const MgmtLine &v);
     void remote_access(const MgmtLine &v);
     void aaa_accounting(const MgmtAaa &v);
@@ -171,12 +181,14 @@ private:
     void finish_servers();
 
     void junos_level(const MgmtLogging &v, int32_t *level);
+    void host_level_removed(RtrT_Edm_Logging *lg, const std::string &host);
     void junos_service(const MgmtLine &v);
 
     /* The logging record; made with the system's own console, terminal and buffer values: IOS
      * logs every level to all three in a 4096-byte buffer; a firewall logs to none of them unless
      * told, and JunOS and NX-OS have defaults of their own, so none of them writes IOS's levels
-     * and buffer size. */
+     * and buffer size. NX-OS has no level for its syslog servers at large either (each server
+     * takes its own): none is written but a server's. */
     RtrT_Edm_Logging *log() {
         const bool made = Rtr_Edm_logging_access(common_, type_, device_->device_os) != nullptr;
         RtrT_Edm_Logging *lg = Rtr_Edm_logging_get(common_, type_, device_->device_os);
@@ -184,6 +196,7 @@ private:
         if (os_ == MgmtOs::firewall) lg->console_level = lg->terminal_level = lg->buffer_level = -1;
         else if (os_ == MgmtOs::junos || os_ == MgmtOs::nx_os)
             lg->console_level = lg->terminal_level = lg->buffer_level = kLevelNotStated;
+        if (os_ == MgmtOs::nx_os) lg->syslog_level = kLevelNotStated;
         if (os_ != MgmtOs::ios && os_ != MgmtOs::ios_xr) lg->buffer_size = -1;
         return lg;
     }
@@ -233,6 +246,11 @@ private:
     std::string des_key_;                        /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
     int32_t des_key_line_ = 0;
     std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
+    /* The syslog servers given a level of their own (NX-OS "logging server A 6", IOS-XR "severity",
+     * JunOS hosts), with it, and the syslog level before the first of them: what a removal of the
+     * last one gives back. */
+    std::vector<std::pair<std::string, int32_t>> host_levels_;
+    int32_t level_before_hosts_ = 0;
 };
 
 void MgmtBuilder::run(const MgmtIr &ir) {
@@ -361,7 +379,7 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtTimestamps &v) {
     }
 }
 
-void MgmtBuilder::apply(const MgmtStatement &, const MgmtLogging &v) {
+void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
     if (v.kind == MgmtLogKind::begun) return;
     RtrT_Edm_Logging *lg = log();
     if (lg == nullptr) return;
@@ -408,21 +426,41 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtLogging &v) {
         Rtr_Logging_Syslog_Source_Intf_Set(lg, v.text.c_str());
         break;
     case MgmtLogKind::host:
-        Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
-        if (v.level && level != nullptr) junos_level(v, level);
-        break;
     case MgmtLogKind::junos_host:
         Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
-        if (v.facility) Rtr_Logging_Syslog_Facility_Set(lg, v.facility->c_str());
-        if (v.level && level != nullptr) junos_level(v, level);
+        if (v.kind == MgmtLogKind::junos_host && v.facility) Rtr_Logging_Syslog_Facility_Set(lg, v.facility->c_str());
+        if (v.level && level != nullptr) {
+            if (level == &lg->syslog_level) {
+                if (host_levels_.empty()) level_before_hosts_ = *level;
+                host_levels_.emplace_back(v.text, *v.level);
+            }
+            junos_level(v, level);
+        }
         break;
     case MgmtLogKind::junos_level:
         if (v.level && level != nullptr) junos_level(v, level);
         break;
     case MgmtLogKind::host_removal:
-        if (Rtr_Logging_Syslog_Host_Access(lg, v.text.c_str())) Rtr_Logging_Syslog_Host_Curr_Remove_Destroy(lg);
+        if (!Rtr_Logging_Syslog_Host_Access(lg, v.text.c_str())) {
+            removes_nothing(st, v.text, "removes nothing: the device has no such syslog server");
+            break;
+        }
+        Rtr_Logging_Syslog_Host_Curr_Remove_Destroy(lg);
+        host_level_removed(lg, v.text);
         break;
     }
+}
+
+/* The syslog level once a server given a level of its own is removed: the most verbose of those
+ * left, or the level before the first of them when none is. */
+void MgmtBuilder::host_level_removed(RtrT_Edm_Logging *lg, const std::string &host) {
+    const auto before = host_levels_.size();
+    std::erase_if(host_levels_, [&](const auto &h) { return rtr_text_ci(h.first.c_str(), host.c_str()); });
+    if (host_levels_.size() == before) return;
+    int32_t level = level_before_hosts_;
+    for (std::size_t i = 0; i < host_levels_.size(); ++i)
+        if (i == 0 || host_levels_[i].second > level) level = host_levels_[i].second;
+    lg->syslog_level = level;
 }
 
 /* A destination's level from a JunOS statement or a syslog host's own level: the first
@@ -1108,9 +1146,9 @@ void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
     h->all_traps = v.all_traps ? 1 : 0;
 }
 
-void MgmtBuilder::apply(const MgmtStatement &, const MgmtUser &v) {
+void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
     if (v.remove) {
-        users_made_.erase(v.name);
+        if (users_made_.erase(v.name) == 0) removes_nothing(st, v.name, "removes nothing: the device has no such user");
         if (RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_))
             rtr_list_remove_all<RtrT_Edm_UAC_Username_Database_Entry>(
                 sec->uac_username_database,
@@ -1145,7 +1183,7 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtEnable &v) {
     set_text(v.encrypted ? e->encrypted_password : e->password, v.text);
 }
 
-void MgmtBuilder::apply(const MgmtStatement &, const MgmtServer &v) {
+void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
     switch (v.kind) {
     case MgmtServerKind::begun:
         break;
@@ -1171,10 +1209,12 @@ void MgmtBuilder::apply(const MgmtStatement &, const MgmtServer &v) {
             RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
             if (cfg != nullptr && Rtr_Edm_radius_host_info_by_addr_access(cfg, v.name.c_str()) != nullptr)
                 Rtr_Edm_radius_host_info_curr_remove_destroy(cfg);
+            else removes_nothing(st, v.name, "removes nothing: the device has no such RADIUS server");
         } else {
             RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
             if (cfg != nullptr && Rtr_Edm_tacacs_host_info_by_addr_access(cfg, v.name.c_str()) != nullptr)
                 Rtr_Edm_tacacs_host_info_curr_remove_destroy(cfg);
+            else removes_nothing(st, v.name, "removes nothing: the device has no such TACACS+ server");
         }
         break;
     case MgmtServerKind::source_interface:

@@ -190,7 +190,7 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
         if (proc.protocol == "rip") {
             for (const rtrcfg::ScreenosInterface &ns : config.screenos.interfaces)
                 if (ns.rip && zone_vrouter(config.screenos, ns.zone) == lower(vr.name))
-                    proc.interfaces.push_back(rtrcfg::ProcessInterface{ns.name, {}, {}, ns.rip_passive, {}, false, 0, {}});
+                    proc.interfaces.push_back(rtrcfg::ProcessInterface{ns.name, {}, {}, ns.rip_passive, {}, false, 0, {}, {}});
             continue;
         }
         if (proc.protocol != "ospf") continue;

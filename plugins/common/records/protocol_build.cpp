@@ -405,8 +405,20 @@ private:
         }
         /* The statements of an interface the file does not have are reported, not dropped. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
-            if (process_port(pi.name) == nullptr && pi.line > 0)
-                unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+            if (process_port(pi.name) == nullptr) undefined_interface(pi);
+    }
+
+    /* The statements of a process's interface the file does not configure. JunOS commits them and
+     * runs the protocol there once the interface is configured; the model holds no such interface,
+     * so each statement is reported. */
+    void undefined_interface(const rtrcfg::ProcessInterface &pi) {
+        if (junos_ && pi.name == "all") return;
+        if (pi.line > 0) unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+        for (const auto &[line, what] : pi.lines)
+            unreadable("interface " + pi.name + (what.empty() ? "" : " " + what),
+                       "not read: the file does not configure this interface (the device runs the protocol there once it is); "
+                       "the model holds no such interface",
+                       line);
     }
 
     /* A JunOS interface a protocol names without a unit ("ge-0/0/0"), which JunOS takes as its
@@ -729,8 +741,12 @@ private:
      * route and redistribution. */
     static void area_stub(RtrT_OSPF_Area *area, const ProcStatement &e) {
         const ProcAreaStub &d = e.form<ProcAreaStub>();
+        /* a stub area sends summaries into it unless a statement says otherwise, whichever of
+         * the area's statements comes first */
+        if (area->stub != 1 && area->nssa != 1) area->summaries = 1;
         (d.nssa ? area->nssa : area->stub) = 1;
         if (!d.summaries_unsaid) area->summaries = d.no_summaries ? 0 : 1;
+        if (d.default_lsa) area->nssa_default_originate = 1;
         /* IOS "nssa default-information-originate [metric M]": without a metric the border's own
          * choice, not a configured value */
         if (d.default_originate) {
@@ -1324,7 +1340,7 @@ private:
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             const Port *port = process_port(pi.name);
             if (port == nullptr) {
-                if (pi.line > 0) unreadable("interface " + pi.name, "no such interface in the file; not read", pi.line);
+                undefined_interface(pi);
                 continue;
             }
             RtrT_Interface_RIP *rip = member(port->rec, pi.passive);

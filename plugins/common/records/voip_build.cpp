@@ -13,6 +13,7 @@
 #include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
 #include "core/rtr_description.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
@@ -153,8 +154,20 @@ void VoiceBuilder::apply(const VoiceStatement &st) {
 
 /* "dial-peer voice N [TYPE]" and the settings under it. */
 void VoiceBuilder::dial_peer(const VoiceStatement &st) {
+    const auto numbered = [&](const RtrT_VoIP_Dial_Peers *p) { return p->number == st.number; };
+    if (st.op == VoiceOp::dial_peer_removal) {
+        rtr_list_remove_all<RtrT_VoIP_Dial_Peers>(desc_->dial_peer_lptr, numbered, Rtr_VoIP_Dial_Peers_Destroy);
+        dial_peer_ok_ = false;
+        return;
+    }
     if (st.op != VoiceOp::dial_peer) return dial_peer_setting(st);
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
+    /* a dial peer named again (a configlet's) is the same one: its settings change it */
+    RtrT_VoIP_Dial_Peers *peer = rtr_list_find_to_tail<RtrT_VoIP_Dial_Peers>(desc_->dial_peer_lptr, numbered);
+    if (peer != nullptr) {
+        dial_peer_ok_ = true;
+        return;
+    }
+    peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
     dial_peer_ok_ = peer != nullptr;
     if (peer == nullptr) return;
     peer->number = st.number;
