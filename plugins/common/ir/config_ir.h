@@ -188,7 +188,6 @@ struct StaticRoute {
     bool discard = false;                 /* Null0 / discard / reject */
     int32_t tag = -1;                     /* route tag; -1 = none */
     bool permanent = false;               /* IOS "permanent" */
-    bool no_readvertise = false;          /* JunOS "no-readvertise" */
     bool next_hop_given = false;          /* a next-hop address was written (JunOS "next-hop 0.0.0.0" too) */
     std::string next_table;               /* JunOS "next-table T": the routing table the route resolves in */
     int32_t metric = -1;                  /* JunOS "metric N", IOS-XR "metric M"; -1 = not given */

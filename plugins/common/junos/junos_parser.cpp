@@ -1176,8 +1176,11 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
                     if (std::find(r.communities.begin(), r.communities.end(), c) == r.communities.end())
                         r.communities.emplace_back(c);
             });
-        } else if (what == "no-readvertise" || what == "readvertise") {
-            each([&](StaticRoute &r) { r.no_readvertise = what == "no-readvertise"; });
+        } else if (what == "readvertise") {
+            ++at; /* the default: the route may be exported, as the model takes it */
+        } else if (what == "no-readvertise") {
+            /* keeping the route out of routing policies' exports has no place in the model */
+            add_issue(p.cfg(), "routing-options static route no-readvertise", text::kNotModelled, st.line);
             ++at;
         } else if (what == "next-table") {
             if (st.arg(at + 1).empty()) return "missing table";
