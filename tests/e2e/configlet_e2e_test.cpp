@@ -216,18 +216,21 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
 }
 
 // A configlet is where a user removes a value: its "no" forms of a user, a TACACS+ host, a
-// syslog host and a line's transport remove what the base configuration set, and the run counts
-// them read.
+// syslog host, a line's transport and an interface's fair queueing remove what the base
+// configuration set, and the run counts them read.
 TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     fs::create_directories(dir_ / "net");
     write_file(dir_ / "net" / "rno.cfg", "version 15.2\nhostname rno\n!\nusername keep privilege 5 password 0 k\n"
                                          "username gone privilege 15 password 0 g\ntacacs-server host 10.16.0.31 key T\n"
                                          "tacacs-server host 10.16.0.32\nlogging host 10.70.0.21\nlogging host 10.70.0.22\n"
-                                         "line vty 0 4\n transport input ssh telnet\n!\nend\n");
+                                         "line vty 0 4\n transport input ssh telnet\n!\ninterface Serial0/0\n"
+                                         " ip address 10.16.1.1 255.255.255.252\n fair-queue 64 256 0\n!\nend\n");
     ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    EXPECT_TRUE(has(node("p.json", "rno"), "Individual Queue Limit")) << "the base's fair queueing";
     const CmdRun r = dialog("p.json", "--node rno",
                             "set area_cmd \"no username gone\\nno tacacs-server host 10.16.0.31\\n"
-                            "no logging host 10.70.0.22\\nline vty 0 4\\n no transport input\"\nclick button_save\nok\n");
+                            "no logging host 10.70.0.22\\nline vty 0 4\\n no transport input\\n"
+                            "interface Serial0/0\\n no fair-queue\"\nclick button_save\nok\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     EXPECT_FALSE(has(r.out, "not read")) << r.out;
@@ -239,6 +242,7 @@ TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     EXPECT_TRUE(has(shown, "Server Name = \"10.70.0.21\"")) << shown;
     EXPECT_FALSE(has(shown, "10.70.0.22")) << shown;
     EXPECT_FALSE(has(shown, "Transport Services")) << shown;
+    EXPECT_FALSE(has(shown, "Individual Queue Limit")) << shown;
 }
 
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {

@@ -3051,6 +3051,7 @@ constexpr Row kInterfaceRows[] = {
     {"traffic-shape", intf_qos},
     {"random-detect", intf_qos},
     {"fair-queue", intf_qos},
+    {"no fair-queue", intf_qos},
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
     {"no ip dvmrp", intf_multicast},
