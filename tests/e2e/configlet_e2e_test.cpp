@@ -104,6 +104,15 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
     EXPECT_TRUE(has(b1, "[1] Type = Configlet, Vendor = Cisco Systems")) << b1;
     EXPECT_TRUE(has(b1, "dci_backup_configs/branch1.cfg.")) << b1;
     EXPECT_FALSE(has(shown["branch2"], "Loopback77"));
+    /* The run's summary is a configlet run's, naming the device and its configlet (it once said
+     * no device was read again). */
+    std::string summary;
+    for (const auto &e : fs::directory_iterator(dir_))
+        if (has(e.path().filename().string(), "-cglt")) summary = read_file(e.path());
+    EXPECT_TRUE(has(summary, "Configlet import for specified devices")) << summary;
+    EXPECT_TRUE(has(summary, "Hostname 1: branch1")) << summary;
+    EXPECT_TRUE(has(summary, "  -- ") && has(summary, "branch1.cfg.") && has(summary, ".cgt")) << summary;
+    EXPECT_FALSE(has(summary, "Devices read again")) << summary;
 }
 
 // A configlet joins the base configuration in front of its closing "end", whatever follows that
