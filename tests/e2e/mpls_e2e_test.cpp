@@ -338,11 +338,19 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
     const std::string head = "hostname xr-a\n"
                              "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.1 255.255.255.252\n!\n"
+                             "interface GigabitEthernet0/0/0/1.300 l2transport\n encapsulation dot1q 300\n!\n"
                              "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n"
                              " destination 10.255.8.2\n priority 3 4\n path-option 10 explicit name via-b\n"
-                             " path-option 20 dynamic\n autoroute announce\n!\n"
+                             " path-option 20 dynamic\n autoroute announce\n affinity include RED\n affinity include GREEN\n"
+                             " affinity exclude BLUE\n!\n"
+                             "interface tunnel-te2\n ipv4 unnumbered Loopback0\n destination 10.255.8.2\n"
+                             " affinity include RED GREEN\n affinity include BLUE\n path-option 10 dynamic\n!\n"
                              "explicit-path name via-b\n index 1 next-address strict ipv4 unicast 10.8.0.2\n!\n"
-                             "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n";
+                             "mpls traffic-eng\n affinity-map RED bit-position 3\n affinity-map GREEN 0x10\n"
+                             " affinity-map BLUE bit-position 7\n affinity-map MANY 0x11\n"
+                             " interface GigabitEthernet0/0/0/0\n  attribute-names RED BLUE\n !\n!\n"
+                             "l2vpn\n xconnect group XG\n  p2p P300\n   interface GigabitEthernet0/0/0/1.300\n"
+                             "   neighbor ipv4 10.255.8.2 pw-id 300\n   !\n  !\n !\n!\n";
     const std::string tail = "hostname xr-b\n"
                              "interface Loopback0\n ipv4 address 10.255.8.2 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.2 255.255.255.252\n!\n";
@@ -363,6 +371,39 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
     EXPECT_EQ(paths[0].value("Type", ""), "Explicit Route");
     EXPECT_EQ(paths[1].value("Type", ""), "Dynamic Route");
     EXPECT_EQ(paths[1].value("Priority", -1), 20);
+
+    /* Named affinities are the resource classes JunOS admin groups are (once "no place"): the
+     * maps, the interface's names, the tunnel's include lines of one name each (any of them)
+     * and its excluded names; the model has no place for a second constraint beside one of
+     * several names, nor for a map of several bits. */
+    const json &mpls = row0(attrs_of(r.model, "xr-a"), "MPLS Parameters");
+    std::vector<std::string> classes;
+    for (const json &c : rows(mpls, "Resource Class Configuration"))
+        classes.push_back(c.value("Name", "") + "/" + c.value("Bit Number", ""));
+    EXPECT_EQ(classes, (std::vector<std::string>{"RED/3", "GREEN/4", "BLUE/7"})) << mpls;
+    const json *gi0 = nullptr;
+    for (const json &i : rows(mpls, "Interface Information"))
+        if (i.value("Name", "") == "GigabitEthernet0/0/0/0") gi0 = &i;
+    ASSERT_NE(gi0, nullptr) << mpls;
+    EXPECT_EQ(gi0->value("Supported Resource Classes", ""), "RED,BLUE");
+    const json &strings = row0(te, "Resource Class Strings");
+    EXPECT_EQ(strings.value("Resource Class String A", ""), "RED,GREEN") << te;
+    EXPECT_EQ(strings.value("Resource Class String B", ""), "BLUE");
+    EXPECT_EQ(strings.value("Resource Class Type", ""), "Include-Any");
+    const json *both = lsp_named(r.model, "tunnel-te2");
+    ASSERT_NE(both, nullptr);
+    const json &all = row0(row0((*both)["attributes"], "TE Parameters"), "Resource Class Strings");
+    EXPECT_EQ(all.value("Resource Class String A", ""), "RED,GREEN") << all;
+    EXPECT_EQ(all.value("Resource Class Type", ""), "Include-All");
+    const std::string second = first_line_of(head, "affinity include BLUE");
+    EXPECT_TRUE(reported_unread(r.err, "line " + second +
+                                           ": affinity include BLUE: a second affinity constraint beside one "
+                                           "of several names has no place in the model; not read"))
+        << r.err;
+    EXPECT_TRUE(reported_unread(r.err, "affinity-map MANY 0x11: affinity value not read: it names no single bit")) << r.err;
+    EXPECT_EQ(r.err.find("no place for it; not read: named"), std::string::npos) << r.err;
+    /* an l2transport subinterface is the cross-connect's circuit, its word read */
+    EXPECT_EQ(r.err.find("l2transport"), std::string::npos) << r.err;
 }
 
 /* A service router's LSP: adaptive, retry timer and limit, included and excluded groups and

@@ -162,7 +162,9 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     if (iequals(st.arg(next), "point-to-point")) store(intf.scope, RTRC_SCOPE_POINT_TO_POINT);
     else if (iequals(st.arg(next), "multipoint")) store(intf.scope, RTRC_SCOPE_MULTIPOINT);
     else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
-    else --next;
+    /* IOS-XR "l2transport": a layer-2 (sub)interface, an attachment circuit without addresses,
+     * whose frames the cross-connect or bridge domain naming it carries: it has nothing more */
+    else if (!iequals(st.arg(next), "l2transport")) --next;
     words_not_read(p, st, next + 1);
     p.push(Ctx::interface, st.line.indent, idx);
     return nullptr;
