@@ -406,6 +406,56 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
     EXPECT_EQ(r.err.find("l2transport"), std::string::npos) << r.err;
 }
 
+/* An IOS-XE Ethernet service instance with an "xconnect" is its interface's pseudowire (VC type
+ * dot1Q, its VC ID and peer; once lines no reader took), one with a "bridge-domain" its
+ * interface's bridge domain; the interface holds one, so a second instance is reported, and so
+ * are an instance's VLAN and tag rewriting, and an instance without either that no cross-connect
+ * names. */
+TEST(MplsE2E, IosXeServiceInstancesArePseudowiresOrBridgeDomains) {
+    const std::string pe = "hostname pe-evc\n"
+                           "interface Loopback0\n ip address 10.216.255.1 255.255.255.255\n!\n"
+                           "interface GigabitEthernet0/3\n no ip address\n"
+                           " service instance 2160 ethernet\n  encapsulation dot1q 2160\n"
+                           "  rewrite ingress tag pop 1 symmetric\n  xconnect 10.216.255.9 2160 encapsulation mpls\n !\n"
+                           " service instance 2161 ethernet\n  encapsulation dot1q 2161\n"
+                           "  xconnect 10.216.255.9 2161 encapsulation mpls\n !\n!\n"
+                           "interface GigabitEthernet0/4\n no ip address\n"
+                           " service instance 70 ethernet\n  encapsulation dot1q 70\n  bridge-domain 70\n !\n!\n"
+                           "interface GigabitEthernet0/5\n no ip address\n"
+                           " service instance 80 ethernet\n  encapsulation untagged\n !\n!\n";
+    const ImportRun r = import_files("evc", {{"cisco/pe-evc.cfg", pe}});
+    run_ok(r);
+    const json &info = rows(row0(attrs_of(r.model, "pe-evc"), "LDP Based"), "Interface Information");
+    std::map<std::string, const json *> by_name;
+    for (const json &row : info) by_name[row.value("Name", "")] = &row;
+    ASSERT_EQ(by_name.count("GigabitEthernet0/3"), 1u) << info;
+    const json &pw = *by_name["GigabitEthernet0/3"];
+    EXPECT_EQ(pw.value("VC ID", -1), 2160);
+    EXPECT_EQ(pw.value("VC Type", ""), "dot1Q");
+    EXPECT_EQ(row0(pw, "Remote Peers").value("IP Address", ""), "10.216.255.9");
+    EXPECT_EQ(rows(pw, "Remote Peers").size(), 1u) << "the second instance is not the interface's";
+    ASSERT_EQ(by_name.count("GigabitEthernet0/4"), 1u) << info;
+    EXPECT_EQ(by_name["GigabitEthernet0/4"]->value("Bridge Domain ID", -1), 70);
+    EXPECT_EQ(by_name.count("GigabitEthernet0/5"), 0u);
+    struct Case {
+        const char *statement, *reason;
+    } reports[] = {
+        {"rewrite ingress", "not read: the model has no place for it"},
+        {"encapsulation dot1q 2160", "VLAN of a service instance not read: the model has no place for it"},
+        {"service instance 2161", "a second service instance of the interface not read"},
+        {"xconnect 10.216.255.9 2161", "a second service instance of the interface not read"},
+        {"service instance 80", "not read: the model has no place for a service instance without a pseudowire"},
+    };
+    for (const Case &c : reports) {
+        SCOPED_TRACE(c.statement);
+        const std::string line = first_line_of(pe, std::string(" ") + c.statement);
+        EXPECT_TRUE(reported_unread(r.err, "line " + line + ": ")) << r.err;
+        EXPECT_NE(r.err.find("line " + line + ": "), std::string::npos);
+        const std::size_t at = r.err.find("line " + line + ": ");
+        EXPECT_NE(r.err.find(c.reason, at), std::string::npos) << r.err.substr(at, 300);
+    }
+}
+
 /* A service router's LSP: adaptive, retry timer and limit, included and excluded groups and
  * CSPF (an LSP without "cspf" computes no CSPF path) are the LSP's; a path's bandwidth and hop
  * limit are the path's, the primary's as well as a secondary's. */

@@ -2591,6 +2591,23 @@ const char *intf_xconnect(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* IOS-XE "service instance N ethernet [EVC]": an Ethernet service of the interface. It and the
+ * lines under it (its encapsulation, an "xconnect", a "bridge-domain" ...) are kept with the
+ * interface's name for the VPN reader, which reads them as the interface's pseudowire or bridge
+ * domain. */
+const char *intf_service_instance(IosParser &p, const Stmt &st) {
+    int64_t id = 0;
+    if (!text::parse_int(st.arg(0), 1, 2147483647, id)) return "bad service instance";
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    p.push(Ctx::evc, st.line.indent, p.frame().index);
+    return nullptr;
+}
+
+const char *evc_line(IosParser &p, const Stmt &st) {
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    return nullptr;
+}
+
 /* "neighbor ADDRESS VCID" under an IOS-XE "interface pseudowireN": the pseudowire's peer, kept
  * with the interface's name for the VFI or cross-connect that names the interface as its member.
  * On another interface it has no meaning the model knows. */
@@ -3084,6 +3101,7 @@ constexpr Row kInterfaceRows[] = {
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
+    {"service instance", intf_service_instance},
     {"neighbor", intf_pseudowire_neighbor},
     /* the other settings of a pseudowire interface: the peer's row has no place for them */
     {"source template", not_modelled},
@@ -3221,6 +3239,11 @@ constexpr Row kExplicitPathRows[] = {
     {"*", explicit_path_hop},
 };
 
+/* The lines of a service instance, every one the VPN reader's. */
+constexpr Row kEvcRows[] = {
+    {"*", evc_line},
+};
+
 constexpr Row kPvcRows[] = {
     {"class", pvc_class},        {"class-vc", pvc_class}, {"protocol ip", pvc_protocol_ip}, {"cbr", pvc_service<0>},
     {"abr", pvc_service<1>},     {"ubr", pvc_service<2>}, {"ubr+", pvc_service<3>},         {"vbr-rt", pvc_service<4>},
@@ -3342,6 +3365,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kVlanRows;
     case Ctx::pvc:
         return kPvcRows;
+    case Ctx::evc:
+        return kEvcRows;
     case Ctx::acl:
         return kAclRows;
     case Ctx::route_map:
@@ -3857,6 +3882,7 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         dispatch_table("router", kRouterRows),
         dispatch_table("vlan", kVlanRows),
         dispatch_table("pvc", kPvcRows),
+        dispatch_table("service-instance", kEvcRows),
         dispatch_table("acl", kAclRows),
         dispatch_table("route-map", kRouteMapRows),
         dispatch_table("qos", kQosRows),

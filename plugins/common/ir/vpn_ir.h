@@ -105,7 +105,9 @@ struct VpnIntfXconnect {
     std::string encapsulation;
     std::string pw_class;
     std::string vfi;
+    std::string vc_type; /* an IOS-XE service instance's: from its encapsulation ("dot1Q") */
     int32_t vc_id = -1;
+    int32_t bridge_domain = -1; /* an IOS-XE service instance's "bridge-domain N" */
     int32_t line = 0;
 };
 
