@@ -339,6 +339,8 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
                              "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.1 255.255.255.252\n!\n"
                              "interface GigabitEthernet0/0/0/1.300 l2transport\n encapsulation dot1q 300\n!\n"
+                             "interface GigabitEthernet0/0/0/2\n l2transport\n !\n!\n"
+                             "interface GigabitEthernet0/0/0/3.400 l2transport\n encapsulation dot1q 400\n!\n"
                              "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n"
                              " destination 10.255.8.2\n priority 3 4\n path-option 10 explicit name via-b\n"
                              " path-option 20 dynamic\n autoroute announce\n affinity include RED\n affinity include GREEN\n"
@@ -350,7 +352,8 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
                              " affinity-map BLUE bit-position 7\n affinity-map MANY 0x11\n"
                              " interface GigabitEthernet0/0/0/0\n  attribute-names RED BLUE\n !\n!\n"
                              "l2vpn\n xconnect group XG\n  p2p P300\n   interface GigabitEthernet0/0/0/1.300\n"
-                             "   neighbor ipv4 10.255.8.2 pw-id 300\n   !\n  !\n !\n!\n";
+                             "   neighbor ipv4 10.255.8.2 pw-id 300\n   !\n  !\n  p2p P2\n"
+                             "   interface GigabitEthernet0/0/0/2\n   neighbor ipv4 10.255.8.2 pw-id 2\n   !\n  !\n !\n!\n";
     const std::string tail = "hostname xr-b\n"
                              "interface Loopback0\n ipv4 address 10.255.8.2 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.2 255.255.255.252\n!\n";
@@ -402,8 +405,15 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
         << r.err;
     EXPECT_TRUE(reported_unread(r.err, "affinity-map MANY 0x11: affinity value not read: it names no single bit")) << r.err;
     EXPECT_EQ(r.err.find("no place for it; not read: named"), std::string::npos) << r.err;
-    /* an l2transport subinterface is the cross-connect's circuit, its word read */
-    EXPECT_EQ(r.err.find("l2transport"), std::string::npos) << r.err;
+    /* an l2transport (sub)interface is the circuit of the cross-connect naming it, its word read
+     * (it once was "words not read"); one no cross-connect names is reported */
+    const std::string unnamed = "line " + first_line_of(head, "interface GigabitEthernet0/0/0/3.400") +
+                                ": l2transport: attachment circuit not read: no cross-connect or bridge domain names it";
+    EXPECT_TRUE(reported_unread(r.err, unnamed)) << r.err;
+    EXPECT_EQ(r.err.find(": l2transport: ", r.err.find(": l2transport: ") + 1), std::string::npos)
+        << "only the circuit no cross-connect names\n"
+        << r.err;
+    EXPECT_EQ(r.err.find("words not read: l2transport"), std::string::npos) << r.err;
 }
 
 /* An IOS-XE Ethernet service instance with an "xconnect" is its interface's pseudowire (VC type

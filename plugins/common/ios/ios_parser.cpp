@@ -163,8 +163,9 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     else if (iequals(st.arg(next), "multipoint")) store(intf.scope, RTRC_SCOPE_MULTIPOINT);
     else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
     /* IOS-XR "l2transport": a layer-2 (sub)interface, an attachment circuit without addresses,
-     * whose frames the cross-connect or bridge domain naming it carries: it has nothing more */
-    else if (!iequals(st.arg(next), "l2transport")) --next;
+     * whose frames the cross-connect or bridge domain naming it carries */
+    else if (iequals(st.arg(next), "l2transport")) store(intf.l2transport_line, st.line.number);
+    else --next;
     words_not_read(p, st, next + 1);
     p.push(Ctx::interface, st.line.indent, idx);
     return nullptr;
@@ -2608,6 +2609,17 @@ const char *evc_line(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* IOS-XR "l2transport" in an interface's block: the interface is an attachment circuit, as the
+ * word after a subinterface's name makes it; the settings under it ("propagate remote-status",
+ * "l2protocol ...") have no place. */
+const char *intf_l2transport(IosParser &p, const Stmt &st) {
+    store(p.intf().l2transport_line, st.line.number);
+    words_not_read(p, st, 0);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = "attachment circuit setting not read: the model has no place for it";
+    return nullptr;
+}
+
 /* "neighbor ADDRESS VCID" under an IOS-XE "interface pseudowireN": the pseudowire's peer, kept
  * with the interface's name for the VFI or cross-connect that names the interface as its member.
  * On another interface it has no meaning the model knows. */
@@ -3102,6 +3114,7 @@ constexpr Row kInterfaceRows[] = {
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
     {"service instance", intf_service_instance},
+    {"l2transport", intf_l2transport},
     {"neighbor", intf_pseudowire_neighbor},
     /* the other settings of a pseudowire interface: the peer's row has no place for them */
     {"source template", not_modelled},

@@ -1063,6 +1063,22 @@ void vpn_ios_read(DeviceConfig &cfg) {
     reader.run();
 }
 
+void vpn_ios_circuits_check(DeviceConfig &cfg) {
+    std::unordered_set<std::string> named;
+    for (const Interface &intf : cfg.interfaces) {
+        if (intf.l2transport_line <= 0) continue;
+        if (named.empty())
+            for (const VpnXconnectGroup &g : cfg.vpn.xconnect_groups)
+                for (const VpnXconnect &x : g.xconnects)
+                    for (const std::string &i : x.interfaces) named.insert(canonical_intf_name(i, Vendor::cisco));
+        if (!named.contains(intf.name))
+            text::add_issue(cfg, "l2transport",
+                            "attachment circuit not read: no cross-connect or bridge domain names it, and the model keeps a "
+                            "circuit with what names it",
+                            intf.l2transport_line);
+    }
+}
+
 void vpn_ios_bgp_vrf_read(DeviceConfig &cfg) {
     std::vector<std::string_view> k, w;
     for (const RoutingProcess &proc : cfg.processes) {

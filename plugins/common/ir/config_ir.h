@@ -155,6 +155,7 @@ struct Interface {
     int32_t lacp_fast = -1;             /* LACP rate: 1 fast, 0 slow, -1 not configured (slow) */
     int32_t lacp_port_priority = -1;    /* "lacp port-priority N"; -1 = not set */
     int32_t lacp_admin_key = -1;        /* JunOS aggregates: "lacp admin-key N"; -1 = not set */
+    int32_t l2transport_line = 0;       /* IOS-XR "l2transport" (an attachment circuit): its line; 0 = none */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
