@@ -11,6 +11,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "common/ir/mgmt_ir.h"
 #include "common/ir/mgmt_read.h"
@@ -187,17 +188,24 @@ std::string dotted(uint32_t value) {
 /* The sources a community's client entries admit (the longest entry holding a source decides:
  * each admitting prefix without the refused ones inside it), each prefix once, as the permits of
  * access list `number`; a list that admits none is kept without entries. */
-void client_access_list(MgmtIr &ir, int32_t number, const std::vector<MgmtSnmpClient> &entries) {
+void client_access_list(MgmtIr &ir, int32_t number, std::vector<MgmtSnmpClient> entries) {
+    /* in address order, a prefix before those inside it: the entries inside an admitting one
+     * follow it */
+    std::sort(entries.begin(), entries.end(), [](const MgmtSnmpClient &a, const MgmtSnmpClient &b) {
+        return a.address != b.address ? a.address < b.address : std::popcount(a.mask) < std::popcount(b.mask);
+    });
     std::vector<std::pair<uint32_t, int32_t>> parts;
-    for (const MgmtSnmpClient &p : entries) {
+    std::vector<MgmtSnmpClient> refused;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MgmtSnmpClient &p = entries[i];
         if (p.restricted) continue;
         const int32_t length = std::popcount(p.mask);
-        std::vector<MgmtSnmpClient> refused;
-        for (const MgmtSnmpClient &r : entries)
-            if (r.restricted && std::popcount(r.mask) > length && (r.address & p.mask) == p.address) refused.push_back(r);
+        refused.clear();
+        for (std::size_t k = i + 1; k < entries.size() && (entries[k].address & p.mask) == p.address; ++k)
+            if (entries[k].restricted && std::popcount(entries[k].mask) > length) refused.push_back(entries[k]);
         admitted_parts(p.address, length, refused, parts);
     }
-    /* in address order, a prefix before those inside it, which are no entries of their own */
+    /* in address order again: a prefix inside one kept before it is no entry of its own */
     std::sort(parts.begin(), parts.end());
     std::unordered_set<uint64_t> kept;
     const auto key = [](uint32_t address, int32_t length) {
@@ -264,7 +272,7 @@ void snmp_clients(MgmtIr &ir) {
         if (!c.listed) continue;
         number = number == 99 ? 1300 : number + 1;
         c.first->acl = std::to_string(number);
-        client_access_list(ir, number, c.entries);
+        client_access_list(ir, number, std::move(c.entries));
     }
 }
 
