@@ -541,10 +541,23 @@ namespace {
 
 char *copy_or_null(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 
+/* The gateway of last resort of a whole table whose listing prints no such line (NX-OS, JunOS):
+ * the next hop of its active default route, in the words IOS prints it; empty without one (the
+ * table then says it is not set). */
+std::string default_gateway(const Section &s) {
+    if (!s.protocol.empty() || s.id >= 0) return {};
+    for (const Route &r : s.routes)
+        if (r.active && r.destination == "0.0.0.0/0")
+            return "Gateway of last resort is " + (r.next_hop.empty() ? std::string("0.0.0.0") : r.next_hop) +
+                   " to network 0.0.0.0";
+    return {};
+}
+
 void section_write(const Section &s) {
     Rtr_Show_Ip_Route_Create_Ot_Table(s.vrf.empty() ? nullptr : s.vrf.c_str(), s.protocol.empty() ? nullptr : s.protocol.c_str(),
                                       s.id);
-    if (!s.gateway.empty()) Rtr_Show_Ip_Route_Set_Gateway_String(s.gateway.c_str());
+    const std::string gateway = s.gateway.empty() ? default_gateway(s) : s.gateway;
+    if (!gateway.empty()) Rtr_Show_Ip_Route_Set_Gateway_String(gateway.c_str());
     for (const Route &r : s.routes) {
         RtrT_Show_IP_Route_Entry *e = Rtr_Show_Ip_Route_Entry_Create(s.vrf.empty() ? nullptr : s.vrf.c_str());
         if (e == nullptr) continue;

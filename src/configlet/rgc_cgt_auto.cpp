@@ -8,6 +8,7 @@
 
 #include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
+#include "configlet/rtr_cgt_messages.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
@@ -20,6 +21,7 @@
 #include "import/rtr_import_auto.h"
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_run_messages.h"
+#include "import/rtr_summary.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -211,6 +213,45 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
     }
     if (scan) prg_string_hash_table_free_proc(scan, prg_mem_free);
     return paths;
+}
+
+PrgT_List *rgc_cgt_summary_start(void) noexcept {
+    Rtr_Summary_Store_Old_Ptr();
+    RtrT_Summary *summary = Rtr_Summary_Create();
+    Rtr_Summary_Set(summary);
+    if (!summary) return nullptr;
+    PrgT_List *lines = prg_list_create();
+    if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
+    summary->configlet_lines = lines;
+    summary->configlet_lines_external = 0;
+    if (!lines) return nullptr;
+    prg_list_insert(lines, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_HEAD), PRGC_LISTPOS_TAIL);
+    prg_list_insert(lines, prg_string_copy(RTRC_CGTG_SUMMARY_RULE), PRGC_LISTPOS_TAIL);
+    return lines;
+}
+
+void rgc_cgt_summary_device_add(PrgT_List *lines, PrgT_List *shown, int32_t number, const char *host,
+                                const char *config) noexcept {
+    PrgT_List *cgts = rgc_cgt_import_curr_configlets_for_config_get(config);
+    if (prg_list_size(cgts) == 0) return;
+    char line[1024];
+    if (!host) host = "";
+    if (shown) {
+        std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_DEVICE_FMT, number, host);
+        prg_list_insert(shown, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    }
+    if (lines) {
+        std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_LOG_DEVICE_FMT, number, host);
+        prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+        prg_list_insert(lines, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_FILES), PRGC_LISTPOS_TAIL);
+    }
+    for (int32_t k = 0; k < prg_list_size(cgts); ++k) {
+        const char *path = rgc_cgt_config_name_nth_get(cgts, k);
+        if (path && std::strcmp(path, RGCC_CGT_NONE) == 0) std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_REMOVED);
+        else std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_FILE_FMT, path ? path : "");
+        if (shown) prg_list_insert(shown, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+        if (lines) prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    }
 }
 
 int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept {

@@ -42,6 +42,15 @@ RTR_API int32_t rgc_cgt_is_router(EtsT_Obj_Handle obj_hndl) noexcept;
 RTR_API const char *rgc_cgt_device_machine_type_get(EtsT_Obj_Handle obj_handle) noexcept;
 RTR_API const char *rgc_cgt_device_vendor_get(EtsT_Obj_Handle obj_handle) noexcept;
 RTR_API const char *rgc_cgt_device_chassis_get(EtsT_Obj_Handle obj_handle) noexcept;
+/* Makes a new summary the current one, that of a configlet run: its configlet lines (owned by the
+ * summary, returned; NULL when either cannot be made) open the list of the configlets applied to
+ * the devices, which the summary file holds in place of the devices read again. */
+RTR_API PrgT_List *rgc_cgt_summary_start(void) noexcept;
+/* Adds device `number` (from 1) named `host` with the configlet files pending for its
+ * configuration `config` to the summary's `lines`, and to `shown` (the lines a dialog shows;
+ * NULL for none); a configuration with no pending configlet adds nothing. */
+RTR_API void rgc_cgt_summary_device_add(PrgT_List *lines, PrgT_List *shown, int32_t number, const char *host,
+                                        const char *config) noexcept;
 /* Runs the configlet import over the files (the list and its texts are always released); 1 when
  * a run was started, 0 for an empty or NULL list (after the "No Host Information" log entry). */
 RTR_API int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept;

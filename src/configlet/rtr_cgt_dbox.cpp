@@ -9,6 +9,7 @@
 #include "configlet/rgc_cgt_table.h"
 #include "configlet/rtr_cgt_file.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "ets_objlist.h"
 #include "vos.h"
@@ -279,6 +280,11 @@ void rtr_cgt_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     PrgT_List *files = prg_list_create();
     if (!files) return;
     rtr_cgt_save_config_file(s, files);
+    /* The run's summary names the device and the configlet applied to its base configuration
+     * (the last file of the list), as the global dialog's does. */
+    if (prg_list_size(files) > 0 && s->device_state_ptr)
+        rgc_cgt_summary_device_add(rgc_cgt_summary_start(), nullptr, 1, s->device_state_ptr->hostname,
+                                   rtr_list_tail<const char>(files));
     if (rgc_cgt_do_configlet_import(files, 0)) {
         /* "applied" only when the device took the configlet: a configlet none of whose
          * statements was read is said to be not applied. */

@@ -233,42 +233,16 @@ PrgT_List *rtr_cgtg_get_summary(RtrT_Cgtg_Dbox_State *s) noexcept {
     if (!s || !s->summary_node_lptr) return nullptr;
     PrgT_List *lines = prg_list_create();
     prg_list_insert(lines, prg_string_copy(RTRC_CGTG_SUMMARY_HEAD), PRGC_LISTPOS_TAIL);
-    Rtr_Summary_Store_Old_Ptr();
-    RtrT_Summary *summary = Rtr_Summary_Create();
-    Rtr_Summary_Set(summary);
-    PrgT_List *cl = prg_list_create();
-    if (summary) {
-        if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
-        summary->configlet_lines = cl;
-        summary->configlet_lines_external = 0;
-    }
-    prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_HEAD), PRGC_LISTPOS_TAIL);
-    prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_RULE), PRGC_LISTPOS_TAIL);
-    char line[1024];
+    PrgT_List *cl = rgc_cgt_summary_start();
     int32_t device = 0;
     for (const RtrT_Cgtg_Summary_Node *n : rtr_list_of<const RtrT_Cgtg_Summary_Node>(s->summary_node_lptr)) {
         ++device; /* numbered from 1 in list order */
         int32_t type = 0;
         char *host = rgc_cgt_get_hostname_from_modified_hostname(n->hostname, &type);
-        PrgT_List *cgts = rgc_cgt_import_curr_configlets_for_config_get(n->config);
-        if (prg_list_size(cgts) > 0) {
-            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_DEVICE_FMT, device, host ? host : "");
-            prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_LOG_DEVICE_FMT, device, host ? host : "");
-            prg_list_insert(cl, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_FILES), PRGC_LISTPOS_TAIL);
-            for (int32_t k = 0; k < prg_list_size(cgts); ++k) {
-                const char *path = rgc_cgt_config_name_nth_get(cgts, k);
-                if (path && std::strcmp(path, RGCC_CGT_NONE) == 0) std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_REMOVED);
-                else std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_FILE_FMT, path ? path : "");
-                prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-                prg_list_insert(cl, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            }
-        }
+        rgc_cgt_summary_device_add(cl, lines, device, host, n->config);
         prg_mem_free(host);
     }
     prg_list_insert(lines, prg_string_copy("\nPlease check the Import Log for details on each import."), PRGC_LISTPOS_TAIL);
-    if (!summary) prg_list_destroy(cl, 1);
     return lines;
 }
 

@@ -20,6 +20,7 @@
 #include "ets_dbox.h"
 #include "ets_msg.h"
 #include "ets_topo.h"
+#include "import/rtr_summary.h"
 #include "network/rtr_import_info.h"
 #include "support/cell_text.h"
 #include "support/pool_balance.h"
@@ -60,6 +61,8 @@ protected:
     }
     void TearDown() override {
         Ets_Dbox_Runtime_Reset();
+        /* the summary a configlet run leaves current, which the next run would replace */
+        if (RtrT_Summary *summary = Rtr_Summary_Access()) Rtr_Summary_Destroy(summary);
         rgc_cgt_import_global_hash_table_reset();
         Ets_Model_Clear(model_);
         Dci_Utility_Tfile_Root_Set(nullptr);
@@ -248,6 +251,15 @@ TEST_F(CgtNode, OneDeviceDialogSavesRefusesRepeatsAndApplies) {
     ASSERT_GE(Ets_Auto_Log_Count(), 1);
     EXPECT_STREQ(Ets_Auto_Log_Heading_Get(0), "No Plugins Loaded");
     EXPECT_EQ(RtrE_Cgt_Import_Hash_Table, nullptr) << "the run resets the table";
+    /* the run's summary is a configlet run's, naming the device and its configlet (it once kept
+     * the summary of the run before) */
+    const RtrT_Summary *summary = Rtr_Summary_Access();
+    ASSERT_NE(summary, nullptr);
+    std::string lines;
+    for (int32_t i = 0; i < prg_list_size(summary->configlet_lines); ++i)
+        lines += static_cast<const char *>(prg_list_access(summary->configlet_lines, i)) + std::string("|");
+    EXPECT_NE(lines.find("|\nHostname 1: r1\n|  Configlet files applied (in order)|  -- " + base + "."), std::string::npos)
+        << lines;
 }
 
 TEST_F(CgtNode, OneDeviceDialogEmptyLinesAndTheLayerOptions) {

@@ -110,6 +110,15 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
     EXPECT_TRUE(has(b1, "[1] Type = Configlet, Vendor = Cisco Systems")) << b1;
     EXPECT_TRUE(has(b1, "dci_backup_configs/branch1.cfg.")) << b1;
     EXPECT_FALSE(has(shown["branch2"], "Loopback77"));
+    /* The run's summary is a configlet run's, naming the device and its configlet (it once said
+     * no device was read again). */
+    std::string summary;
+    for (const auto &e : fs::directory_iterator(dir_))
+        if (has(e.path().filename().string(), "-cglt")) summary = read_file(e.path());
+    EXPECT_TRUE(has(summary, "Configlet import for specified devices")) << summary;
+    EXPECT_TRUE(has(summary, "Hostname 1: branch1")) << summary;
+    EXPECT_TRUE(has(summary, "  -- ") && has(summary, "branch1.cfg.") && has(summary, ".cgt")) << summary;
+    EXPECT_FALSE(has(summary, "Devices read again")) << summary;
 }
 
 // A configlet joins the base configuration in front of its closing "end", whatever follows that
@@ -243,8 +252,8 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
 }
 
 // A configlet is where a user removes a value: its "no" forms of a user, a TACACS+ host, a
-// syslog host, a line's transport, servers given by name and a dial peer remove what the base
-// configuration set, and the run counts them read.
+// syslog host, a line's transport, servers given by name, a dial peer and an interface's fair
+// queueing remove what the base configuration set, and the run counts them read.
 TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     fs::create_directories(dir_ / "net");
     write_file(dir_ / "net" / "rno.cfg", "version 15.2\nhostname rno\n!\nusername keep privilege 5 password 0 k\n"
@@ -254,12 +263,15 @@ TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
                                          "radius server R9\n address ipv4 10.105.0.49 auth-port 1812 acct-port 1813\n"
                                          "dial-peer voice 101 voip\n destination-pattern 1...\n"
                                          "dial-peer voice 200 pots\n destination-pattern 2...\n port 0/0/0\n"
-                                         "line vty 0 4\n transport input ssh telnet\n!\nend\n");
+                                         "line vty 0 4\n transport input ssh telnet\n!\ninterface Serial0/0\n"
+                                         " ip address 10.16.1.1 255.255.255.252\n fair-queue 64 256 0\n!\nend\n");
     ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    EXPECT_TRUE(has(node("p.json", "rno"), "Individual Queue Limit")) << "the base's fair queueing";
     const CmdRun r = dialog("p.json", "--node rno",
                             "set area_cmd \"no username gone\\nno tacacs-server host 10.16.0.31\\n"
                             "no logging host 10.70.0.22\\nno tacacs server CGT-T\\nno radius server R9\\n"
-                            "no dial-peer voice 101 voip\\nline vty 0 4\\n no transport input\"\nclick button_save\nok\n");
+                            "no dial-peer voice 101 voip\\nline vty 0 4\\n no transport input\\n"
+                            "interface Serial0/0\\n no fair-queue\"\\nclick button_save\\nok\\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     EXPECT_FALSE(has(r.out, "not read")) << r.out;
@@ -275,6 +287,7 @@ TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
     EXPECT_FALSE(has(shown, "Number = 101")) << shown;
     EXPECT_TRUE(has(shown, "Number = 200, Type = pots")) << shown;
     EXPECT_FALSE(has(shown, "Transport Services")) << shown;
+    EXPECT_FALSE(has(shown, "Individual Queue Limit")) << shown;
 }
 
 // A configlet's "no" form that finds nothing to remove is reported and removes nothing: a server

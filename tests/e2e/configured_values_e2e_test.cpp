@@ -5,13 +5,16 @@
  * delay, JunOS creation zeros); JunOS OSPF and RIP process options and IOS-XR RIP policies reach
  * their rows; SPF waits are written in the column's seconds; numbers the model cannot hold are
  * reported with their file and line, not cut down; an IPX subinterface keeps its EIGRP settings;
- * JunOS filter loss priorities and route-target communities reach their rows. */
+ * JunOS filter loss priorities and route-target communities reach their rows; a JunOS router's
+ * BGP source address, a static route's no-readvertise and a cluster named in its nodes' groups,
+ * and an IOS "no fair-queue", are read or reported. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -1113,4 +1116,128 @@ TEST(ConfiguredValuesE2E, JunosProtocolInterfaceTheFileDoesNotConfigureIsReporte
             row_where(at(attrs_of(r, "undef-j"), {"OSPF Parameters", 0, "Interface Information"}), "Name", "ge-0/0/0");
         EXPECT_EQ(text_of(at(intf, {"Area ID"})), "0.0.0.0") << intf.dump();
     }
+}
+
+namespace {
+
+/* JunOS values above their place: a static route kept out of exports, the router's BGP source
+ * address; both forms. */
+const char *const kSourcesBraces = R"(system {
+    host-name src-b;
+}
+interfaces {
+    ge-0/0/0 {
+        unit 0 {
+            family inet {
+                address 10.72.0.1/30;
+            }
+        }
+    }
+}
+routing-options {
+    autonomous-system 65071;
+    static {
+        route 10.9.0.0/16 {
+            next-hop 10.72.0.2;
+            no-readvertise;
+        }
+    }
+}
+protocols {
+    bgp {
+        local-address 10.71.255.1;
+        group IB {
+            type internal;
+            neighbor 10.71.255.2;
+        }
+        group EXT {
+            type external;
+            local-address 10.72.0.1;
+            peer-as 65072;
+            neighbor 10.72.0.2;
+        }
+    }
+}
+)";
+
+const char *const kSourcesSet = R"(set system host-name src-s
+set interfaces ge-0/0/0 unit 0 family inet address 10.72.0.1/30
+set routing-options autonomous-system 65071
+set routing-options static route 10.9.0.0/16 next-hop 10.72.0.2 no-readvertise
+set protocols bgp local-address 10.71.255.1
+set protocols bgp group IB type internal
+set protocols bgp group IB neighbor 10.71.255.2
+set protocols bgp group EXT type external
+set protocols bgp group EXT local-address 10.72.0.1
+set protocols bgp group EXT peer-as 65072
+set protocols bgp group EXT neighbor 10.72.0.2
+)";
+
+/* A chassis cluster whose nodes' groups alone name the device. */
+const char *const kClusterNodes = R"(set groups node0 system host-name fw-a
+set groups node1 system host-name fw-b
+set apply-groups "${node}"
+set interfaces ge-0/0/0 unit 0 family inet address 10.74.0.1/24
+)";
+
+/* An IOS serial interface that queues first in, first out. */
+const char *const kSerialFifo = "hostname r-fifo\n"
+                                "interface Serial0/0\n"
+                                " ip address 10.75.0.1 255.255.255.252\n"
+                                " no fair-queue\n"
+                                "!\nend\n";
+
+} // namespace
+
+/* A JunOS static route's "no-readvertise" is reported (the model has no place for it; it was
+ * once read and dropped), the protocol's BGP "local-address" is the router's update source and
+ * every group's and neighbour's that names none, a cluster file named only in its nodes' groups
+ * is imported under the first one's name (it was once skipped as no configuration), and an IOS
+ * "no fair-queue" is read; no line of them is left unaccounted. */
+TEST(ConfiguredValuesE2E, JunosStaticBgpSourceClusterNameAndFifoQueueing) {
+    test_support::ImportSteps steps;
+    steps.before = [](const std::filesystem::path &work) {
+        std::filesystem::create_directories(work / "cisco");
+        std::filesystem::create_directories(work / "juniper");
+        const std::pair<const char *, const char *> files[] = {{"juniper/src-b.conf", kSourcesBraces},
+                                                               {"juniper/src-s.conf", kSourcesSet},
+                                                               {"juniper/cluster.conf", kClusterNodes},
+                                                               {"cisco/r-fifo.cfg", kSerialFifo}};
+        for (const auto &[name, text] : files) std::ofstream(work / name, std::ios::binary) << text;
+    };
+    const ImportRun r =
+        test_support::import_run(PELLARIN_E2E_BIN, "values-sources", "--cisco cisco --juniper juniper --list-unaccounted", steps);
+    run_ok(r);
+    EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("unplaced line"), std::string::npos) << r.err;
+    const struct {
+        const char *host, *readvertise;
+    } forms[] = {{"src-b", "line 18: routing-options static route no-readvertise: not read: the model has no place for it"},
+                 {"src-s", "line 4: routing-options static route no-readvertise: not read: the model has no place for it"}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.host);
+        const json &attrs = attrs_of(r, f.host);
+        EXPECT_TRUE(row_where(at(attrs, {"IP Routing Parameters", 0, "Static Routing Table"}), "Destination Address", "10.9.0.0")
+                        .is_object())
+            << "the route is kept";
+        EXPECT_NE(r.err.find(f.readvertise), std::string::npos) << r.err;
+        const json &bgp = at(attrs, {"BGP Parameters", 0});
+        EXPECT_EQ(text_of(at(bgp, {"Instances", 0, "Instance Properties", 0, "Update Source"})), "10.71.255.1") << bgp.dump();
+        const json &neighbors = at(bgp, {"Neighbors"});
+        EXPECT_EQ(text_of(at(row_where(neighbors, "IP Address", "10.71.255.2"), {"Neighbor Properties", 0, "Update Source"})),
+                  "10.71.255.1")
+            << neighbors.dump();
+        EXPECT_EQ(text_of(at(row_where(neighbors, "IP Address", "10.72.0.2"), {"Neighbor Properties", 0, "Update Source"})),
+                  "10.72.0.1")
+            << "a group's own address stays its own";
+    }
+    EXPECT_EQ(r.err.find("local-address"), std::string::npos) << r.err;
+
+    EXPECT_NE(node_named(r.model, "fw-a"), nullptr) << r.err;
+    EXPECT_EQ(r.err.find("cluster.conf: "), std::string::npos) << "not skipped\n" << r.err;
+    EXPECT_NE(r.err.find("line 2: groups node1: not read: the group applies to one node of a cluster"), std::string::npos)
+        << r.err;
+
+    EXPECT_NE(node_named(r.model, "r-fifo"), nullptr);
+    EXPECT_EQ(r.err.find("fair-queue"), std::string::npos) << r.err;
 }

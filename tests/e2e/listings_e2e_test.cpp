@@ -70,6 +70,8 @@ TEST(ImportE2E, BranchWanSavedListings) {
         EXPECT_NE(std::find(core.begin(), core.end(), loopback), core.end()) << "a classful header gives the length";
         EXPECT_EQ(core[core.size() - 2][0], "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
         const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
+        /* JunOS prints no gateway line either: its active static default route gives it */
+        EXPECT_EQ(gw[gw.size() - 2][0], "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
         const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
         EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
         for (const json &f : node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"])
@@ -250,6 +252,10 @@ TEST(ImportE2E, NxosAndIosXrListingsFillTheTables) {
     const Rows nx_routes = rows_of(work.path() / "dci_ot_files" / "nxl1 Show IP Route.ot");
     const std::vector<std::string> nx_default = {"0.0.0.0/0", "Yes", "Static", "1", "0", "10.218.0.2", ""};
     EXPECT_NE(std::find(nx_routes.begin(), nx_routes.end(), nx_default), nx_routes.end());
+    /* NX-OS prints no gateway of last resort: the table's is its default route's next hop (it
+     * once said "not set" under that route) */
+    ASSERT_GE(nx_routes.size(), 2u);
+    EXPECT_EQ(nx_routes[nx_routes.size() - 2][0], "Gateway of last resort is 10.218.0.2 to network 0.0.0.0");
     const Rows xr_routes = rows_of(work.path() / "dci_ot_files" / "xrl1 Show IP Route.ot");
     const std::vector<std::string> xr_connected = {"10.219.0.0/24", "Yes", "Direct", "", "", "", "GigabitEthernet0/0/0/0"};
     EXPECT_NE(std::find(xr_routes.begin(), xr_routes.end(), xr_connected), xr_routes.end());

@@ -182,7 +182,8 @@ const char kNxos[] = "hostname nx-m\n"
                      "interface Ethernet1/1\n"
                      " ip address 10.9.5.1 255.255.255.0\n";
 
-/* A JunOS community's clients, in both forms. */
+/* A JunOS community's clients, in both forms: the usual list of one admitted prefix, the rest
+ * refused. */
 const char kJunosClients[] = "system {\n"
                              "    host-name j-snmp;\n"
                              "}\n"
@@ -191,12 +192,14 @@ const char kJunosClients[] = "system {\n"
                              "        authorization read-only;\n"
                              "        clients {\n"
                              "            10.27.0.0/24;\n"
+                             "            0.0.0.0/0 restrict;\n"
                              "        }\n"
                              "    }\n"
                              "}\n";
 const char kJunosClientsSet[] = "set system host-name j-snmp-set\n"
                                 "set snmp community PUBLIC authorization read-only\n"
-                                "set snmp community PUBLIC clients 10.27.0.0/24\n";
+                                "set snmp community PUBLIC clients 10.27.0.0/24\n"
+                                "set snmp community PUBLIC clients 0.0.0.0/0 restrict\n";
 
 /* IOS server groups with a deadtime of their own (one bad), RADIUS hosts with and without
  * "non-standard". */
@@ -531,7 +534,8 @@ TEST(MgmtFormsE2E, FirewallAndJunosTakeTheirOwnValues) {
  * "broadcast" after an accounting notice is kept, an NX-OS user's password ends before its role
  * (which is reported without the password), a SHA-256 hash ("password 5") is reported, not shown
  * as a clear password, NX-OS method lists without "aaa new-model" are shown, and a JunOS
- * community's clients are reported in both forms. */
+ * community's clients are the access list of the sources it admits, in both forms (the saved
+ * community once admitted every client). */
 TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     const json aliases = node("asa-d").value("aliases", json::array());
     EXPECT_NE(std::find(aliases.begin(), aliases.end(), json("asa-d.example.net")), aliases.end()) << aliases;
@@ -556,14 +560,28 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
     EXPECT_EQ(nx[0].value("Name", ""), "default");
     EXPECT_EQ(names(rows(nx[0], "Methods")), "group TACS");
 
+    for (const char *host : {"j-snmp", "j-snmp-set"}) {
+        SCOPED_TRACE(host);
+        const json &snmp = row0(attrs(host), "SNMP Parameters");
+        const json &community = row0(snmp, "Communities");
+        EXPECT_EQ(community.value("Privilege", ""), "Read Only") << snmp;
+        EXPECT_EQ(community.value("Access Control List", ""), "1") << snmp;
+        const json &lists = rows(snmp, "Access List Information");
+        ASSERT_EQ(lists.size(), 1u) << snmp;
+        EXPECT_EQ(lists[0].value("Number", -1), 1);
+        const json &admitted = rows(lists[0], "Configuration");
+        ASSERT_EQ(admitted.size(), 1u) << lists[0];
+        EXPECT_EQ(admitted[0].value("IP Address", ""), "10.27.0.0");
+        EXPECT_EQ(admitted[0].value("Subnet Mask", ""), "255.255.255.0");
+    }
+
     const std::string &err = forms_import().err;
     const char *reports[] = {
         "line 4: username alice: a user's role has no place in the model; not read",
         "line 4: username alice password: not read: a password hashed with SHA-256 has no place in the model",
-        "line 8: snmp community: a community's clients have no place in the model; not read", /* the client's line, not its block's */
-        "line 3: snmp community: a community's clients have no place in the model; not read",
     };
     for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;
+    EXPECT_EQ(err.find("clients"), std::string::npos) << err;
     EXPECT_EQ(err.find("$5$abc"), std::string::npos) << "no password in the log";
 }
 

@@ -338,11 +338,22 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
     const std::string head = "hostname xr-a\n"
                              "interface Loopback0\n ipv4 address 10.255.8.1 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.1 255.255.255.252\n!\n"
+                             "interface GigabitEthernet0/0/0/1.300 l2transport\n encapsulation dot1q 300\n!\n"
+                             "interface GigabitEthernet0/0/0/2\n l2transport\n !\n!\n"
+                             "interface GigabitEthernet0/0/0/3.400 l2transport\n encapsulation dot1q 400\n!\n"
                              "interface tunnel-te1\n ipv4 unnumbered Loopback0\n signalled-bandwidth 20000\n"
                              " destination 10.255.8.2\n priority 3 4\n path-option 10 explicit name via-b\n"
-                             " path-option 20 dynamic\n autoroute announce\n!\n"
+                             " path-option 20 dynamic\n autoroute announce\n affinity include RED\n affinity include GREEN\n"
+                             " affinity exclude BLUE\n!\n"
+                             "interface tunnel-te2\n ipv4 unnumbered Loopback0\n destination 10.255.8.2\n"
+                             " affinity include RED GREEN\n affinity include BLUE\n path-option 10 dynamic\n!\n"
                              "explicit-path name via-b\n index 1 next-address strict ipv4 unicast 10.8.0.2\n!\n"
-                             "mpls traffic-eng\n interface GigabitEthernet0/0/0/0\n !\n!\n";
+                             "mpls traffic-eng\n affinity-map RED bit-position 3\n affinity-map GREEN 0x10\n"
+                             " affinity-map BLUE bit-position 7\n affinity-map MANY 0x11\n"
+                             " interface GigabitEthernet0/0/0/0\n  attribute-names RED BLUE\n !\n!\n"
+                             "l2vpn\n xconnect group XG\n  p2p P300\n   interface GigabitEthernet0/0/0/1.300\n"
+                             "   neighbor ipv4 10.255.8.2 pw-id 300\n   !\n  !\n  p2p P2\n"
+                             "   interface GigabitEthernet0/0/0/2\n   neighbor ipv4 10.255.8.2 pw-id 2\n   !\n  !\n !\n!\n";
     const std::string tail = "hostname xr-b\n"
                              "interface Loopback0\n ipv4 address 10.255.8.2 255.255.255.255\n!\n"
                              "interface GigabitEthernet0/0/0/0\n ipv4 address 10.8.0.2 255.255.255.252\n!\n";
@@ -363,6 +374,96 @@ TEST(MplsE2E, IosXrTunnelTeIsAnLsp) {
     EXPECT_EQ(paths[0].value("Type", ""), "Explicit Route");
     EXPECT_EQ(paths[1].value("Type", ""), "Dynamic Route");
     EXPECT_EQ(paths[1].value("Priority", -1), 20);
+
+    /* Named affinities are the resource classes JunOS admin groups are (once "no place"): the
+     * maps, the interface's names, the tunnel's include lines of one name each (any of them)
+     * and its excluded names; the model has no place for a second constraint beside one of
+     * several names, nor for a map of several bits. */
+    const json &mpls = row0(attrs_of(r.model, "xr-a"), "MPLS Parameters");
+    std::vector<std::string> classes;
+    for (const json &c : rows(mpls, "Resource Class Configuration"))
+        classes.push_back(c.value("Name", "") + "/" + c.value("Bit Number", ""));
+    EXPECT_EQ(classes, (std::vector<std::string>{"RED/3", "GREEN/4", "BLUE/7"})) << mpls;
+    const json *gi0 = nullptr;
+    for (const json &i : rows(mpls, "Interface Information"))
+        if (i.value("Name", "") == "GigabitEthernet0/0/0/0") gi0 = &i;
+    ASSERT_NE(gi0, nullptr) << mpls;
+    EXPECT_EQ(gi0->value("Supported Resource Classes", ""), "RED,BLUE");
+    const json &strings = row0(te, "Resource Class Strings");
+    EXPECT_EQ(strings.value("Resource Class String A", ""), "RED,GREEN") << te;
+    EXPECT_EQ(strings.value("Resource Class String B", ""), "BLUE");
+    EXPECT_EQ(strings.value("Resource Class Type", ""), "Include-Any");
+    const json *both = lsp_named(r.model, "tunnel-te2");
+    ASSERT_NE(both, nullptr);
+    const json &all = row0(row0((*both)["attributes"], "TE Parameters"), "Resource Class Strings");
+    EXPECT_EQ(all.value("Resource Class String A", ""), "RED,GREEN") << all;
+    EXPECT_EQ(all.value("Resource Class Type", ""), "Include-All");
+    const std::string second = first_line_of(head, "affinity include BLUE");
+    EXPECT_TRUE(reported_unread(r.err, "line " + second +
+                                           ": affinity include BLUE: a second affinity constraint beside one "
+                                           "of several names has no place in the model; not read"))
+        << r.err;
+    EXPECT_TRUE(reported_unread(r.err, "affinity-map MANY 0x11: affinity value not read: it names no single bit")) << r.err;
+    EXPECT_EQ(r.err.find("no place for it; not read: named"), std::string::npos) << r.err;
+    /* an l2transport (sub)interface is the circuit of the cross-connect naming it, its word read
+     * (it once was "words not read"); one no cross-connect names is reported */
+    const std::string unnamed = "line " + first_line_of(head, "interface GigabitEthernet0/0/0/3.400") +
+                                ": l2transport: attachment circuit not read: no cross-connect or bridge domain names it";
+    EXPECT_TRUE(reported_unread(r.err, unnamed)) << r.err;
+    EXPECT_EQ(r.err.find(": l2transport: ", r.err.find(": l2transport: ") + 1), std::string::npos)
+        << "only the circuit no cross-connect names\n"
+        << r.err;
+    EXPECT_EQ(r.err.find("words not read: l2transport"), std::string::npos) << r.err;
+}
+
+/* An IOS-XE Ethernet service instance with an "xconnect" is its interface's pseudowire (VC type
+ * dot1Q, its VC ID and peer; once lines no reader took), one with a "bridge-domain" its
+ * interface's bridge domain; the interface holds one, so a second instance is reported, and so
+ * are an instance's VLAN and tag rewriting, and an instance without either that no cross-connect
+ * names. */
+TEST(MplsE2E, IosXeServiceInstancesArePseudowiresOrBridgeDomains) {
+    const std::string pe = "hostname pe-evc\n"
+                           "interface Loopback0\n ip address 10.216.255.1 255.255.255.255\n!\n"
+                           "interface GigabitEthernet0/3\n no ip address\n"
+                           " service instance 2160 ethernet\n  encapsulation dot1q 2160\n"
+                           "  rewrite ingress tag pop 1 symmetric\n  xconnect 10.216.255.9 2160 encapsulation mpls\n !\n"
+                           " service instance 2161 ethernet\n  encapsulation dot1q 2161\n"
+                           "  xconnect 10.216.255.9 2161 encapsulation mpls\n !\n!\n"
+                           "interface GigabitEthernet0/4\n no ip address\n"
+                           " service instance 70 ethernet\n  encapsulation dot1q 70\n  bridge-domain 70\n !\n!\n"
+                           "interface GigabitEthernet0/5\n no ip address\n"
+                           " service instance 80 ethernet\n  encapsulation untagged\n !\n!\n";
+    const ImportRun r = import_files("evc", {{"cisco/pe-evc.cfg", pe}});
+    run_ok(r);
+    const json &info = rows(row0(attrs_of(r.model, "pe-evc"), "LDP Based"), "Interface Information");
+    std::map<std::string, const json *> by_name;
+    for (const json &row : info) by_name[row.value("Name", "")] = &row;
+    ASSERT_EQ(by_name.count("GigabitEthernet0/3"), 1u) << info;
+    const json &pw = *by_name["GigabitEthernet0/3"];
+    EXPECT_EQ(pw.value("VC ID", -1), 2160);
+    EXPECT_EQ(pw.value("VC Type", ""), "dot1Q");
+    EXPECT_EQ(row0(pw, "Remote Peers").value("IP Address", ""), "10.216.255.9");
+    EXPECT_EQ(rows(pw, "Remote Peers").size(), 1u) << "the second instance is not the interface's";
+    ASSERT_EQ(by_name.count("GigabitEthernet0/4"), 1u) << info;
+    EXPECT_EQ(by_name["GigabitEthernet0/4"]->value("Bridge Domain ID", -1), 70);
+    EXPECT_EQ(by_name.count("GigabitEthernet0/5"), 0u);
+    struct Case {
+        const char *statement, *reason;
+    } reports[] = {
+        {"rewrite ingress", "not read: the model has no place for it"},
+        {"encapsulation dot1q 2160", "VLAN of a service instance not read: the model has no place for it"},
+        {"service instance 2161", "a second service instance of the interface not read"},
+        {"xconnect 10.216.255.9 2161", "a second service instance of the interface not read"},
+        {"service instance 80", "not read: the model has no place for a service instance without a pseudowire"},
+    };
+    for (const Case &c : reports) {
+        SCOPED_TRACE(c.statement);
+        const std::string line = first_line_of(pe, std::string(" ") + c.statement);
+        EXPECT_TRUE(reported_unread(r.err, "line " + line + ": ")) << r.err;
+        EXPECT_NE(r.err.find("line " + line + ": "), std::string::npos);
+        const std::size_t at = r.err.find("line " + line + ": ");
+        EXPECT_NE(r.err.find(c.reason, at), std::string::npos) << r.err.substr(at, 300);
+    }
 }
 
 /* A service router's LSP: adaptive, retry timer and limit, included and excluded groups and

@@ -364,18 +364,29 @@ TEST(JunosStatements, ClusterNodeGroups) {
                                "}\n"                                                                 // 6
                                "apply-groups [ common \"${node}\" ];\n"                              // 7
                                "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/24; } } } }\n";
+    /* A file that names its device only in the nodes' groups is known by the first one's name
+     * (it was once skipped as no configuration); a name of the file's own, later, still wins. */
+    const std::string nodes_only = "set groups node0 system host-name j1-node0\n"               // 1
+                                   "set groups node1 system host-name j1-node1\n"               // 2
+                                   "set groups common interfaces ge-0/0/0 description shared\n" // 3
+                                   "set apply-groups [ common \"${node}\" ]\n"                  // 4
+                                   "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n";
+    const std::string name_after = nodes_only + "set system host-name j1\n";
     const struct {
         const std::string &text;
         std::vector<std::string> issues;
+        const char *hostname;
     } cases[] = {
-        {set_form, {"5 apply-groups ${node}: " + reason, "2 groups node0: " + reason, "3 groups node1: " + reason}},
-        {braces, {"7 apply-groups ${node}: " + reason, "3 groups node0: " + reason, "4 groups node1: " + reason}},
+        {set_form, {"5 apply-groups ${node}: " + reason, "2 groups node0: " + reason, "3 groups node1: " + reason}, "j1"},
+        {braces, {"7 apply-groups ${node}: " + reason, "3 groups node0: " + reason, "4 groups node1: " + reason}, "j1"},
+        {nodes_only, {"4 apply-groups ${node}: " + reason, "2 groups node1: " + reason}, "j1-node0"},
+        {name_after, {"4 apply-groups ${node}: " + reason, "2 groups node1: " + reason, "1 groups node0: " + reason}, "j1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const DeviceConfig cfg = rtrcfg::parse_junos(c.text);
         EXPECT_EQ(issues(cfg), c.issues);
-        EXPECT_EQ(cfg.hostname, "j1");
+        EXPECT_EQ(cfg.hostname, c.hostname);
         ASSERT_NE(intf(cfg, "ge-0/0/0"), nullptr);
         EXPECT_EQ(intf(cfg, "ge-0/0/0")->description, "shared");
         EXPECT_EQ(line_states(c.text).find('-'), std::string::npos) << line_states(c.text);

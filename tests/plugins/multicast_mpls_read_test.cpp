@@ -166,14 +166,27 @@ TEST(MulticastMplsReaders, WordsAfterAFormReadAreReportedAndTheFormKept) {
 
 /* A TE tunnel's affinity is its bits (and mask); the IOS-XR named constraints give no bits and
  * are reported, never written as a value ("include" is no affinity). */
-TEST(MulticastMplsReaders, TunnelAffinityBitsAreReadAndNamedConstraintsReported) {
+TEST(MulticastMplsReaders, TunnelAffinityBitsAndNamedConstraints) {
     const struct Case {
         const char *affinity;
         const char *value, *mask; /* "": none written */
+        const char *groups;       /* "any|all|excluded" names, "," between names */
         bool reported;
     } cases[] = {
-        {"affinity 0x4 mask 0xF", "0x4", "0xF", false}, {"affinity 12", "12", "", false}, {"affinity include RED", "", "", true},
-        {"affinity exclude-all", "", "", true},         {"affinity 0xZZ", "", "", true},
+        {"affinity 0x4 mask 0xF", "0x4", "0xF", "||", false},
+        {"affinity 12", "12", "", "||", false},
+        {"affinity include RED", "", "", "RED||", false},
+        {"affinity include RED GREEN", "", "", "|RED,GREEN|", false},
+        {"affinity exclude BLUE GREEN", "", "", "||BLUE,GREEN", false},
+        {"affinity ignore", "0x0", "0x0", "||", false},
+        {"affinity include-strict RED", "", "", "||", true},
+        {"affinity exclude-all", "", "", "||", true},
+        {"affinity 0xZZ", "", "", "||", true},
+    };
+    const auto joined = [](const std::vector<std::string> &names) {
+        std::string out;
+        for (const std::string &n : names) out += (out.empty() ? "" : ",") + n;
+        return out;
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.affinity);
@@ -183,8 +196,10 @@ TEST(MulticastMplsReaders, TunnelAffinityBitsAreReadAndNamedConstraintsReported)
                                                        " destination 10.0.0.9\n ") +
                                            c.affinity + "\n!\nend\n");
         ASSERT_EQ(cfg.mpls.lsps.size(), 1u);
-        EXPECT_EQ(cfg.mpls.lsps[0].affinity, c.value);
-        EXPECT_EQ(cfg.mpls.lsps[0].affinity_mask, c.mask);
+        const MplsLsp &lsp = cfg.mpls.lsps[0];
+        EXPECT_EQ(lsp.affinity, c.value);
+        EXPECT_EQ(lsp.affinity_mask, c.mask);
+        EXPECT_EQ(joined(lsp.include_any) + "|" + joined(lsp.include_all) + "|" + joined(lsp.exclude), c.groups);
         const bool reported = std::any_of(cfg.issues.begin(), cfg.issues.end(), [](const Issue &i) { return i.line == 8; });
         EXPECT_EQ(reported, c.reported);
     }

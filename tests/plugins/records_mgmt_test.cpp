@@ -653,6 +653,104 @@ TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms) {
     }
 }
 
+// A JunOS community's clients are the numbered access list the model keeps for a community's
+// permitted sources: the sources they admit, the longest entry holding a source deciding. A
+// community left without its list would admit every client.
+TEST_F(MgmtRecordsBuildTest, JunosSnmpClientsAreTheCommunitysAccessList) {
+    struct Case {
+        const char *name;
+        const char *clients;               /* the entries of the community's "clients" block */
+        std::vector<std::string> admitted; /* "ADDRESS MASK", in the list's order */
+    };
+    const Case cases[] = {
+        {"rest refused", "10.104.9.0/24; 0.0.0.0/0 restrict;", {"10.104.9.0 255.255.255.0"}},
+        {"hole", "10.0.0.0/8; 10.128.0.0/9 restrict;", {"10.0.0.0 255.128.0.0"}},
+        {"deep hole",
+         "10.0.0.0/8; 10.1.2.0/24 restrict;",
+         {"10.0.0.0 255.255.0.0", "10.1.0.0 255.255.254.0", "10.1.3.0 255.255.255.0", "10.1.4.0 255.255.252.0",
+          "10.1.8.0 255.255.248.0", "10.1.16.0 255.255.240.0", "10.1.32.0 255.255.224.0", "10.1.64.0 255.255.192.0",
+          "10.1.128.0 255.255.128.0", "10.2.0.0 255.254.0.0", "10.4.0.0 255.252.0.0", "10.8.0.0 255.248.0.0",
+          "10.16.0.0 255.240.0.0", "10.32.0.0 255.224.0.0", "10.64.0.0 255.192.0.0", "10.128.0.0 255.128.0.0"}},
+        {"admitted inside refused",
+         "10.0.0.0/8; 10.0.0.0/9 restrict; 10.0.0.0/10;",
+         {"10.0.0.0 255.192.0.0", "10.128.0.0 255.128.0.0"}},
+        {"host", "192.0.2.7;", {"192.0.2.7 255.255.255.255"}},
+        {"nested admitted", "10.1.0.0/16; 10.0.0.0/8;", {"10.0.0.0 255.0.0.0"}},
+        {"ipv6 refused", "10.1.0.0/16; ::/0 restrict;", {"10.1.0.0 255.255.0.0"}},
+        {"all refused", "10.0.0.0/8 restrict;", {}},
+    };
+    std::string text = "system {\n host-name j1;\n}\nsnmp {\n";
+    for (const Case &c : cases) {
+        std::string entries = c.clients;
+        for (std::size_t at = entries.find("; "); at != std::string::npos; at = entries.find("; ", at))
+            entries.replace(at, 2, ";\n   ");
+        text += std::string(" community \"") + c.name + "\" {\n  clients {\n   " + entries + "\n  }\n }\n";
+    }
+    text += " client-list OPS {\n  172.16.0.0/12;\n }\n"
+            " community listed {\n  client-list-name OPS;\n }\n"
+            " community nolist {\n  client-list-name NOSUCH;\n }\n"
+            " community open {\n  authorization read-only;\n }\n}\n";
+    RtrT_Device *dev = make(text);
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(srv, nullptr);
+    const auto community = [&](const std::string &name) -> const RtrT_Edm_Snmp_Server_Community * {
+        for (int32_t i = 0; i < prg_list_size(srv->communities); ++i)
+            if (name == at<RtrT_Edm_Snmp_Server_Community>(srv->communities, i)->community_str)
+                return at<RtrT_Edm_Snmp_Server_Community>(srv->communities, i);
+        return nullptr;
+    };
+    const auto admitted = [&](const char *acl) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; acl != nullptr && i < prg_list_size(srv->acls); ++i) {
+            auto *l = at<RtrT_Edm_Snmp_ACL>(srv->acls, i);
+            if (std::to_string(l->number) != acl) continue;
+            for (int32_t k = 0; k < prg_list_size(l->addresses); ++k)
+                out.push_back(std::string(at<RtrT_Edm_Snmp_ACL_IP_Addr>(l->addresses, k)->ip_addr) + " " +
+                              at<RtrT_Edm_Snmp_ACL_IP_Addr>(l->addresses, k)->ip_netmask);
+            return out;
+        }
+        out.push_back("no list");
+        return out;
+    };
+    int32_t number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtrT_Edm_Snmp_Server_Community *com = community(c.name);
+        ASSERT_NE(com, nullptr);
+        ASSERT_NE(com->acl, nullptr);
+        EXPECT_EQ(com->acl, std::to_string(++number)) << "numbered in the order the communities are named";
+        EXPECT_EQ(admitted(com->acl), c.admitted);
+    }
+    ASSERT_NE(community("listed"), nullptr);
+    EXPECT_EQ(admitted(community("listed")->acl), (std::vector<std::string>{"172.16.0.0 255.240.0.0"}));
+    ASSERT_NE(community("nolist"), nullptr);
+    EXPECT_EQ(community("nolist")->acl, nullptr);
+    EXPECT_EQ(community("open")->acl, nullptr);
+    const std::string msgs = all_messages();
+    EXPECT_NE(msgs.find("no client list of that name is defined; the community admits every client"), std::string::npos) << msgs;
+    EXPECT_EQ(msgs.find("clients"), std::string::npos) << msgs;
+
+    /* the set form; an IPv6 client that admits has no place */
+    RtrT_Device *set = make("set system host-name j2\n"
+                            "set snmp community rw2 authorization read-write\n"
+                            "set snmp community rw2 clients 10.104.9.0/24\n"
+                            "set snmp community rw2 clients 0.0.0.0/0 restrict\n"
+                            "set snmp community rw2 clients 2001:db8::/32\n");
+    ASSERT_NE(set, nullptr);
+    RtrT_Edm_Snmp_Server *set_srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(set), set->device_type);
+    ASSERT_NE(set_srv, nullptr);
+    ASSERT_EQ(prg_list_size(set_srv->communities), 1);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_Community>(set_srv->communities, 0)->acl, "1");
+    EXPECT_EQ(at<RtrT_Edm_Snmp_Server_Community>(set_srv->communities, 0)->privilege, 1);
+    ASSERT_EQ(prg_list_size(set_srv->acls), 1);
+    auto *acl = at<RtrT_Edm_Snmp_ACL>(set_srv->acls, 0);
+    ASSERT_EQ(prg_list_size(acl->addresses), 1);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_ACL_IP_Addr>(acl->addresses, 0)->ip_addr, "10.104.9.0");
+    EXPECT_NE(all_messages().find("IPv6 client not read: the saved community admits IPv4 sources only"), std::string::npos)
+        << all_messages();
+}
+
 TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets) {
     RtrT_Device *dev = make("hostname r1\n"
                             "line vty x\n"

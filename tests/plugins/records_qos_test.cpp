@@ -128,6 +128,47 @@ TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     EXPECT_TRUE(m.empty()) << testing::PrintToString(m);
 }
 
+// "no fair-queue" (what IOS writes on a serial interface that queues first in, first out) is
+// read: it leaves the interface no fair-queueing profile, the one an earlier "fair-queue" made
+// included, and makes no QoS settings of its own. It once was a line no reader took.
+TEST_F(QosRecordsBuildTest, NoFairQueueLeavesTheInterfaceWithoutFairQueueing) {
+    const std::string text = "hostname r1\n"                          // 1
+                             "interface Serial0/0\n"                  // 2
+                             " ip address 10.1.1.1 255.255.255.252\n" // 3
+                             " no fair-queue\n"                       // 4
+                             "interface Serial0/1\n"                  // 5
+                             " ip address 10.1.1.5 255.255.255.252\n" // 6
+                             " fair-queue 64 256 0\n"                 // 7
+                             " fair-queue qos-group\n"                // 8
+                             " hold-queue 100 out\n"                  // 9
+                             " no fair-queue\n"                       // 10
+                             "interface Serial0/2\n"                  // 11
+                             " ip address 10.1.1.9 255.255.255.252\n" // 12
+                             " fair-queue 32 128 0\n";                // 13
+    RtrT_Router_Desc *d = make(text);
+    ASSERT_NE(d, nullptr);
+    RtrT_Interface *s0 = Rtr_Description_Interface_By_Name_Access(d, "Serial0/0");
+    ASSERT_NE(s0, nullptr);
+    EXPECT_EQ(Rtr_Interface_Settings_QoS_Access(s0), nullptr) << "no QoS settings of its own";
+    RtrT_Interface_QoS *s1 = Rtr_Interface_Settings_QoS_Access(Rtr_Description_Interface_By_Name_Access(d, "Serial0/1"));
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->flow_based_wfq_profile, nullptr);
+    EXPECT_EQ(s1->dwfq_profile, nullptr);
+    EXPECT_EQ(s1->hold_queue_out, 100) << "the interface's other settings stay";
+    RtrT_Interface_QoS *s2 = Rtr_Interface_Settings_QoS_Access(Rtr_Description_Interface_By_Name_Access(d, "Serial0/2"));
+    ASSERT_NE(s2, nullptr);
+    ASSERT_NE(s2->flow_based_wfq_profile, nullptr);
+    EXPECT_EQ(s2->flow_based_wfq_profile->dynamic_queues, 128);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    EXPECT_EQ(prg_list_size(qos->flow_based_wfq_profiles), 1) << "Serial0/1's profile went with it";
+    EXPECT_EQ(prg_list_size(qos->dwfq_profiles), 0);
+    const auto [states, unplaced] = accounting(text);
+    EXPECT_EQ(states.find('-'), std::string::npos) << states;
+    EXPECT_EQ(states.find('p'), std::string::npos) << states;
+    EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
+}
+
 TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
     RtrT_Router_Desc *d = make("hostname r1\n"                            // 1
                                "class-map C\n"                            // 2

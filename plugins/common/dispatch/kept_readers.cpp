@@ -19,6 +19,7 @@ void read_ios_statements_before_kind(DeviceConfig &cfg, bool firewall) {
     if (firewall) pix_read(cfg);
     else zone_firewall_read(cfg);
     if (!cfg.vpn.lines.empty()) vpn_ios_read(cfg);
+    vpn_ios_circuits_check(cfg);
 }
 
 namespace {

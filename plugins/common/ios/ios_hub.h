@@ -27,6 +27,7 @@ enum class Ctx : uint8_t {
     router,
     vlan,
     pvc,
+    evc, /* an IOS-XE interface's "service instance N ethernet" block */
     ignored,
     acl,
     qos,

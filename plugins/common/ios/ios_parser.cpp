@@ -162,6 +162,9 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     if (iequals(st.arg(next), "point-to-point")) store(intf.scope, RTRC_SCOPE_POINT_TO_POINT);
     else if (iequals(st.arg(next), "multipoint")) store(intf.scope, RTRC_SCOPE_MULTIPOINT);
     else if (p.firewall) next = pix_hardware_read(p, st, next, intf);
+    /* IOS-XR "l2transport": a layer-2 (sub)interface, an attachment circuit without addresses,
+     * whose frames the cross-connect or bridge domain naming it carries */
+    else if (iequals(st.arg(next), "l2transport")) store(intf.l2transport_line, st.line.number);
     else --next;
     words_not_read(p, st, next + 1);
     p.push(Ctx::interface, st.line.indent, idx);
@@ -2642,6 +2645,34 @@ const char *intf_xconnect(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* IOS-XE "service instance N ethernet [EVC]": an Ethernet service of the interface. It and the
+ * lines under it (its encapsulation, an "xconnect", a "bridge-domain" ...) are kept with the
+ * interface's name for the VPN reader, which reads them as the interface's pseudowire or bridge
+ * domain. */
+const char *intf_service_instance(IosParser &p, const Stmt &st) {
+    int64_t id = 0;
+    if (!text::parse_int(st.arg(0), 1, 2147483647, id)) return "bad service instance";
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    p.push(Ctx::evc, st.line.indent, p.frame().index);
+    return nullptr;
+}
+
+const char *evc_line(IosParser &p, const Stmt &st) {
+    keep(p.cfg().vpn.lines, std::string(st.line.body), p.intf().name, st.line.number, st.line.indent);
+    return nullptr;
+}
+
+/* IOS-XR "l2transport" in an interface's block: the interface is an attachment circuit, as the
+ * word after a subinterface's name makes it; the settings under it ("propagate remote-status",
+ * "l2protocol ...") have no place. */
+const char *intf_l2transport(IosParser &p, const Stmt &st) {
+    store(p.intf().l2transport_line, st.line.number);
+    words_not_read(p, st, 0);
+    p.push(Ctx::unread, st.line.indent);
+    p.frame().unread_reason = "attachment circuit setting not read: the model has no place for it";
+    return nullptr;
+}
+
 /* "neighbor ADDRESS VCID" under an IOS-XE "interface pseudowireN": the pseudowire's peer, kept
  * with the interface's name for the VFI or cross-connect that names the interface as its member.
  * On another interface it has no meaning the model knows. */
@@ -3180,6 +3211,7 @@ constexpr Row kInterfaceRows[] = {
     {"traffic-shape", intf_qos},
     {"random-detect", intf_qos},
     {"fair-queue", intf_qos},
+    {"no fair-queue", intf_qos},
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
     {"no ip dvmrp", intf_multicast},
@@ -3210,6 +3242,8 @@ constexpr Row kInterfaceRows[] = {
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
     {"xconnect", intf_xconnect},
+    {"service instance", intf_service_instance},
+    {"l2transport", intf_l2transport},
     {"neighbor", intf_pseudowire_neighbor},
     /* the other settings of a pseudowire interface: the peer's row has no place for them */
     {"source template", not_modelled},
@@ -3349,6 +3383,11 @@ constexpr Row kExplicitPathRows[] = {
     {"*", explicit_path_hop},
 };
 
+/* The lines of a service instance, every one the VPN reader's. */
+constexpr Row kEvcRows[] = {
+    {"*", evc_line},
+};
+
 constexpr Row kPvcRows[] = {
     {"class", pvc_class},        {"class-vc", pvc_class}, {"protocol ip", pvc_protocol_ip}, {"cbr", pvc_service<0>},
     {"abr", pvc_service<1>},     {"ubr", pvc_service<2>}, {"ubr+", pvc_service<3>},         {"vbr-rt", pvc_service<4>},
@@ -3466,6 +3505,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kVlanRows;
     case Ctx::pvc:
         return kPvcRows;
+    case Ctx::evc:
+        return kEvcRows;
     case Ctx::acl:
         return kAclRows;
     case Ctx::route_map:
@@ -3992,6 +4033,7 @@ std::vector<text::DispatchTable> text::ios_dispatch_tables() {
         dispatch_table("router", kRouterRows),
         dispatch_table("vlan", kVlanRows),
         dispatch_table("pvc", kPvcRows),
+        dispatch_table("service-instance", kEvcRows),
         dispatch_table("acl", kAclRows),
         dispatch_table("route-map", kRouteMapRows),
         dispatch_table("qos", kQosRows),

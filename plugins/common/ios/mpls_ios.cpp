@@ -4,7 +4,9 @@
  * reason it is not read, and of a statement read up to a word the reader does not take, the words
  * from there on. */
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -308,6 +310,35 @@ bool affinity_bits(std::string_view s) {
                        [hex](char c) { return (c >= '0' && c <= '9') || (hex && std::isxdigit(static_cast<unsigned char>(c))); });
 }
 
+/* An IOS-XR tunnel's named affinity constraint, words from its kind on: "include N [N ...]" (a
+ * link has every name; several such lines are alternatives), "exclude N [N ...]" (a link has none
+ * of them), "ignore" (any link, the affinity 0x0 with mask 0x0). Include constraints are kept as
+ * the model's included classes: one of several names (Include-All), or several lines of one
+ * name each (Include-Any). A further line beside a constraint of several names, "include-strict"
+ * (a link with exactly those names) and "exclude-all" (a link with no name) have no place. */
+Verdict named_affinity(MplsLsp &lsp, text::Words w) {
+    const std::string_view kind = word(w, 0);
+    static constexpr char kNoPlace[] = "affinity constraint not read: the model has no place for it";
+    if (iequals(kind, "ignore")) {
+        store_text(lsp.affinity, "0x0");
+        store_text(lsp.affinity_mask, "0x0");
+        return rest_unread(w, 1);
+    }
+    if (iequals(kind, "include-strict") || iequals(kind, "exclude-all")) return kNoPlace;
+    if (!iequals(kind, "include") && !iequals(kind, "exclude")) return text::kNotModelled;
+    if (w.size() < 2) return "affinity name not given";
+    const text::Words names = w.subspan(1);
+    if (iequals(kind, "exclude")) {
+        for (std::string_view n : names) add_unique(lsp.exclude, n);
+        return {};
+    }
+    /* another line beside a constraint of several names, or of several names beside others */
+    if (!lsp.include_all.empty() || (names.size() > 1 && !lsp.include_any.empty()))
+        return "a second affinity constraint beside one of several names has no place in the model; not read";
+    for (std::string_view n : names) add_unique(names.size() > 1 ? lsp.include_all : lsp.include_any, n);
+    return {};
+}
+
 /* "backup-bw KBPS | [sub-pool KBPS|Unlimited] [global-pool KBPS|Unlimited]", words from
  * "traffic-eng" on: the bandwidth a backup tunnel protects. */
 Verdict ios_backup_bw(MplsLsp &lsp, text::Words w) {
@@ -498,10 +529,10 @@ Verdict ios_tunnel_te(MplsLsp &lsp, text::Words w) {
     if (iequals(what, "auto-bw")) return ios_tunnel_auto_bw(lsp, w);
     if (iequals(what, "backup-bw")) return ios_backup_bw(lsp, w);
     if (iequals(what, "affinity")) {
-        /* "affinity 0xVALUE [mask 0xMASK]"; the IOS-XR named forms ("affinity include|exclude|
-         * ignore NAME ...") give no bit value */
+        /* "affinity 0xVALUE [mask 0xMASK]"; the IOS-XR named forms ("affinity include|exclude NAME
+         * ..." and the like) are the names' constraints */
         if (word(w, 2).empty()) return "affinity value not given";
-        if (!affinity_bits(w[2])) return "named affinity constraints have no place in the model; not read";
+        if (!affinity_bits(w[2])) return named_affinity(lsp, w.subspan(2)).shifted(2);
         store_text(lsp.affinity, w[2]);
         if (!iequals(word(w, 3), "mask")) return rest_unread(w, 3);
         if (word(w, 4).empty()) return unread_from(3);
@@ -1237,6 +1268,45 @@ Verdict mpls_ios_ldp_block(MplsConfig &mpls, text::Words w, int32_t indent) {
     return ios_ldp(mpls, w);
 }
 
+/* "affinity-map NAME bit-position N" (or "affinity-map NAME 0xVALUE", of one bit) of the IOS-XR
+ * "mpls traffic-eng" block: the resource class NAME is bit N. */
+Verdict xr_affinity_map(MplsConfig &mpls, text::Words w) {
+    const std::string_view name = word(w, 1);
+    int32_t bit = -1;
+    std::size_t end = 3;
+    if (iequals(word(w, 2), "bit-position")) {
+        if (!number(word(w, 3), 0, 255, bit)) return "bad affinity bit position";
+        end = 4;
+    } else if (const std::string_view v = word(w, 2); v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+        uint32_t value = 0;
+        const auto [end_at, error] = std::from_chars(v.data() + 2, v.data() + v.size(), value, 16);
+        if (error != std::errc() || end_at != v.data() + v.size()) return "bad affinity value";
+        if (value == 0 || (value & (value - 1)) != 0) return "affinity value not read: it names no single bit";
+        bit = std::countr_zero(value);
+    } else {
+        return name.empty() ? "affinity name not given" : "bad affinity value";
+    }
+    auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
+                           [&](const MplsResourceClass &c) { return c.name == name; });
+    if (it == mpls.resource_classes.end()) store_back(mpls.resource_classes, MplsResourceClass{std::string(name), bit});
+    else store(it->bit, bit);
+    return rest_unread(w, end);
+}
+
+/* "attribute-names [index N] NAME [NAME ...]" of an interface of the IOS-XR "mpls traffic-eng"
+ * block: the link's resource classes (of every index, which the device takes together). */
+Verdict xr_attribute_names(MplsTeInterface &te, text::Words w) {
+    std::size_t at = 1;
+    if (iequals(word(w, 1), "index")) {
+        int32_t index = 0;
+        if (!number(word(w, 2), 1, 255, index)) return "bad attribute-names index";
+        at = 3;
+    }
+    if (at >= w.size()) return "attribute name not given";
+    for (; at < w.size(); ++at) add_unique(te.admin_groups, w[at]);
+    return {};
+}
+
 Verdict mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
     /* IOS-XR "mpls traffic-eng": "interface X" (its lines under it: "admin-weight N",
      * "attribute-flags 0x..", "backup-path tunnel-te N", "srlg N", "flooding thresholds up|down
@@ -1251,6 +1321,7 @@ Verdict mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
         std::vector<std::string_view> ios{"mpls", "traffic-eng"};
         const std::string_view what = word(w, 0);
         std::string tunnel;
+        if (iequals(what, "attribute-names")) return xr_attribute_names(named(mpls.te_interfaces, name), w);
         if (iequals(what, "admin-weight")) ios.push_back("administrative-weight");
         else if (iequals(what, "attribute-flags") || iequals(what, "srlg") || iequals(what, "flooding")) ios.push_back(what);
         else if (iequals(what, "backup-path") && iequals(word(w, 1), "tunnel-te"))
@@ -1266,6 +1337,7 @@ Verdict mpls_ios_te_block(MplsConfig &mpls, text::Words w, int32_t indent) {
         return v.partly() ? Verdict(v.reason, v.from > 2 ? v.from - 2 : 1) : v;
     }
     if (outer == "ds-te te-classes") return ds_te(mpls, w);
+    if (iequals(word(w, 0), "affinity-map")) return xr_affinity_map(mpls, w);
     if (iequals(word(w, 0), "interface")) {
         if (word(w, 1).empty()) return "interface not given";
         add_unique(mpls.mpls_interfaces, w[1]);

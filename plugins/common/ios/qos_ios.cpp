@@ -1232,6 +1232,13 @@ private:
         return {};
     }
 
+    /* "no fair-queue": the interface queues first in, first out (the weighted fair queueing a
+     * serial interface has by default, or an earlier "fair-queue", is off). */
+    Verdict intf_no_fair_queue(const Words &w) {
+        emit(QosStatement::Kind::intf_no_fair_queue);
+        return trailing(w, 2);
+    }
+
     /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
     Verdict table_map(const Words &w) {
         if (w.size() < 2) return not_read("missing name", 1);
@@ -1329,7 +1336,7 @@ std::span<const Entry> QosReader::interface_table() {
         {"hold-queue", &QosReader::intf_hold_queue},         {"priority-group", &QosReader::intf_queue_list},
         {"custom-queue-list", &QosReader::intf_queue_list},  {"rate-limit", &QosReader::intf_rate_limit},
         {"traffic-shape", &QosReader::intf_traffic_shape},   {"random-detect", &QosReader::intf_random_detect},
-        {"fair-queue", &QosReader::intf_fair_queue}};
+        {"fair-queue", &QosReader::intf_fair_queue},         {"no fair-queue", &QosReader::intf_no_fair_queue}};
     return table;
 }
 

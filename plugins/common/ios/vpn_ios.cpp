@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace rtrcfg {
 
@@ -46,9 +47,17 @@ public:
         std::size_t i = 0;
         while (i < lines.size()) {
             if (!lines[i].interface.empty()) {
-                const ledger::Statement reading(lines[i].line);
-                intf_xconnect(lines[i]);
-                ++i;
+                std::size_t end = i + 1;
+                while (end < lines.size() && lines[end].interface == lines[i].interface && lines[end].indent > lines[i].indent)
+                    ++end;
+                if (text::istarts_with(lines[i].text, "service instance")) {
+                    services_.emplace_back(i, end); /* read once the cross-connects naming them are known */
+                } else {
+                    const ledger::Statement reading(lines[i].line);
+                    intf_xconnect(lines[i]);
+                    end = i + 1;
+                }
+                i = end;
                 continue;
             }
             std::size_t end = i + 1;
@@ -56,6 +65,7 @@ public:
             block(Block{lines, i, end});
             i = end;
         }
+        for (const auto &[first, end] : services_) service_instance(Block{lines, first, end});
         pw_members_resolve();
         /* "member vfi NAME" under "bridge-domain N" puts the VFI in bridge domain N. */
         for (const auto &[name, domain] : bridge_domains_)
@@ -577,6 +587,9 @@ private:
             } else if (!word(w, 1).empty() && !iequals(word(w, 1), "pseudowire")) {
                 xc.interfaces.emplace_back(word(w, 1));
                 kept();
+                /* "member INTERFACE service-instance N": that service instance is the circuit */
+                if (iequals(word(w, 2), "service-instance"))
+                    service_members_.insert(service_key(canonical_intf_name(w[1], Vendor::cisco), word(w, 3)));
             } else {
                 issue(l, w, 2, "unreadable member");
             }
@@ -879,6 +892,98 @@ private:
         store_back(vpn_.intf_xconnects, std::move(x));
     }
 
+    /* IOS-XE "service instance N ethernet" of an interface, with "encapsulation dot1q N", and
+     * "xconnect PEER VCID encapsulation mpls" or "bridge-domain N": the interface's pseudowire
+     * (its VC type the encapsulation's) or bridge domain. The interface holds one: the lines of
+     * a service instance with neither, or of one after the interface's first, have no place, nor
+     * have the instance's VLAN, tag rewriting and other settings. */
+    static std::string service_key(std::string_view interface, std::string_view id) {
+        return std::string(interface).append(1, '\0').append(id);
+    }
+    void service_instance(const Block &b) {
+        const KeptLine &h = b.lines[b.first];
+        std::vector<std::string_view> hw;
+        text::split_words(h.text, hw);
+        const std::string key = service_key(h.interface, word(hw, 2));
+        const bool held = std::any_of(vpn_.intf_xconnects.begin(), vpn_.intf_xconnects.end(),
+                                      [&](const VpnIntfXconnect &x) { return x.interface == h.interface; });
+        VpnIntfXconnect x;
+        x.interface = h.interface;
+        x.line = h.line;
+        std::vector<const KeptLine *> encapsulations;
+        if (!held) {
+            std::size_t pseudowire_indent = SIZE_MAX;
+            each_line(b, [&](const KeptLine &l, Words w, std::string_view w0) {
+                if (static_cast<std::size_t>(l.indent) > pseudowire_indent)
+                    return issue(l, w, 2, "pseudowire setting of an interface xconnect not read: the model has no place for it");
+                if (iequals(w0, "encapsulation")) return encapsulations.push_back(&l); /* read once the service is */
+                if (iequals(w0, "xconnect")) {
+                    pseudowire_indent = static_cast<std::size_t>(l.indent);
+                    if (x.peer.empty() && x.bridge_domain < 0) return evc_xconnect(l, w, x);
+                } else if (iequals(w0, "bridge-domain")) {
+                    if (x.peer.empty() && x.bridge_domain < 0) return evc_bridge_domain(l, w, x);
+                } else {
+                    return not_read(l, w); /* "rewrite ingress tag pop 1 symmetric", "description" ... */
+                }
+                issue(l, w, 2, "a second service of the instance not read: the model keeps one per interface");
+            });
+        }
+        const bool service = !x.peer.empty() || x.bridge_domain >= 0;
+        /* an instance a cross-connect context names as its member is that cross-connect's circuit */
+        const bool member = !service && service_members_.contains(key);
+        const char *why = held                ? "a second service instance of the interface not read: the model keeps one "
+                                                "pseudowire or bridge domain per interface"
+                          : service || member ? nullptr
+                                              : "not read: the model has no place for a service instance without a pseudowire "
+                                                "or bridge domain of its own";
+        std::vector<std::string_view> w;
+        for (std::size_t k = b.first; k < b.end; ++k) {
+            const KeptLine &l = b.lines[k];
+            if (!held && k != b.first && std::find(encapsulations.begin(), encapsulations.end(), &l) == encapsulations.end())
+                continue; /* read or reported above */
+            text::split_words(l.text, w);
+            const ledger::Statement reading(l.line);
+            if (why != nullptr) issue(l, w, k == b.first ? 3 : 2, why);
+            else if (k == b.first) ledger::read(l.line);
+            else evc_encapsulation(l, w, x);
+        }
+        if (service) store_back(vpn_.intf_xconnects, std::move(x));
+    }
+    /* "encapsulation dot1q N [second-dot1q M]": a pseudowire's VC type, dot1Q; the VLANs have no
+     * place in the interface's row. The other encapsulations ("untagged", "default"), and any
+     * of an instance without a pseudowire of its own, give no VC type. */
+    void evc_encapsulation(const KeptLine &l, Words w, VpnIntfXconnect &x) {
+        static constexpr char kVlan[] = "VLAN of a service instance not read: the model has no place for it";
+        if (!iequals(word(w, 1), "dot1q")) return not_read(l, w);
+        if (x.peer.empty()) return issue(l, w, 3, kVlan);
+        x.vc_type = "dot1Q";
+        kept();
+        if (w.size() > 2) issue(l, w, 3, kVlan);
+    }
+    /* "xconnect PEER VCID encapsulation mpls [pw-class C]" of a service instance */
+    void evc_xconnect(const KeptLine &l, Words w, VpnIntfXconnect &x) {
+        uint32_t addr = 0;
+        if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable peer address");
+        int32_t vc = 0;
+        if (!number(word(w, 2), 1, INT32_MAX, vc)) return issue(l, w, 1, "unreadable virtual circuit id");
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            if (iequals(w[i], "encapsulation")) x.encapsulation.assign(word(w, i + 1));
+            if (iequals(w[i], "pw-class")) x.pw_class.assign(word(w, i + 1));
+        }
+        x.vc_id = vc;
+        x.peer.assign(word(w, 1));
+        kept();
+    }
+    /* "bridge-domain N [split-horizon [group G]]": the bridge domain the instance joins; its
+     * split horizon has no place. */
+    void evc_bridge_domain(const KeptLine &l, Words w, VpnIntfXconnect &x) {
+        int32_t domain = 0;
+        if (!number(word(w, 1), 1, 16000, domain)) return issue(l, w, 2, "unreadable bridge domain");
+        x.bridge_domain = domain;
+        kept();
+        if (w.size() > 2) issue(l, w, 3, text::kNotModelled);
+    }
+
     /* "neighbor ADDRESS VCID" of "interface pseudowireN": kept for the member that names it. */
     void pw_interface_neighbor(const KeptLine &l, Words w) {
         uint32_t addr = 0;
@@ -942,6 +1047,8 @@ private:
     };
     std::vector<PwInterface> pw_interfaces_;
     std::vector<PwMember> pw_members_;
+    std::vector<std::pair<std::size_t, std::size_t>> services_; /* the service instance blocks, [first, end) */
+    std::unordered_set<std::string> service_members_;           /* service instances cross-connects name (service_key) */
     int32_t stores_ = 0; /* values kept so far (a block header without a record of its own is read with them) */
 
     DeviceConfig &cfg_;
@@ -954,6 +1061,22 @@ private:
 void vpn_ios_read(DeviceConfig &cfg) {
     IosVpnReader reader(cfg);
     reader.run();
+}
+
+void vpn_ios_circuits_check(DeviceConfig &cfg) {
+    std::unordered_set<std::string> named;
+    for (const Interface &intf : cfg.interfaces) {
+        if (intf.l2transport_line <= 0) continue;
+        if (named.empty())
+            for (const VpnXconnectGroup &g : cfg.vpn.xconnect_groups)
+                for (const VpnXconnect &x : g.xconnects)
+                    for (const std::string &i : x.interfaces) named.insert(canonical_intf_name(i, Vendor::cisco));
+        if (!named.contains(intf.name))
+            text::add_issue(cfg, "l2transport",
+                            "attachment circuit not read: no cross-connect or bridge domain names it, and the model keeps a "
+                            "circuit with what names it",
+                            intf.l2transport_line);
+    }
 }
 
 void vpn_ios_bgp_vrf_read(DeviceConfig &cfg) {

@@ -92,6 +92,7 @@ enum class BgpProcessKind : uint8_t {
     redistribute_internal,   /* "[no] bgp redistribute-internal": values[0] 1 or 0 */
     fast_fallover,           /* "[no] bgp fast-external-fallover": values[0] 1 or 0 */
     cluster_id,              /* `name` */
+    update_source,           /* JunOS "local-address A" above group level: `name` */
     confederation_id,        /* values[0] */
     confederation_peers,     /* `names`; `no`: "no bgp confederation peers A..." takes them out */
     always_compare_med,      /* "bgp always-compare-med" */
@@ -242,6 +243,7 @@ struct BgpPeer {
 struct BgpProcess {
     std::vector<BgpProcessStatement> statements;
     BgpPeer defaults;
+    std::string update_source;      /* JunOS "local-address A" above group level; empty = none */
     int32_t as_number = -1;         /* the process's AS number read; -1 when none or unreadable */
     const char *as_issue = nullptr; /* why the AS number cannot be read */
 };

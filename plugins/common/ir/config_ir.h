@@ -159,6 +159,7 @@ struct Interface {
     int32_t lacp_admin_key = -1;        /* JunOS aggregates: "lacp admin-key N"; -1 = not set */
     int32_t distribution = -1;          /* aggregates: RTRC_DISTRIB_* of the channel's own method (IOS-XR
                                            "bundle load-balancing hash"); -1 = the device's */
+    int32_t l2transport_line = 0;       /* IOS-XR "l2transport" (an attachment circuit): its line; 0 = none */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
@@ -192,7 +193,6 @@ struct StaticRoute {
     bool discard = false;                 /* Null0 / discard / reject */
     int32_t tag = -1;                     /* route tag; -1 = none */
     bool permanent = false;               /* IOS "permanent" */
-    bool no_readvertise = false;          /* JunOS "no-readvertise" */
     bool next_hop_given = false;          /* a next-hop address was written (JunOS "next-hop 0.0.0.0" too) */
     std::string next_table;               /* JunOS "next-table T": the routing table the route resolves in */
     int32_t metric = -1;                  /* JunOS "metric N", IOS-XR "metric M"; -1 = not given */

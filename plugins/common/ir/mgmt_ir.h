@@ -53,6 +53,16 @@ enum class MgmtSnmpKind : uint8_t {
      * system-shutdown|manager|enable traps", "no snmp-server community C", "no snmp-server host H":
      * the value of kind `removes` an earlier statement set (`name`: the community or host) */
     removal,
+    /* JunOS "snmp client-list L PREFIX [restrict]": `name` = L, `client` the entry */
+    client_list,
+};
+
+/* A JunOS SNMP client entry: the sources of a prefix, admitted or ("restrict") refused; the
+ * longest entry holding a source decides. */
+struct MgmtSnmpClient {
+    uint32_t address = 0, mask = 0;
+    bool restricted = false;
+    bool ipv6 = false; /* an IPv6 entry: no IPv4 source is its */
 };
 
 struct MgmtSnmp {
@@ -72,6 +82,9 @@ struct MgmtSnmp {
     bool all_traps = false;
     std::vector<std::string> traps;      /* notification keywords as written */
     std::vector<std::string> categories; /* JunOS trap categories with notification types, as written */
+    /* JunOS community "clients PREFIX [restrict]" and client-list entries; "client-list-name L" */
+    std::optional<MgmtSnmpClient> client;
+    std::string client_list;
     /* view */
     std::string oid;
     bool included = true;
@@ -367,6 +380,9 @@ struct MgmtIr {
      * the order of the communities that name them (a community's last access list counting). */
     std::vector<int32_t> snmp_acl_numbers;
     std::vector<MgmtAclPermit> snmp_acl_permits; /* of those lists, in file order */
+    /* Of those lists, the ones that permit no source (a JunOS community whose clients are all
+     * refused): kept as lists without entries. */
+    std::vector<int32_t> snmp_acl_empty;
 };
 
 /* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, with

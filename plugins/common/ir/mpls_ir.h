@@ -77,7 +77,7 @@ struct MplsLsp {
     int32_t retry_limit = -1;
     int32_t preference = -1;
     int32_t protection = -1;                                    /* many-to-one backup: 0 link, 1 node protection */
-    std::vector<std::string> include_any, include_all, exclude; /* JunOS admin groups */
+    std::vector<std::string> include_any, include_all, exclude; /* admin groups (JunOS, IOS-XR names) */
     int32_t load_share = -1;                                    /* IOS load-share */
     /* IOS "backup-bw": the bandwidth (kbps) a backup tunnel protects, of any pool, of the sub-pool
      * and of the global pool; -1 not given, -2 unlimited. */
@@ -160,7 +160,7 @@ struct MplsRsvpInterface {
 struct MplsTeInterface {
     std::string name;
     int32_t te_link_cost = -1;             /* IOS administrative-weight; JunOS "te-metric" */
-    std::vector<std::string> admin_groups; /* JunOS admin-group names; IOS "attribute-flags" text */
+    std::vector<std::string> admin_groups; /* JunOS admin-group and IOS-XR attribute names; IOS "attribute-flags" */
     std::vector<std::string> srlg_names;   /* JunOS SRLG names, resolved through routing-options srlg */
     std::vector<int32_t> srlg;             /* IOS srlg numbers */
     std::vector<std::string> backup_paths; /* IOS "mpls traffic-eng backup-path TunnelN" */
@@ -274,7 +274,7 @@ struct MplsConfig {
     std::vector<MplsRsvpInterface> rsvp_interfaces;
     std::vector<MplsTeInterface> te_interfaces;
     std::vector<MplsLdpInterface> ldp_interface_settings;
-    std::vector<MplsResourceClass> resource_classes;          /* JunOS admin-groups NAME BIT */
+    std::vector<MplsResourceClass> resource_classes;          /* JunOS admin-groups NAME BIT, IOS-XR affinity-map */
     std::vector<std::pair<std::string, int32_t>> srlg_values; /* JunOS routing-options srlg NAME srlg-value N */
     std::vector<MplsLspAnnouncement> announcements;
     MplsLdp ldp_settings;

@@ -426,6 +426,7 @@ struct QosStatement {
         intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
         intf_dwfq,           /* class-based: QosDwfq; problem (after the profile) */
         intf_dwfq_limit,     /* QosDwfqLimit */
+        intf_no_fair_queue,  /* "no fair-queue": no fair queueing (FIFO) */
         intf_fair_queue,     /* flow-based: QosFlowFairQueue */
         /* JunOS */
         jn_policer,      /* "firewall [family F] policer `name` ...": QosJnPolicer; problem

@@ -105,7 +105,9 @@ struct VpnIntfXconnect {
     std::string encapsulation;
     std::string pw_class;
     std::string vfi;
+    std::string vc_type; /* an IOS-XE service instance's: from its encapsulation ("dot1Q") */
     int32_t vc_id = -1;
+    int32_t bridge_domain = -1; /* an IOS-XE service instance's "bridge-domain N" */
     int32_t line = 0;
 };
 
@@ -199,6 +201,9 @@ struct VpnConfig {
 /* Reads `vpn.lines` of an IOS configuration into the structures; malformed statements become
  * issues of the configuration. */
 void vpn_ios_read(DeviceConfig &cfg);
+/* IOS-XR "l2transport" interfaces no cross-connect or bridge domain of the file names: each
+ * reported at its "l2transport" (the model keeps the circuit with what names it). */
+void vpn_ios_circuits_check(DeviceConfig &cfg);
 /* IOS-XR "rd X" of a "vrf V" block under "router bgp": the route distinguisher of VRF V, made when
  * no "vrf V" block of the file made it ("rd auto", which the device numbers itself, makes V and
  * is reported). */

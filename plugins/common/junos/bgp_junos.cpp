@@ -331,6 +331,25 @@ const char *process_metric_out(Words w, PeerReading &r) {
     return why;
 }
 
+/* "local-address A" above group level: the router's update source, and the address every
+ * group's and neighbour's session is sourced from where the group or neighbour names none (an
+ * IPv6 address has no place). */
+const char *process_local_address(Words w, PeerReading &r) {
+    uint32_t address = 0;
+    if (w.size() < 2) return "missing value";
+    if (!parse_ipv4(w[1], address))
+        return w[1].find(':') != std::string_view::npos
+                   ? r.refuse(1, "IPv6 local address not read: the model has no place for it")
+                   : "bad local address";
+    BgpProcessStatement st;
+    st.kind = BgpProcessKind::update_source;
+    st.name.assign(w[1]);
+    st.line = r.line;
+    store_back(r.process->statements, std::move(st));
+    r.process->update_source.assign(w[1]);
+    return w.size() > 2 ? r.refuse(2) : nullptr;
+}
+
 const char *process_compare_med(Words w, PeerReading &r) {
     if (w.size() > 2) return r.refuse(2);
     BgpProcessStatement st;
@@ -345,7 +364,7 @@ constexpr Row kProcessRows[] = {
     {"metric-out", process_metric_out},
     {"path-selection always-compare-med", process_compare_med},
     {"path-selection", not_modelled<2>}, /* "cisco-non-deterministic", "external-router-id", "med-plus-igp" */
-    {"local-address", not_read_yet<1>},  /* the router-wide update source */
+    {"local-address", process_local_address},
 };
 
 template <std::size_t N>
@@ -382,6 +401,9 @@ void bgp_junos_read(std::vector<RoutingProcess> &processes) {
         };
         settle(proc.bgp.defaults);
         for (Neighbor &n : proc.neighbors) {
+            /* the protocol's local address is the session source of every group and of every
+             * neighbour outside a group that names none; a group's neighbours take their group's */
+            if (n.update_source.empty() && (n.is_group || n.peer_group.empty())) n.update_source = proc.bgp.update_source;
             n.bgp.address_read = parse_ipv4(n.peer, n.bgp.address);
             if (!n.remote_as.empty()) {
                 n.bgp.remote_as = bgp_as_number_parse(n.remote_as);

@@ -199,6 +199,8 @@ private:
     std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
     std::unordered_set<std::string> applied_groups_; /* the groups an "apply-groups" names */
     bool node_groups_ = false;                       /* "apply-groups ${node}": the cluster nodes' groups */
+    int32_t node_hostname_line_ = 0;                 /* a node group's host name, taken for the device's */
+    std::string node_hostname_group_;                /* and that group */
     std::unordered_set<int32_t> expanded_lines_;     /* the group statements read where they apply */
     std::vector<GroupApply> applies_;
     std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
@@ -1191,8 +1193,11 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
                     if (std::find(r.communities.begin(), r.communities.end(), c) == r.communities.end())
                         r.communities.emplace_back(c);
             });
-        } else if (what == "no-readvertise" || what == "readvertise") {
-            each([&](StaticRoute &r) { r.no_readvertise = what == "no-readvertise"; });
+        } else if (what == "readvertise") {
+            ++at; /* the default: the route may be exported, as the model takes it */
+        } else if (what == "no-readvertise") {
+            /* keeping the route out of routing policies' exports has no place in the model */
+            add_issue(p.cfg(), "routing-options static route no-readvertise", text::kNotModelled, st.line);
             ++at;
         } else if (what == "next-table") {
             if (st.arg(at + 1).empty()) return "missing table";
@@ -1961,8 +1966,19 @@ void JunosParser::statement(Path path, int32_t line) {
      * nowhere. */
     if (path[0] == "groups" && path.size() >= 2) {
         if (node_groups_ && (path[1] == "node0" || path[1] == "node1") && !applied_groups_.contains(std::string(path[1]))) {
-            if (header_) ledger::nothing(line, CarriesNothing::block_open);
-            else add_issue(cfg_, "groups " + std::string(path[1]), kNodeGroupNotRead, line);
+            /* A file that names its device only in the nodes' groups is known by the first
+             * node's host name, as it is of a file whose name stands in an unapplied group. */
+            const bool names_device = path.size() == 5 && path[2] == "system" && path[3] == "host-name" &&
+                                      cfg_.hostname.empty() && group_hostname.empty();
+            if (header_) {
+                ledger::nothing(line, CarriesNothing::block_open);
+            } else if (names_device) {
+                node_hostname_line_ = line;
+                node_hostname_group_.assign(path[1]);
+                dispatch(path, line, {});
+            } else {
+                add_issue(cfg_, "groups " + std::string(path[1]), kNodeGroupNotRead, line);
+            }
             return;
         }
         if (applied_groups_.contains(std::string(path[1]))) {
@@ -2378,6 +2394,8 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
 
 void JunosParser::finish() {
     if (cfg_.hostname.empty()) cfg_.hostname = group_hostname;
+    /* a host name of the file's own names the device: the node group's applies to one node only */
+    else if (node_hostname_line_ > 0) add_issue(cfg_, "groups " + node_hostname_group_, kNodeGroupNotRead, node_hostname_line_);
     for (const auto &[name, vrf] : instance_interfaces) {
         auto it = intf_by_name_.find(name);
         if (it != intf_by_name_.end()) cfg_.interfaces[it->second].vrf = vrf;

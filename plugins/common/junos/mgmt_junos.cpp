@@ -6,8 +6,12 @@
  * (mgmtread::report). A trap group's version, categories and port reach its targets once every statement
  * is read. */
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "common/ir/mgmt_ir.h"
 #include "common/ir/mgmt_read.h"
@@ -36,9 +40,29 @@ Verdict snmp_text(MgmtStatement &st, const Statement &s) {
     return {};
 }
 
-/* "snmp community NAME [authorization read-only|read-write | view V]"; its "clients" are
- * reported (the model keeps a community's permitted sources as a numbered access list only),
- * and so are its routing instance and the like. */
+/* A client entry "PREFIX [restrict]" from word `at` (a bare address is its host): the sources
+ * the entry admits or refuses. An IPv6 entry that refuses is as the saved list, which admits no
+ * IPv6 source; one that admits has no place. */
+Verdict snmp_client(MgmtSnmp &v, const Statement &s, std::size_t at) {
+    if (s.size() <= at) return bad("missing client", at);
+    const std::string_view prefix = text::unquote(word(s.w, at));
+    const bool restricted = kw(s.w, at + 1, "restrict");
+    const std::size_t end = restricted ? at + 2 : at + 1;
+    if (prefix.find(':') != std::string_view::npos) {
+        store(v.client, MgmtSnmpClient{0, 0, restricted, true});
+        return restricted ? mgmtread::words_from(s, end)
+                          : bad("IPv6 client not read: the saved community admits IPv4 sources only", at);
+    }
+    Address a;
+    std::string written;
+    if (!text::parse_junos_prefix(prefix, a, written)) return bad("bad client prefix", at);
+    store(v.client, MgmtSnmpClient{a.value & a.mask, a.mask, restricted});
+    return mgmtread::words_from(s, end);
+}
+
+/* "snmp community NAME [authorization read-only|read-write | view V]", its "clients PREFIX
+ * [restrict]" and "client-list-name L" (the sources it admits, kept as a numbered access list
+ * once the file is read); its routing instance and the like are reported. */
 Verdict snmp_community(MgmtStatement &st, const Statement &s) {
     if (s.size() < 3) return bad("missing community");
     MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
@@ -51,12 +75,25 @@ Verdict snmp_community(MgmtStatement &st, const Statement &s) {
     } else if (kw(s.w, 3, "view") && s.size() > 4) {
         store(v.view_name, s.str(4));
         if (s.size() > 5) return unread_from(s, 5);
-    } else if (kw(s.w, 3, "clients") || kw(s.w, 3, "client-list-name")) {
-        return bad("a community's clients have no place in the model; not read");
+    } else if (kw(s.w, 3, "clients")) {
+        return snmp_client(v, s, 4);
+    } else if (kw(s.w, 3, "client-list-name")) {
+        if (s.size() < 5) return bad("missing client list", 4);
+        store(v.client_list, s.str(4));
+        if (s.size() > 5) return unread_from(s, 5);
     } else {
         return unread_from(s, 3);
     }
     return {};
+}
+
+/* "snmp client-list L PREFIX [restrict]": an entry of the client list L that communities name */
+Verdict snmp_client_list(MgmtStatement &st, const Statement &s) {
+    if (s.size() < 3) return bad("missing client list");
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::client_list;
+    store(v.name, s.str(2));
+    return snmp_client(v, s, 3);
 }
 
 /* "snmp view NAME oid OID [include|exclude]" */
@@ -116,12 +153,128 @@ constexpr Row kSnmpRows[] = {
     {"snmp location", snmp_text},
     {"snmp contact", snmp_text},
     {"snmp community", snmp_community},
+    {"snmp client-list", snmp_client_list},
     {"snmp view", snmp_view},
     {"snmp trap-group", snmp_trap_group},
     {"snmp trap-group * targets", snmp_trap_target},
     {"snmp trap-options source-address", snmp_trap_source},
     {"snmp", [](MgmtStatement &, const Statement &) { return not_modelled(3); }},
 };
+
+/* The sources of the prefix (address, length) that no refused entry holds: the prefix itself, or
+ * its halves in turn around each refused entry strictly inside it. */
+void admitted_parts(uint32_t address, int32_t length, const std::vector<MgmtSnmpClient> &refused,
+                    std::vector<std::pair<uint32_t, int32_t>> &out) {
+    const uint32_t mask = length == 0 ? 0 : ~0u << (32 - length);
+    bool inside = false;
+    for (const MgmtSnmpClient &r : refused) {
+        if ((address & r.mask) == r.address && std::popcount(r.mask) <= length) return; /* refused whole */
+        inside = inside || (r.address & mask) == address;
+    }
+    if (!inside || length == 32) {
+        out.emplace_back(address, length);
+        return;
+    }
+    admitted_parts(address, length + 1, refused, out);
+    admitted_parts(address | (1u << (31 - length)), length + 1, refused, out);
+}
+
+std::string dotted(uint32_t value) {
+    char text[16];
+    format_ipv4(value, text);
+    return text;
+}
+
+/* The sources a community's client entries admit (the longest entry holding a source decides:
+ * each admitting prefix without the refused ones inside it), each prefix once, as the permits of
+ * access list `number`; a list that admits none is kept without entries. */
+void client_access_list(MgmtIr &ir, int32_t number, std::vector<MgmtSnmpClient> entries) {
+    /* in address order, a prefix before those inside it: the entries inside an admitting one
+     * follow it */
+    std::sort(entries.begin(), entries.end(), [](const MgmtSnmpClient &a, const MgmtSnmpClient &b) {
+        return a.address != b.address ? a.address < b.address : std::popcount(a.mask) < std::popcount(b.mask);
+    });
+    std::vector<std::pair<uint32_t, int32_t>> parts;
+    std::vector<MgmtSnmpClient> refused;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MgmtSnmpClient &p = entries[i];
+        if (p.restricted) continue;
+        const int32_t length = std::popcount(p.mask);
+        refused.clear();
+        for (std::size_t k = i + 1; k < entries.size() && (entries[k].address & p.mask) == p.address; ++k)
+            if (entries[k].restricted && std::popcount(entries[k].mask) > length) refused.push_back(entries[k]);
+        admitted_parts(p.address, length, refused, parts);
+    }
+    /* in address order again: a prefix inside one kept before it is no entry of its own */
+    std::sort(parts.begin(), parts.end());
+    std::unordered_set<uint64_t> kept;
+    const auto key = [](uint32_t address, int32_t length) {
+        return (static_cast<uint64_t>(address) << 6) | static_cast<uint64_t>(length);
+    };
+    ir.snmp_acl_numbers.push_back(number);
+    bool any = false;
+    for (const auto &[address, length] : parts) {
+        bool covered = false;
+        for (int32_t l = 0; l <= length && !covered; ++l) {
+            const uint32_t mask = l == 0 ? 0 : ~0u << (32 - l);
+            covered = kept.contains(key(address & mask, l));
+        }
+        if (covered) continue;
+        kept.insert(key(address, length));
+        ir.snmp_acl_permits.push_back(MgmtAclPermit{number, dotted(address), dotted(length == 0 ? 0 : ~0u << (32 - length))});
+        any = true;
+    }
+    if (!any) ir.snmp_acl_empty.push_back(number);
+}
+
+/* The JunOS communities' clients as the numbered standard access lists the model keeps for a
+ * community's permitted sources: one list per community that names clients or a client list,
+ * numbered from 1 in the order the communities are first named. A client list no statement
+ * defines is reported, its community left admitting every client. */
+void snmp_clients(MgmtIr &ir) {
+    std::unordered_map<std::string, std::vector<MgmtSnmpClient>> lists;
+    for (const MgmtStatement &st : ir.statements)
+        if (const MgmtSnmp *v = st.get<MgmtSnmp>(); v != nullptr && v->kind == MgmtSnmpKind::client_list && v->client)
+            lists[v->name].push_back(*v->client);
+    /* an IPv6 entry gives no IPv4 source: the entries that decide are the others */
+    const auto ipv4 = [](const MgmtSnmpClient &c) { return !c.ipv6; };
+    struct Community {
+        MgmtSnmp *first = nullptr; /* its first statement with clients, which names the list */
+        std::vector<MgmtSnmpClient> entries;
+        bool listed = false; /* it names clients (of either family) or a defined client list */
+    };
+    std::vector<std::string> order;
+    std::unordered_map<std::string, Community> communities;
+    for (MgmtStatement &st : ir.statements) {
+        MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form);
+        if (v == nullptr || v->kind != MgmtSnmpKind::community || (!v->client && v->client_list.empty())) continue;
+        auto [at, added] = communities.try_emplace(v->name);
+        if (added) order.push_back(v->name);
+        Community &c = at->second;
+        if (c.first == nullptr) c.first = v;
+        c.listed = c.listed || v->client.has_value();
+        if (v->client && ipv4(*v->client)) c.entries.push_back(*v->client);
+        if (v->client_list.empty()) continue;
+        auto list = lists.find(v->client_list);
+        if (list == lists.end()) {
+            st.issues.push_back(MgmtIssue{"snmp community client-list-name " + v->client_list,
+                                          "not read: no client list of that name is defined; the community admits every client",
+                                          st.src != nullptr ? st.src->line : 0});
+            if (st.src != nullptr) ledger::reported(st.src->line);
+            continue;
+        }
+        c.listed = true;
+        std::copy_if(list->second.begin(), list->second.end(), std::back_inserter(c.entries), ipv4);
+    }
+    int32_t number = 0;
+    for (const std::string &name : order) {
+        Community &c = communities[name];
+        if (!c.listed) continue;
+        number = number == 99 ? 1300 : number + 1;
+        c.first->acl = std::to_string(number);
+        client_access_list(ir, number, std::move(c.entries));
+    }
+}
 
 /* ---- system --------------------------------------------------------------------------------------- */
 
@@ -484,6 +637,7 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
     }
     trap_groups(ir);
     login_classes(ir, classes);
+    snmp_clients(ir);
     return ir;
 }
 

@@ -373,6 +373,9 @@ PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement
     case BgpProcessKind::cluster_id:
         set_text(gp->cluster_id, st.name);
         break;
+    case BgpProcessKind::update_source:
+        set_text(gp->update_source, st.name);
+        break;
     case BgpProcessKind::confederation_id:
         gp->confederation.id = v[0];
         break;

@@ -1078,6 +1078,8 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
         break;
     case MgmtSnmpKind::firewall_host:
         break;
+    case MgmtSnmpKind::client_list: /* its entries are the access lists of the communities naming it */
+        break;
     case MgmtSnmpKind::removal:
         snmp_remove(srv, v);
         break;
@@ -1509,6 +1511,9 @@ void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const MgmtIr &ir) 
             prg_list_insert(acl->addresses, entry, PRGC_LISTPOS_TAIL);
         }
     }
+    /* a list that admits no source: the community admits none */
+    for (int32_t acl_number : ir.snmp_acl_empty)
+        if (RtrT_Edm_Snmp_ACL *acl = Rtr_Edm_Snmp_ACL_Create_Add_Unique(common, type, acl_number)) acl->number = acl_number;
 }
 
 } // namespace
@@ -1555,7 +1560,7 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
             IssueList second_pass;
             MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass, os);
             builder.run(ir);
-            if (!config.junos()) snmp_access_lists(common, type, ir);
+            snmp_access_lists(common, type, ir);
         }
         issues.post(file_name);
     } catch (...) {

@@ -875,6 +875,7 @@ private:
         if (s.kind != K::intf_issue)
             if (const char *kind = rowless_kind(rec))
                 return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
+        if (s.kind == K::intf_no_fair_queue) return interface_no_fair_queue(rec, s);
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (iq == nullptr || qos() == nullptr) return;
         interface_placed(rec, s.line);
@@ -958,6 +959,21 @@ private:
         default:
             break;
         }
+    }
+
+    /* "no fair-queue": the interface keeps no fair queueing profile (an earlier statement's, or
+     * the base configuration's a configlet turns off); one without any is as the device has it. */
+    void interface_no_fair_queue(RtrT_Interface *rec, const QosStatement &s) {
+        interface_placed(rec, s.line);
+        RtrT_Interface_QoS *iq = rec->qos_ptr;
+        if (iq == nullptr || qos() == nullptr) return;
+        if (iq->flow_based_wfq_profile != nullptr &&
+            Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(qos(), s.scope.c_str()) == iq->flow_based_wfq_profile)
+            Rtr_QoS_Flow_Based_WFQ_Profile_Remove(qos()); /* the lookup moved it to the tail */
+        iq->flow_based_wfq_profile = nullptr;
+        if (iq->dwfq_profile != nullptr && Rtr_QoS_DWFQ_Profile_By_Name_Access(qos(), s.scope.c_str()) == iq->dwfq_profile)
+            Rtr_QoS_DWFQ_Profile_Curr_Remove(qos());
+        iq->dwfq_profile = nullptr;
     }
 
     /* The interface's class-based DWFQ profile, made on first need. */

@@ -292,8 +292,12 @@ void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
             v->vfi_name = copy(x.vfi);
             continue;
         }
+        if (x.bridge_domain >= 0) v->bridge_domain_id = x.bridge_domain;
+        if (x.peer.empty()) continue;
         /* The xconnect's "encapsulation mpls|l2tpv3" is how the pseudowire is carried, not a
-         * virtual-circuit type: the VC type is the interface's own encapsulation. */
+         * virtual-circuit type: the VC type is the interface's own encapsulation (a service
+         * instance's, which the interface's own replaces where it has one). */
+        if (!x.vc_type.empty() && !v->vc_type) v->vc_type = copy(x.vc_type);
         v->vc_id = x.vc_id;
         rtr_text_list_append(&v->remote_peers, x.peer.c_str());
     }
