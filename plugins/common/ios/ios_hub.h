@@ -180,6 +180,10 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
 /* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
 std::string intf_name_arg(const Stmt &st, std::size_t i);
 
+/* The last argument of a value that starts at argument `at`: a value that opens a double quote
+ * runs to the word that closes it ("name "mgmt vrf default route"" is one name). */
+std::size_t quoted_arg_end(const Stmt &st, std::size_t at);
+
 /* Reports the statement's words from argument `i` on as not read (nothing when there are none). */
 void words_not_read(IosParser &p, const Stmt &st, std::size_t i);
 
