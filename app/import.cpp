@@ -124,21 +124,22 @@ void none_imported_say(const std::vector<DirRow> &rows, bool subfolders, const O
     for (const DirRow &row : rows)
         if (!holds_a_file(row.dir, subfolders))
             std::fprintf(stderr, "pellarin import: %s holds no configuration file%s\n", row.dir.c_str(),
-                         subfolders ? " (nor do its subfolders)" : " (--subfolders reads its subfolders too)");
-    if (other.by_cisco > 0)
+                         !subfolders && holds_a_file(row.dir, true) ? " of its own (--subfolders reads its subfolders)" : "");
+    const auto other_vendor = [](int n, const char *given, const char *syntaxes, const char *options) {
+        if (n <= 0) return;
+        const bool one = n == 1;
         std::fprintf(stderr,
-                     "pellarin import: %d file%s given with --cisco %s in another vendor's syntax (JunOS, ScreenOS or a "
-                     "service router's): give %s folder with --juniper or --both to read %s\n",
-                     other.by_cisco, other.by_cisco == 1 ? "" : "s", other.by_cisco == 1 ? "is" : "are",
-                     other.by_cisco == 1 ? "its" : "their", other.by_cisco == 1 ? "it" : "them");
-    if (other.by_juniper > 0)
-        std::fprintf(stderr,
-                     "pellarin import: %d file%s given with --juniper %s in another vendor's syntax (IOS, CatOS or Check "
-                     "Point): give %s folder with --cisco or --both to read %s\n",
-                     other.by_juniper, other.by_juniper == 1 ? "" : "s", other.by_juniper == 1 ? "is" : "are",
-                     other.by_juniper == 1 ? "its" : "their", other.by_juniper == 1 ? "it" : "them");
+                     "pellarin import: %d file%s given with %s %s in another vendor's syntax (%s): give %s folder with "
+                     "%s to read %s\n",
+                     n, one ? "" : "s", given, one ? "is" : "are", syntaxes, one ? "its" : "their", options, one ? "it" : "them");
+    };
+    other_vendor(other.by_cisco, "--cisco", "JunOS, ScreenOS or a service router's", "--juniper or --both");
+    other_vendor(other.by_juniper, "--juniper", "IOS, CatOS or Check Point", "--cisco or --both");
     if (skipped > other.by_cisco + other.by_juniper)
-        std::fputs("pellarin import: the other files were skipped for the reasons listed above\n", stderr);
+        std::fputs(other.by_cisco + other.by_juniper > 0
+                       ? "pellarin import: the other files were skipped for the reasons given with the skipped files\n"
+                       : "pellarin import: every file was skipped, for the reasons given with the skipped files\n",
+                   stderr);
     std::fputs("pellarin import: no device imported\n", stderr);
 }
 
