@@ -38,10 +38,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct DirRow {
+    const char *vendor; // "Cisco", "Juniper", "Cisco and Juniper"
+    std::string dir;
+};
+
+// The files a parser skipped as configurations in the other vendor's syntax.
+struct OtherVendorFiles {
+    int by_cisco = 0, by_juniper = 0;
+};
+
 // The skipped files of the run's summary file, printed on the terminal: how many, and for each
 // its name and the summary's reason, so that a run that made few nodes says why without the
 // summary being opened.
-int skipped_files_print(const char *summary_path) {
+int skipped_files_print(const char *summary_path, OtherVendorFiles &other) {
     std::ifstream in(summary_path);
     if (!in) return 0;
     std::vector<std::string> lines;
@@ -62,6 +72,9 @@ int skipped_files_print(const char *summary_path) {
             if (start == std::string::npos) continue;
             reason += (reason.empty() ? "" : " ") + lines[k].substr(start, end - start + 1);
         }
+        constexpr std::string_view kOther = " parser because it is a configuration in another vendor's syntax";
+        if (reason.find("by Cisco" + std::string(kOther)) != std::string::npos) ++other.by_cisco;
+        if (reason.find("by Juniper" + std::string(kOther)) != std::string::npos) ++other.by_juniper;
         std::printf("  %s: %s\n", lines[i].c_str() + name_tag.size(), reason.c_str());
     }
     return count;
@@ -88,6 +101,46 @@ int statements_reported() {
         count += n;
     }
     return count;
+}
+
+// Whether a folder (with its subfolders when `subfolders`) holds a file.
+bool holds_a_file(const fs::path &dir, bool subfolders) {
+    std::error_code ec;
+    if (fs::is_regular_file(dir, ec)) return true;
+    if (subfolders) {
+        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) return true;
+        return false;
+    }
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) return true;
+    return false;
+}
+
+// Why an import of the folders imported no device, on the standard error: a folder without a
+// file holds no configuration; files skipped as another vendor's are read with that vendor's
+// option (or --both); other skipped files are named above with their reasons.
+void none_imported_say(const std::vector<DirRow> &rows, bool subfolders, const OtherVendorFiles &other, int skipped) {
+    for (const DirRow &row : rows)
+        if (!holds_a_file(row.dir, subfolders))
+            std::fprintf(stderr, "pellarin import: %s holds no configuration file%s\n", row.dir.c_str(),
+                         !subfolders && holds_a_file(row.dir, true) ? " of its own (--subfolders reads its subfolders)" : "");
+    const auto other_vendor = [](int n, const char *given, const char *syntaxes, const char *options) {
+        if (n <= 0) return;
+        const bool one = n == 1;
+        std::fprintf(stderr,
+                     "pellarin import: %d file%s given with %s %s in another vendor's syntax (%s): give %s folder with "
+                     "%s to read %s\n",
+                     n, one ? "" : "s", given, one ? "is" : "are", syntaxes, one ? "its" : "their", options, one ? "it" : "them");
+    };
+    other_vendor(other.by_cisco, "--cisco", "JunOS, ScreenOS or a service router's", "--juniper or --both");
+    other_vendor(other.by_juniper, "--juniper", "IOS, CatOS or Check Point", "--cisco or --both");
+    if (skipped > other.by_cisco + other.by_juniper)
+        std::fputs(other.by_cisco + other.by_juniper > 0
+                       ? "pellarin import: the other files were skipped for the reasons given with the skipped files\n"
+                       : "pellarin import: every file was skipped, for the reasons given with the skipped files\n",
+                   stderr);
+    std::fputs("pellarin import: no device imported\n", stderr);
 }
 
 // The names a reimport read again, from the summary's list.
@@ -128,11 +181,6 @@ constexpr OptionName option_names[] = {
     {"backup_imported_files", nullptr, "device_import.backup_imported_files"},
     {"create_logical_subnets", nullptr, "device_import.create_logical_subnets"},
     {"write_xml_network", nullptr, "device_import.write_xml_network"},
-};
-
-struct DirRow {
-    const char *vendor; // "Cisco", "Juniper", "Cisco and Juniper"
-    std::string dir;
 };
 
 void usage(FILE *out) {
@@ -428,9 +476,12 @@ int pellarin_cmd_import(int argc, char **argv) {
     // Called through a pointer of the function's own type (the module is loaded at run time).
     using SummaryAccess = decltype(&Rtr_Summary_Access);
     int skipped = 0, devices = 0;
+    bool summarised = false;
+    OtherVendorFiles other;
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))
         if (const RtrT_Summary *summary = access(); summary && summary->file_path) {
-            skipped = skipped_files_print(summary->file_path);
+            summarised = true;
+            skipped = skipped_files_print(summary->file_path, other);
             devices = summary->imported_count;
             reread_devices_print(summary);
             std::printf("Import summary: %s\n", summary->file_path);
@@ -440,5 +491,10 @@ int pellarin_cmd_import(int argc, char **argv) {
                 devices == 1 ? "" : "s", Ets_Topo_Object_Count_Get(model, 7), Ets_Topo_Object_Count_Get(model, 7) == 1 ? "" : "s",
                 reported, reported == 1 ? "" : "s", reported > 0 ? " (see the messages above)" : "", skipped,
                 skipped == 1 ? "" : "s");
+    // A full import or a merge reads the folders: one that imports no device from them failed.
+    if (summarised && devices == 0 && (mode == 0 || mode == 1)) {
+        none_imported_say(usable, subfolders, other, skipped);
+        return exit_failure;
+    }
     return exit_ok;
 }

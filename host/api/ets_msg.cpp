@@ -20,9 +20,9 @@ namespace {
 // The texts of the kept entries, carved from chunks: an import logs a message or more per
 // device, so each text costs its bytes instead of a string of its own (with its allocation) per
 // line. Texts stay where they are until the window is cleared. A text equal to one kept lately
-// is not copied again: a file's reports all start with the same line naming the file, and the
-// lines that count repeats ("The statement occurs 2 times.") are few, so a small table of the
-// texts kept last, by hash, keeps them once (more than half of an import's message text).
+// is not copied again: a file's reports all start with the same line naming the file, so a
+// small table of the texts kept last, by hash, keeps them once (more than half of an import's
+// message text).
 class TextChunks {
 public:
     const char *copy(const char *text) {

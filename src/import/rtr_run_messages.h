@@ -33,6 +33,11 @@ inline constexpr const char rtr_msg_lsp_untailed_2[] =
     "because no imported device has its destination address (%s): an LSP is made only between two imported";
 inline constexpr const char rtr_msg_lsp_untailed_3[] =
     "devices, so its bandwidth, priorities and paths are not in the model. Import its tail end's configuration too.";
+/* The same for an LSP whose configuration gives no destination address (no "to"). */
+inline constexpr const char rtr_msg_lsp_no_destination_2[] =
+    "because its configuration gives no destination address: an LSP is made only between two imported";
+inline constexpr const char rtr_msg_lsp_no_destination_3[] =
+    "devices, so its bandwidth, priorities and paths are not in the model. Give the LSP its destination (to).";
 
 /* A reimport whose node's configuration file is found neither as its stored copy nor where the
  * import read it: node name, recorded file. */

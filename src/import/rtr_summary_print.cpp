@@ -54,6 +54,32 @@ void rtr_summary_count_line(FILE *f, int32_t count, const char *one, const char 
     else if (count > 1) std::fprintf(f, many, count);
 }
 
+// Why an import that reads the folders imported no device: they hold no file, or every file was
+// skipped; a configuration in the other vendor's syntax is read when its folder is searched for
+// that vendor (or for both).
+void rtr_summary_print_to_file_none_imported(const RtrT_Summary *s, FILE *f) noexcept {
+    rtr_summary_put(f, "\nNo Devices Imported\n");
+    rtr_summary_put(f, "-------------------\n");
+    if (!rtr_summary_has_entries(s->skipped_files)) {
+        rtr_summary_put(f, "\tThe directories searched hold no configuration file.\n");
+        return;
+    }
+    rtr_summary_put(f, "\tEvery file of the directories searched was skipped (details below).\n");
+    bool cisco_other = false, juniper_other = false;
+    for (int32_t i = 0; i < s->skipped_files->size; ++i) {
+        auto *e = rtr_list_at<const Entry>(s->skipped_files, i);
+        if (!e) continue;
+        cisco_other = cisco_other || (e->cisco_skipped && e->cisco_reason == RTRC_SUMMARY_SKIP_OTHER_VENDOR);
+        juniper_other = juniper_other || (e->juniper_skipped && e->juniper_reason == RTRC_SUMMARY_SKIP_OTHER_VENDOR);
+    }
+    if (cisco_other && !rtr_summary_dirs_equal(s))
+        rtr_summary_put(f, "\tThe Juniper parser reads the files in another vendor's syntax (JunOS, ScreenOS, service router):\n"
+                           "\tsearch their directory for Juniper or Both.\n");
+    if (juniper_other && !rtr_summary_dirs_equal(s))
+        rtr_summary_put(f, "\tThe Cisco parser reads the files in another vendor's syntax (IOS, CatOS, Check Point):\n"
+                           "\tsearch their directory for Cisco or Both.\n");
+}
+
 void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, FILE *f) noexcept {
     if (rtr_summary_has_entries(s->dir_table)) {
         rtr_summary_put(f, "\nDirectories searched for Configuration Files\n");
@@ -111,6 +137,7 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
         rtr_summary_count_line(f, juniper_multilayer, "\tMultilayer switch:\t\t\t%6d\n", "\tMultilayer switches:\t\t%6d\n");
         rtr_summary_count_line(f, juniper_firewalls, "\tFirewall:\t\t\t\t%6d\n", "\tFirewalls:\t\t\t\t%6d\n");
     }
+    if (counted_mode && s->imported_count == 0) rtr_summary_print_to_file_none_imported(s, f);
     // A reimport of selected or modified devices names the devices it read again.
     if (!counted_mode && s->configlet_lines == nullptr) {
         rtr_summary_put(f, "\nDevices read again\n------------------\n");

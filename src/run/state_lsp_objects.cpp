@@ -43,8 +43,13 @@ void rtr_state_lsp_untailed_report(const RtrT_State_LSP *record, std::unordered_
     char line1[2 * ETSC_ATTR_TEXT_MAX + 128];
     char line2[256];
     std::snprintf(line1, sizeof line1, rtr_msg_lsp_untailed_1, lsp, router);
-    std::snprintf(line2, sizeof line2, rtr_msg_lsp_untailed_2, record->destination);
-    Ets_Msg_Info_Logged(0, line1, line2, rtr_msg_lsp_untailed_3);
+    /* an LSP without a destination has the unset address 0.0.0.0, which no device owns */
+    if (std::strcmp(record->destination, "0.0.0.0") == 0) {
+        Ets_Msg_Info_Logged(0, line1, rtr_msg_lsp_no_destination_2, rtr_msg_lsp_no_destination_3);
+    } else {
+        std::snprintf(line2, sizeof line2, rtr_msg_lsp_untailed_2, record->destination);
+        Ets_Msg_Info_Logged(0, line1, line2, rtr_msg_lsp_untailed_3);
+    }
     /* The run summary lists the head end once, however many of its LSPs lead outside. */
     try {
         if (router[0] != '\0' && head_ends.insert(router).second) Rtr_Summary_Add_Inc_LSPs(router);

@@ -271,7 +271,7 @@ TEST_F(ConfigletE2E, ConfigletNoFormsRemoveWhatTheBaseConfigurationSet) {
                             "set area_cmd \"no username gone\\nno tacacs-server host 10.16.0.31\\n"
                             "no logging host 10.70.0.22\\nno tacacs server CGT-T\\nno radius server R9\\n"
                             "no dial-peer voice 101 voip\\nline vty 0 4\\n no transport input\\n"
-                            "interface Serial0/0\\n no fair-queue\"\\nclick button_save\\nok\\n");
+                            "interface Serial0/0\\n no fair-queue\"\nclick button_save\nok\n");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     EXPECT_FALSE(has(r.out, "not read")) << r.out;

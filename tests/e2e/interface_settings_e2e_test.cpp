@@ -380,7 +380,7 @@ TEST_P(NoNodeModelRefusesAWrite, OfTheCorpus) {
     for (const auto &[tag, folder] : imports) {
         SCOPED_TRACE(folder.string());
         const ImportRun r = import_run(PELLARIN_E2E_BIN, "refused-" + tag, "--both " + quoted(folder.string()) + " --subfolders");
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_TRUE(test_support::corpus_import_ended(r.status, r.err));
         /* Writes a node model refuses, and writes it takes of a value that looks wrong for the
          * column: -1 in an integer column without such a symbol (an unset value written as if
          * configured), or a number outside the range the column declares. */

@@ -154,6 +154,11 @@ const AclRow kAclRows[] = {
     {"ios", "tcp any any eq www", Fate::held, {{tcp(80), true}, {tcp(8080), false}}},
     {"ios", "udp any any eq domain", Fate::held, {{udp(53), true}, {udp(54), false}}},
     {"ios", "tcp any eq bgp any", Fate::held, {{sport(179, tcp(40000)), true}, {tcp(179), false}}},
+    /* the protocol and port names of switches' control-plane lists (VRRP, BFD, MLAG) */
+    {"ios", "vrrp any any", Fate::held, {{packet(112), true}, {tcp(80), false}}},
+    {"ios", "udp any any eq bfd", Fate::held, {{udp(3784), true}, {udp(3785), false}}},
+    {"ios", "udp any any eq bfd-echo multihop-bfd", Fate::held, {{udp(3785), true}, {udp(4784), true}, {udp(3784), false}}},
+    {"ios", "tcp any any eq mlag", Fate::held, {{tcp(4432), true}, {tcp(4433), false}}},
     /* TCP flags: SYN and ACK have their places, the others and a choice of flags none */
     {"ios",
      "tcp any any established",

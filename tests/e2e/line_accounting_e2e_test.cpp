@@ -40,69 +40,103 @@ std::vector<std::string> listed(const std::string &err, std::string_view mark = 
     return out;
 }
 
-/* The statements of the shared corpora reported as malformed, as "SET/FILE:LINE": text the
- * device refuses. A statement the device takes is read, or reported as not read with why; any
- * other malformed report of these files calls a valid form malformed. */
+/* The statements of the corpora reported as malformed, as "SET/FILE:LINE" (the shared ones) or
+ * their path in the source tree: text the device refuses. A statement the device takes is read,
+ * or reported as not read with why; any other malformed report calls a valid form malformed. */
 constexpr std::string_view kRefusedByTheDevice[] = {
     "asa-fixtures/asa-nat-twice-static:39", /* nat naming objects the file does not define */
     "asa-fixtures/asa-nat-twice-static:40",
     "ios-small-rigs/bgp-routemap-with-continue/exporter:15", /* ip prefix-list NAME without an entry */
     "ios-small-rigs/ios-tunnels-eigrp/advertiser:6",         /* a mask of non-contiguous ones */
     "grammar-ios/ios-eigrp-distribute-list-prefix-list:4",   /* prefix-list ge not longer than the prefix */
-    "grammar-ios/ios-eigrp-distribute-list-prefix-list:6",
-    "grammar-ios/ios-eigrp-distribute-list-routemap:4",
+    "grammar-ios/ios-eigrp-distribute-list-prefix-list:6", "grammar-ios/ios-eigrp-distribute-list-routemap:4",
     "grammar-ios/ios-eigrp-distribute-list-routemap:6",
-    "grammar-ios/ios-object-group-network:15",    /* the firewalls' network-object in an IOS object group */
-    "grammar-junos/ipsec-vpn:16",                 /* a scrubbed pre-shared key */
-    "grammar-junos/juniper-class-of-service:13",  /* apply-groups naming no group */
-    "grammar-junos/juniper_fti_interface_type:4", /* a unit under the unit name fti0.10 */
-    "grammar-junos/misbraced:1",                  /* unbalanced braces */
-    "grammar-junos/misbraced:3",
-    "grammar-junos/recovery:12",               /* domain-name without a name */
-    "grammar-junos/recovery:28",               /* set without a path */
+    "grammar-ios/ios-object-group-network:15", /* the firewalls' network-object in an IOS object group */
+    "grammar-ios/ios-object-group-network:16", "grammar-junos/ipsec-vpn:16",   /* a scrubbed pre-shared key */
+    "grammar-junos/juniper-class-of-service:13",                               /* apply-groups naming no group */
+    "grammar-junos/juniper_fti_interface_type:4",                              /* a unit under the unit name fti0.10 */
+    "grammar-junos/juniper_fti_interface_type:5", "grammar-junos/misbraced:1", /* unbalanced braces */
+    "grammar-junos/misbraced:2", "grammar-junos/misbraced:3", "grammar-junos/recovery:12", /* domain-name without a name */
+    "grammar-junos/recovery:28",                                                           /* set without a path */
     "unit-ios/cisco_voice:57",                 /* translation-profile without its direction and name */
     "unit-junos/juniper_forwarding_options:4", /* apply-groups naming no group */
     "unit-junos/juniper_isis:15",              /* an IS-IS overload timeout below 60 seconds */
     "unit-junos/juniper_tacplus:6",            /* apply-groups naming no group */
+    /* the project's own fixtures that show how refused text is reported */
+    "tests/e2e/fed-ip-routing/fed-ip-routing-r1.cfg:88",    /* an extended list's entry without its protocol */
+    "tests/e2e/statement-forms/cisco/acl-groups-r2.cfg:18", /* a group nested in itself */
+    "tests/e2e/statement-forms/cisco/forms-r1.cfg:35",      /* an interface of a kind no device has */
+    "tests/e2e/statement-forms/juniper/j-cos.conf:64",      /* a rewrite rule the file does not define */
+    "tests/e2e/statement-forms/juniper/ns-vr.cfg:2",        /* set zone without what it sets */
 };
 
-/* The statements `err` reports as malformed, as "SET/FILE:LINE" (SET the folder that holds the
- * file's "configs" folder). */
+/* The lines a repeated report names besides `first` ("The statement occurs 4 times, on lines 4,
+ * 9-10 and 12."). */
+std::vector<std::string> repeat_lines(const std::string &line, const std::string &first) {
+    std::vector<std::string> out;
+    const std::size_t on = line.find(", on line");
+    if (on == std::string::npos) return out;
+    std::string runs = line.substr(on + 9);
+    for (std::size_t and_at; (and_at = runs.find(" and ")) != std::string::npos;) runs.replace(and_at, 5, ",");
+    std::istringstream in(runs);
+    for (std::string run; std::getline(in, run, ',');) {
+        const std::size_t digit = run.find_first_of("0123456789");
+        if (digit == std::string::npos) continue;
+        const int from = std::stoi(run.substr(digit));
+        const std::size_t dash = run.find('-', digit);
+        const int to = dash == std::string::npos ? from : std::stoi(run.substr(dash + 1));
+        for (int n = from; n <= to; ++n)
+            if (std::to_string(n) != first) out.push_back(std::to_string(n));
+    }
+    return out;
+}
+
+/* The statements `err` reports as malformed, each line a repeated report names among them: as
+ * "SET/FILE:LINE" for a shared corpus (SET the folder that holds the file's "configs" folder),
+ * as the path in the source tree for the project's own. */
 std::vector<std::string> malformed(const std::string &err) {
     constexpr std::string_view kTitle = "Skipped a malformed statement in file (";
+    const std::string source = test_support::source_dir().string() + "/";
     std::vector<std::string> out;
     std::istringstream lines(err);
-    std::string file;
+    std::string file, first;
     for (std::string line; std::getline(lines, line);) {
         if (const std::size_t at = line.find(kTitle); at != std::string::npos) {
             file = line.substr(at + kTitle.size());
+            first.clear();
             if (!file.empty() && file.back() == ')') file.pop_back();
             const std::size_t configs = file.rfind("/configs/");
             const std::size_t set = configs == std::string::npos ? std::string::npos : file.rfind('/', configs - 1);
             if (set != std::string::npos) file = file.substr(set + 1, configs - set - 1) + "/" + file.substr(configs + 9);
+            else if (file.rfind(source, 0) == 0) file = file.substr(source.size());
             continue;
         }
         const std::size_t at = line.find("line ");
-        if (!file.empty() && at != std::string::npos && line.find_first_not_of(' ') == at)
-            out.push_back(file + ":" + line.substr(at + 5, line.find(':', at) - at - 5));
+        if (!file.empty() && first.empty() && at != std::string::npos && line.find_first_not_of(' ') == at) {
+            first = line.substr(at + 5, line.find(':', at) - at - 5);
+            out.push_back(file + ":" + first);
+            continue;
+        }
+        if (!first.empty() && line.find("The statement occurs ") != std::string::npos)
+            for (const std::string &n : repeat_lines(line, first)) out.push_back(file + ":" + n);
         file.clear();
+        first.clear();
     }
     return out;
 }
 
 /* Imports each of `imports` alone with the listing asked for, and fails on each line it lists:
- * unaccounted, or read and unplaced. Of the shared corpora (`shared`), it fails as well on each
- * statement reported as malformed that the device takes (not among kRefusedByTheDevice). */
-void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &imports, bool shared = false) {
+ * unaccounted, or read and unplaced; and on each statement reported as malformed that the device
+ * takes (not among kRefusedByTheDevice). */
+void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &imports) {
     ASSERT_FALSE(imports.empty());
     for (const auto &[tag, path] : imports) {
         SCOPED_TRACE(path.string());
         const ImportRun r = import_run(PELLARIN_E2E_BIN, "accounting-" + tag,
                                        "--both " + quoted(path.string()) + " --subfolders --list-unaccounted");
-        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(test_support::corpus_import_ended(r.status, r.err));
         for (const std::string &line : listed(r.err)) ADD_FAILURE() << "unaccounted line " << line;
         for (const std::string &line : listed(r.err, kUnplacedMark)) ADD_FAILURE() << "unplaced line " << line;
-        if (!shared) continue;
         for (const std::string &place : malformed(r.err))
             if (std::find(std::begin(kRefusedByTheDevice), std::end(kRefusedByTheDevice), place) == std::end(kRefusedByTheDevice))
                 ADD_FAILURE() << "a statement the device takes reported as malformed: " << place;
@@ -131,12 +165,12 @@ TEST(LineAccountingE2E, EndToEndFixturesAndTestData) {
 
 TEST(LineAccountingE2E, SharedSamples) {
     SHARED_DATA_DIR(samples, "samples");
-    expect_every_line_accounted(test_support::shared_corpus("samples"), true);
+    expect_every_line_accounted(test_support::shared_corpus("samples"));
 }
 
 TEST(LineAccountingE2E, SharedDeviceFixtures) {
     SHARED_DATA_DIR(fixtures, "fixtures");
-    expect_every_line_accounted(test_support::shared_corpus("fixtures"), true);
+    expect_every_line_accounted(test_support::shared_corpus("fixtures"));
 }
 
 /* Configurations from public repositories that nobody here wrote: the forms users bring. One
@@ -150,7 +184,7 @@ TEST_P(SharedRealWorld, EveryLineAccounted) {
     std::vector<test_support::CorpusImport> all = test_support::shared_corpus("realworld"), mine;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (i % kSlices == static_cast<std::size_t>(GetParam())) mine.push_back(std::move(all[i]));
-    expect_every_line_accounted(mine, true);
+    expect_every_line_accounted(mine);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineAccountingE2E, SharedRealWorld, ::testing::Values(0, 1, 2, 3));

@@ -109,7 +109,7 @@ TEST(ProtocolFormsE2E, EveryLineReadOrReportedAndNoSecretLogged) {
         EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
     /* the second "ip ospf hello-interval" (line 15) is counted with the first */
     EXPECT_NE(r.err.find("line 5: ip ospf hello-interval: the interface runs no OSPF process; not read\n"
-                         "    The statement occurs 2 times."),
+                         "    The statement occurs 2 times, on lines 5 and 15."),
               std::string::npos)
         << r.err;
     for (const char *secret : {"0822455D0A16", "xrhello", "a667d47acc18ea6b", "nxvrrp", "xrvrrp"})

@@ -345,6 +345,10 @@ route-map RM-SETS permit 20
  set metric 5
  set community 65000:7 additive
 !
+route-map RM-TWO permit 10
+ match ip address prefix-list PA
+ match ip address prefix-list NO-SUCH-PL
+!
 end
 )";
 
@@ -609,6 +613,8 @@ const Case kCases[] = {
     {"ios undefined access list takes every route", "rv-cont", "RM-UNDEF", kMap, route("30.0.0.0/8"), A, false, A},
     {"ios undefined beside a defined list", "rv-cont", "RM-SOME", kMap, route("10.50.1.0/24"), A, false, A},
     {"ios undefined beside a defined list: others", "rv-cont", "RM-SOME", kMap, route("30.0.0.0/8"), R, false, R},
+    {"ios undefined on a line of its own beside a defined list", "rv-cont", "RM-TWO", kMap, route("10.2.0.0/16"), A, false, A},
+    {"ios undefined on a line of its own: others", "rv-cont", "RM-TWO", kMap, route("30.0.0.0/8"), R, false, R},
     {"ios undefined prefix list: the tag decides", "rv-cont", "RM-UNDEF-PL", kMap, with_tag("30.0.0.0/8", 7, -1), A, false, A},
     {"ios undefined prefix list: other tag", "rv-cont", "RM-UNDEF-PL", kMap, with_tag("30.0.0.0/8", 8, -1), R, false, R},
     {"ios undefined next-hop list", "rv-cont", "RM-UNDEF-NH", kMap, with_hop("30.0.0.0/8", "192.0.2.1"), A, false, A},
@@ -816,6 +822,8 @@ TEST(RouteVerdictsE2E, ListsTheRouterDoesNotHoldAreReported) {
              "passes over the match, so the clause takes routes whatever their next hop",
              "line 50: match ip address: prefix list PR not read: the file does not define it, and the router passes "
              "over the match, so the clause takes routes whatever their address",
+             "line 77: match ip address: prefix list NO-SUCH-PL not read: the file does not define it, and the router "
+             "passes over it and matches the others",
          })
         EXPECT_NE(r.err.find(report), std::string::npos) << report << "\n" << r.err;
     /* a JunOS value the device takes beyond what the model holds is not read, never malformed */

@@ -298,7 +298,7 @@ const Case kCases[] = {
      {{"cisco/duplex-r.cfg", kDuplexRouter}},
      {
          message_count("line 5: duplex: not read: the model has no place for a router interface's duplex mode", 1),
-         message("The statement occurs 2 times."),
+         message("The statement occurs 2 times, on lines 5 and 10."),
      }},
     {"a firewall's duplex is reported",
      {{"cisco/duplex-fw.cfg", kDuplexFirewall}},

@@ -266,6 +266,7 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
         const char *name;   /* `name` kept, or NULL */
         const char *reason;
     };
+    const char *const kGateway = "a distribute list of the routes' gateways not read: the model has no place for it";
     const char *const waits = "an IS-IS LSP generation's initial and secondary waits have no place in the model; not read";
     const Case cases[] = {
         /* OSPF default route: the policy of IOS and IOS-XR, the removal, words not taken */
@@ -294,6 +295,11 @@ TEST(IgpFormsRead, ProcessStatementsReadOrReportedWithTheirWords) {
          "interface=GigabitEthernet0/1 interface_full=GigabitEthernet0/1 offset=0", "PL", nullptr},
         {"router ospf 1", "distribute-list route-policy RP sideways", ProcKind::problem, "", nullptr,
          "unreadable OSPF process value"},
+        /* a list of the routes' gateways tests the sender, not the address: reported, never read */
+        {"router eigrp 10", "distribute-list prefix PL_IN gateway PL_GW_IN in", ProcKind::problem, "", nullptr, kGateway},
+        {"router eigrp 10", "distribute-list prefix PL_IN gateway PL_GW_IN in GigabitEthernet0/1", ProcKind::problem, "", nullptr,
+         kGateway},
+        {"router ospf 1", "distribute-list gateway PL_GW in", ProcKind::problem, "", nullptr, kGateway},
         {"router ospf 1", "maximum redistributed-prefixes 50", ProcKind::redistribution_limit, "maximum=50", nullptr, nullptr},
         {"router ospf 1", "auto-cost reference-bandwidth 40 Gbps", ProcKind::ospf_reference_bandwidth, "bits_per_second=4e+10",
          nullptr, nullptr},

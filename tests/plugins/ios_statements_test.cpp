@@ -83,6 +83,10 @@ TEST(IosStaticRoutes, EveryFormKeepsWhatTheModelHoldsAndReportsTheRest) {
          "ip route 10.1.0.0 255.255.0.0 10.0.0.1 name UPLINK track 9\n",
          {{"10.1.0.0", 16, "10.0.0.1", "", "", -1, -1, -1, false, false}},
          {"line 1: ip route name: route name not read", "line 1: ip route track: route tracking not read"}},
+        {"a quoted name holding blanks is one name, whatever its words say",
+         "ip route vrf management 0.0.0.0 0.0.0.0 1.2.3.4 name \"mgmt vrf default route\" tag 5\n",
+         {{"0.0.0.0", 0, "1.2.3.4", "", "management", -1, 5, -1, false, false}},
+         {"line 1: ip route name: route name not read"}},
         {"unknown trailing words are reported with the words",
          "ip route 10.3.0.0 255.255.0.0 10.0.0.1 5 frobnicate 7\n",
          {{"10.3.0.0", 16, "10.0.0.1", "", "", 5, -1, -1, false, false}},
@@ -353,6 +357,13 @@ TEST(IosStatements, NxOsToldByItsOwnForms) {
         const Interface *eth = cfg.interface_by_name("Ethernet1/2");
         ASSERT_NE(eth, nullptr);
         EXPECT_EQ(eth->name_speed_bps == 10e9, c.nx_os) << eth->name_speed_bps;
+    }
+    /* the BIOS release NX-OS writes beside its own configures nothing: the version is read whole */
+    for (const char *bios : {"version 9.3(8) Bios:version 05.45\n", "version 9.3(8) Bios:version\n"}) {
+        SCOPED_TRACE(bios);
+        const DeviceConfig cfg = parse_ios(bios + ("hostname n1\n" + port));
+        EXPECT_EQ(cfg.os_version, "9.3(8)");
+        EXPECT_TRUE(cfg.issues.empty()) << joined(issue_texts(cfg));
     }
 }
 

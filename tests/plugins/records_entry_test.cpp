@@ -207,7 +207,7 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce) {
     EXPECT_STREQ(Rtr_Device_Source_File_Get(device), path("bad.cfg").c_str());
     const std::string heading = "Skipped a malformed statement in file (" + path("bad.cfg") + ")";
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing(heading.c_str()), 2); /* bad address (twice), bad MTU */
-    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The statement occurs 2 times."), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The statement occurs 2 times, on lines 3-4."), 1);
     rtrrec::release_device(device);
     /* The file states no OS version: the run's summary lists it, in texts of its own. */
     ASSERT_EQ(prg_list_size(summary_->no_version_devices), 1);

@@ -523,7 +523,8 @@ TEST_F(IgpFormsTest, ValuesNoProcessTakesAreReported) {
     const char *const kNoEigrp = "the interface runs no EIGRP process of this autonomous system; not read";
     EXPECT_EQ(lines, (std::vector<std::string>{
                          /* line 16's report counted with line 10's, the same statement's */
-                         "line 10: ip hello-interval eigrp: " + std::string(kNoEigrp) + "|The statement occurs 2 times.",
+                         "line 10: ip hello-interval eigrp: " + std::string(kNoEigrp) +
+                             "|The statement occurs 2 times, on lines 10 and 16.",
                          "line 11: ip summary-address eigrp: " + std::string(kNoEigrp),
                          "line 17: router eigrp NAMED: an EIGRP process that names no autonomous system; not read",
                          "line 4: ip ospf cost: the interface runs no OSPF process; not read",

@@ -369,6 +369,9 @@ TEST(NatIpsecRecords, IosCryptoFormsWithoutAPlaceAreNotRead) {
         {"an IPsec lifetime without a volume limit",
          "crypto ipsec profile X\n set security-association lifetime kilobytes disable\n",
          "line 3: set security-association: a lifetime without a volume limit not read: the model has no place for it\n"},
+        {"transforms the model has no place for, named with their key lengths",
+         "crypto ipsec transform-set T2 esp-gcm 256 esp-sha-hmac comp-lzs\n",
+         "line 2: crypto ipsec transform-set T2: transforms esp-gcm 256 comp-lzs not read: the model has no place for them\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -683,7 +686,7 @@ TEST(NatIpsecRecords, IosIkeOffTrustpointsAndStatementsWithoutAPlace) {
               "line 19: match identity address: in a block that is not read\n"
               "line 20: crypto keyring KR: a keyring's name has no place in the model (its keys are read)\n"
               "line 21: description: keyring setting has no place\n"
-              "line 23: crypto ipsec transform-set TS: transform has no place\n"
+              "line 23: crypto ipsec transform-set TS: transform esp-sha256-hmac not read: the model has no place for it\n"
               "line 27: reverse-route: crypto map setting has no place\n"
               "line 28: no crypto isakmp enable: IKE disabled on one interface has no place\n");
     for (const char *secret : {"keyring-secret", "session-secret"})

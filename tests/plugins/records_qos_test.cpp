@@ -722,14 +722,14 @@ TEST_F(QosRecordsBuildTest, ClassesThatWouldMatchMoreAreLeftOutWithTheirPolicyCl
     const std::vector<std::string> m = messages();
     const char *expect[] = {
         "line 2: class-map SG: left out: the class would match more than the device's",
-        "line 3: match security-group: match criterion not read|The statement occurs 3 times.", /* lines 3, 7 and 10 */
+        "line 3: match security-group: match criterion not read|The statement occurs 3 times, on lines 3, 7 and 10.",
         "line 4: class-map WEBDSCP: left out: the class would match more than the device's",
         "line 5: description web: left out with its class",
         "line 6: match dscp: left out with its class",
         "line 11: class-map NESTED: left out: the class would match more than the device's",
         "line 12: match class-map: left out with its class",
         "line 19: class SG: left out: its class map is left out",
-        "line 20: drop: left out with its class|The statement occurs 2 times.", /* lines 20 and 26 */
+        "line 20: drop: left out with its class|The statement occurs 2 times, on lines 20 and 26.",
         "line 21: class WEBDSCP: left out: its class map is left out",
         "line 22: police 8000: left out with its class",
         "line 25: class NESTED: left out: its class map is left out",

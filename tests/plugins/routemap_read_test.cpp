@@ -159,6 +159,10 @@ TEST(RouteMapReader, SetForms) {
         {"ip next-hop", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS", false},
         {"ip precedence 5", Kind::none, 0, "", "not read: the model has no place for this action", false},
         {"ip frobnicate 5", Kind::none, 0, "", "expected ip [default] next-hop ADDRESS", false},
+        /* forms the device takes that the model has no place for: not read, never malformed */
+        {"nlri unicast multicast", Kind::none, 0, "", "not read: the model has no place for this action", false},
+        {"qos-group 3", Kind::none, 0, "", "not read: the model has no place for this action", false},
+        {"ip address prefix-list ODR", Kind::none, 0, "", "not read: the model has no place for this action", false},
         {"dampening 15 750 2000 60", Kind::damping, 0, "", "", false},
         {"dampening 15 750", Kind::none, 0, "", "expected dampening HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS", false},
         {"bogus 1", Kind::none, 0, "", "unsupported set", false},

@@ -65,6 +65,14 @@ template <class Run>
     return ran_cleanly(run.status, run.err);
 }
 
+/* A corpus import that ended as it should: status 0, or status 1 of an import that made no
+ * device (a file holding a lone statement, which no device's configuration is) and says so. */
+inline ::testing::AssertionResult corpus_import_ended(int status, const std::string &err) {
+    if (status == 0 || (status == 1 && err.find("pellarin import: no device imported") != std::string::npos))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "status " << status << "\n" << err;
+}
+
 /* `pellarin import ARGS --project project.json` in a folder of the temporary directory named after
  * `tag` (and this process), or in the folder of the same run shared by the tests. */
 inline ImportRun import_run(const std::string &bin, const std::string &tag, const std::string &args,

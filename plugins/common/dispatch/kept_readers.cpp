@@ -172,7 +172,9 @@ void route_map_continues_check(DeviceConfig &cfg) {
 
 /* "match ip address|next-hop [prefix-list] NAME..." naming lists the router does not hold: the
  * router passes over such a name, and a match left with none takes every route (the route-map
- * builder writes the names it holds, or no match). */
+ * builder writes the names it holds, or no match). The clause's matches of one kind are one
+ * match, written on several lines or on one: a name another line gives that the router holds
+ * still decides. */
 void route_map_undefined_lists_report(DeviceConfig &cfg) {
     const RouteMapListNames names(cfg);
     for (const RouteMapClause &c : cfg.route_maps) {
@@ -184,10 +186,14 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
             for (const std::string &n : m.names)
                 if (!names.holds(m, n)) missing.append(count++ == 0 ? "" : " ").append(n);
             if (count == 0) continue;
+            bool others_held = count < m.names.size();
+            for (const RouteMapMatch &o : c.matches)
+                if (&o != &m && o.kind == m.kind && o.prefix_lists == m.prefix_lists)
+                    for (const std::string &n : o.names) others_held = others_held || names.holds(o, n);
             std::string why = std::string(m.prefix_lists ? "prefix list" : "access list") + (count > 1 ? "s " : " ") + missing +
                               " not read: the file does not define " + (count > 1 ? "them" : "it") +
                               ", and the router passes over ";
-            if (count < m.names.size()) why += count > 1 ? "them and matches the others" : "it and matches the others";
+            if (others_held) why += count > 1 ? "them and matches the others" : "it and matches the others";
             else if (m.kind == RouteMapMatch::Kind::next_hop)
                 why += "the match, so the clause takes routes whatever their next hop";
             else why += "the match, so the clause takes routes whatever their address";

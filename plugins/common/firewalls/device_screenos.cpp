@@ -1306,6 +1306,14 @@ private:
         else out.reason = "service \"" + name + "\" is neither defined in the file nor a predefined service the import knows";
     }
 
+    /* Service `name` and the services and groups it holds, whose members the policy being read
+     * holds in its entries: kept in `inlined_` until the policy is known to be kept. */
+    void services_inlined(const std::string &name, int depth = 0) {
+        inlined_.push_back(name);
+        if (const auto it = group_index_.find(name); it != group_index_.end() && depth < 8)
+            for (const std::string &sub : cfg_.pix.service_groups[it->second].sub_groups) services_inlined(sub, depth + 1);
+    }
+
     /* What a policy's entries match of service `name`: the service (group) by name when a
      * service group row holds each of its members, else each member in the entry's own columns;
      * the reason when a member has no place there (an ICMP type, "ms-rpc ..."). */
@@ -1330,7 +1338,7 @@ private:
             predefined_used_.insert(leaves.predefined.begin(), leaves.predefined.end());
             return {};
         }
-        inline_services_.insert(name);
+        services_inlined(name);
         for (const ScreenosServiceMember &m : leaves.members) {
             ScreenosEntryService e;
             e.protocol = m.protocol;
@@ -1401,6 +1409,7 @@ private:
         for (ScreenosPolicy &p : cfg_.screenos.policies) {
             if (p.disabled || p.left_out) continue;
             std::string reason;
+            inlined_.clear();
             for (const std::string &s : p.services)
                 if (reason.empty()) reason = entry_services(s, p.entry_services);
             for (const std::string &a : p.sources)
@@ -1410,6 +1419,7 @@ private:
             if (reason.empty() && p.entry_services.size() * p.entry_sources.size() * p.entry_destinations.size() > kMaxEntries)
                 reason = "left out: the policy's services, sources and destinations make more than 256 entries";
             if (reason.empty()) {
+                inline_services_.insert(inlined_.begin(), inlined_.end());
                 /* the source NAT's DIP pool: translation only, so the policy stays */
                 if (!p.nat_pool_id.empty() && pools.count(p.nat_pool_id) == 0)
                     text::add_issue(cfg_, "policy id " + p.id,
@@ -1496,6 +1506,7 @@ private:
     std::unordered_map<std::string, std::size_t> group_index_;                /* those groups' places, once the file is read */
     std::set<std::string> predefined_used_;           /* predefined services kept entries or groups name (in name order) */
     std::unordered_set<std::string> inline_services_; /* services kept policies hold member by member */
+    std::vector<std::string> inlined_;                /* those of the policy being read */
 };
 
 } // namespace

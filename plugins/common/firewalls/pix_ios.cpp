@@ -1691,6 +1691,10 @@ private:
              * translates to REAL: MAPPED is the original packet's destination, REAL the
              * translated packet's */
             if (!kw(w, k + 1, "static") || k + 3 >= w.size()) return "expected destination static MAPPED REAL";
+            /* "destination static interface REAL": the hosts send to the mapped interface's own
+             * address, which the rule's destination cannot name */
+            if (iequals(w[k + 2], "interface"))
+                return "not read: a destination mapped to the interface's address has no place in the model";
             if ((!iequals(w[k + 2], "any") && !nat_side(w[k + 2], r.orig_other)) ||
                 (!iequals(w[k + 3], "any") && !nat_side(w[k + 3], r.xlated_other)))
                 return "unknown object";

@@ -27,9 +27,9 @@ using text::find_named;
 using text::Named;
 
 /* Protocols: the record family's codes (IP 135, OSPF 81), other names by their numbers. */
-constexpr Named kProtocols[] = {{"ip", 135}, {"ipv4", 135}, {"icmp", 1},  {"igmp", 2},   {"tcp", 6},   {"igrp", 9},
-                                {"udp", 17}, {"gre", 47},   {"ospf", 81}, {"eigrp", 88}, {"pim", 103}, {"esp", 50},
-                                {"ahp", 51}, {"ipinip", 4}, {"nos", 94},  {"pcp", 108}};
+constexpr Named kProtocols[] = {{"ip", 135}, {"ipv4", 135}, {"icmp", 1},  {"igmp", 2},   {"tcp", 6},    {"igrp", 9},
+                                {"udp", 17}, {"gre", 47},   {"ospf", 81}, {"eigrp", 88}, {"pim", 103},  {"esp", 50},
+                                {"ahp", 51}, {"ipinip", 4}, {"nos", 94},  {"pcp", 108},  {"vrrp", 112}, {"sctp", 132}};
 
 constexpr Named kPorts[] = {
     {"bgp", 179},       {"chargen", 19},      {"cmd", 514},        {"daytime", 13},     {"discard", 9},   {"domain", 53},
@@ -43,10 +43,34 @@ constexpr Named kPorts[] = {
     {"mobile-ip", 434}, {"pim-auto-rp", 496}};
 
 /* Port names of newer software and of other platforms' lists. */
-constexpr Named kMorePorts[] = {
-    {"ssh", 22},           {"msrpc", 135},      {"drip", 3949}, {"dnsix", 195},   {"non500-isakmp", 4500}, {"ripv6", 521},
-    {"onep-plain", 15001}, {"onep-tls", 15002}, {"ldap", 389},  {"kerberos", 88}, {"imap4", 143},          {"sqlnet", 1521},
-    {"h323", 1720},        {"rtsp", 554},       {"sip", 5060},  {"http", 80}};
+constexpr Named kMorePorts[] = {{"ssh", 22},
+                                {"msrpc", 135},
+                                {"drip", 3949},
+                                {"dnsix", 195},
+                                {"non500-isakmp", 4500},
+                                {"ripv6", 521},
+                                {"onep-plain", 15001},
+                                {"onep-tls", 15002},
+                                {"ldap", 389},
+                                {"kerberos", 88},
+                                {"imap4", 143},
+                                {"sqlnet", 1521},
+                                {"h323", 1720},
+                                {"rtsp", 554},
+                                {"sip", 5060},
+                                {"http", 80},
+                                /* the switches' own control protocols (BFD and its echo, multihop, micro and seamless
+     * sessions, the MLAG peer link, LDP, MSDP, NETCONF over SSH, gNMI) */
+                                {"bfd", 3784},
+                                {"bfd-echo", 3785},
+                                {"multihop-bfd", 4784},
+                                {"micro-bfd", 6784},
+                                {"sbfd", 7784},
+                                {"mlag", 4432},
+                                {"ldp", 646},
+                                {"msdp", 639},
+                                {"netconf-ssh", 830},
+                                {"gnmi", 6030}};
 
 constexpr Named kIgmpTypes[] = {{"trace", -5}, {"pim", -4}, {"host-report", -3}, {"host-query", -2}, {"dvmrp", -1}};
 

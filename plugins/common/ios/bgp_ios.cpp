@@ -400,6 +400,10 @@ bool prefix_at(Words w, std::size_t i, Address &out, std::size_t &used) {
 void aggregate_read(Words w, BgpProcessStatement &st) {
     Address prefix;
     std::size_t used = 0;
+    if (word(w, 1).find(':') != std::string_view::npos) {
+        st.issue = "an IPv6 aggregate not read: the model has no place for it";
+        return;
+    }
     if (!prefix_at(w, 1, prefix, used)) {
         st.issue = "bad aggregate address";
         return;
@@ -505,6 +509,11 @@ void family_read(Words w, BgpProcessStatement &st) {
         st.kind = K::dampening;
         st.no = no;
         dampening_read(w, k + 2, st);
+    } else if (what == "distance" && a1 == "mbgp" && !no) {
+        /* "distance mbgp EXTERNAL INTERNAL LOCAL": the distances of multicast BGP routes */
+        st.kind = K::distance;
+        st.distance.issue = "the distances of multicast BGP routes not read: the model has no place for them";
+        st.issue = st.distance.issue;
     } else if (what == "distance" && a1 != "bgp" && !no) {
         st.kind = K::distance;
         st.distance = read_prefix_distance(w, k + 1);

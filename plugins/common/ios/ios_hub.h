@@ -188,6 +188,10 @@ std::string intf_name_arg(const Stmt &st, std::size_t i);
  * number ("Dialer 1"), else 1 (0 when there is no argument i). */
 std::size_t intf_name_words(const Stmt &st, std::size_t i);
 
+/* The last argument of a value that starts at argument `at`: a value that opens a double quote
+ * runs to the word that closes it ("name "mgmt vrf default route"" is one name). */
+std::size_t quoted_arg_end(const Stmt &st, std::size_t at);
+
 /* Reports the statement's words from argument `i` on as not read (nothing when there are none). */
 void words_not_read(IosParser &p, const Stmt &st, std::size_t i);
 

@@ -266,7 +266,7 @@ bool ios_route_options(IosParser &p, const Stmt &st, std::size_t i, StaticRoute 
             route.permanent = true;
         } else if (iequals(w, "name") && !st.arg(i + 1).empty()) {
             report(i, 1, "route name not read: the model has no place for it");
-            ++i;
+            i = quoted_arg_end(st, i + 1);
         } else if (iequals(w, "track") && !st.arg(i + 1).empty()) {
             report(i, 1, "route tracking not read: the model has no place for it");
             ++i;
@@ -600,10 +600,14 @@ const char *top_domain(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "version V"; NX-OS writes its BIOS's release beside the software's ("version 9.3(8)
+ * Bios:version 05.45"): a fact of the hardware the device reports, which configures nothing. */
 const char *top_version(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing version";
     store(p.cfg().os_version, std::string(st.arg(0)));
-    words_not_read(p, st, 1);
+    std::size_t rest = 1;
+    if (iequals(st.arg(1), "Bios:version")) rest = st.nargs() > 2 ? 3 : 2;
+    words_not_read(p, st, rest);
     return nullptr;
 }
 
@@ -1032,6 +1036,14 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
         /* "ip address dhcp client-id IF", "ip address negotiated previous", "ip address pppoe
          * setroute": no place in the model */
         words_not_read(p, st, 1);
+        return nullptr;
+    }
+    /* "ip address virtual A[/L] [secondary]": the gateway address the switches of a pair (or of
+     * a fabric) answer for together, beside or in place of the interface's own, which the
+     * model's interface addresses do not hold */
+    if (iequals(st.arg(0), "virtual")) {
+        add_issue(p.cfg(), "ip address virtual",
+                  "a virtual address shared by several switches not read: the model has no place for it", st.line.number);
         return nullptr;
     }
     Address a;
@@ -3476,6 +3488,17 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
 std::size_t intf_name_words(const Stmt &st, std::size_t i) { return rtrcfg::intf_name_words(Words(st.words), st.first_arg + i); }
 
 std::string intf_name_arg(const Stmt &st, std::size_t i) { return rtrcfg::intf_name_at(Words(st.words), st.first_arg + i); }
+
+std::size_t quoted_arg_end(const Stmt &st, std::size_t at) {
+    if (!st.arg(at).starts_with('"')) return at;
+    const auto closes = [&](std::size_t k) {
+        const std::string_view q = st.arg(k);
+        return q.ends_with('"') && (k > at || q.size() > 1);
+    };
+    std::size_t last = at;
+    while (last + 1 < st.nargs() && !closes(last)) ++last;
+    return last;
+}
 
 void words_not_read(IosParser &p, const Stmt &st, std::size_t i) {
     text::add_words_not_read(p.cfg(), Words(st.words), st.first_arg + i, st.line.number);

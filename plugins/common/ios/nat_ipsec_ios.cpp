@@ -346,27 +346,35 @@ const char *proposal_line(IkeProposal &p, Words w) {
 /* ---- transform sets and IKEv2 IPsec proposals ---- */
 
 /* The transforms of a transform set: protocol, encryption and authentication; a key length
- * after "esp-aes" belongs to it. */
+ * after an encryption ("esp-aes 256", "esp-gcm 128") belongs to it. The reason names the
+ * transforms the model has no place for; the caller copies it before the next statement. */
 const char *transforms(TransformSet &ts, Words a) {
     static constexpr Named kEsp[] = {{"esp-des", 1}, {"esp-3des", 2}};
     static constexpr Named kAuth[] = {{"esp-sha-hmac", 3}, {"esp-md5-hmac", 4}, {"ah-sha-hmac", 3}, {"ah-md5-hmac", 4}};
+    thread_local std::string reason;
+    reason.clear();
+    std::size_t unread = 0;
     bool esp = false, ah = false;
-    const char *reason = nullptr;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string_view t = a[i];
         int32_t code = 0;
+        const bool key_length = number(word(a, i + 1), 0, 1024, code);
         if (find_named(kEsp, t, ts.encr) || (text::istarts_with(t, "esp-aes") && (ts.encr = 3))) {
             esp = true;
-            if (text::istarts_with(t, "esp-aes") && number(word(a, i + 1), 0, 1024, code)) ++i;
+            if (text::istarts_with(t, "esp-aes") && key_length) ++i;
         } else if (find_named(kAuth, t, ts.auth)) {
             (text::istarts_with(t, "ah-") ? ah : esp) = true;
         } else {
-            reason = "transform has no place";
+            reason.append(unread++ == 0 ? "" : " ").append(t);
+            if (key_length) reason.append(" ").append(a[++i]);
         }
     }
     ts.protocol = esp && ah ? 3 : esp ? 2 : ah ? 1 : 0;
     if (esp || ah) ledger::stored();
-    return reason;
+    if (unread == 0) return nullptr;
+    reason.insert(0, unread > 1 ? "transforms " : "transform ");
+    reason.append(" not read: the model has no place for ").append(unread > 1 ? "them" : "it");
+    return reason.c_str();
 }
 
 /* The transform set named `name`, added when the file has not named it before (the search

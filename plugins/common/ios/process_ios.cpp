@@ -54,14 +54,19 @@ bool no_passive(const Reader &, const Setting &s, Words, ProcStatement &e) {
     return true;
 }
 
-/* "distribute-list [prefix|route-map|gateway] NAME in|out [INTERFACE]" (IOS-XR "route-policy
- * NAME in"), and "distribute-list NAME out SOURCE [ID]", which filters the routes redistributed
- * from SOURCE. */
+/* "distribute-list [prefix|route-map] NAME in|out [INTERFACE]" (IOS-XR "route-policy NAME
+ * in"), and "distribute-list NAME out SOURCE [ID]", which filters the routes redistributed from
+ * SOURCE. A list that filters by the routes' gateway ("distribute-list gateway G in", "prefix P
+ * gateway G in") tests the router that sent a route, which the model's filter lists do not hold:
+ * reported, never read as a filter of the routes' addresses. */
 bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e) {
-    const std::size_t i = iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") ||
-                                  iequals(word(w, 0), "route-policy") || iequals(word(w, 0), "gateway")
-                              ? 1
-                              : 0;
+    if (iequals(word(w, 0), "gateway") || (iequals(word(w, 0), "prefix") && iequals(word(w, 2), "gateway"))) {
+        e.kind = ProcKind::problem;
+        e.reason = "a distribute list of the routes' gateways not read: the model has no place for it";
+        return true;
+    }
+    const std::size_t i =
+        iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "route-policy") ? 1 : 0;
     const std::string_view name = word(w, i), direction = word(w, i + 1);
     const bool out = iequals(direction, "out");
     if (name.empty() || (!out && !iequals(direction, "in"))) return false;

@@ -392,7 +392,9 @@ const char *set_ip_other(Words, RouteMapSet &) { return "expected ip [default] n
 
 /* Policy-routing and other actions the records have no place for: "ip precedence", "ip dscp",
  * "ip df", "ip vrf", "level-1", "automatic-tag", "traffic-index", "mpls-label", "vrf", "global",
- * "default interface", "ipv6 ...", "large-community" ... */
+ * "default interface", "ipv6 ...", "large-community", the address families a route is sent in
+ * ("nlri unicast multicast"), the QoS group of policy accounting, an ODR route's prefix list
+ * ("ip address prefix-list") ... */
 const char *set_no_place(Words, RouteMapSet &) { return "not read: the model has no place for this action"; }
 
 constexpr SetRow kSetRows[] = {
@@ -422,6 +424,7 @@ constexpr SetRow kSetRows[] = {
     {"ip vrf", set_no_place},
     {"ip global", set_no_place},
     {"ip default interface", set_no_place},
+    {"ip address prefix-list", set_no_place},
     {"ip *", set_ip_other},
     {"ipv6", set_no_place},
     {"level", set_no_place},
@@ -432,6 +435,8 @@ constexpr SetRow kSetRows[] = {
     {"global", set_no_place},
     {"default interface", set_no_place},
     {"large-community", set_no_place},
+    {"nlri", set_no_place},
+    {"qos-group", set_no_place},
 };
 
 /* The handler of the forms that may stand without a value: those with no place in the records. */

@@ -84,16 +84,7 @@ const char *xr_static_route(IosParser &p, const Stmt &st) {
             ++i;
         } else if (iequals(w, "description") && !route_st.arg(i + 1).empty()) {
             report(i, 1, "route description not read: the model has no place for it");
-            /* a quoted description runs to the word that closes its quotes */
-            std::size_t last = i + 1;
-            if (route_st.arg(last).starts_with('"')) {
-                const auto closes = [&](std::size_t k) {
-                    const std::string_view q = route_st.arg(k);
-                    return q.ends_with('"') && (k > i + 1 || q.size() > 1);
-                };
-                while (last + 1 < route_st.nargs() && !closes(last)) ++last;
-            }
-            i = last;
+            i = quoted_arg_end(route_st, i + 1);
         } else if (iequals(w, "bfd") && iequals(route_st.arg(i + 1), "fast-detect")) {
             report(i, 2, "BFD of a static route not read: the model has no place for it");
             ++i;

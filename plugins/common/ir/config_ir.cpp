@@ -87,6 +87,7 @@ void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_v
     for (Issue &issue : cfg.issues) {
         if (issue.statement == statement && issue.reason == reason) {
             ++issue.count;
+            issue.repeats.push_back(line);
             return;
         }
     }

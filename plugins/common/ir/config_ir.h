@@ -304,13 +304,14 @@ struct Vlan {
     int32_t line = 0;         /* where the VLAN was declared (JunOS: its id) */
 };
 
-/* A malformed statement, reported once per file: repeats of the same statement and reason only
- * raise `count`. */
+/* A statement reported (malformed or not read), once per file: a repeat of the same statement
+ * and reason raises `count` and adds its line, so that the report names every line. */
 struct Issue {
     std::string statement; /* leading keywords of the statement */
     std::string reason;
     int32_t line = 0; /* first line where it happened */
     int32_t count = 0;
+    std::vector<int32_t> repeats; /* the lines of the repeats after the first, as reported */
 };
 
 struct DeviceConfig {

@@ -373,8 +373,11 @@ const char *security(NatIpsecConfig &cfg, Path path, bool block_header) {
     if (iequals(section, "pki")) return pki(cfg.ipsec, path);
     if (iequals(section, "nat")) return nat(cfg.nat, path);
     if (iequals(section, "zones")) return zones(cfg, path);
-    /* security policies, screens, address books, flow and ALG settings, logging ...: the model
-     * has no place for them on a JunOS firewall */
+    /* the model holds a firewall's policies (a ScreenOS device's are read), but no reader fills
+     * them from a JunOS firewall's yet */
+    if (iequals(section, "policies")) return text::kNotReadYet;
+    /* screens, address books, flow and ALG settings, logging ...: the model has no place for
+     * them on a JunOS firewall */
     return no_place(path, 1);
 }
 

@@ -888,6 +888,16 @@ void field_left_out(JunosPolicyLine &l, const char *reason, std::string words) {
     l.words = std::move(words);
 }
 
+/* Why a field without a positive IPv4 prefix matches no packet: its positive prefix lists
+ * (`empty_lists`) hold no entry, or every entry is an except. */
+std::string nothing_matches_words(const JunosPolicyLine &first, const std::string &empty_lists, bool any_except) {
+    const std::string keyword(field_keyword(first.code));
+    if (!any_except && !empty_lists.empty())
+        return keyword + " " + empty_lists + ": the prefix list" +
+               (empty_lists.find(' ') != std::string::npos ? "s hold" : " holds") + " no entry";
+    return keyword + ": every entry is an except, and the list ends in 0.0.0.0/0 except";
+}
+
 /* One field of a filter term: its lines (addresses, each maybe "except"; prefix lists, each
  * maybe "except"), in file order. JunOS matches the field's address against all of them as one
  * list, the longest prefix holding it deciding, and a list ends in an implicit "0.0.0.0/0
@@ -908,6 +918,7 @@ void address_field_settle(const ListsByName &lists, std::vector<JunosPolicyLine 
     };
     std::vector<Entry> positives, excepts;
     bool other_family = false; /* a positive address of another family */
+    std::string empty_lists;   /* the positive prefix lists that hold no entry */
     for (JunosPolicyLine *l : field) {
         const bool list = l->op == JunosPolicyLine::Op::fw_texts;
         if (!list) {
@@ -928,15 +939,15 @@ void address_field_settle(const ListsByName &lists, std::vector<JunosPolicyLine 
         if (!it->second.readable)
             return field_left_out(*l, kConditionLeftOut, words + ": the prefix list's apply-path is not read");
         for (const Address &a : it->second.prefixes) (l->negated ? excepts : positives).push_back(Entry{a, l});
+        if (it->second.prefixes.empty() && !l->negated) empty_lists.append(empty_lists.empty() ? "" : " ").append(name);
     }
+    const bool any_except = !excepts.empty();
     /* the implicit end of every list, when written out */
     std::erase_if(excepts, [](const Entry &e) { return e.prefix.mask == 0; });
     JunosPolicyLine &first = *field.front();
     if (positives.empty()) {
         if (other_family) return; /* written as read: no IPv4 packet matches it either way */
-        return field_left_out(first, kMatchesNothingLeftOut,
-                              std::string(field_keyword(first.code)) +
-                                  ": every entry is an except, and the list ends in 0.0.0.0/0 except");
+        return field_left_out(first, kMatchesNothingLeftOut, nothing_matches_words(first, empty_lists, any_except));
     }
     if (kind == AddressField::either && !excepts.empty()) {
         JunosPolicyLine &l = *excepts.front().line;

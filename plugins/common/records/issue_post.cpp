@@ -58,6 +58,38 @@ bool unread(const std::string &reason) {
     return false;
 }
 
+/* "A, B and C" */
+void list_append(std::string &out, std::size_t index, std::size_t size, const std::string &item) {
+    if (index > 0) out += index + 1 == size ? " and " : ", ";
+    out += item;
+}
+
+/* The line that counts a statement's repeats, naming every line it was reported on: "The
+ * statement occurs 4 times, on lines 3, 7-8 and 12." (a run of lines as its first and last; a
+ * line that stands in another file of joined lines named by that file). Empty for one report. */
+std::string repeats_text(const rtrcfg::Issue &issue, const char *file_name, const ReportPlace &first) {
+    if (issue.count <= 1) return {};
+    std::vector<int32_t> lines(issue.repeats);
+    lines.push_back(issue.line);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1) ++last;
+        const ReportPlace from = report_place(file_name, lines[i]), to = report_place(file_name, lines[last]);
+        std::string run = from.file != first.file ? text_cut(from.file, 900) + " line " : std::string();
+        run += std::to_string(from.line);
+        if (last > i) run += (to.file == from.file ? "-" : ", " + text_cut(to.file, 900) + " line ") + std::to_string(to.line);
+        runs.push_back(std::move(run));
+        i = last + 1;
+    }
+    std::string text =
+        "The statement occurs " + std::to_string(issue.count) + " times, on line" + (lines.size() > 1 ? "s " : " ");
+    for (std::size_t i = 0; i < runs.size(); ++i) list_append(text, i, runs.size(), runs[i]);
+    return text + ".";
+}
+
 } // namespace
 
 int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept {
@@ -71,7 +103,7 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
                              " in file (" + text_cut(at.file, 900) + ")",
                          "line " + std::to_string(at.line) + ": " + text_cut(issue.statement, 200) + ": " +
                              text_cut(issue.reason, 200),
-                         issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
+                         repeats_text(issue, file_name, at));
             ++posted;
         }
         if (config.issues_dropped > 0) {
