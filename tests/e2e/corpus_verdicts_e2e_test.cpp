@@ -65,9 +65,6 @@ struct Known {
 constexpr const char *kFirewallMapList =
     "issue 117 item 1: a firewall route map's access list is looked up among the IOS lists only, so the clause is saved "
     "without its match";
-constexpr const char *kChain =
-    "issue 117 item 2: a JunOS policy chain is saved as each policy on its own (a later policy takes what an earlier "
-    "one rejects; a BGP neighbour keeps every level's chain, not the most specific)";
 constexpr const char *kUndefined =
     "issue 117 item 4: a reference to what the file does not define (or the model does not hold) is kept by name, "
     "unreported, instead of giving what the device does with it or being left out and reported";
@@ -75,45 +72,16 @@ constexpr const char *kUndefined =
 const std::vector<Known> kKnown = {
     {"lv-apply-asa.cfg", "LV-CONN-OSPF", 0, kFirewallMapList},
     {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
-    {"lv-apply-junos.conf", "protocols ospf export, routes of direct", 0, kChain},
-    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.9 out", 0, kChain},
-    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.11 out", 0, kChain},
-    /* a packet filter the file does not define, or whose every entry is left out */
-    {"lv-apply-ios.cfg", "interface GigabitEthernet0/0 out", 0, kUndefined},
-    {"lv-apply-ios.cfg", "saved packet filter LV-NOPE-OUT", 0, kUndefined},
-    {"lv-apply-xr.cfg", "interface GigabitEthernet0/0/0/1 in", 0, kUndefined},
-    {"lv-apply-junos.conf", "interface xe-0/0/0.0 in", 0, kUndefined},
-    {"lv-apply-junos.conf", "saved packet filter LV-ALL-OUT", 0, kUndefined},
-    {"asa-filters", "interface GigabitEthernet0/2 (name2) out", 0, kUndefined},
-    {"asa-filters", "saved packet filter FILTER_UNDEF", 0, kUndefined},
-    {"firewall-filters", "interface xe-0/0/2.0 out", 0, kUndefined},
-    {"firewall-filters", "saved packet filter FILTER_UNDEF", 0, kUndefined},
-    {"ios_interface_show_run_all", "interface Port-channel1.10 in", 0, kUndefined},
-    {"ios_interface_show_run_all", "saved packet filter SOME_ACL", 0, kUndefined},
     /* a class left out, or one the file does not define, named by a class or a policy */
-    {"lv-apply-ios.cfg", "saved traffic class LV-INNER", 0, kUndefined},
     {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
     /* a route map, route policy, prefix list or JunOS policy the file does not define */
-    {"lv-apply-ios.cfg", "router ospf 1 redistribute connected", 0, kUndefined},
     {"lv-apply-ios.cfg", "bgp neighbor 192.0.2.2 in", 0, kUndefined},
-    {"lv-apply-junos.conf", "LV-UNDEF", 0, kUndefined},
-    {"lv-apply-junos.conf", "bgp neighbor 192.0.2.11 in", 0, kUndefined},
-    {"cisco_isis", "router isis redistribute *", 0, kUndefined},
-    {"ios-eigrp-redistribute-eigrp-multi", "router eigrp *", 0, kUndefined},
-    {"as2core2.cfg", "bgp neighbor *", 0, kUndefined},
-    {"as2core2.cfg", "saved route map filter-bogons", 0, kUndefined},
-    {"sanfrancisco.cfg", "saved route map filter-bogons", 0, kUndefined},
-    {"bp-nx2.cfg", "bgp neighbor 10.220.0.3 in", 0, kUndefined},
-    {"bp-nx2.cfg", "saved route map B", 0, kUndefined},
-    {"metro-a.cfg", "bgp neighbor 192.0.2.9 in", 0, kUndefined},
-    {"metro-a.cfg", "saved route map UPSTREAM-IN", 0, kUndefined},
     {"rp-bgp1.cfg", "bgp neighbor 10.125.1.3 *", 0, kUndefined},
     {"rp-bgp1.cfg", "saved route map DEFAULT-OUT", 0, kUndefined},
     {"juniper_bgp", "bgp neighbor *", 0, kUndefined},
     {"juniper_bgp", "saved route map *", 0, kUndefined},
     {"apply-groups-lists", "saved route map P", 0, kUndefined},
     {"ns-edge.cfg", "saved route map *", 0, kUndefined},
-    {"ios_xe_bgp", "saved route map MAP", 0, kUndefined},
     {"bp-xr2.cfg", "saved route map B", 0, kUndefined},
     {"ios_xr_bgp", "saved route map REDISTRIBUTE_STATIC_POLICY", 0, kUndefined},
     {"ios_xr_ospf", "saved route map ospf_default_ipv4", 0, kUndefined},
@@ -1495,11 +1463,12 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         const char *where;
         Packet packet;
         const char *verdict;
+        bool applied = true; /* false: the device applies no list there, passing every packet */
     } packets[] = {
         {"the list's deny", *ios, "interface GigabitEthernet0/0 in", packet(6, "192.0.2.1", "10.1.0.9", 23), "Deny"},
         {"the list's permit", *ios, "interface GigabitEthernet0/0 in", packet(17, "192.0.2.1", "10.1.0.9", 53), "Permit"},
         {"an undefined list passes all", *ios, "interface GigabitEthernet0/0 out", packet(6, "10.1.0.9", "192.0.2.1", 23),
-         "Permit"},
+         "Permit", false},
         {"the common list first", *xr, "interface GigabitEthernet0/0/0/0 in", packet(6, "10.20.1.1", "10.2.0.9", 22), "Permit"},
         {"the common list's deny", *xr, "interface GigabitEthernet0/0/0/0 in", packet(6, "10.20.1.1", "10.2.0.9", 80), "Deny"},
         {"then the interface's own", *xr, "interface GigabitEthernet0/0/0/0 in", packet(17, "192.0.2.1", "10.2.0.9", 53), "Deny"},
@@ -1517,6 +1486,10 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         SCOPED_TRACE(c.name);
         const auto it = std::find_if(c.cfg.packets.begin(), c.cfg.packets.end(),
                                      [&](const PacketApplication &a) { return a.what == c.where; });
+        if (!c.applied) {
+            EXPECT_EQ(it, c.cfg.packets.end()) << c.where;
+            continue;
+        }
         ASSERT_NE(it, c.cfg.packets.end()) << c.where;
         EXPECT_EQ(decide(*it, c.packet).verdict, c.verdict) << packet_text(c.packet);
     }

@@ -1241,7 +1241,16 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                     return !s.members.empty();
                 }
             const rtrcfg::PixServiceGroup *g = service(name);
-            if (g == nullptr) return false;
+            if (g == nullptr) {
+                /* a group whose members the policies hold in their entries' own columns */
+                for (const rtrcfg::ScreenosInlinedGroup &i : c.screenos.inlined_groups)
+                    if (i.name == name) {
+                        bool ok = !i.members.empty();
+                        for (const std::string &m : i.members) ok = members(m, into, depth + 1) && ok;
+                        return ok;
+                    }
+                return false;
+            }
             /* the group's own ports, then its nested groups and services, each of which must be read */
             Services sv;
             bool ok = (!g->ports.empty() || !g->sub_groups.empty()) && own_ports(*g, sv);

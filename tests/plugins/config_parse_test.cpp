@@ -99,6 +99,10 @@ ip route 0.0.0.0 0.0.0.0 10.0.0.2
 ip route 10.50.0.0 255.255.0.0 Null0 250 name blackhole
 ip route vrf cust 172.20.0.0 255.255.0.0 GigabitEthernet0/1.20 192.168.20.2
 !
+ip access-list extended blocktelnet
+ deny tcp any any eq telnet
+ permit ip any any
+!
 crypto pki certificate chain TP-self-signed-1
  certificate self-signed 01
   3082022B 30820194 A0030201
@@ -456,6 +460,13 @@ protocols {
         }
     }
 }
+firewall {
+    filter protect-re {
+        term a {
+            then accept;
+        }
+    }
+}
 routing-instances {
     cust {
         instance-type vrf;
@@ -503,6 +514,7 @@ set protocols bgp group ext neighbor 10.1.0.2 description upstream
 set routing-instances cust instance-type vrf
 set routing-instances cust interface ge-0/0/0.10
 set routing-instances cust routing-options static route 172.16.0.0/12 next-hop 10.0.0.9
+set firewall filter protect-re term a then accept
 )";
 
 // The two JunOS forms of the same configuration give the same representation.

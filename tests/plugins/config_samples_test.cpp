@@ -64,10 +64,12 @@ TEST(ConfigSamples, EveryFileParses) {
             EXPECT_EQ(cfg.syntax, want);
             EXPECT_EQ(cfg.hostname, e.path().stem().string());
             EXPECT_FALSE(cfg.interfaces.empty());
-            /* statements the model has no place for (on this kind of device) are reported; nothing
-             * is malformed */
+            /* statements the model has no place for (on this kind of device), and names the file
+             * does not define (a router's "neighbor ... route-map filter-bogons"), are reported;
+             * nothing is malformed */
             for (const Issue &issue : cfg.issues)
-                EXPECT_EQ(issue.reason.rfind(std::string(text::kNotModelled, sizeof text::kNotModelled - 4), 0), 0u)
+                EXPECT_TRUE(issue.reason.rfind(std::string(text::kNotModelled, sizeof text::kNotModelled - 4), 0) == 0 ||
+                            issue.reason.find("the file does not define it") != std::string::npos)
                     << issue.line << ": " << issue.statement << ": " << issue.reason;
         }
         EXPECT_EQ(files, net.files);

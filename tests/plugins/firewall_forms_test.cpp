@@ -263,7 +263,10 @@ TEST(FilterNothingWidened, JunosPrefixListFilters) {
                                                               : std::string("system { host-name j1; }\n") + c.text);
         std::string filters = "none";
         for (const JunosPolicyLine &l : cfg.junos_policy) {
-            if (l.words.rfind("prefix-list-filter", 0) == 0 && l.left_out) filters = "out";
+            /* left out: its words, or the report naming the list the file does not define */
+            if (l.left_out && (l.words.rfind("prefix-list-filter", 0) == 0 ||
+                               (l.op == JunosPolicyLine::Op::route_filter && !l.prefix_list.empty())))
+                filters = "out";
             if (l.op != JunosPolicyLine::Op::route_filter || l.left_out) continue;
             filters.clear();
             for (const std::string &f : l.texts) filters += (filters.empty() ? "" : "|") + f;

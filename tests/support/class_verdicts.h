@@ -331,6 +331,12 @@ private:
             if (property == q) return; /* queueing: it decides no packet's fate here */
         if (property == "Drop") return out.actions.push_back("drop");
         if (property == "Policer Profile") return out.actions.push_back(policer(value, p, t));
+        if (property == "Traffic Policy") {
+            /* a nested policy: its class that takes the packet acts on it in turn */
+            const Outcome inner = depth_ < 8 ? nested(value, p, t) : (t.add("policy " + value + " nested too deep"), Outcome{});
+            out.actions.push_back("policy " + value + " " + inner.text());
+            return;
+        }
         static const char *const kMarkings[] = {"DSCP",
                                                 "Precedence",
                                                 "802.1Q/ISL CoS",
@@ -357,8 +363,16 @@ private:
         t.add("action " + property);
     }
 
+    Outcome nested(const std::string &name, const Packet &p, Trouble &t) const {
+        ++depth_;
+        Outcome inner = policy(name, p, t);
+        --depth_;
+        return inner;
+    }
+
     const json &qos_;
     const json &routing_;
+    mutable int depth_ = 0; /* the nesting of the policy being evaluated */
 };
 
 } // namespace class_verdicts

@@ -1459,6 +1459,8 @@ private:
                                 ", and no policy holds it",
                             line);
         }
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (!held[g]) cfg_.screenos.inlined_groups.push_back({groups[g].name, std::move(groups[g].sub_groups)});
         std::size_t k = 0;
         std::erase_if(groups, [&held, &k](const PixServiceGroup &) { return !held[k++]; });
         for (const std::string &name : predefined_used_) {

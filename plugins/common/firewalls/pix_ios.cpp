@@ -1041,7 +1041,7 @@ private:
             std::size_t j = 1;
             if (const char *err = port_compares(w, j, svc.destination)) return err;
             for (const int32_t protocol : {6, 17})
-                if (g.type == 2 || g.type == (protocol == 6 ? 0 : 1)) {
+                if (g.type == PixPort::tcp_udp || g.type == (protocol == 6 ? PixPort::tcp : PixPort::udp)) {
                     svc.protocol = protocol;
                     g.services.push_back(svc);
                 }

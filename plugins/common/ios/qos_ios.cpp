@@ -853,7 +853,7 @@ private:
         bool qualified = false;
         for (std::size_t i = k + 2; i < end; ++i)
             qualified = qualified || kw(w, i, "tunnel") || kw(w, i, "inner") || kw(w, i, "table");
-        int32_t set_type = 0;
+        int32_t set_type = RTR_QOS_POLICER_SET_NONE;
         if (!qualified && kw(w, k + 1, "mpls") && kw(w, k + 2, "experimental") && kw(w, k + 3, "imposition"))
             return 4 + police_marking(w, k + 4, end, RTR_QOS_POLICER_SET_MPLS_EXP_IMPOSITION, a);
         if (!qualified && text::find_named(kTargets, w[k + 1], set_type)) return 2 + police_marking(w, k + 2, end, set_type, a);

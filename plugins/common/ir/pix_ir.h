@@ -34,8 +34,10 @@ inline constexpr const char *kEveryPort = "0-65535";
 
 /* A port of a service group: text as written ("80", "www", "1000-2000"); type 0 TCP, 1 UDP, 2 both. */
 struct PixPort {
+    /* the protocols a port is of: a service group's type */
+    static constexpr int32_t tcp = 0, udp = 1, tcp_udp = 2;
     std::string port;
-    int32_t type = 2;
+    int32_t type = tcp_udp;
 };
 
 struct PixPortCompare {

@@ -183,8 +183,16 @@ struct ScreenosVrouter {
     std::vector<RoutingProcess> processes; /* "ospf", "bgp", "rip" */
 };
 
+/* A service group no service group row holds (a member with a source port, another protocol, an
+ * ICMP type): the policies naming it hold its members in their entries' own columns. */
+struct ScreenosInlinedGroup {
+    std::string name;
+    std::vector<std::string> members; /* services and groups, by name */
+};
+
 struct ScreenosConfig {
     std::vector<ScreenosService> services; /* the custom services of the service book */
+    std::vector<ScreenosInlinedGroup> inlined_groups;
     std::vector<ScreenosZone> zones;
     std::vector<ScreenosInterface> interfaces;
     std::vector<ScreenosPolicy> policies;
