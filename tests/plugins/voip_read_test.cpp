@@ -37,7 +37,10 @@ const char *kVoice = "hostname gw\n"
                      "ccm-manager switchback\n"
                      "dial-peer voice x pots\n" /* bad number */
                      " destination-pattern 1\n" /* reported with its block */
-                     "voice-port\n";
+                     "voice-port\n"
+                     "dial-peer voice 8 voip\n"
+                     " translation-profile\n"           /* the device asks for a direction and a name */
+                     " translation-profile incoming\n"; /* and for the profile's name */
 
 TEST(VoipIosReader, StatementsInOrderWithProblems) {
     const DeviceConfig cfg = parse_ios(kVoice);
@@ -73,6 +76,9 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
         {VoiceOp::none, "", 0, "dial-peer voice: bad dial-peer number"},
         {VoiceOp::none, "", 0, "destination-pattern 1: in a block that is not read"},
         {VoiceOp::none, "", 0, "voice-port: missing port"},
+        {VoiceOp::dial_peer, "voip", 8, ""},
+        {VoiceOp::none, "", 0, "translation-profile: missing direction and profile name"},
+        {VoiceOp::none, "", 0, "translation-profile incoming: missing profile name"},
     };
     ASSERT_EQ(ir.statements.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {

@@ -620,7 +620,9 @@ Verdict VoiceReader::dp_application(const Statement &s) {
 /* "translation-profile incoming NAME", "translate-outgoing called RULE": the rule is kept by its
  * number when it has one */
 Verdict VoiceReader::dp_translation(const Statement &s) {
-    if (word(s.w, 2).empty()) return bad(s, "missing rule");
+    const bool profile = kw(s.w, 0, "translation-profile");
+    if (word(s.w, 1).empty()) return bad(s, profile ? "missing direction and profile name" : "missing number and rule");
+    if (word(s.w, 2).empty()) return bad(s, profile ? "missing profile name" : "missing rule");
     VoiceStatement &st = add(VoiceOp::dp_translation, s, word(s.w, 2));
     int32_t rule = 0;
     if (number(word(s.w, 2), 0, INT32_MAX, rule)) st.value = rule;
