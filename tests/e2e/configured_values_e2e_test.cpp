@@ -1241,3 +1241,45 @@ TEST(ConfiguredValuesE2E, JunosStaticBgpSourceClusterNameAndFifoQueueing) {
     EXPECT_NE(node_named(r.model, "r-fifo"), nullptr);
     EXPECT_EQ(r.err.find("fair-queue"), std::string::npos) << r.err;
 }
+
+/* Smallest forms of values a reader takes and the model once lost: an IOS static route through an
+ * interface written in two words ("loopback 66", "dialer 1") keeps that interface and its
+ * distance; an NX-OS Auto-RP announcement without a scope takes NX-OS's 32; an NX-OS "no logging
+ * server" removes the server and its level, and one that finds no server is reported. */
+TEST(ConfiguredValuesE2E, TwoWordInterfacesAnnounceScopeAndRemovedSyslogServer) {
+    const char *ios = "version 15.2\nhostname two-words\n"
+                      "interface Loopback66\n ip address 10.66.0.1 255.255.255.255\n"
+                      "interface Dialer1\n ip address 10.67.0.1 255.255.255.0\n"
+                      "ip route 0.0.0.0 0.0.0.0 loopback 66 100\n"
+                      "ip route 10.0.0.0 255.0.0.0 dialer 1 250\n";
+    const char *nx = "version 9.3(8)\nhostname nx-announce\nfeature pim\n"
+                     "ip pim send-rp-announce loopback0 group-list 239.0.0.0/8\n"
+                     "logging server 10.9.9.9 5\n"
+                     "logging server 10.9.9.8 4\n"
+                     "no logging server 10.9.9.9\n"
+                     "no logging server 10.9.9.7\n"
+                     "interface loopback0\n  ip address 10.1.255.1/32\n  ip pim sparse-mode\n";
+    const ImportRun r = import_files("two-words", {{"cisco/two-words.cfg", ios}, {"cisco/nx-announce.cfg", nx}});
+    run_ok(r);
+    const json &routes = at(attrs_of(r, "two-words"), {"IP Routing Parameters", 0, "Static Routing Table"});
+    const json &dflt = row_where(routes, "Destination Address", "0.0.0.0");
+    EXPECT_EQ(text_of(at(dflt, {"Next Hop"})) + " " + text_of(at(dflt, {"Administrative Weight"})), "Loopback66 100")
+        << routes.dump();
+    const json &ten = row_where(routes, "Destination Address", "10.0.0.0");
+    EXPECT_EQ(text_of(at(ten, {"Next Hop"})) + " " + text_of(at(ten, {"Administrative Weight"})), "Dialer1 250") << routes.dump();
+
+    const json &nx_attrs = attrs_of(r, "nx-announce");
+    const json &announce = at(nx_attrs, {"PIM Parameters", 0, "Auto-RP Configuration", 0, "Candidate RP Configuration", 0});
+    EXPECT_EQ(text_of(at(announce, {"Address/Interface"})) + " " + text_of(at(announce, {"Scope"})) + " " +
+                  text_of(at(announce, {"Group Filter Configuration", 0, "Groups", 0, "Destination Address/Mask"})),
+              "Loopback0 32 239.0.0.0/8")
+        << announce.dump();
+    const json &servers = at(nx_attrs, {"Logging", 0, "Logging Options", 0, "Syslog Servers"});
+    ASSERT_EQ(servers.size(), 1u) << servers.dump();
+    EXPECT_EQ(text_of(at(servers, {0, "Severity Level"})) + " " + text_of(at(servers, {0, "Server(s)", 0, "Server Name"})),
+              "Warnings (4) 10.9.9.8")
+        << servers.dump();
+    const char *none = "line 8: no logging server 10.9.9.7: removes nothing: the device has no such syslog server";
+    EXPECT_NE(r.err.find(none), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no logging server 10.9.9.9"), std::string::npos) << "a removal that finds its server\n" << r.err;
+}
