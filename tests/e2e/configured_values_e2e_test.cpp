@@ -1283,3 +1283,36 @@ TEST(ConfiguredValuesE2E, TwoWordInterfacesAnnounceScopeAndRemovedSyslogServer) 
     EXPECT_NE(r.err.find(none), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("no logging server 10.9.9.9"), std::string::npos) << "a removal that finds its server\n" << r.err;
 }
+
+/* IOS-XR bootstrap and Auto-RP candidates that write no value of their own take IOS-XR's: a
+ * candidate BSR's hash mask length 30 and priority 1, a candidate RP's priority 192 and its
+ * announcements every 60 seconds. */
+TEST(ConfiguredValuesE2E, XrPimCandidatesWithoutValuesTakeTheDevicesDefaults) {
+    const char *xr = "!! IOS XR Configuration 7.3.2\nhostname xr-pim-defaults\n"
+                     "interface Loopback0\n ipv4 address 10.52.255.1 255.255.255.255\n!\n"
+                     "multicast-routing\n address-family ipv4\n  interface all enable\n !\n!\n"
+                     "router pim\n address-family ipv4\n"
+                     "  bsr candidate-bsr 10.52.255.1\n"
+                     "  bsr candidate-rp 10.52.255.1\n"
+                     "  auto-rp mapping-agent Loopback0 scope 16\n"
+                     "  auto-rp candidate-rp Loopback0 scope 16\n"
+                     " !\n!\nend\n";
+    const ImportRun r = import_files("xr-pim-defaults", {{"cisco/xr-pim-defaults.cfg", xr}});
+    run_ok(r);
+    const json &pim = at(attrs_of(r, "xr-pim-defaults"), {"PIM Parameters", 0});
+    const json &bsr = at(pim, {"Bootstrap Configuration", 0, "Candidate BSR Configuration", 0});
+    EXPECT_EQ(text_of(at(bsr, {"Local Interface"})) + " " + text_of(at(bsr, {"Hash Mask Length"})) + " " +
+                  text_of(at(bsr, {"Priority"})),
+              "10.52.255.1 30 1")
+        << pim.dump();
+    const json &crp = at(pim, {"Bootstrap Configuration", 0, "Candidate RP Configuration", 0});
+    EXPECT_EQ(text_of(at(crp, {"Priority"})) + " " + text_of(at(crp, {"Hello Interval"})), "192 60") << pim.dump();
+    const json &announce = at(pim, {"Auto-RP Configuration", 0, "Candidate RP Configuration", 0});
+    EXPECT_EQ(text_of(at(announce, {"Address/Interface"})) + " " + text_of(at(announce, {"Scope"})) + " " +
+                  text_of(at(announce, {"Hello Interval"})),
+              "Loopback0 16 60")
+        << pim.dump();
+    const json &map = at(pim, {"Auto-RP Configuration", 0, "Map Configuration", 0});
+    EXPECT_EQ(text_of(at(map, {"Local Interface"})) + " " + text_of(at(map, {"Scope"})), "Loopback0 16") << pim.dump();
+    EXPECT_EQ(r.err.find("xr-pim-defaults.cfg)"), std::string::npos) << "every line read\n" << r.err;
+}
