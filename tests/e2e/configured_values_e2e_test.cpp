@@ -1316,3 +1316,41 @@ TEST(ConfiguredValuesE2E, XrPimCandidatesWithoutValuesTakeTheDevicesDefaults) {
     EXPECT_EQ(text_of(at(map, {"Local Interface"})) + " " + text_of(at(map, {"Scope"})), "Loopback0 16") << pim.dump();
     EXPECT_EQ(r.err.find("xr-pim-defaults.cfg)"), std::string::npos) << "every line read\n" << r.err;
 }
+
+/* JunOS IS-IS "interface all" covers the main instance's interfaces only: an interface of a
+ * routing instance takes the instance's own IS-IS statements (here Level-2-only), the main
+ * instance's interface "all" its (Level-1-only); both forms. */
+TEST(ConfiguredValuesE2E, JunosIsisInterfaceAllCoversTheMainInstanceOnly) {
+    const char *set = "set system host-name isis-ri-s\n"
+                      "set interfaces ge-0/0/1 unit 0 family inet address 10.81.1.1/24\n"
+                      "set interfaces ge-0/0/1 unit 0 family iso\n"
+                      "set interfaces ge-0/0/3 unit 0 family inet address 10.81.3.1/24\n"
+                      "set interfaces ge-0/0/3 unit 0 family iso\n"
+                      "set interfaces lo0 unit 0 family iso address 49.0001.0100.8100.1001.00\n"
+                      "set protocols isis interface all level 2 disable\n"
+                      "set routing-instances ri instance-type virtual-router\n"
+                      "set routing-instances ri interface ge-0/0/3.0\n"
+                      "set routing-instances ri protocols isis interface ge-0/0/3 level 1 disable\n";
+    const char *braces = "system { host-name isis-ri-b; }\n"
+                         "interfaces {\n"
+                         "    ge-0/0/1 { unit 0 { family inet { address 10.82.1.1/24; } family iso; } }\n"
+                         "    ge-0/0/3 { unit 0 { family inet { address 10.82.3.1/24; } family iso; } }\n"
+                         "    lo0 { unit 0 { family iso { address 49.0001.0100.8200.1001.00; } } }\n"
+                         "}\n"
+                         "protocols { isis { interface all { level 2 disable; } } }\n"
+                         "routing-instances {\n"
+                         "    ri {\n"
+                         "        instance-type virtual-router;\n"
+                         "        interface ge-0/0/3.0;\n"
+                         "        protocols { isis { interface ge-0/0/3 { level 1 disable; } } }\n"
+                         "    }\n"
+                         "}\n";
+    const ImportRun r = import_files("isis-ri", {{"juniper/isis-ri-s.conf", set}, {"juniper/isis-ri-b.conf", braces}});
+    run_ok(r);
+    for (const char *host : {"isis-ri-s", "isis-ri-b"}) {
+        SCOPED_TRACE(host);
+        const json &intfs = at(attrs_of(r, host), {"IS-IS Parameters", 0, "Interface Information"});
+        EXPECT_EQ(text_of(at(row_where(intfs, "Name", "ge-0/0/1"), {"Circuit Type"})), "Level-1-only") << intfs.dump();
+        EXPECT_EQ(text_of(at(row_where(intfs, "Name", "ge-0/0/3"), {"Circuit Type"})), "Level-2-only") << intfs.dump();
+    }
+}
