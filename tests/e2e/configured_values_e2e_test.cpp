@@ -1244,8 +1244,9 @@ TEST(ConfiguredValuesE2E, JunosStaticBgpSourceClusterNameAndFifoQueueing) {
 
 /* Smallest forms of values a reader takes and the model once lost: an IOS static route through an
  * interface written in two words ("loopback 66", "dialer 1") keeps that interface and its
- * distance; an NX-OS Auto-RP announcement without a scope takes NX-OS's 32; an NX-OS "no logging
- * server" removes the server and its level, and one that finds no server is reported. */
+ * distance; an NX-OS Auto-RP announcement without a scope takes NX-OS's 32, its mapping agent
+ * the scope it writes; an NX-OS "no logging server" removes the server and its level, and one
+ * that finds no server is reported. */
 TEST(ConfiguredValuesE2E, TwoWordInterfacesAnnounceScopeAndRemovedSyslogServer) {
     const char *ios = "version 15.2\nhostname two-words\n"
                       "interface Loopback66\n ip address 10.66.0.1 255.255.255.255\n"
@@ -1258,6 +1259,7 @@ TEST(ConfiguredValuesE2E, TwoWordInterfacesAnnounceScopeAndRemovedSyslogServer) 
                      "logging server 10.9.9.8 4\n"
                      "no logging server 10.9.9.9\n"
                      "no logging server 10.9.9.7\n"
+                     "ip pim auto-rp mapping-agent loopback0 scope 16\n"
                      "interface loopback0\n  ip address 10.1.255.1/32\n  ip pim sparse-mode\n";
     const ImportRun r = import_files("two-words", {{"cisco/two-words.cfg", ios}, {"cisco/nx-announce.cfg", nx}});
     run_ok(r);
@@ -1274,6 +1276,8 @@ TEST(ConfiguredValuesE2E, TwoWordInterfacesAnnounceScopeAndRemovedSyslogServer) 
                   text_of(at(announce, {"Group Filter Configuration", 0, "Groups", 0, "Destination Address/Mask"})),
               "Loopback0 32 239.0.0.0/8")
         << announce.dump();
+    const json &map = at(nx_attrs, {"PIM Parameters", 0, "Auto-RP Configuration", 0, "Map Configuration", 0});
+    EXPECT_EQ(text_of(at(map, {"Local Interface"})) + " " + text_of(at(map, {"Scope"})), "Loopback0 16") << map.dump();
     const json &servers = at(nx_attrs, {"Logging", 0, "Logging Options", 0, "Syslog Servers"});
     ASSERT_EQ(servers.size(), 1u) << servers.dump();
     EXPECT_EQ(text_of(at(servers, {0, "Severity Level"})) + " " + text_of(at(servers, {0, "Server(s)", 0, "Server Name"})),
