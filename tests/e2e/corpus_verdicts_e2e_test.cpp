@@ -74,19 +74,6 @@ const std::vector<Known> kKnown = {
     {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
     /* a class left out, or one the file does not define, named by a class or a policy */
     {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
-    /* a route map, route policy, prefix list or JunOS policy the file does not define */
-    {"lv-apply-ios.cfg", "bgp neighbor 192.0.2.2 in", 0, kUndefined},
-    {"rp-bgp1.cfg", "bgp neighbor 10.125.1.3 *", 0, kUndefined},
-    {"rp-bgp1.cfg", "saved route map DEFAULT-OUT", 0, kUndefined},
-    {"juniper_bgp", "bgp neighbor *", 0, kUndefined},
-    {"juniper_bgp", "saved route map *", 0, kUndefined},
-    {"apply-groups-lists", "saved route map P", 0, kUndefined},
-    {"ns-edge.cfg", "saved route map *", 0, kUndefined},
-    {"bp-xr2.cfg", "saved route map B", 0, kUndefined},
-    {"ios_xr_bgp", "saved route map REDISTRIBUTE_STATIC_POLICY", 0, kUndefined},
-    {"ios_xr_ospf", "saved route map ospf_default_ipv4", 0, kUndefined},
-    {"xr-ospf-vrf-grammar", "saved route map RP", 0, kUndefined},
-    {"bgp-default-import-export", "saved route map *", 0, kUndefined},
     /* a process's distribute list naming a list the file does not define (or whose lines the
      * router refuses) */
     {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
