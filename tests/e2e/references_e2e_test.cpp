@@ -134,6 +134,7 @@ const char *const kXrRoutes = "hostname ref-xr2\n"
                               "router bgp 65000\n"
                               " address-family ipv4 unicast\n"
                               "  redistribute connected route-policy NOPE-BGP\n"
+                              "  aggregate-address 10.0.0.0/8 route-policy NOPE-AGG\n"
                               " !\n"
                               " neighbor 10.1.0.2\n"
                               "  remote-as 65001\n"
@@ -378,8 +379,9 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         {"ref-ios2.cfg", 7,
          "route map NOPE-DEF not read: the file does not define it, and the router originates no default route through it: "
          "saved with no clause, denying every route"},
-        {"ref-ios2.cfg", 10, "route map NOPE-ORIG not read: the file does not define it, and the router sends the neighbour no "
-                             "default route through it"},
+        {"ref-ios2.cfg", 10,
+         "route map NOPE-ORIG not read: the file does not define it, and the router sends the neighbour no "
+         "default route through it"},
         {"ref-ios2.cfg", 11,
          "prefix list NOPE-PL not read: the file does not define it, and the router passes every route through a prefix list "
          "it does not hold: the neighbour keeps no inbound prefix list"},
@@ -388,12 +390,16 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
          "process originates no default route"},
         {"ref-xr2.cfg", 8, "left out: route policy NOPE-RED is not defined in the file"},
         {"ref-xr2.cfg", 13, "left out: route policy NOPE-BGP is not defined in the file"},
-        {"ref-xr2.cfg", 18, "so the neighbour keeps no inbound policy"},
+        {"ref-xr2.cfg", 14,
+         "left out: route policy NOPE-AGG is not defined in the file, and the router commits no "
+         "statement attaching it, so the process makes no such aggregate"},
+        {"ref-xr2.cfg", 19, "so the neighbour keeps no inbound policy"},
         {"ref-j2.conf", 4,
          "policy NOEXPORT not read: the file does not define it, and the device commits no chain naming a missing policy: the "
          "chain keeps the policies the file defines"},
-        {"ref-j2.conf", 7, "policy NOIMPORT not read: the file does not define it, and the device commits no chain naming a "
-                           "missing policy: the import chain is left out"},
+        {"ref-j2.conf", 7,
+         "policy NOIMPORT not read: the file does not define it, and the device commits no chain naming a "
+         "missing policy: the import chain is left out"},
         {"ref-j2.conf", 8, "policy NOEXP not read"},
         {"ref-ns.cfg", 4,
          "route map NOPE-IN not read: it is not defined in virtual router trust-vr, and the firewall commits no reference to a "

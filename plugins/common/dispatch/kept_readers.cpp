@@ -272,8 +272,8 @@ std::string redistribute_route_policy(const Redistribute &r) {
 }
 
 /* IOS-XR statements attaching a route policy the file does not define: a BGP neighbour's (or
- * neighbour group's) "route-policy P in|out", "redistribute ... route-policy P" and
- * "default-information originate ... route-policy P" (the words name a route policy: a file
+ * neighbour group's) "route-policy P in|out", "redistribute ... route-policy P",
+ * "aggregate-address ... route-policy P" and "default-information originate ... route-policy P" (the words name a route policy: a file
  * need hold no other IOS-XR form). The router refuses to commit an attach
  * point naming a policy it does not hold, so the statement is not on the device: it is left out,
  * reported with what the device does without it. */
@@ -294,21 +294,22 @@ void route_policy_references_undefined(DeviceConfig &cfg) {
         std::erase_if(p.statements.list, [&](const ProcStatement &st) {
             if (st.kind == ProcKind::default_originate && st.form<ProcDefaultOriginate>().route_policy)
                 return refused(st.name, "default-information originate", "the process originates no default route", st.line);
-            return st.kind == ProcKind::redistribute &&
-                   refused(redistribute_route_policy(st.redistribute), "redistribute", "the process redistributes nothing here",
-                           st.line);
+            return st.kind == ProcKind::redistribute && refused(redistribute_route_policy(st.redistribute), "redistribute",
+                                                                "the process redistributes nothing here", st.line);
         });
         std::erase_if(p.bgp.statements, [&](const BgpProcessStatement &st) {
-            return st.kind == BgpProcessKind::redistribute &&
-                   refused(redistribute_route_policy(st.redistribute), "redistribute", "the process redistributes nothing here",
-                           st.line);
+            if (st.kind == BgpProcessKind::aggregate)
+                return refused(st.name, "aggregate-address", "the process makes no such aggregate", st.line);
+            return st.kind == BgpProcessKind::redistribute && refused(redistribute_route_policy(st.redistribute), "redistribute",
+                                                                      "the process redistributes nothing here", st.line);
         });
         for (std::vector<Neighbor> *peers : {&p.neighbors, &p.bgp_groups})
             for (Neighbor &n : *peers)
                 std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
                     return st.kind == BgpPeerKind::policy && st.what == "route-policy" &&
                            refused(st.name, "neighbor route-policy",
-                                   st.inbound ? "the neighbour keeps no inbound policy" : "the neighbour keeps no outbound policy",
+                                   st.inbound ? "the neighbour keeps no inbound policy"
+                                              : "the neighbour keeps no outbound policy",
                                    st.line);
                 });
     }

@@ -804,8 +804,7 @@ private:
         } else {
             /* a route map's definition is not read, but its name tells the references to it
              * from those to a route map the virtual router does not hold */
-            if (iequals(what, "route-map") && kw(w, 4, "name") && w.size() > 5)
-                vr.route_maps.emplace_back(text::unquote(w[5]));
+            if (iequals(what, "route-map") && kw(w, 4, "name") && w.size() > 5) vr.route_maps.emplace_back(text::unquote(w[5]));
             not_taken();
         }
     }
@@ -1427,8 +1426,7 @@ private:
                             if (st.kind != BgpPeerKind::policy || held(st.name)) return false;
                             const char *direction = st.inbound ? "inbound" : "outbound";
                             text::add_issue(cfg_, "neighbor route-map",
-                                            "route map " + st.name + " not read: it is not defined in virtual router " +
-                                                vr.name +
+                                            "route map " + st.name + " not read: it is not defined in virtual router " + vr.name +
                                                 ", and the firewall commits no reference to a missing route map: the "
                                                 "neighbour keeps no " +
                                                 direction + " route map",
