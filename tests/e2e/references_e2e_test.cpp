@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,7 +151,8 @@ const char *const kJunosRoutes = "set system host-name ref-j2\n"
                                  "set protocols bgp group G type external\n"
                                  "set protocols bgp group G peer-as 65001\n"
                                  "set protocols bgp group G neighbor 10.1.0.2 import NOIMPORT\n"
-                                 "set protocols bgp group G export [ NOEXP P1 ]\n";
+                                 "set protocols bgp group G export [ NOEXP P1 ]\n"
+                                 "set protocols bgp group G import P1\n";
 
 const char *const kScreenosRoutes = "set hostname ref-ns\n"
                                     "set vrouter \"trust-vr\" protocol bgp 65010\n"
@@ -320,13 +322,20 @@ TEST(References, JunosFilterWithEveryTermLeftOutDiscardsEverything) {
  * no clause, so it denies every route, and each reference is reported. */
 TEST(References, UndefinedRouteMapsDenyEveryRoute) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const rv::Evaluator maps(routing("ref-ios"));
     rv::Route r;
     r.prefix = "10.2.0.0/24";
     r.protocol = "connected";
-    for (const char *name : {"NOPE-MAP", "NOPE-BGP"}) {
+    rv::Route default_route;
+    default_route.prefix = "0.0.0.0/0";
+    default_route.protocol = "static";
+    /* a redistribution's and a neighbour's; a default route's (ref-ios2: originated through
+     * "default-information originate always route-map", sent through "default-originate") */
+    for (const auto &[host, name, route] :
+         {std::tuple{"ref-ios", "NOPE-MAP", r}, std::tuple{"ref-ios", "NOPE-BGP", r},
+          std::tuple{"ref-ios2", "NOPE-DEF", default_route}, std::tuple{"ref-ios2", "NOPE-ORIG", default_route}}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, r, rv::Ending::implicit_deny))), "reject");
+        const rv::Evaluator maps(routing(host));
+        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, route, rv::Ending::implicit_deny))), "reject");
     }
     EXPECT_TRUE(said(reports_at("ref-ios.cfg", 21),
                      "route map NOPE-MAP not read: the file does not define it, and the router "
@@ -399,7 +408,7 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
          "chain keeps the policies the file defines"},
         {"ref-j2.conf", 7,
          "policy NOIMPORT not read: the file does not define it, and the device commits no chain naming a "
-         "missing policy: the import chain is left out"},
+         "missing policy: the chain is left out, as if not written"},
         {"ref-j2.conf", 8, "policy NOEXP not read"},
         {"ref-ns.cfg", 4,
          "route map NOPE-IN not read: it is not defined in virtual router trust-vr, and the firewall commits no reference to a "
@@ -417,7 +426,8 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
     } kept[] = {
         {"ref-ios2", {"NOPE-DEF", "NOPE-ORIG"}},
         {"ref-xr2", {"PASS", "PASS"}},
-        {"ref-j2", {"P1", "P1", "P1", "P1"}}, /* the OSPF export and the BGP group's, where each saved place names it */
+        {"ref-j2",
+         {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
         {"ref-ns", {}},
     };
     for (const auto &k : kept) {
@@ -427,20 +437,20 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, k.names);
     }
-    const rv::Evaluator maps(routing("ref-ios2"));
-    rv::Route r;
-    r.prefix = "0.0.0.0/0";
-    r.protocol = "static";
-    for (const char *name : {"NOPE-DEF", "NOPE-ORIG"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, r, rv::Ending::implicit_deny))), "reject");
-    }
     /* the neighbour filters inbound through nothing, outbound through the prefix list defined */
     const json *af = rv::peer_family(attributes("ref-ios2"), "10.1.0.2");
     ASSERT_NE(af, nullptr);
     const json &filters = pv::first_row(*af, "Route Filters");
     EXPECT_EQ(pv::cell(filters, "Receive Prefix/Distribute List"), "") << af->dump();
     EXPECT_EQ(pv::cell(filters, "Send Prefix/Distribute List"), "PL-OK") << af->dump();
+    /* a JunOS neighbour's chain of no policy the file defines is left out: the neighbour takes
+     * its group's, as where it names none */
+    const json *j = rv::peer_family(attributes("ref-j2"), "10.1.0.2");
+    ASSERT_NE(j, nullptr);
+    std::vector<std::string> in;
+    for (const json &p : table(*j, "Routing Policies"))
+        if (pv::cell(p, "Applicable Direction") == "In") in.push_back(pv::cell(p, "Route Map / Route Policy"));
+    EXPECT_EQ(in, std::vector<std::string>{"P1"}) << j->dump();
 }
 
 } // namespace

@@ -273,10 +273,10 @@ std::string redistribute_route_policy(const Redistribute &r) {
 
 /* IOS-XR statements attaching a route policy the file does not define: a BGP neighbour's (or
  * neighbour group's) "route-policy P in|out", "redistribute ... route-policy P",
- * "aggregate-address ... route-policy P" and "default-information originate ... route-policy P" (the words name a route policy: a file
- * need hold no other IOS-XR form). The router refuses to commit an attach
- * point naming a policy it does not hold, so the statement is not on the device: it is left out,
- * reported with what the device does without it. */
+ * "aggregate-address ... route-policy P" and "default-information originate ... route-policy P"
+ * (the words name a route policy: a file need hold no other IOS-XR form). The router refuses to
+ * commit an attach point naming a policy it does not hold, so the statement is not on the
+ * device: it is left out, reported with what the device does without it. */
 void route_policy_references_undefined(DeviceConfig &cfg) {
     std::unordered_set<std::string> defined;
     for (const PolicyListStatement &st : cfg.policy_lists)
@@ -448,8 +448,8 @@ void junos_filters_undefined_settle(DeviceConfig &cfg) {
  * (the protocol, a group, a neighbour) and OSPF's, IS-IS's and RIP's (a RIP group's too). JunOS
  * commits no chain naming a missing policy. A chain is kept with the policies the file defines,
  * so that it passes no route they would not, each missing name reported; a chain left with none
- * is left out, as if not written (a neighbour's or group's then leaves the level above its
- * chain). */
+ * is left out, so that the level takes what it takes where it names no chain: the chain of the
+ * level above, else the protocol's default policy. */
 void junos_policy_chains_settle(DeviceConfig &cfg) {
     std::unordered_set<std::string> defined;
     for (const JunosPolicyLine &l : cfg.junos_policy)
@@ -464,13 +464,12 @@ void junos_policy_chains_settle(DeviceConfig &cfg) {
             return true;
         });
         if (count == 0) return false;
-        const char *keyword = out ? "export" : "import";
-        text::add_issue(cfg, keyword,
-                        std::string(count > 1 ? "policies " : "policy ") + missing + " not read: the file does not define " +
-                            (count > 1 ? "them" : "it") + ", and the device commits no chain naming a missing policy: " +
-                            (names.empty() ? std::string("the ") + keyword + " chain is left out"
-                                           : std::string("the chain keeps the policies the file defines")),
-                        line);
+        text::add_issue(
+            cfg, out ? "export" : "import",
+            std::string(count > 1 ? "policies " : "policy ") + missing + " not read: the file does not define " +
+                (count > 1 ? "them" : "it") + ", and the device commits no chain naming a missing policy: " +
+                (names.empty() ? "the chain is left out, as if not written" : "the chain keeps the policies the file defines"),
+            line);
         return names.empty();
     };
     const auto peer = [&](BgpPeer &level) {
