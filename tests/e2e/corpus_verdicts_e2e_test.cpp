@@ -74,6 +74,8 @@ const std::vector<Known> kKnown = {
     {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
     /* a class left out, or one the file does not define, named by a class or a policy */
     {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
+    /* a ScreenOS neighbour's or route exchange's route map its virtual router does not define */
+    {"ns-edge.cfg", "saved route map *", 0, kUndefined},
     /* a process's distribute list naming a list the file does not define (or whose lines the
      * router refuses) */
     {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
@@ -1492,6 +1494,7 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         const char *where;
         Route route;
         const char *verdict;
+        bool applied = true; /* false: the parsed form keeps no filter there, passing every route */
     } routes[] = {
         {"the map redistributes", *ios, "router ospf 1 redistribute static", route("10.1.0.0/16", "static"), "Permit"},
         {"the map's implicit deny", *ios, "router ospf 1 redistribute static", route("11.0.0.0/8", "static"), "Deny"},
@@ -1502,7 +1505,7 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         {"an undefined access list passes all", *ios, "router ospf 1 distribute-list out", route("11.0.0.0/8", "static"),
          "Permit"},
         {"the peer group's map", *ios, "bgp neighbor 192.0.2.2 out", route("11.0.0.0/8", "bgp"), "Deny"},
-        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit"},
+        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit", false},
         {"the first policy rejects the rest", *junos, "protocols ospf export, routes of direct", route("10.1.0.0/16", "direct"),
          "Deny"},
         {"the first policy accepts", *junos, "protocols ospf export, routes of static", route("10.1.0.0/16", "static"), "Permit"},
@@ -1519,6 +1522,10 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         SCOPED_TRACE(c.name);
         const auto it =
             std::find_if(c.cfg.routes.begin(), c.cfg.routes.end(), [&](const RouteApplication &a) { return a.what == c.where; });
+        if (!c.applied) {
+            EXPECT_EQ(it, c.cfg.routes.end()) << c.where;
+            continue;
+        }
         ASSERT_NE(it, c.cfg.routes.end()) << c.where;
         Route r = c.route;
         if (!it->base.to.protocol.empty()) r.to.protocol = it->base.to.protocol;

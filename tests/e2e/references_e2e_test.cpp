@@ -106,8 +106,7 @@ const char *const kJunos = "set system host-name ref-j\n"
 
 /* Route references to what the file does not define, the smallest form of each per vendor:
  * IOS default routes through a route map and a neighbour's prefix list; IOS-XR attach points of
- * route policies; JunOS import and export chains; ScreenOS route maps of a neighbour and of a
- * route exchange. */
+ * route policies; JunOS import and export chains. */
 const char *const kIosRoutes = "hostname ref-ios2\n"
                                "interface GigabitEthernet0/0\n"
                                " ip address 10.1.0.1 255.255.255.0\n"
@@ -154,15 +153,6 @@ const char *const kJunosRoutes = "set system host-name ref-j2\n"
                                  "set protocols bgp group G export [ NOEXP P1 ]\n"
                                  "set protocols bgp group G import P1\n";
 
-const char *const kScreenosRoutes = "set hostname ref-ns\n"
-                                    "set vrouter \"trust-vr\" protocol bgp 65010\n"
-                                    "set vrouter \"trust-vr\" protocol bgp neighbor 198.51.100.1 remote-as 65020\n"
-                                    "set vrouter \"trust-vr\" protocol bgp neighbor 198.51.100.1 route-map \"NOPE-IN\" in\n"
-                                    "set vrouter \"trust-vr\" protocol bgp neighbor 198.51.100.1 enable\n"
-                                    "set vrouter \"trust-vr\"\n"
-                                    "set export-to vrouter \"untrust-vr\" route-map \"NOPE-EX\" protocol static\n"
-                                    "exit\n";
-
 const test_support::ImportRun &imported() {
     static const test_support::ImportRun run = test_support::import_files(PELLARIN_E2E_BIN, "references",
                                                                           {{"cisco/ref-asa.cfg", kAsa},
@@ -172,8 +162,7 @@ const test_support::ImportRun &imported() {
                                                                            {"juniper/ref-j.conf", kJunos},
                                                                            {"cisco/ref-ios2.cfg", kIosRoutes},
                                                                            {"cisco/ref-xr2.cfg", kXrRoutes},
-                                                                           {"juniper/ref-j2.conf", kJunosRoutes},
-                                                                           {"juniper/ref-ns.cfg", kScreenosRoutes}});
+                                                                           {"juniper/ref-j2.conf", kJunosRoutes}});
     return run;
 }
 
@@ -375,7 +364,7 @@ void route_names(const json &v, std::vector<std::string> &out) {
  * redistributed or originated: each reference gives what the device does with the missing name
  * and is reported at its line with what the model now does. IOS originates no default route
  * through a route map it does not hold (saved as a map with no clause, which denies every route)
- * and filters nothing through a prefix list it does not hold; IOS-XR, JunOS and ScreenOS commit
+ * and filters nothing through a prefix list it does not hold; IOS-XR and JunOS commit
  * no reference to a missing policy or route map, so the statement is left out (a JunOS chain
  * keeps the policies the file defines). */
 TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
@@ -410,10 +399,6 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
          "policy NOIMPORT not read: the file does not define it, and the device commits no chain naming a "
          "missing policy: the chain is left out, as if not written"},
         {"ref-j2.conf", 8, "policy NOEXP not read"},
-        {"ref-ns.cfg", 4,
-         "route map NOPE-IN not read: it is not defined in virtual router trust-vr, and the firewall commits no reference to a "
-         "missing route map: the neighbour keeps no inbound route map"},
-        {"ref-ns.cfg", 7, "left out: route map NOPE-EX is not defined in virtual router trust-vr"},
     };
     for (const auto &r : reports) {
         SCOPED_TRACE(std::string(r.file) + ":" + std::to_string(r.line));
@@ -428,7 +413,6 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         {"ref-xr2", {"PASS", "PASS"}},
         {"ref-j2",
          {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
-        {"ref-ns", {}},
     };
     for (const auto &k : kept) {
         SCOPED_TRACE(k.host);

@@ -112,7 +112,6 @@ public:
             }
         }
         for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
-        route_maps_undefined_settle();
         settle();
         return std::move(cfg_);
     }
@@ -802,9 +801,6 @@ private:
         } else if (iequals(what, "export-to") || iequals(what, "import-from")) {
             exchange_statement(vr, w, line);
         } else {
-            /* a route map's definition is not read, but its name tells the references to it
-             * from those to a route map the virtual router does not hold */
-            if (iequals(what, "route-map") && kw(w, 4, "name") && w.size() > 5) vr.route_maps.emplace_back(text::unquote(w[5]));
             not_taken();
         }
     }
@@ -947,7 +943,6 @@ private:
     void exchange_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
         if (!kw(w, 4, "vrouter") || w.size() < 6) return issue(w, 4, "no virtual router named", line);
         ScreenosRouteExchange x;
-        x.line = line;
         x.import = kw(w, 3, "import-from");
         x.vrouter = w[5];
         for (std::size_t j = 6; j < w.size(); ++j) {
@@ -1401,44 +1396,6 @@ private:
      * service a kept group names. A service (group) the rows cannot hold is taken out of the
      * service groups (the policies naming it hold its members in their entries) and reported
      * when no kept policy names it. */
-    /* A neighbour's "route-map R in|out" and an "export-to|import-from ... route-map R" naming a
-     * route map its virtual router does not define: the firewall commits no reference to a
-     * missing route map, so the neighbour keeps no route map of that direction and the exchange
-     * is not made, each reported. */
-    void route_maps_undefined_settle() {
-        for (ScreenosVrouter &vr : cfg_.screenos.vrouters) {
-            const auto held = [&vr](const std::string &n) {
-                return std::find(vr.route_maps.begin(), vr.route_maps.end(), n) != vr.route_maps.end();
-            };
-            std::erase_if(vr.exchanges, [&](const ScreenosRouteExchange &x) {
-                if (x.route_map.empty() || held(x.route_map)) return false;
-                text::add_issue(cfg_, x.import ? "import-from" : "export-to",
-                                "left out: route map " + x.route_map + " is not defined in virtual router " + vr.name +
-                                    ", and the firewall commits no route exchange naming a missing route map",
-                                x.line);
-                return true;
-            });
-            for (RoutingProcess &p : vr.processes)
-                for (std::vector<Neighbor> *peers : {&p.neighbors, &p.bgp_groups})
-                    for (Neighbor &n : *peers) {
-                        NetscreenPeer &ns = n.bgp.netscreen;
-                        std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
-                            if (st.kind != BgpPeerKind::policy || held(st.name)) return false;
-                            const char *direction = st.inbound ? "inbound" : "outbound";
-                            text::add_issue(cfg_, "neighbor route-map",
-                                            "route map " + st.name + " not read: it is not defined in virtual router " + vr.name +
-                                                ", and the firewall commits no reference to a missing route map: the "
-                                                "neighbour keeps no " +
-                                                direction + " route map",
-                                            st.line);
-                            return true;
-                        });
-                        for (std::string *name : {&ns.route_map_in, &ns.route_map_out})
-                            if (!held(*name)) name->clear();
-                    }
-        }
-    }
-
     void settle() {
         for (std::size_t k = 0; k < cfg_.pix.network_groups.size(); ++k)
             address_index_[cfg_.pix.network_groups[k].name].push_back(k);

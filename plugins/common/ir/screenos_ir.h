@@ -163,7 +163,6 @@ struct ScreenosRouteExchange {
     bool import = true;
     std::string vrouter, route_map, protocols;
     bool default_route = false;
-    int32_t line = 0;
 };
 
 struct ScreenosVrouter {
@@ -182,7 +181,6 @@ struct ScreenosVrouter {
     std::vector<ScreenosRouteExchange> exchanges;
     std::vector<StaticRoute> routes;
     std::vector<RoutingProcess> processes; /* "ospf", "bgp", "rip" */
-    std::vector<std::string> route_maps;   /* the route maps "route-map name R ..." defines (not read) */
 };
 
 /* A service group no service group row holds (a member with a source port, another protocol, an
