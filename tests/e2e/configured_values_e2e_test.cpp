@@ -320,6 +320,10 @@ routing-instances {
         }
     }
 }
+policy-options {
+    policy-statement RIP-OUT { then accept; }
+    policy-statement RIP-NBR-IN { then accept; }
+}
 )";
 
 const char *const kIgpSet = R"(set system host-name igp-j
@@ -344,6 +348,8 @@ set routing-instances CUST vrf-target target:65000:1
 set routing-instances CUST protocols ospf reference-bandwidth 1g
 set routing-instances CUST protocols ospf external-preference 170
 set routing-instances CUST protocols ospf area 0.0.0.0 interface ge-0/0/1.0
+set policy-options policy-statement RIP-OUT then accept
+set policy-options policy-statement RIP-NBR-IN then accept
 )";
 
 /* The "Process Parameters" row of the OSPF process of `vrf` ("" the main instance). */

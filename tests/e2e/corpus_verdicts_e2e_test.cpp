@@ -74,19 +74,8 @@ const std::vector<Known> kKnown = {
     {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
     /* a class left out, or one the file does not define, named by a class or a policy */
     {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
-    /* a route map, route policy, prefix list or JunOS policy the file does not define */
-    {"lv-apply-ios.cfg", "bgp neighbor 192.0.2.2 in", 0, kUndefined},
-    {"rp-bgp1.cfg", "bgp neighbor 10.125.1.3 *", 0, kUndefined},
-    {"rp-bgp1.cfg", "saved route map DEFAULT-OUT", 0, kUndefined},
-    {"juniper_bgp", "bgp neighbor *", 0, kUndefined},
-    {"juniper_bgp", "saved route map *", 0, kUndefined},
-    {"apply-groups-lists", "saved route map P", 0, kUndefined},
+    /* a ScreenOS neighbour's or route exchange's route map its virtual router does not define */
     {"ns-edge.cfg", "saved route map *", 0, kUndefined},
-    {"bp-xr2.cfg", "saved route map B", 0, kUndefined},
-    {"ios_xr_bgp", "saved route map REDISTRIBUTE_STATIC_POLICY", 0, kUndefined},
-    {"ios_xr_ospf", "saved route map ospf_default_ipv4", 0, kUndefined},
-    {"xr-ospf-vrf-grammar", "saved route map RP", 0, kUndefined},
-    {"bgp-default-import-export", "saved route map *", 0, kUndefined},
     /* a process's distribute list naming a list the file does not define (or whose lines the
      * router refuses) */
     {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
@@ -1505,6 +1494,7 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         const char *where;
         Route route;
         const char *verdict;
+        bool applied = true; /* false: the parsed form keeps no filter there, passing every route */
     } routes[] = {
         {"the map redistributes", *ios, "router ospf 1 redistribute static", route("10.1.0.0/16", "static"), "Permit"},
         {"the map's implicit deny", *ios, "router ospf 1 redistribute static", route("11.0.0.0/8", "static"), "Deny"},
@@ -1515,7 +1505,7 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         {"an undefined access list passes all", *ios, "router ospf 1 distribute-list out", route("11.0.0.0/8", "static"),
          "Permit"},
         {"the peer group's map", *ios, "bgp neighbor 192.0.2.2 out", route("11.0.0.0/8", "bgp"), "Deny"},
-        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit"},
+        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit", false},
         {"the first policy rejects the rest", *junos, "protocols ospf export, routes of direct", route("10.1.0.0/16", "direct"),
          "Deny"},
         {"the first policy accepts", *junos, "protocols ospf export, routes of static", route("10.1.0.0/16", "static"), "Permit"},
@@ -1532,6 +1522,10 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         SCOPED_TRACE(c.name);
         const auto it =
             std::find_if(c.cfg.routes.begin(), c.cfg.routes.end(), [&](const RouteApplication &a) { return a.what == c.where; });
+        if (!c.applied) {
+            EXPECT_EQ(it, c.cfg.routes.end()) << c.where;
+            continue;
+        }
         ASSERT_NE(it, c.cfg.routes.end()) << c.where;
         Route r = c.route;
         if (!it->base.to.protocol.empty()) r.to.protocol = it->base.to.protocol;

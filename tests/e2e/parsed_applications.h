@@ -505,12 +505,16 @@ inline std::vector<std::pair<RouteFilter, int>> ios_peer_filters(const rtrcfg::N
 }
 
 /* The policies of one JunOS BGP level (the protocol, a group, a neighbour) of a direction, in
- * order, each with its line: the "import"/"export" statements of the level are one list. */
-inline std::vector<std::pair<std::string, int>> junos_level_policies(const rtrcfg::BgpPeer &level, bool out) {
+ * order, each with its line: the "import"/"export" statements of the level are one list. JunOS
+ * commits no chain naming a policy the file does not define (`defined`): of such a chain the
+ * policies the file defines are taken, and a level left with none names no chain. */
+inline std::vector<std::pair<std::string, int>> junos_level_policies(const rtrcfg::BgpPeer &level, bool out,
+                                                                     const std::set<std::string> &defined) {
     std::vector<std::pair<std::string, int>> names;
     for (const rtrcfg::BgpPeerStatement &st : level.statements)
         if (st.kind == rtrcfg::BgpPeerKind::junos_policy && st.inbound == !out)
-            for (const std::string &n : st.names) names.push_back({n, st.line});
+            for (const std::string &n : st.names)
+                if (defined.count(n) != 0) names.push_back({n, st.line});
     return names;
 }
 
@@ -529,6 +533,10 @@ inline std::vector<RouteApplication> bgp_peer_filters(const rtrcfg::DeviceConfig
         std::map<std::string, const rtrcfg::Neighbor *> groups;
         for (const rtrcfg::Neighbor &n : p.neighbors)
             if (n.is_group) groups[n.peer] = &n;
+        std::set<std::string> defined; /* the JunOS policies of the file */
+        for (const rtrcfg::JunosPolicyLine &l : c.junos_policy)
+            if (l.kind == rtrcfg::JunosPolicyLine::Kind::policy || l.kind == rtrcfg::JunosPolicyLine::Kind::policy_term)
+                defined.insert(l.name);
         for (const rtrcfg::Neighbor &n : p.neighbors) {
             if (n.is_group || !n.is_address || !n.vrf.empty() || n.template_kind != 0) continue;
             if (std::any_of(n.bgp.statements.begin(), n.bgp.statements.end(),
@@ -553,9 +561,9 @@ inline std::vector<RouteApplication> bgp_peer_filters(const rtrcfg::DeviceConfig
                 if (c.junos()) {
                     a.chain = true;
                     a.default_passes = {outbound ? "bgp" : "*"};
-                    std::vector<std::pair<std::string, int>> names = junos_level_policies(n.bgp, outbound);
-                    if (names.empty() && group != nullptr) names = junos_level_policies(group->bgp, outbound);
-                    if (names.empty()) names = junos_level_policies(p.bgp.defaults, outbound);
+                    std::vector<std::pair<std::string, int>> names = junos_level_policies(n.bgp, outbound, defined);
+                    if (names.empty() && group != nullptr) names = junos_level_policies(group->bgp, outbound, defined);
+                    if (names.empty()) names = junos_level_policies(p.bgp.defaults, outbound, defined);
                     for (const auto &[name, line] : names) {
                         a.filters.push_back({RouteFilter::Kind::route_map, name});
                         a.lines.push_back(line);

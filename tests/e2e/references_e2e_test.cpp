@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -102,13 +104,65 @@ const char *const kJunos = "set system host-name ref-j\n"
                            "set firewall family inet filter SHORT term a from packet-length 0-64\n"
                            "set firewall family inet filter SHORT term a then accept\n";
 
+/* Route references to what the file does not define, the smallest form of each per vendor:
+ * IOS default routes through a route map and a neighbour's prefix list; IOS-XR attach points of
+ * route policies; JunOS import and export chains. */
+const char *const kIosRoutes = "hostname ref-ios2\n"
+                               "interface GigabitEthernet0/0\n"
+                               " ip address 10.1.0.1 255.255.255.0\n"
+                               "ip prefix-list PL-OK seq 5 permit 10.0.0.0/8 le 24\n"
+                               "router ospf 1\n"
+                               " network 10.0.0.0 0.255.255.255 area 0\n"
+                               " default-information originate always route-map NOPE-DEF\n"
+                               "router bgp 65000\n"
+                               " neighbor 10.1.0.2 remote-as 65001\n"
+                               " neighbor 10.1.0.2 default-originate route-map NOPE-ORIG\n"
+                               " neighbor 10.1.0.2 prefix-list NOPE-PL in\n"
+                               " neighbor 10.1.0.2 prefix-list PL-OK out\n"
+                               "end\n";
+
+const char *const kXrRoutes = "hostname ref-xr2\n"
+                              "route-policy PASS\n"
+                              "  pass\n"
+                              "end-policy\n"
+                              "!\n"
+                              "router ospf 1\n"
+                              " default-information originate route-policy NOPE-DEF\n"
+                              " redistribute connected route-policy NOPE-RED\n"
+                              " redistribute static route-policy PASS\n"
+                              "!\n"
+                              "router bgp 65000\n"
+                              " address-family ipv4 unicast\n"
+                              "  redistribute connected route-policy NOPE-BGP\n"
+                              "  aggregate-address 10.0.0.0/8 route-policy NOPE-AGG\n"
+                              " !\n"
+                              " neighbor 10.1.0.2\n"
+                              "  remote-as 65001\n"
+                              "  address-family ipv4 unicast\n"
+                              "   route-policy NOPE-IN in\n"
+                              "   route-policy PASS out\n"
+                              "end\n";
+
+const char *const kJunosRoutes = "set system host-name ref-j2\n"
+                                 "set policy-options policy-statement P1 term a from protocol static\n"
+                                 "set policy-options policy-statement P1 term a then accept\n"
+                                 "set protocols ospf export [ P1 NOEXPORT ]\n"
+                                 "set protocols bgp group G type external\n"
+                                 "set protocols bgp group G peer-as 65001\n"
+                                 "set protocols bgp group G neighbor 10.1.0.2 import NOIMPORT\n"
+                                 "set protocols bgp group G export [ NOEXP P1 ]\n"
+                                 "set protocols bgp group G import P1\n";
+
 const test_support::ImportRun &imported() {
     static const test_support::ImportRun run = test_support::import_files(PELLARIN_E2E_BIN, "references",
                                                                           {{"cisco/ref-asa.cfg", kAsa},
                                                                            {"cisco/ref-ios.cfg", kIos},
                                                                            {"cisco/ref-nx.cfg", kNx},
                                                                            {"cisco/ref-xr.cfg", kXr},
-                                                                           {"juniper/ref-j.conf", kJunos}});
+                                                                           {"juniper/ref-j.conf", kJunos},
+                                                                           {"cisco/ref-ios2.cfg", kIosRoutes},
+                                                                           {"cisco/ref-xr2.cfg", kXrRoutes},
+                                                                           {"juniper/ref-j2.conf", kJunosRoutes}});
     return run;
 }
 
@@ -257,13 +311,20 @@ TEST(References, JunosFilterWithEveryTermLeftOutDiscardsEverything) {
  * no clause, so it denies every route, and each reference is reported. */
 TEST(References, UndefinedRouteMapsDenyEveryRoute) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
-    const rv::Evaluator maps(routing("ref-ios"));
     rv::Route r;
     r.prefix = "10.2.0.0/24";
     r.protocol = "connected";
-    for (const char *name : {"NOPE-MAP", "NOPE-BGP"}) {
+    rv::Route default_route;
+    default_route.prefix = "0.0.0.0/0";
+    default_route.protocol = "static";
+    /* a redistribution's and a neighbour's; a default route's (ref-ios2: originated through
+     * "default-information originate always route-map", sent through "default-originate") */
+    for (const auto &[host, name, route] :
+         {std::tuple{"ref-ios", "NOPE-MAP", r}, std::tuple{"ref-ios", "NOPE-BGP", r},
+          std::tuple{"ref-ios2", "NOPE-DEF", default_route}, std::tuple{"ref-ios2", "NOPE-ORIG", default_route}}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, r, rv::Ending::implicit_deny))), "reject");
+        const rv::Evaluator maps(routing(host));
+        EXPECT_EQ(std::string(rv::verdict_name(maps.verdict(name, route, rv::Ending::implicit_deny))), "reject");
     }
     EXPECT_TRUE(said(reports_at("ref-ios.cfg", 21),
                      "route map NOPE-MAP not read: the file does not define it, and the router "
@@ -284,6 +345,96 @@ TEST(References, EveryLeftOutDenyClauseSaysWhereItsRoutesGo) {
             said(reports_at("ref-ios.cfg", line), clause + ": left out: traffic this entry denied now meets the next entries"))
             << listed(reports_at("ref-ios.cfg", line));
     }
+}
+
+/* The route maps and policies every place of a node names ("Route Map / Route Policy", a
+ * ScreenOS route exchange's "Route Map"), in order. */
+void route_names(const json &v, std::vector<std::string> &out) {
+    if (v.is_array())
+        for (const json &x : v) route_names(x, out);
+    if (!v.is_object()) return;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if ((it.key() == "Route Map / Route Policy" || it.key() == "Route Map") && it.value().is_string())
+            out.push_back(it.value().get<std::string>());
+        route_names(it.value(), out);
+    }
+}
+
+/* A route map, policy or prefix list a file does not define, named where routes are taken, sent,
+ * redistributed or originated: each reference gives what the device does with the missing name
+ * and is reported at its line with what the model now does. IOS originates no default route
+ * through a route map it does not hold (saved as a map with no clause, which denies every route)
+ * and filters nothing through a prefix list it does not hold; IOS-XR and JunOS commit
+ * no reference to a missing policy or route map, so the statement is left out (a JunOS chain
+ * keeps the policies the file defines). */
+TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const struct {
+        const char *file;
+        int line;
+        const char *report;
+    } reports[] = {
+        {"ref-ios2.cfg", 7,
+         "route map NOPE-DEF not read: the file does not define it, and the router originates no default route through it: "
+         "saved with no clause, denying every route"},
+        {"ref-ios2.cfg", 10,
+         "route map NOPE-ORIG not read: the file does not define it, and the router sends the neighbour no "
+         "default route through it"},
+        {"ref-ios2.cfg", 11,
+         "prefix list NOPE-PL not read: the file does not define it, and the router passes every route through a prefix list "
+         "it does not hold: the neighbour keeps no inbound prefix list"},
+        {"ref-xr2.cfg", 7,
+         "left out: route policy NOPE-DEF is not defined in the file, and the router commits no statement attaching it, so the "
+         "process originates no default route"},
+        {"ref-xr2.cfg", 8, "left out: route policy NOPE-RED is not defined in the file"},
+        {"ref-xr2.cfg", 13, "left out: route policy NOPE-BGP is not defined in the file"},
+        {"ref-xr2.cfg", 14,
+         "left out: route policy NOPE-AGG is not defined in the file, and the router commits no "
+         "statement attaching it, so the process makes no such aggregate"},
+        {"ref-xr2.cfg", 19, "so the neighbour keeps no inbound policy"},
+        {"ref-j2.conf", 4,
+         "policy NOEXPORT not read: the file does not define it, and the device commits no chain naming a missing policy: the "
+         "chain keeps the policies the file defines"},
+        {"ref-j2.conf", 7,
+         "policy NOIMPORT not read: the file does not define it, and the device commits no chain naming a "
+         "missing policy: the chain is left out, as if not written"},
+        {"ref-j2.conf", 8, "policy NOEXP not read"},
+    };
+    for (const auto &r : reports) {
+        SCOPED_TRACE(std::string(r.file) + ":" + std::to_string(r.line));
+        EXPECT_TRUE(said(reports_at(r.file, r.line), r.report)) << r.report << "\n" << listed(reports_at(r.file, r.line));
+    }
+    /* the names kept resolve; the missing ones are kept only where IOS denies every route */
+    const struct {
+        const char *host;
+        std::vector<std::string> names; /* the references saved, sorted */
+    } kept[] = {
+        {"ref-ios2", {"NOPE-DEF", "NOPE-ORIG"}},
+        {"ref-xr2", {"PASS", "PASS"}},
+        {"ref-j2",
+         {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
+    };
+    for (const auto &k : kept) {
+        SCOPED_TRACE(k.host);
+        std::vector<std::string> names;
+        route_names(attributes(k.host), names);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, k.names);
+    }
+    /* the neighbour filters inbound through nothing, outbound through the prefix list defined */
+    const json *af = rv::peer_family(attributes("ref-ios2"), "10.1.0.2");
+    ASSERT_NE(af, nullptr);
+    const json &filters = pv::first_row(*af, "Route Filters");
+    EXPECT_EQ(pv::cell(filters, "Receive Prefix/Distribute List"), "") << af->dump();
+    EXPECT_EQ(pv::cell(filters, "Send Prefix/Distribute List"), "PL-OK") << af->dump();
+    /* a JunOS neighbour's chain of no policy the file defines is left out: the neighbour takes
+     * its group's, as where it names none */
+    const json *j = rv::peer_family(attributes("ref-j2"), "10.1.0.2");
+    ASSERT_NE(j, nullptr);
+    std::vector<std::string> in;
+    for (const json &p : table(*j, "Routing Policies"))
+        if (pv::cell(p, "Applicable Direction") == "In") in.push_back(pv::cell(p, "Route Map / Route Policy"));
+    EXPECT_EQ(in, std::vector<std::string>{"P1"}) << j->dump();
 }
 
 } // namespace

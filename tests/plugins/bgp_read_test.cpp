@@ -456,7 +456,10 @@ TEST(BgpRead, ProcessStatementFormsReadOrReported) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
-        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios(std::string("hostname r1\nrouter bgp 65001\n ") + c.statement + "\n");
+        /* the route policy an aggregate names is defined: the router commits no aggregate naming
+         * one it does not hold */
+        const rtrcfg::DeviceConfig cfg =
+            rtrcfg::parse_ios(std::string("hostname r1\nroute-policy AGG\nend-policy\nrouter bgp 65001\n ") + c.statement + "\n");
         ASSERT_EQ(cfg.processes.size(), 1u);
         ASSERT_EQ(cfg.processes[0].bgp.statements.size(), 1u);
         const rtrcfg::BgpProcessStatement &st = cfg.processes[0].bgp.statements[0];

@@ -253,7 +253,9 @@ TEST(IgpFormsRead, NxosHsrpInterfaceWords) {
 
 /* The statements of one process of `protocol` made of `lines` (each " STATEMENT\n"). */
 std::vector<ProcStatement> process_statements(const std::string &header, const std::string &lines) {
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r\n" + header + "\n" + lines);
+    /* the route policy the statements name is defined: IOS-XR commits no statement attaching one
+     * it does not hold */
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r\nroute-policy RP\nend-policy\n" + header + "\n" + lines);
     EXPECT_FALSE(cfg.processes.empty());
     return cfg.processes.empty() ? std::vector<ProcStatement>{} : cfg.processes[0].statements.list;
 }

@@ -260,7 +260,8 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
                                                          "set protocols rip holddown 200\n"                              // 12
                                                          "set protocols rip traceoptions file rip.log\n"                 // 13
                                                          "set protocols rip group G neighbor ge-0/0/0.0 peer 10.0.0.2\n" // 14
-                                                         "set protocols rip group G neighbor ge-0/0/0.0 peer far\n");    // 15
+                                                         "set protocols rip group G neighbor ge-0/0/0.0 peer far\n"      // 15
+                                                         "set policy-options policy-statement NI then accept\n");        // 16
     const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
     ASSERT_NE(ospf, nullptr);
     /* preferences: intra- and inter-area, then external; SPF waits in whole seconds, rounded up */
@@ -295,18 +296,26 @@ TEST(ProcessRead, JunosOspfOptionsAndRipStatementsReadOrReported) {
  * blank (alone or in a list), a RIP group's and its export policy's. Cut at the blank, the
  * OSPF policies were two policies nothing defines and the RIP group's values found no group. */
 TEST(ProcessRead, JunosQuotedPolicyAndGroupNamesAreOneWord) {
-    const char *set_text = "set system host-name j1\n"                                            // 1
-                           "set protocols ospf export \"reject bad\"\n"                           // 2
-                           "set protocols ospf import [ \"tag it\" OTHER ]\n"                     // 3
-                           "set protocols rip group \"rip one\" export \"rip out\"\n"             // 4
-                           "set protocols rip group \"rip one\" receive version-2\n"              // 5
-                           "set protocols rip group \"rip one\" neighbor ge-0/0/1.0 send none\n"; // 6
-    const char *braces_text = "system { host-name j1; }\n"                                        // 1
-                              "protocols { ospf { export \"reject bad\";\n"                       // 2
-                              "import [ \"tag it\" OTHER ]; }\n"                                  // 3
-                              "rip { group \"rip one\" { export \"rip out\";\n"                   // 4
-                              "receive version-2;\n"                                              // 5
-                              "neighbor ge-0/0/1.0 { send none; } } } }\n";                       // 6
+    const char *set_text = "set system host-name j1\n"                                           // 1
+                           "set protocols ospf export \"reject bad\"\n"                          // 2
+                           "set protocols ospf import [ \"tag it\" OTHER ]\n"                    // 3
+                           "set protocols rip group \"rip one\" export \"rip out\"\n"            // 4
+                           "set protocols rip group \"rip one\" receive version-2\n"             // 5
+                           "set protocols rip group \"rip one\" neighbor ge-0/0/1.0 send none\n" // 6
+                           "set policy-options policy-statement \"reject bad\" then reject\n"
+                           "set policy-options policy-statement \"tag it\" then accept\n"
+                           "set policy-options policy-statement OTHER then accept\n"
+                           "set policy-options policy-statement \"rip out\" then accept\n";
+    const char *braces_text = "system { host-name j1; }\n"                      // 1
+                              "protocols { ospf { export \"reject bad\";\n"     // 2
+                              "import [ \"tag it\" OTHER ]; }\n"                // 3
+                              "rip { group \"rip one\" { export \"rip out\";\n" // 4
+                              "receive version-2;\n"                            // 5
+                              "neighbor ge-0/0/1.0 { send none; } } } }\n"      // 6
+                              "policy-options { policy-statement \"reject bad\" { then reject; }\n"
+                              "policy-statement \"tag it\" { then accept; }\n"
+                              "policy-statement OTHER { then accept; }\n"
+                              "policy-statement \"rip out\" { then accept; } }\n";
     for (const char *text : {set_text, braces_text}) {
         SCOPED_TRACE(text);
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_junos(text);

@@ -141,7 +141,9 @@ TEST_F(BgpPeersTest, LaterRouteMapOfADirectionReplacesTheEarlier) {
          "  address-family ipv4 unicast\n"
          "   route-policy A in\n"
          "   route-policy C out\n"
-         "   route-policy B in\n",
+         "   route-policy B in\n"
+         /* the policies are defined: the router commits no attach point naming one it lacks */
+         "route-policy A\nend-policy\nroute-policy B\nend-policy\nroute-policy C\nend-policy\n",
          "10.152.0.2",
          {"B"},
          {"C"}},
@@ -157,7 +159,8 @@ TEST_F(BgpPeersTest, LaterRouteMapOfADirectionReplacesTheEarlier) {
          "        }\n"
          "    }\n"
          "}\n"
-         "routing-options { autonomous-system 65001; }\n",
+         "routing-options { autonomous-system 65001; }\n"
+         "policy-options { policy-statement A { then next policy; } policy-statement B { then accept; } }\n",
          "10.153.0.2",
          {"A", "B"},
          {}},
@@ -324,7 +327,9 @@ TEST_F(BgpPeersTest, IosXrNeighborGroupChainsAndSwitchesTurnedOff) {
                                   " !\n"
                                   " neighbor 10.0.0.4\n"
                                   "  use neighbor-group LOOP-B\n"
-                                  " !\n");
+                                  " !\n"
+                                  "route-policy BASE-IN\n"
+                                  "end-policy\n");
     ASSERT_NE(desc, nullptr);
     const RtrT_BGP_Neighbor *member = peer_of(desc, "10.0.0.2");
     ASSERT_NE(member, nullptr);
@@ -384,7 +389,9 @@ TEST_F(BgpPeersTest, SessionAndFamilyGroupChainsReachTheNeighbour) {
                    "  address-family ipv4 unicast\n"
                    "   use af-group AF-EDGE\n"
                    "  !\n"
-                   " !\n"},
+                   " !\n"
+                   "route-policy IN-POL\n"
+                   "end-policy\n"},
         {"nx-os", "hostname nx4\n"
                   "feature bgp\n"
                   "router bgp 65230\n"

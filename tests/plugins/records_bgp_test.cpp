@@ -232,7 +232,10 @@ TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType) {
                                   "set protocols bgp group IBGP export NHS\n"
                                   "set protocols bgp group IBGP import [ A B ]\n"
                                   "set protocols bgp group IBGP family inet unicast\n"
-                                  "set protocols bgp group IBGP neighbor 10.255.0.2\n");
+                                  "set protocols bgp group IBGP neighbor 10.255.0.2\n"
+                                  "set policy-options policy-statement NHS then next-hop self\n"
+                                  "set policy-options policy-statement A then next policy\n"
+                                  "set policy-options policy-statement B then accept\n");
     ASSERT_NE(desc, nullptr);
     RtrT_BGP *bgp = desc->bgp_ptr;
     ASSERT_NE(bgp, nullptr);
@@ -368,7 +371,11 @@ TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers) {
                      " !\n"
                      " neighbor 10.0.0.4\n"
                      "  remote-as 65004\n"
-                     "  use session-group MISSING\n";
+                     "  use session-group MISSING\n"
+                     "route-policy FROM-PEER\n"
+                     "end-policy\n"
+                     "route-policy OWN\n"
+                     "end-policy\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
     ASSERT_EQ(cfg.processes.size(), 1u);
     for (const rtrcfg::Neighbor &n : cfg.processes[0].neighbors)

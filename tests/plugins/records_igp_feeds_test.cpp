@@ -459,6 +459,11 @@ TEST_F(IgpFeedsTest, IsisProcessStatementsOfBothSyntaxes) {
                                "        level 2 authentication-key \"k2\";\n"
                                "        interface ge-0/0/0.0;\n"
                                "    }\n"
+                               "}\n"
+                               "policy-options {\n"
+                               "    policy-statement IMP { then accept; }\n"
+                               "    policy-statement EXP1 { then accept; }\n"
+                               "    policy-statement EXP2 { then accept; }\n"
                                "}\n",
                                "j1.conf");
     ASSERT_NE(j, nullptr);

@@ -274,7 +274,9 @@ TEST_F(IgpFormsTest, OspfDefaultRoutePolicyAndItsRemoval) {
                              "interface GigabitEthernet0/0\n"
                              " ip address 10.0.0.1 255.255.255.0\n"
                              "route-map DEF permit 10\n"
-                             " match ip address 1\n";
+                             " match ip address 1\n"
+                             "route-policy RP\n"
+                             "end-policy\n";
     struct Case {
         const char *name, *statements;
         int32_t status; /* 0 none, 1 originate, 2 always */
@@ -285,7 +287,9 @@ TEST_F(IgpFormsTest, OspfDefaultRoutePolicyAndItsRemoval) {
     const int32_t type_2 = 1;
     const Case cases[] = {
         {"IOS route map", " default-information originate always route-map DEF\n", 2, type_2, "DEF", 0},
-        {"a route map the file lacks", " default-information originate route-map NONE\n", 1, type_2, nullptr, 1},
+        /* the router originates no default route through a map it does not hold: saved with no
+         * clause (the reader reports it, the builder has nothing to say) */
+        {"a route map the file lacks", " default-information originate route-map NONE\n", 1, type_2, "NONE", 0},
         {"IOS-XR route policy", " default-information originate route-policy RP\n", 1, type_2, "RP", 0},
         {"removed", " default-information originate always metric-type 1\n no default-information originate\n", 0, type_2,
          nullptr, 0},
@@ -747,7 +751,7 @@ TEST_F(IgpLineAccounting, EveryLineOfTheIgpFamiliesIsReadOrReported) {
              {"   cost 20", 'r'},
              {"   passive disable", 'r'},
              {"   bfd fast-detect", 'p'},
-             {" default-information originate route-policy RP", 'r'},
+             {" default-information originate route-policy RP", 'p'}, /* a policy the file does not define: left out */
              {" no default-information originate", 'r'},
              {"router isis CORE", 'r'},
              {" address-family ipv4 unicast", 'n'},

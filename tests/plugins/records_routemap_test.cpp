@@ -212,13 +212,12 @@ TEST_F(RouteMapRecordsTest, IosXrRoutePolicyReferenceIsNoRouteMap) {
                                                  " redistribute static route-policy UNDEFINED\n"
                                                  " area 0\n"));
     ASSERT_NE(d, nullptr);
-    for (const char *name : {"CONN", "UNDEFINED"}) {
-        SCOPED_TRACE(name);
-        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, name);
-        ASSERT_NE(p, nullptr) << "the redistribution names its policy";
-        EXPECT_EQ(p->type_code, RTRC_POLICY_TYPE_REFERENCE);
-        EXPECT_EQ(prg_list_size(p->term_lptr), 0);
-    }
+    RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "CONN");
+    ASSERT_NE(p, nullptr) << "the redistribution names its policy";
+    EXPECT_EQ(p->type_code, RTRC_POLICY_TYPE_REFERENCE);
+    EXPECT_EQ(prg_list_size(p->term_lptr), 0);
+    /* the router commits no redistribution attaching a policy it does not hold */
+    EXPECT_EQ(Rtr_Description_Policy_By_Label_Access(d, "UNDEFINED"), nullptr);
 }
 
 // Every route-map clause, match and set of the campus border routers reaches the records.

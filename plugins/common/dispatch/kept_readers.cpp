@@ -202,16 +202,21 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
     }
 }
 
-/* The route maps statements name that the file does not define: "redistribute ... route-map R"
- * and a BGP neighbour's (or group's) "route-map R in|out". The router takes no route through a
- * route map it does not hold: it redistributes none, and takes none from or gives none to the
- * neighbour. Each reference is reported, and the map noted for the builder, which makes it a
- * route map with no clause (its implicit deny takes every route). IOS-XR route policies are not
- * read, and are left alone. */
+/* The route maps statements name that the file does not define: "redistribute ... route-map R",
+ * a BGP neighbour's (or group's, or template's) "route-map R in|out" and "default-originate
+ * route-map R", and "default-information originate [always] ... route-map R". The router takes
+ * no route through a route map it does not hold: it redistributes none, takes none from or gives
+ * none to the neighbour, and originates no default route (the map is the condition the default
+ * must meet, "always" or not). Each reference is reported, and the map noted for the builder,
+ * which makes it a route map with no clause (its implicit deny takes every route). A neighbour's
+ * "prefix-list P in|out" naming a prefix list the file does not define filters nothing: the
+ * neighbour keeps no prefix list of that direction, reported. IOS-XR route policies are settled
+ * by route_policy_references_undefined. */
 void route_map_references_undefined(DeviceConfig &cfg) {
     if (cfg.ios_xr) return;
     std::unordered_set<std::string> defined;
     for (const RouteMapClause &c : cfg.route_maps) defined.insert(c.name);
+    const RouteMapListNames lists(cfg);
     const auto check = [&](const std::string &name, const char *statement, const char *what, int32_t line) {
         if (name.empty() || defined.contains(name)) return;
         text::add_issue(cfg, statement,
@@ -226,18 +231,87 @@ void route_map_references_undefined(DeviceConfig &cfg) {
             if (o.kind == RedistOptionKind::route_map && o.value != 1) /* 1: an IOS-XR route policy */
                 check(o.name, "redistribute", "redistributes no route", line);
     };
-    const auto peers = [&](const std::vector<Neighbor> &neighbors) {
-        for (const Neighbor &n : neighbors)
+    const auto peers = [&](std::vector<Neighbor> &neighbors) {
+        for (Neighbor &n : neighbors) {
             for (const BgpPeerStatement &st : n.bgp.statements)
-                if (st.kind == BgpPeerKind::policy && st.what != "route-policy") /* IOS-XR: not read */
+                if (st.kind == BgpPeerKind::policy && st.what != "route-policy") /* IOS-XR: settled apart */
                     check(st.name, "neighbor route-map",
                           st.inbound ? "takes no route from the neighbour" : "sends no route to the neighbour", st.line);
+                else if (st.kind == BgpPeerKind::default_originate)
+                    check(st.name, "neighbor default-originate", "sends the neighbour no default route", st.line);
+            std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
+                if (st.kind != BgpPeerKind::prefix_list || st.af != 1 || st.bad || st.not_read || lists.prefix_list(st.name))
+                    return false;
+                text::add_issue(cfg, "neighbor prefix-list",
+                                "prefix list " + st.name +
+                                    " not read: the file does not define it, and the router passes every route through a "
+                                    "prefix list it does not hold: the neighbour keeps no " +
+                                    (st.inbound ? "inbound" : "outbound") + " prefix list",
+                                st.line);
+                return true;
+            });
+        }
     };
-    for (const RoutingProcess &p : cfg.processes) {
-        for (const ProcStatement &st : p.statements.list) redistribution(st.redistribute, st.line);
+    for (RoutingProcess &p : cfg.processes) {
+        for (const ProcStatement &st : p.statements.list) {
+            redistribution(st.redistribute, st.line);
+            if (st.kind == ProcKind::default_originate && !st.form<ProcDefaultOriginate>().route_policy)
+                check(st.name, "default-information originate", "originates no default route", st.line);
+        }
         for (const BgpProcessStatement &st : p.bgp.statements) redistribution(st.redistribute, st.line);
         peers(p.neighbors);
         peers(p.bgp_groups);
+    }
+}
+
+/* The name of the IOS-XR route policy a "redistribute" statement attaches ("" none). */
+std::string redistribute_route_policy(const Redistribute &r) {
+    for (const RedistOption &o : r.options)
+        if (o.kind == RedistOptionKind::route_map && o.value == 1) return o.name;
+    return std::string();
+}
+
+/* IOS-XR statements attaching a route policy the file does not define: a BGP neighbour's (or
+ * neighbour group's) "route-policy P in|out", "redistribute ... route-policy P",
+ * "aggregate-address ... route-policy P" and "default-information originate ... route-policy P"
+ * (the words name a route policy: a file need hold no other IOS-XR form). The router refuses to
+ * commit an attach point naming a policy it does not hold, so the statement is not on the
+ * device: it is left out, reported with what the device does without it. */
+void route_policy_references_undefined(DeviceConfig &cfg) {
+    std::unordered_set<std::string> defined;
+    for (const PolicyListStatement &st : cfg.policy_lists)
+        if (st.kind == PolicyListStatement::Kind::route_policy) defined.insert(st.name);
+    const auto refused = [&](const std::string &name, std::string_view statement, std::string_view without, int32_t line) {
+        if (name.empty() || defined.contains(name)) return false;
+        text::add_issue(cfg, statement,
+                        "left out: route policy " + name +
+                            " is not defined in the file, and the router commits no statement attaching it, so " +
+                            std::string(without),
+                        line);
+        return true;
+    };
+    for (RoutingProcess &p : cfg.processes) {
+        std::erase_if(p.statements.list, [&](const ProcStatement &st) {
+            if (st.kind == ProcKind::default_originate && st.form<ProcDefaultOriginate>().route_policy)
+                return refused(st.name, "default-information originate", "the process originates no default route", st.line);
+            return st.kind == ProcKind::redistribute && refused(redistribute_route_policy(st.redistribute), "redistribute",
+                                                                "the process redistributes nothing here", st.line);
+        });
+        std::erase_if(p.bgp.statements, [&](const BgpProcessStatement &st) {
+            if (st.kind == BgpProcessKind::aggregate)
+                return refused(st.name, "aggregate-address", "the process makes no such aggregate", st.line);
+            return st.kind == BgpProcessKind::redistribute && refused(redistribute_route_policy(st.redistribute), "redistribute",
+                                                                      "the process redistributes nothing here", st.line);
+        });
+        for (std::vector<Neighbor> *peers : {&p.neighbors, &p.bgp_groups})
+            for (Neighbor &n : *peers)
+                std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
+                    return st.kind == BgpPeerKind::policy && st.what == "route-policy" &&
+                           refused(st.name, "neighbor route-policy",
+                                   st.inbound ? "the neighbour keeps no inbound policy"
+                                              : "the neighbour keeps no outbound policy",
+                                   st.line);
+                });
     }
 }
 
@@ -333,6 +407,7 @@ void read_ios(DeviceConfig &cfg) {
     switch_ports_read(cfg);
     read_process_statements(cfg);
     route_map_references_undefined(cfg);
+    route_policy_references_undefined(cfg);
     interface_settings_unread_report(cfg);
 }
 
@@ -369,6 +444,51 @@ void junos_filters_undefined_settle(DeviceConfig &cfg) {
         });
 }
 
+/* JunOS "import|export [ P ... ]" chains naming policies the file does not define: a BGP level's
+ * (the protocol, a group, a neighbour) and OSPF's, IS-IS's and RIP's (a RIP group's too). JunOS
+ * commits no chain naming a missing policy. A chain is kept with the policies the file defines,
+ * so that it passes no route they would not, each missing name reported; a chain left with none
+ * is left out, so that the level takes what it takes where it names no chain: the chain of the
+ * level above, else the protocol's default policy. */
+void junos_policy_chains_settle(DeviceConfig &cfg) {
+    std::unordered_set<std::string> defined;
+    for (const JunosPolicyLine &l : cfg.junos_policy)
+        if (l.kind == JunosPolicyLine::Kind::policy || l.kind == JunosPolicyLine::Kind::policy_term) defined.insert(l.name);
+    /* true when the chain is left with no policy */
+    const auto settle = [&](std::vector<std::string> &names, bool out, int32_t line) {
+        std::string missing;
+        std::size_t count = 0;
+        std::erase_if(names, [&](const std::string &n) {
+            if (defined.contains(n)) return false;
+            missing.append(count++ == 0 ? "" : " ").append(n);
+            return true;
+        });
+        if (count == 0) return false;
+        text::add_issue(
+            cfg, out ? "export" : "import",
+            std::string(count > 1 ? "policies " : "policy ") + missing + " not read: the file does not define " +
+                (count > 1 ? "them" : "it") + ", and the device commits no chain naming a missing policy: " +
+                (names.empty() ? "the chain is left out, as if not written" : "the chain keeps the policies the file defines"),
+            line);
+        return names.empty();
+    };
+    const auto peer = [&](BgpPeer &level) {
+        std::erase_if(level.statements, [&](BgpPeerStatement &st) {
+            return st.kind == BgpPeerKind::junos_policy && !st.bad && settle(st.names, !st.inbound, st.line);
+        });
+    };
+    for (RoutingProcess &p : cfg.processes) {
+        std::erase_if(p.statements.list, [&](ProcStatement &st) {
+            if (st.kind == ProcKind::route_policies) return settle(st.names, st.form<ProcSwitch>().on, st.line);
+            if (st.kind == ProcKind::rip_interface_policy) return settle(st.names, st.form<ProcRipScope>().outbound, st.line);
+            return false;
+        });
+        peer(p.bgp.defaults);
+        for (Neighbor &n : p.neighbors) peer(n.bgp);
+        for (Neighbor &n : p.bgp_groups) peer(n.bgp);
+    }
+}
+
 void read_junos(DeviceConfig &cfg) {
     bgp_read(cfg.processes, true);
     for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
@@ -388,6 +508,7 @@ void read_junos(DeviceConfig &cfg) {
     filter_lines_unread_report(cfg);
     switch_ports_read(cfg);
     read_process_statements(cfg);
+    junos_policy_chains_settle(cfg);
     mpls_junos_finish(cfg.mpls);
     interface_settings_unread_report(cfg);
 }

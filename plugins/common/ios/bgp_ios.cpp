@@ -396,7 +396,8 @@ bool prefix_at(Words w, std::size_t i, Address &out, std::size_t &used) {
 
 /* "aggregate-address A M [as-set] [summary-only] [suppress-map X] [advertise-map Y]
  * [attribute-map Z]": values[2] is 1 once the prefix is read. Words of no form (the IOS-XR
- * "route-policy P" of an aggregate among them) are reported. */
+ * "route-policy P" of an aggregate among them) are reported; the policy's name is kept in `name`,
+ * since the router commits no aggregate naming a policy it does not hold. */
 void aggregate_read(Words w, BgpProcessStatement &st) {
     Address prefix;
     std::size_t used = 0;
@@ -423,6 +424,9 @@ void aggregate_read(Words w, BgpProcessStatement &st) {
                 return;
             }
             st.maps.push_back(AggregateMapRef{static_cast<uint8_t>(which), std::string(w[++i])});
+        } else if (k == "route-policy" && !word(w, i + 1).empty()) {
+            st.name = w[++i];
+            unread.append(" route-policy ").append(st.name);
         } else {
             unread.append(" ").append(k);
         }
