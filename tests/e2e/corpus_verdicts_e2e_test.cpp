@@ -62,18 +62,12 @@ struct Known {
 };
 
 /* Why each difference is known: the work that mends it. */
-constexpr const char *kFirewallMapList =
-    "issue 117 item 1: a firewall route map's access list is looked up among the IOS lists only, so the clause is saved "
-    "without its match";
 constexpr const char *kUndefined =
     "issue 117 item 4: a reference to what the file does not define (or the model does not hold) is kept by name, "
     "unreported, instead of giving what the device does with it or being left out and reported";
 
 const std::vector<Known> kKnown = {
-    {"lv-apply-asa.cfg", "LV-CONN-OSPF", 0, kFirewallMapList},
-    {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
     /* a class left out, or one the file does not define, named by a class or a policy */
-    {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
     /* a route map, route policy, prefix list or JunOS policy the file does not define */
     {"lv-apply-ios.cfg", "bgp neighbor 192.0.2.2 in", 0, kUndefined},
     {"rp-bgp1.cfg", "bgp neighbor 10.125.1.3 *", 0, kUndefined},
@@ -87,12 +81,6 @@ const std::vector<Known> kKnown = {
     {"ios_xr_ospf", "saved route map ospf_default_ipv4", 0, kUndefined},
     {"xr-ospf-vrf-grammar", "saved route map RP", 0, kUndefined},
     {"bgp-default-import-export", "saved route map *", 0, kUndefined},
-    /* a process's distribute list naming a list the file does not define (or whose lines the
-     * router refuses) */
-    {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
-    {"iosOspfDistributeList", "router ospf * distribute-list *", 0, kUndefined},
-    {"rp-igp1.cfg", "router * distribute-list *", 0, kUndefined},
-    {"vrrp-hub.cfg", "router ospf 5 distribute-list in", 0, kUndefined},
 };
 
 /* The list or application a known difference names holds `list` (a "*" in it stands for any
@@ -444,7 +432,8 @@ public:
         if (!judged(l)) return;
         const json &routing = row0(attrs_, "IP Routing Parameters");
         route_verdicts::Trouble t;
-        const route_verdicts::Evaluator saved(routing, t);
+        route_verdicts::Evaluator saved(routing, t);
+        saved.firewall_lists(attrs_);
         const bool map = !prefix_list;
         if (map && saved.terms(l.name) < 0) {
             if (l.entries.empty() && l.left_out.empty()) judging.done();
