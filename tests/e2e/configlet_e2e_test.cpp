@@ -251,6 +251,27 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
     EXPECT_FALSE(has(shown, "Drop")) << shown;
 }
 
+// A configlet's interface filter naming a list neither the configlet nor the base configuration
+// defines filters nothing on the device: the interface keeps no filter of that direction, and the
+// statement is reported in the configlet file at its own line; a list the base defines is kept.
+TEST_F(ConfigletE2E, ConfigletAccessGroupOfAnUndefinedListIsReportedNotKept) {
+    fs::create_directories(dir_ / "net");
+    write_file(dir_ / "net" / "cag.cfg", "version 15.2\nhostname cag\n!\ninterface GigabitEthernet0/0\n"
+                                         " ip address 10.0.0.9 255.255.255.0\n!\naccess-list 101 permit ip any any\nend\n");
+    ASSERT_EQ(run("import --cisco net --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node cag",
+                            "set area_cmd \"interface GigabitEthernet0/0\\n ip access-group NOPE-CGT in\\n"
+                            " ip access-group 101 out\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, ".cgt)\n    line 2: ip access-group: access list NOPE-CGT not read: the file does not define it, "
+                           "and the router filters nothing through a list it does not hold: the interface keeps no "
+                           "inbound filter"))
+        << r.out;
+    const std::string shown = node("p.json", "cag");
+    EXPECT_FALSE(has(shown, "NOPE-CGT")) << shown;
+    EXPECT_TRUE(has(shown, "Send Filter = \"101\"")) << shown;
+}
+
 // A configlet is where a user removes a value: its "no" forms of a user, a TACACS+ host, a
 // syslog host, a line's transport, servers given by name, a dial peer and an interface's fair
 // queueing remove what the base configuration set, and the run counts them read.

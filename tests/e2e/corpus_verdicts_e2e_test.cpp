@@ -62,26 +62,13 @@ struct Known {
 };
 
 /* Why each difference is known: the work that mends it. */
-constexpr const char *kFirewallMapList =
-    "issue 117 item 1: a firewall route map's access list is looked up among the IOS lists only, so the clause is saved "
-    "without its match";
 constexpr const char *kUndefined =
     "issue 117 item 4: a reference to what the file does not define (or the model does not hold) is kept by name, "
     "unreported, instead of giving what the device does with it or being left out and reported";
 
 const std::vector<Known> kKnown = {
-    {"lv-apply-asa.cfg", "LV-CONN-OSPF", 0, kFirewallMapList},
-    {"lv-apply-asa.cfg", "router ospf 1 redistribute connected", 0, kFirewallMapList},
-    /* a class left out, or one the file does not define, named by a class or a policy */
-    {"lv-apply-ios.cfg", "saved traffic class LV-UNDEFINED", 0, kUndefined},
     /* a ScreenOS neighbour's or route exchange's route map its virtual router does not define */
     {"ns-edge.cfg", "saved route map *", 0, kUndefined},
-    /* a process's distribute list naming a list the file does not define (or whose lines the
-     * router refuses) */
-    {"ios-eigrp-distribute-list-prefix-list", "router eigrp 1 distribute-list *", 0, kUndefined},
-    {"iosOspfDistributeList", "router ospf * distribute-list *", 0, kUndefined},
-    {"rp-igp1.cfg", "router * distribute-list *", 0, kUndefined},
-    {"vrrp-hub.cfg", "router ospf 5 distribute-list in", 0, kUndefined},
 };
 
 /* The list or application a known difference names holds `list` (a "*" in it stands for any
@@ -433,7 +420,8 @@ public:
         if (!judged(l)) return;
         const json &routing = row0(attrs_, "IP Routing Parameters");
         route_verdicts::Trouble t;
-        const route_verdicts::Evaluator saved(routing, t);
+        route_verdicts::Evaluator saved(routing, t);
+        saved.firewall_lists(attrs_);
         const bool map = !prefix_list;
         if (map && saved.terms(l.name) < 0) {
             if (l.entries.empty() && l.left_out.empty()) judging.done();

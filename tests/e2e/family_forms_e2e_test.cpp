@@ -68,6 +68,9 @@ interface GigabitEthernet0/5.10
  ip dhcp relay address 10.9.9.9
  ip dhcp relay address relay-host
 !
+class-map match-any VOICE
+class-map match-any VIDEO
+!
 end
 )";
 
@@ -137,6 +140,17 @@ interface Bundle-Ether1
 !
 interface GigabitEthernet0/0/0/1
  bundle id 1 mode active
+!
+class-map match-any VOICE
+ end-class-map
+class-map match-any DATA
+ end-class-map
+class-map match-any BULK
+ end-class-map
+class-map match-any SLOW
+ end-class-map
+class-map match-any PPS
+ end-class-map
 !
 end
 )";

@@ -71,6 +71,22 @@ const char *const kIos = "hostname ref-ios\n"
                          "router bgp 65000\n"
                          " neighbor 10.1.0.2 remote-as 65001\n"
                          " neighbor 10.1.0.2 route-map NOPE-BGP in\n"
+                         "router rip\n"
+                         " distribute-list NOPE-RIP in\n"
+                         " distribute-list prefix NOPE-PL out\n"
+                         "router eigrp 10\n"
+                         " network 10.0.0.0\n"
+                         " distribute-list route-map NOPE-DRM in\n"
+                         " distribute-list NOPE-SRC out static\n"
+                         " distribute-list prefix REFUSED in GigabitEthernet0/0\n"
+                         "ip prefix-list REFUSED seq 5 permit 10.0.0.0/24 ge 24\n"
+                         "class-map match-any CM\n"
+                         " match dscp ef\n"
+                         "policy-map PM\n"
+                         " class NOPE-CLASS\n"
+                         "  set dscp cs1\n"
+                         " class CM\n"
+                         "  set dscp af41\n"
                          "end\n";
 
 const char *const kNx = "hostname ref-nx\n"
@@ -333,6 +349,64 @@ TEST(References, UndefinedRouteMapsDenyEveryRoute) {
     EXPECT_TRUE(said(reports_at("ref-ios.cfg", 24), "route map NOPE-BGP not read: the file does not define it"))
         << listed(reports_at("ref-ios.cfg", 24));
     EXPECT_TRUE(reports_at("ref-ios.cfg", 20).empty()) << listed(reports_at("ref-ios.cfg", 20));
+}
+
+/* A process's distribute list naming an access list or prefix list the router does not hold
+ * (none defined, or every line of it refused) filters nothing: the process keeps no such filter,
+ * and each is reported at its line. One naming a route map the file does not define takes no
+ * route: it names a map saved with no clause. */
+TEST(References, DistributeListsOfListsTheRouterDoesNotHold) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const json &attrs = attributes("ref-ios");
+    rv::Route learned;
+    learned.prefix = "10.9.0.0/24";
+    const struct {
+        const char *protocol, *process;
+        bool out;
+        int line;
+        const char *report;
+        const char *verdict; /* on a route learned or sent */
+    } rows[] = {
+        {"rip", "", false, 26, "access list NOPE-RIP not read: the router holds no such list", "accept"},
+        {"rip", "", true, 27, "prefix list NOPE-PL not read: the router holds no such list", "accept"},
+        {"eigrp", "10", false, 30,
+         "route map NOPE-DRM not read: the file does not define it, and the router takes no route it learns through it",
+         "reject"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.protocol) + (row.out ? " out" : " in"));
+        EXPECT_TRUE(said(reports_at("ref-ios.cfg", row.line), row.report)) << listed(reports_at("ref-ios.cfg", row.line));
+        rv::Route r = learned;
+        r.protocol = row.out ? "static" : row.protocol;
+        rv::Trouble t;
+        EXPECT_EQ(std::string(rv::verdict_name(rv::process_filtered(attrs, row.protocol, row.process, row.out, r, t))),
+                  row.verdict);
+        EXPECT_EQ(t.why, "");
+    }
+    for (const auto &[line, report] : std::vector<std::pair<int, std::string>>{
+             {31, "access list NOPE-SRC not read: the router holds no such list, and filters no route through it: the "
+                  "process keeps no outbound distribute list for that source"},
+             {32, "prefix list REFUSED not read: the router holds no such list"}}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(said(reports_at("ref-ios.cfg", line), report)) << listed(reports_at("ref-ios.cfg", line));
+    }
+    const json *intf = interface_row("ref-ios", "GigabitEthernet0/0");
+    ASSERT_NE(intf, nullptr);
+    EXPECT_EQ(intf->dump().find("REFUSED"), std::string::npos) << intf->dump();
+}
+
+/* A policy's class naming no class map the file defines is refused by the router, with the lines
+ * under it: the policy keeps the classes it holds, and each refused line is reported. */
+TEST(References, PolicyClassOfNoClassMapIsLeftOut) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const json &qos = pv::first_row(attributes("ref-ios"), "IP QoS Parameters");
+    EXPECT_EQ(qos.dump().find("NOPE-CLASS"), std::string::npos) << qos.dump();
+    EXPECT_NE(qos.dump().find("\"CM\""), std::string::npos) << qos.dump();
+    EXPECT_TRUE(said(reports_at("ref-ios.cfg", 37),
+                     "not read: the file defines no class map of that name, and the router refuses such a class in a "
+                     "policy: the policy's later classes take the packets"))
+        << listed(reports_at("ref-ios.cfg", 37));
+    EXPECT_TRUE(said(reports_at("ref-ios.cfg", 38), "left out with its class")) << listed(reports_at("ref-ios.cfg", 38));
 }
 
 /* Every left-out clause that denied says where its routes go now, each at its own line. */

@@ -230,7 +230,8 @@ TEST(ConfigNames, InterfaceWrittenInTwoWordsIsOneName) {
                                        "router bgp 65000\n neighbor 10.0.0.2 remote-as 65001\n"
                                        " neighbor 10.0.0.2 update-source loopback 0\n"
                                        "ip nat inside source list 1 interface dialer 1 overload\n"
-                                       "ip route 0.0.0.0 0.0.0.0 dialer 1 250\n");
+                                       "ip route 0.0.0.0 0.0.0.0 dialer 1 250\n"
+                                       "access-list 20 permit any\n");
     for (const Issue &i : cfg.issues) ADD_FAILURE() << "line " << i.line << ": " << i.statement << ": " << i.reason;
     ASSERT_NE(find(cfg, "Serial0/0"), nullptr);
     EXPECT_EQ(find(cfg, "Serial0/0")->unnumbered, "Loopback0");

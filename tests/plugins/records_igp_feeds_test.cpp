@@ -171,7 +171,9 @@ TEST_F(IgpFeedsTest, EigrpProcessStatements) {
                                " offset-list 16 out 20\n"
                                " offset-list 0 in 5 Serial0/0\n"
                                " neighbor 10.2.0.2 Serial0/0\n"
-                               " default-metric 1 2 3\n");
+                               " default-metric 1 2 3\n"
+                               "access-list 20 permit any\n"
+                               "access-list 21 permit any\n");
     ASSERT_NE(d, nullptr);
     const RtrT_EIGRP_Instance *in = at<RtrT_EIGRP_Instance>(at<RtrT_EIGRP_Process>(d->eigrp_process_lptr, 0)->instances, 0);
     EXPECT_EQ(in->default_metric.bandwidth, 10000.0);
@@ -337,7 +339,7 @@ TEST_F(IgpFeedsTest, EigrpAndIgrpReadTheStatementsTheyShareAlike) {
     const std::string head = "hostname r1\n"
                              "interface Serial0/0\n"
                              " ip address 10.2.0.1 255.255.255.252\n";
-    const std::string tail = "route-map S2G permit 10\n";
+    const std::string tail = "route-map S2G permit 10\naccess-list 20 permit any\naccess-list 21 permit any\n";
     {
         SCOPED_TRACE("EIGRP");
         RtrT_Router_Desc *d = make(head + "router eigrp 7\n" + shared + tail);

@@ -64,7 +64,10 @@ const char *const kIsis = "hostname r1\n"
                           " lsp-gen-interval 5 50 200\n"
                           " distribute-list 40 in GigabitEthernet0/0\n"
                           " distribute-list 41 out\n"
-                          " distribute-list 42 out GigabitEthernet0/0\n";
+                          " distribute-list 42 out GigabitEthernet0/0\n"
+                          "access-list 40 permit any\n"
+                          "access-list 41 permit any\n"
+                          "access-list 42 permit any\n";
 
 TEST_F(IgpFormsTest, IosIsisInterfaceValuesAndLspGeneration) {
     RtrT_Router_Desc *d = make(kIsis, "r1.cfg");

@@ -40,7 +40,11 @@ TEST_F(IgpOptionsTest, IosOspfAndRipFiltersSummariesAndOffsets) {
                                " offset-list 40 out 3\n"
                                " offset-list 0 in 2 GigabitEthernet0/0\n"
                                " offset-list 40 sideways 3\n"
-                               " timers basic 30 180 x 240\n",
+                               " timers basic 30 180 x 240\n"
+                               "access-list 10 permit any\n"
+                               "ip prefix-list OUTBOUND seq 5 permit 10.0.0.0/8\n"
+                               "access-list 20 permit any\n"
+                               "access-list 30 permit any\n",
                                "r1.cfg");
     ASSERT_NE(d, nullptr);
     const RtrT_OSPF_Instance *ospf = at<RtrT_OSPF_Instance>(d->ospf_instance_lptr, 0);
@@ -104,7 +108,14 @@ TEST_F(IgpOptionsTest, IosRedistributionRouteFilters) {
                                " distribute-list 16 out ospf 1\n"
                                " distribute-list 17 out Serial9/9\n"
                                "router isis CORE\n"
-                               " redistribute isis ip level-2 into level-1 distribute-list 18\n",
+                               " redistribute isis ip level-2 into level-1 distribute-list 18\n"
+                               "ip prefix-list CONN seq 5 permit 10.0.0.0/8\n"
+                               "access-list 11 permit any\n"
+                               "access-list 13 permit any\n"
+                               "access-list 14 permit any\n"
+                               "access-list 15 permit any\n"
+                               "access-list 16 permit any\n"
+                               "access-list 17 permit any\n",
                                "r1.cfg");
     ASSERT_NE(d, nullptr);
     const RtrT_OSPF_Instance *ospf = at<RtrT_OSPF_Instance>(d->ospf_instance_lptr, 0);

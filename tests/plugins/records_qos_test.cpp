@@ -227,6 +227,7 @@ TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
                                " traffic-shape adaptive 1000\n"                                          // 10
                                " traffic-shape rate 100000\n"                                            // 11
                                " traffic-shape adaptive 2000\n"                                          // 12
+                               "class-map C\n"                                                           // 13
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     const std::vector<std::string> m = messages();
@@ -498,7 +499,11 @@ TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles) {
                                "interface GigabitEthernet0/0/0/0\n"
                                " ipv4 address 10.9.0.1 255.255.255.0\n"
                                " service-policy output CORE\n"
-                               "!\nend\n");
+                               "!\n"
+                               "class-map match-any VOICE\n"
+                               "class-map match-any DATA\n"
+                               "class-map match-any VIDEO\n"
+                               "end\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);
@@ -761,7 +766,9 @@ TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) 
                                "  class CM-F\n"                                                              // 12
                                "    police cir 8 mbps conform transmit exceed transmit violate drop\n"       // 13
                                "  class CM-G\n"                                                              // 14
-                               "    police cir 8 mbps conform transmit violate set-prec-transmit 1\n");      // 15
+                               "    police cir 8 mbps conform transmit violate set-prec-transmit 1\n"        // 15
+                               "class-map type qos CM-B\nclass-map type qos CM-C\nclass-map type qos CM-D\n"
+                               "class-map type qos CM-E\nclass-map type qos CM-F\nclass-map type qos CM-G\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
     ASSERT_NE(qos, nullptr);

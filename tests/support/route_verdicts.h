@@ -297,6 +297,20 @@ public:
     /* The same, what cannot be read named in `trouble` instead. */
     Evaluator(const json &routing, Trouble &trouble) : routing_(routing), trouble_(&trouble) {}
 
+    /* A firewall's (PIX/ASA/FWSM) route maps match its own access lists: `attrs` (the node's
+     * attributes) gives their "Access List Definitions", looked up where the routing parameters
+     * hold no list of the name. */
+    Evaluator &firewall_lists(const json &attrs) {
+        if (attrs.is_object() && attrs.contains("Firewall Parameters") && attrs["Firewall Parameters"].is_array() &&
+            !attrs["Firewall Parameters"].empty()) {
+            const json &fw = attrs["Firewall Parameters"][0];
+            if (fw.contains("Access List Configuration") && fw["Access List Configuration"].is_array() &&
+                !fw["Access List Configuration"].empty())
+                firewall_ = &fw["Access List Configuration"][0];
+        }
+        return *this;
+    }
+
     /* The verdict of the map labelled `label` on `route`; a map the node does not hold is
      * trouble. */
     Verdict verdict(const std::string &label, const Route &route, Ending ending) const {
@@ -618,12 +632,64 @@ private:
         const json *standard = kind == Lists::prefix ? nullptr : named("Standard ACL Configuration", name);
         const json *extended = kind == Lists::prefix ? nullptr : named("Extended ACL Configuration", name);
         const int kinds = (prefixes != nullptr) + (standard != nullptr) + (extended != nullptr);
+        if (kinds == 0 && kind != Lists::prefix)
+            if (const json *own = firewall_list(name)) return firewall_acl_permits(*own, p);
         if (kinds != 1) {
             fail(kinds == 0 ? "no list " + name : "a list name of two kinds: " + name);
             return false;
         }
         if (prefixes != nullptr) return prefix_list_permits(*prefixes, p);
         return acl_permits(standard != nullptr ? *standard : *extended, standard == nullptr, p);
+    }
+
+    /* The firewall's access list `name` (NULL: none, or the node is no firewall). */
+    const json *firewall_list(const std::string &name) const {
+        if (firewall_ == nullptr || !firewall_->contains("Access List Definitions") ||
+            !(*firewall_)["Access List Definitions"].is_array())
+            return nullptr;
+        for (const json &l : (*firewall_)["Access List Definitions"])
+            if (text_of(l, "List Name") == name) return &l;
+        return nullptr;
+    }
+
+    /* A firewall's access list on a route: an entry of any source and protocol takes the routes
+     * whose network its destination address and mask hold (a standard list's entries are saved
+     * so); any other entry is trouble. The first entry that takes the route decides; none: not
+     * permitted. */
+    bool firewall_acl_permits(const json &list, const Prefix &p) const {
+        if (!list.contains("List Configuration") || !list["List Configuration"].is_array()) {
+            if (text_of(list, "List Configuration") != "None")
+                fail("access list " + text_of(list, "List Name") + " without entries");
+            return false;
+        }
+        for (const json &e : list["List Configuration"]) {
+            const std::string action = text_of(e, "Action");
+            bool read = action == "Permit" || action == "Deny";
+            for (auto it = e.begin(); it != e.end() && read; ++it) {
+                const std::string k = it.key();
+                if (k == "Action" || k == "Destination Address") continue;
+                if (k == "Source Address") read = it.value() == "Any";
+                else if (k == "Protocol")
+                    read = it.value().is_array() && it.value().size() == 1 &&
+                           (text_of(it.value()[0], "Protocol") == "Any" || text_of(it.value()[0], "Protocol") == "IP");
+                else
+                    read =
+                        it.value().is_string() && (it.value() == "<Not Set>" || it.value() == "Disabled" || it.value() == "None");
+            }
+            const json *dst = e.contains("Destination Address") ? &e["Destination Address"] : nullptr;
+            bool hit = dst != nullptr && dst->is_string() && *dst == "Any";
+            if (read && dst != nullptr && dst->is_array() && dst->size() == 1) {
+                const auto v = dotted(text_of((*dst)[0], "IP Address")), m = dotted(text_of((*dst)[0], "Subnet Mask"));
+                read = v && m;
+                if (read) hit = (p.value & *m) == (*v & *m);
+            } else if (!hit) read = false;
+            if (!read) {
+                fail("a firewall access-list entry the evaluator does not read on a route: " + e.dump());
+                continue;
+            }
+            if (hit) return action == "Permit";
+        }
+        return false;
     }
 
     /* The first entry of the prefix list that takes the prefix decides; none: not permitted. */
@@ -709,6 +775,7 @@ private:
 
     const json &routing_;
     Trouble *trouble_ = nullptr;
+    const json *firewall_ = nullptr; /* a firewall's "Access List Configuration" row */
 };
 
 /* ---- what a saved node applies to routes ---- */
@@ -789,7 +856,8 @@ inline Verdict process_filtered(const json &attrs, const std::string &protocol, 
         for (const json *f : rows_of(*p, "Route Filters")) {
             const std::string name = text_of(*f, out ? "Send Filter" : "Receive Filter");
             if (name.empty()) continue;
-            const Evaluator saved(first_routing(attrs), t);
+            Evaluator saved(first_routing(attrs), t);
+            saved.firewall_lists(attrs);
             if (saved.terms(name) >= 0) return saved.decision(name, route, Ending::implicit_deny).verdict;
             return saved.list_permits_route(name, route) ? Verdict::accept : Verdict::reject;
         }
@@ -826,7 +894,7 @@ inline Verdict redistributed(const json &attrs, const std::string &protocol, con
     if (row == nullptr) return Verdict::reject;
     const std::string map = text_of(*row, "Route Map / Route Policy");
     if (map.empty()) return Verdict::accept;
-    return Evaluator(first_routing(attrs), t).decision(map, route, ending).verdict;
+    return Evaluator(first_routing(attrs), t).firewall_lists(attrs).decision(map, route, ending).verdict;
 }
 
 /* The IPv4 unicast "Address Family Properties" row of the saved BGP neighbour `peer`; NULL when
@@ -861,7 +929,8 @@ inline Verdict peer_decision(const json &attrs, const std::string &peer, bool ou
         t.add("no saved BGP neighbor " + peer);
         return Verdict::reject;
     }
-    const Evaluator saved(first_routing(attrs), t);
+    Evaluator saved(first_routing(attrs), t);
+    saved.firewall_lists(attrs);
     Verdict v = Verdict::none;
     for (const json *p : rows_of(*af, "Routing Policies")) {
         if (text_of(*p, "Applicable Direction") != (out ? "Out" : "In")) continue;

@@ -203,15 +203,16 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
 }
 
 /* The route maps statements name that the file does not define: "redistribute ... route-map R",
- * a BGP neighbour's (or group's, or template's) "route-map R in|out" and "default-originate
- * route-map R", and "default-information originate [always] ... route-map R". The router takes
- * no route through a route map it does not hold: it redistributes none, takes none from or gives
- * none to the neighbour, and originates no default route (the map is the condition the default
- * must meet, "always" or not). Each reference is reported, and the map noted for the builder,
- * which makes it a route map with no clause (its implicit deny takes every route). A neighbour's
- * "prefix-list P in|out" naming a prefix list the file does not define filters nothing: the
- * neighbour keeps no prefix list of that direction, reported. IOS-XR route policies are settled
- * by route_policy_references_undefined. */
+ * a process's "distribute-list route-map R in|out", a BGP neighbour's (or group's, or template's)
+ * "route-map R in|out" and "default-originate route-map R", and "default-information originate
+ * [always] ... route-map R". The router takes no route through a route map it does not hold: it
+ * redistributes none, installs or sends none through the distribute list, takes none from or
+ * gives none to the neighbour, and originates no default route (the map is the condition the
+ * default must meet, "always" or not). Each reference is reported, and the map noted for the
+ * builder, which makes it a route map with no clause (its implicit deny takes every route). A
+ * neighbour's "prefix-list P in|out" naming a prefix list the file does not define filters
+ * nothing: the neighbour keeps no prefix list of that direction, reported. IOS-XR route policies
+ * are settled by route_policy_references_undefined. */
 void route_map_references_undefined(DeviceConfig &cfg) {
     if (cfg.ios_xr) return;
     std::unordered_set<std::string> defined;
@@ -257,6 +258,10 @@ void route_map_references_undefined(DeviceConfig &cfg) {
             redistribution(st.redistribute, st.line);
             if (st.kind == ProcKind::default_originate && !st.form<ProcDefaultOriginate>().route_policy)
                 check(st.name, "default-information originate", "originates no default route", st.line);
+            if ((st.kind == ProcKind::distribute_list || st.kind == ProcKind::distribute_source) &&
+                st.form<ProcFilterList>().list == ProcListKind::route_map)
+                check(st.name, "distribute-list", st.form<ProcFilterList>().out ? "sends no route" : "takes no route it learns",
+                      st.line);
         }
         for (const BgpProcessStatement &st : p.bgp.statements) redistribution(st.redistribute, st.line);
         peers(p.neighbors);
@@ -355,6 +360,34 @@ void access_groups_undefined_settle(DeviceConfig &cfg) {
         });
 }
 
+/* A process's distribute lists ("distribute-list [prefix] NAME in|out [INTERFACE]",
+ * "distribute-list [prefix] NAME out SOURCE") naming an access list or prefix list the router does
+ * not hold (the file defines none, or none of its lines the router takes): the router filters no
+ * route through a list it does not hold, so the process keeps no such filter (the statement stays,
+ * marked, for what reads the parse); each is reported. A route map the file does not define is
+ * the route-map rule's (route_map_references_undefined). IOS-XR is left alone. */
+void distribute_lists_undefined_settle(DeviceConfig &cfg) {
+    if (cfg.ios_xr) return;
+    const RouteMapListNames names(cfg);
+    for (RoutingProcess &p : cfg.processes)
+        for (ProcStatement &st : p.statements.list) {
+            if (st.kind != ProcKind::distribute_list && st.kind != ProcKind::distribute_source) continue;
+            ProcFilterList &d = st.set<ProcFilterList>();
+            const bool prefix = d.list == ProcListKind::prefix_list;
+            if ((!prefix && d.list != ProcListKind::access_list) ||
+                (prefix ? names.prefix_list(st.name) : names.access_list(st.name)))
+                continue;
+            d.unheld = true;
+            std::string why = std::string(prefix ? "prefix list " : "access list ") + st.name +
+                              " not read: the router holds no such list, and filters no route through it: the process "
+                              "keeps no " +
+                              (d.out ? "outbound" : "inbound") + " distribute list";
+            if (st.kind == ProcKind::distribute_source) why += " for that source";
+            else if (!d.interface.empty()) why += " on " + d.interface;
+            text::add_issue(cfg, "distribute-list", why, st.line);
+        }
+}
+
 /* The clauses a match left out (reported with the match): the clause's other lines are
  * reported with it, a clause that denied says that what it denied now meets the next clauses,
  * and a route map of which every clause is left out says so. */
@@ -406,6 +439,7 @@ void read_ios(DeviceConfig &cfg) {
     policy_lines_unread_report(cfg);
     switch_ports_read(cfg);
     read_process_statements(cfg);
+    distribute_lists_undefined_settle(cfg);
     route_map_references_undefined(cfg);
     route_policy_references_undefined(cfg);
     interface_settings_unread_report(cfg);

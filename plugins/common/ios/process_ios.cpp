@@ -65,8 +65,11 @@ bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e)
         e.reason = "a distribute list of the routes' gateways not read: the model has no place for it";
         return true;
     }
-    const std::size_t i =
-        iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "route-policy") ? 1 : 0;
+    const ProcListKind list = iequals(word(w, 0), "prefix")         ? ProcListKind::prefix_list
+                              : iequals(word(w, 0), "route-map")    ? ProcListKind::route_map
+                              : iequals(word(w, 0), "route-policy") ? ProcListKind::route_policy
+                                                                    : ProcListKind::access_list;
+    const std::size_t i = list == ProcListKind::access_list ? 0 : 1;
     const std::string_view name = word(w, i), direction = word(w, i + 1);
     const bool out = iequals(direction, "out");
     if (name.empty() || (!out && !iequals(direction, "in"))) return false;
@@ -78,12 +81,16 @@ bool distribute_list(const Reader &, const Setting &, Words w, ProcStatement &e)
             if (!out || source.source == RedistSource::none || w.size() > i + 4) return false;
             e.kind = ProcKind::distribute_source;
             e.redistribute = std::move(source);
+            ProcFilterList &d = e.set<ProcFilterList>();
+            d.out = true;
+            d.list = list;
             return true;
         }
     }
     e.kind = ProcKind::distribute_list;
     ProcFilterList &d = e.set<ProcFilterList>();
     d.out = out;
+    d.list = list;
     return w.size() <= i + 2 + interface_named(w, i + 2, d);
 }
 

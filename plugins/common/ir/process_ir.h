@@ -27,7 +27,7 @@ enum class ProcKind : uint8_t {
     distribute_list,      /* "distribute-list [prefix|route-map|gateway] NAME in|out [INTF]": `name`,
                            * ProcFilterList */
     distribute_source,    /* "distribute-list [prefix|route-map] NAME out SOURCE [ID]": `name`, the
-                           * source in `redistribute` */
+                           * source in `redistribute`, ProcFilterList (out) */
     offset_list,          /* "offset-list ACL|0 in|out N [INTF]": `name`, ProcFilterList with its offset */
     prefix_distance,      /* "distance N [A W [ACL]]": ProcValue N; `address`, `mask` (the wildcard)
                            * and `name` (ACL, may be empty) */
@@ -132,8 +132,14 @@ struct ProcRedistLimit {
 };
 
 /* "distribute-list ... NAME in|out [INTERFACE]", "offset-list ACL in|out N [INTERFACE]". */
+/* What a distribute list names: an access list (no keyword), "prefix" a prefix list, "route-map"
+ * a route map, IOS-XR "route-policy" a route policy. */
+enum class ProcListKind : uint8_t { access_list, prefix_list, route_map, route_policy };
+
 struct ProcFilterList {
     bool out = false;
+    ProcListKind list = ProcListKind::access_list; /* distribute lists */
+    bool unheld = false;        /* a distribute list naming a list the router does not hold: reported, no filter */
     std::string interface;      /* as written; empty: the process's own list */
     std::string interface_full; /* its full name */
     int32_t offset = 0;         /* offset-list */

@@ -50,6 +50,9 @@ struct QosPoliceAction {
 inline constexpr const char *kClassLeftOut = "left out: the class would match more than the device's";
 inline constexpr const char *kLeftOutWithClass = "left out with its class";
 inline constexpr const char *kPolicyClassLeftOut = "left out: its class map is left out";
+inline constexpr const char *kPolicyClassUndefined =
+    "not read: the file defines no class map of that name, and the router refuses such a class in a policy: the "
+    "policy's later classes take the packets";
 
 /* The reports of a policing action the model cannot hold whole: a marking the model has no place
  * for (the stage is kept as transmitting, without it); a second marking of one stage (the policer

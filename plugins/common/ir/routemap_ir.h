@@ -145,7 +145,8 @@ public:
     }
     /* Whether the device holds the access list `name` (an interface's packet filter names one). */
     bool access_list(const std::string &name) const { return access_lists_.count(name) != 0; }
-    /* Whether the device holds the prefix list `name` (a BGP neighbour's filter names one). */
+    /* Whether the device holds the prefix list `name` (an entry of it the router kept): a BGP
+     * neighbour's filter or a distribute list names one. */
     bool prefix_list(const std::string &name) const { return prefix_lists_.count(name) != 0; }
 
 private:

@@ -215,12 +215,14 @@ const char *inet_targeted_broadcast(Words w, Outcome &o) {
 }
 
 /* "filter input|output F": the interface's packet filter of that direction. A chain of filters
- * ("input-list", "output-list") and the filter groups have no place: the model keeps one packet
- * filter per direction. */
+ * ("input-list", "output-list", whether or not the file defines each) and the filter groups have
+ * no place: the model keeps one packet filter per direction, so the interface keeps none there. */
 const char *inet_filter(Words w, Outcome &o) {
     const std::string_view dir = word(w, 1);
-    if (iequals(dir, "input-list") || iequals(dir, "output-list"))
-        return o.refuse(1, "filter list not read (one filter per direction)");
+    if (iequals(dir, "input-list"))
+        return o.refuse(1, "filter list not read (one filter per direction): the interface keeps no input filter");
+    if (iequals(dir, "output-list"))
+        return o.refuse(1, "filter list not read (one filter per direction): the interface keeps no output filter");
     if (!iequals(dir, "input") && !iequals(dir, "output")) return o.refuse(1);
     if (word(w, 2).empty()) return "missing filter name";
     if (w.size() > 3) return o.refuse(3);

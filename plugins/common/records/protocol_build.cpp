@@ -661,11 +661,13 @@ private:
             if (port == nullptr) port = port_named(d.interface);
             if (port != nullptr) target = per_interface(port->rec, d.out);
             if (port == nullptr || target == nullptr) {
-                unreadable(e.key, "not read: the file defines no such interface", e.line);
+                if (!d.unheld) unreadable(e.key, "not read: the file defines no such interface", e.line);
                 return;
             }
         }
-        set_text_or_null(target, e.name);
+        /* a list the router does not hold filters nothing (reported by the reader): it replaces an
+         * earlier list of the direction with none */
+        set_text_or_null(target, d.unheld ? std::string_view() : std::string_view(e.name));
     }
 
     /* "distribute-list ACL out SOURCE [ID]" of a process, read once all its "redistribute"
@@ -673,7 +675,7 @@ private:
     template <typename Redistribution, typename Set>
     void redistribute_filters(Redistribution *r, const RoutingProcess &proc, Set set) {
         for (const ProcStatement &e : proc.statements.list)
-            if (e.kind == ProcKind::distribute_source)
+            if (e.kind == ProcKind::distribute_source && !e.form<ProcFilterList>().unheld)
                 if (const char *why = set(r, e.redistribute, e.name)) unreadable(e.key, why, e.line);
     }
 

@@ -305,6 +305,13 @@ private:
                 entry_out_ = true;
                 return report_issue("class " + s.name, rtrcfg::kPolicyClassLeftOut);
             }
+            /* the router refuses a policy's class it holds no class map of (only class-default
+             * needs none), and the lines under it with it: the policy's later classes take the
+             * packets */
+            if (class_fate(s.name) == nullptr && s.name != "class-default") {
+                entry_out_ = true;
+                return report_issue("class " + s.name, rtrcfg::kPolicyClassUndefined);
+            }
             entry_out_ = false;
             entry_ = policy_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Create() : nullptr;
             if (entry_ != nullptr) entry_->class_name = prg_string_copy(s.name.c_str());
