@@ -986,7 +986,8 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
     for (std::size_t k = 0; k < vrouters.size(); ++k) {
         const std::optional<json> saved = VrouterRoutes::saved(attrs, cfg.screenos.vrouters[k].name);
         if (!saved) {
-            findings.add(name, "virtual router " + cfg.screenos.vrouters[k].name, 0, "the saved node holds no such virtual router");
+            findings.add(name, "virtual router " + cfg.screenos.vrouters[k].name, 0,
+                         "the saved node holds no such virtual router");
             continue;
         }
         FileCheck vr(name, *saved, reports, findings);

@@ -1019,8 +1019,8 @@ private:
         int32_t seq = 0;
         if (seq_at >= w.size() || !text::parse_int32(w[seq_at], 1, INT32_MAX, seq))
             return issue(w, 5, "route map clause without its sequence number", line);
-        auto it = std::find_if(maps.begin(), maps.end(),
-                               [&](const RouteMapClause &c) { return c.name == w[at] && c.sequence == seq; });
+        auto it =
+            std::find_if(maps.begin(), maps.end(), [&](const RouteMapClause &c) { return c.name == w[at] && c.sequence == seq; });
         if (it == maps.end() && !named) return issue(w, 5, "route map clause not made before", line);
         if (it == maps.end()) {
             RouteMapClause c;
@@ -1118,7 +1118,8 @@ private:
         } else if (what == "metric" && text::parse_int32(value, 0, INT32_MAX, n)) {
             m.kind = Kind::metric;
             m.value = n;
-        } else if (what == "tag" && (text::parse_int32(value, 0, INT32_MAX, n) || (parse_ipv4(value, address) && address <= INT32_MAX))) {
+        } else if (what == "tag" &&
+                   (text::parse_int32(value, 0, INT32_MAX, n) || (parse_ipv4(value, address) && address <= INT32_MAX))) {
             m.kind = Kind::tag;
             m.text = std::to_string(address != 0 ? static_cast<int32_t>(address) : n);
         } else if (what == "route-type") {
@@ -1170,12 +1171,16 @@ private:
                         lists.count(m.names.front()) == 0) {
                         c.left_out = true;
                         c.left_out_line = m.line;
-                        text::add_issue(cfg_, "match " + std::string(m.kind == RouteMapMatch::Kind::next_hop ? "next-hop " : "ip ") + m.names.front(),
-                                        "left out: access list " + m.names.front() + " is not defined in virtual router " + vr.name, m.line);
+                        text::add_issue(
+                            cfg_,
+                            "match " + std::string(m.kind == RouteMapMatch::Kind::next_hop ? "next-hop " : "ip ") +
+                                m.names.front(),
+                            "left out: access list " + m.names.front() + " is not defined in virtual router " + vr.name, m.line);
                     }
             }
             route_maps_left_out_report(vr);
-            const auto undefined = [&](const std::string &name, std::string_view statement, std::string_view without, int32_t at) {
+            const auto undefined = [&](const std::string &name, std::string_view statement, std::string_view without,
+                                       int32_t at) {
                 if (name.empty() || maps.count(name) != 0) return false;
                 text::add_issue(cfg_, statement,
                                 "left out: route map " + name + " is not defined in virtual router " + vr.name +
@@ -1188,7 +1193,8 @@ private:
                     std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
                         return st.kind == BgpPeerKind::policy &&
                                undefined(st.name, "neighbor " + n.peer + " route-map",
-                                         st.inbound ? "the neighbour takes its routes unfiltered" : "the neighbour is sent its routes unfiltered",
+                                         st.inbound ? "the neighbour takes its routes unfiltered"
+                                                    : "the neighbour is sent its routes unfiltered",
                                          st.line);
                     });
                     for (std::string *map : {&n.bgp.netscreen.route_map_in, &n.bgp.netscreen.route_map_out})
