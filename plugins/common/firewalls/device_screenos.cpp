@@ -184,11 +184,12 @@ private:
         }
         if (!iequals(w[0], "set") && !iequals(w[0], "unset")) return;
         if (iequals(w[0], "unset")) return; /* a default taken back: nothing to read */
-        if (rm_vr_ != kNone) {
+        if (rm_vr_ != kNone && clause_keyword(w)) {
             ++cfg_.statements;
             clause_statement(rm_vr_, rm_clause_, w, 1, line.number);
             return;
         }
+        rm_vr_ = kNone; /* a statement of no clause: the clause's context was left */
         if (policy_ >= 0) {
             ++cfg_.statements;
             policy_context(w, line.number);
@@ -1038,6 +1039,15 @@ private:
         rm_clause_ = clause;
         if (named) ledger::stored();
         else ledger::nothing(line, CarriesNothing::block_open);
+    }
+
+    /* Whether "set WORD ..." is a statement of a route-map clause. */
+    static bool clause_keyword(const std::vector<std::string> &w) {
+        static constexpr std::string_view kWords[] = {"match",     "metric",  "offset-metric", "local-pref",
+                                                      "weight",    "tag",     "next-hop",      "metric-type",
+                                                      "community", "as-path", "preserve",      "preference"};
+        return w.size() > 1 &&
+               std::any_of(std::begin(kWords), std::end(kWords), [&](std::string_view k) { return iequals(w[1], k); });
     }
 
     /* A statement of a route-map clause, from word k ("set" first or not): "match ip|next-hop
