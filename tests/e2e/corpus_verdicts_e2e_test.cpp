@@ -27,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,15 +62,7 @@ struct Known {
     const char *why;
 };
 
-/* Why each difference is known: the work that mends it. */
-constexpr const char *kUndefined =
-    "issue 117 item 4: a reference to what the file does not define (or the model does not hold) is kept by name, "
-    "unreported, instead of giving what the device does with it or being left out and reported";
-
-const std::vector<Known> kKnown = {
-    /* a ScreenOS neighbour's or route exchange's route map its virtual router does not define */
-    {"ns-edge.cfg", "saved route map *", 0, kUndefined},
-};
+const std::vector<Known> kKnown = {};
 
 /* The list or application a known difference names holds `list` (a "*" in it stands for any
  * words). */
@@ -612,7 +605,8 @@ public:
                 }
         }
         /* route maps (or IOS-XR route policies) named anywhere in the node; a ScreenOS virtual
-         * router's in its own routing parameters */
+         * router's (its neighbours', its route import and export rules') in its own routing
+         * parameters */
         std::function<void(const json &, const json &)> walk = [&](const json &v, const json &scope) {
             if (v.is_array()) {
                 for (const json &x : v) walk(x, scope);
@@ -623,7 +617,7 @@ public:
                                   ? row0(v, "IP Routing Parameters")
                                   : scope;
             for (auto it = v.begin(); it != v.end(); ++it) {
-                if (it.key() == "Route Map / Route Policy" && it.value().is_string()) {
+                if ((it.key() == "Route Map / Route Policy" || it.key() == "Route Map") && it.value().is_string()) {
                     const std::string name = it.value().get<std::string>();
                     if (!name.empty() && !route_map_held(own, name)) found("route map", name);
                 }
@@ -851,6 +845,53 @@ RouteList prefix_list_alone(const PrefixLists &prefixes, const std::string &list
     return l;
 }
 
+/* What a ScreenOS firewall's virtual router applies to routes, in its own namespace: its route
+ * maps (matching its own route access lists) and its BGP neighbours' route maps, as a device of
+ * their own; `saved` its row of the saved node's virtual routers, whose routing protocols stand
+ * beside its routing parameters as a router's do, and whose access lists are the standard lists
+ * the route maps match. */
+struct VrouterRoutes {
+    rtrcfg::DeviceConfig vc;
+    PrefixLists prefixes;
+    RouteAcls acls;
+    std::vector<RouteList> lists;
+    std::vector<RouteApplication> applications;
+    RouteNamespace ns;
+
+    explicit VrouterRoutes(const rtrcfg::ScreenosVrouter &vr)
+        : vc(config_of(vr)), prefixes(vc.prefix_lists), acls(vc.acl, nullptr) {
+        const RouteConds conds(prefixes, acls, [](const std::string &, const Route &) { return std::string("?"); });
+        lists = route_maps(vc, conds);
+        applications = bgp_peer_filters(vc);
+        ns.prefixes = &prefixes;
+        ns.acls = &acls;
+        for (const RouteList &l : lists) ns.maps.emplace(l.name, &l);
+    }
+    static rtrcfg::DeviceConfig config_of(const rtrcfg::ScreenosVrouter &vr) {
+        rtrcfg::DeviceConfig c;
+        c.syntax = rtrcfg::Syntax::screenos;
+        c.route_maps = vr.route_maps;
+        c.acl = vr.route_acls;
+        c.processes = vr.processes;
+        return c;
+    }
+
+    /* The saved virtual router `name` of the node as a router's attributes (null when the node
+     * holds none of that name). */
+    static std::optional<json> saved(const json &attrs, const std::string &name) {
+        for (const json &v : table(row0(attrs, "Netscreen Parameters"), "Virtual Routers")) {
+            if (packet_verdicts::cell(v, "Name") != name) continue;
+            json routing = row0(v, "IP Routing Parameters");
+            if (routing.is_object() && routing.contains("Access List Configuration"))
+                routing["Standard ACL Configuration"] = routing["Access List Configuration"];
+            json out = row0(v, "IP Routing Protocols").is_object() ? row0(v, "IP Routing Protocols") : json::object();
+            out["IP Routing Parameters"] = json::array({routing});
+            return out;
+        }
+        return std::nullopt;
+    }
+};
+
 /* Checks every list of the configuration at `path` against the saved project. What the file
  * holds counts towards the slice's floor unless the import passed the file over (`skipped`, by
  * name); a file the import neither passed over nor made a device of is a finding. */
@@ -921,6 +962,12 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
         else ++findings.policies_passed_over;
     findings.held.applications +=
         static_cast<long>(packet_applications.size() + route_applications.size() + class_applications.size());
+    std::vector<std::unique_ptr<VrouterRoutes>> vrouters;
+    for (const rtrcfg::ScreenosVrouter &vr : screenos ? cfg.screenos.vrouters : std::vector<rtrcfg::ScreenosVrouter>{}) {
+        vrouters.push_back(std::make_unique<VrouterRoutes>(vr));
+        hold(vrouters.back()->lists);
+        findings.held.applications += static_cast<long>(vrouters.back()->applications.size());
+    }
     if (node == nullptr) {
         findings.add(name, "", 0, "the import neither made a device of the file nor passed it over");
         return;
@@ -936,6 +983,17 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
     for (const RouteApplication &a : route_applications) check.routed(a, ns, cfg.junos());
     for (const ClassApplication *a : class_applications) check.classes(*a, qos, by_name);
     check.references();
+    for (std::size_t k = 0; k < vrouters.size(); ++k) {
+        const std::optional<json> saved = VrouterRoutes::saved(attrs, cfg.screenos.vrouters[k].name);
+        if (!saved) {
+            findings.add(name, "virtual router " + cfg.screenos.vrouters[k].name, 0,
+                         "the saved node holds no such virtual router");
+            continue;
+        }
+        FileCheck vr(name, *saved, reports, findings);
+        for (const RouteList &l : vrouters[k]->lists) vr.routes(l, false);
+        for (const RouteApplication &a : vrouters[k]->applications) vr.routed(a, vrouters[k]->ns, false);
+    }
 }
 
 /* ---- the corpora ---- */

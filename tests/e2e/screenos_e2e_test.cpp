@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/file_reports.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -266,4 +267,89 @@ TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall) {
     EXPECT_EQ(client_props.value("Reflector Client", ""), "Enabled") << client_props.dump();
     EXPECT_EQ(client_props.value("Advertise Default Route", ""), "Enabled");
     EXPECT_FALSE(client_props.contains("MED")) << "not configured";
+}
+
+/* A virtual router's route maps are its own, matching its own route access lists: clauses in
+ * sequence order whatever order the file gives them, each list's entries likewise; a reference
+ * to a map the virtual router does not define is left out and reported (ScreenOS attaches no map
+ * it does not hold), and a clause matching a list the import does not read is left out. */
+TEST(ScreenosE2E, VirtualRouterRouteMapsMatchTheirOwnAccessLists) {
+    const ImportRun r = import_juniper(source_dir() / "tests" / "e2e" / "list-verdicts" / "juniper");
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const json *fw = node_named(r.model, "lv-ns-routes");
+    ASSERT_NE(fw, nullptr);
+    const json &vrs = (*fw)["attributes"]["Netscreen Parameters"][0]["Virtual Routers"];
+    const json *trust = row_named(vrs, "Name", "trust-vr");
+    ASSERT_NE(trust, nullptr);
+    const json &routing = (*trust)["IP Routing Parameters"][0];
+
+    const auto entries = [&](const std::string &list) {
+        std::vector<std::string> out;
+        if (const json *l = row_named(routing["Access List Configuration"], "List Name", list))
+            for (const json &e : (*l)["List Configuration"])
+                out.push_back(e.value("Action", "") + " " + e.value("Address", "") + " " + e.value("Wildcard/Subnet Mask", ""));
+        return out;
+    };
+    EXPECT_EQ(entries("1"), (std::vector<std::string>{"Permit 10.218.0.0 0.0.255.255", "Deny 10.0.0.0 0.255.255.255"}));
+    EXPECT_EQ(entries("2"), (std::vector<std::string>{"Permit 0.0.0.0 0.0.0.0"}));
+
+    const json *in = row_named(routing["Route Map Configuration"], "Map Label", "lv-in");
+    ASSERT_NE(in, nullptr) << routing.dump();
+    const json &terms = (*in)["Map Configuration"];
+    ASSERT_EQ(terms.size(), 3u) << in->dump();
+    const struct {
+        const char *term, *action, *property, *value, *set, *operation, *set_value;
+    } kTerms[] = {{"5", "Deny", "IP Address", "2", nullptr, nullptr, nullptr},
+                  {"10", "Permit", "IP Address", "1", "Local Preference", "Set As [=]", "120"},
+                  {"20", "Permit", "Metric", "5", "Metric", "Add To [+=]", "3"}};
+    for (std::size_t k = 0; k < std::size(kTerms); ++k) {
+        SCOPED_TRACE(kTerms[k].term);
+        const json &t = terms[k];
+        EXPECT_EQ(t.value("Term", ""), kTerms[k].term);
+        EXPECT_EQ(t.value("Action", ""), kTerms[k].action);
+        EXPECT_EQ(t["Match Info"][0].value("Match Property", ""), kTerms[k].property);
+        EXPECT_EQ(t["Match Info"][0].value("Match Value", ""), kTerms[k].value);
+        if (kTerms[k].set == nullptr) {
+            EXPECT_FALSE(t.contains("Set Info") && t["Set Info"].is_array()) << t.dump();
+            continue;
+        }
+        ASSERT_TRUE(t.contains("Set Info") && t["Set Info"].size() == 1u) << t.dump(); /* the community set is reported */
+        EXPECT_EQ(t["Set Info"][0].value("Set Attribute", ""), kTerms[k].set);
+        EXPECT_EQ(t["Set Info"][0].value("Set Operation", ""), kTerms[k].operation);
+        EXPECT_EQ(t["Set Info"][0].value("Set Value", ""), kTerms[k].set_value);
+    }
+    const json *out = row_named(routing["Route Map Configuration"], "Map Label", "lv-out");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ((*out)["Map Configuration"].size(), 1u) << "the clause matching an AS-path list is left out";
+
+    /* the one-line forms: a clause made, then a setting of it */
+    const json *one = row_named(routing["Route Map Configuration"], "Map Label", "lv-one");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ((*one)["Map Configuration"][0]["Match Info"][0].value("Match Value", ""), "2") << one->dump();
+    EXPECT_EQ((*one)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "40") << one->dump();
+
+    const json &rules = routing["Route Import/Export"];
+    ASSERT_EQ(rules.size(), 1u) << rules.dump();
+    EXPECT_EQ(rules[0].value("Route Map", ""), "lv-out");
+
+    std::vector<std::string> reports;
+    for (const test_support::FileReport &f : test_support::file_reports(r.err))
+        if (f.file.find("lv-ns-routes.cfg") != std::string::npos) reports.push_back(std::to_string(f.line) + ": " + f.text);
+    for (const char *expected :
+         {"18: set community: not read: the virtual router's BGP community lists and AS-path access lists are not read; the "
+          "clause keeps its verdict without this setting",
+          "32: set match as-path: left out: the virtual router's BGP AS-path access lists and community lists are not read, "
+          "so the clause cannot match as the device does",
+          "31: route-map lv-out permit 20: left out: a match of the clause is not representable",
+          "33: route-map lv-out permit 20: left out with its clause",
+          "42: neighbor 203.0.113.134 route-map: left out: route map lv-nope is not defined in virtual router trust-vr, and "
+          "ScreenOS attaches no route map it does not hold, so the neighbour takes its routes unfiltered",
+          "46: export-to vrouter untrust-vr: left out: route map lv-nope is not defined in virtual router trust-vr, and "
+          "ScreenOS attaches no route map it does not hold, so no route is exported by this rule"})
+        EXPECT_NE(std::find(reports.begin(), reports.end(), expected), reports.end()) << expected << "\n" << r.err;
+    const json &bgp = (*trust)["IP Routing Protocols"][0]["BGP Parameters"][0];
+    const json *nope = row_named(bgp["Neighbors"], "IP Address", "203.0.113.134");
+    ASSERT_NE(nope, nullptr);
+    const json policies = (*nope)["Neighbor Properties"][0].value("Routing Policies", json::array());
+    EXPECT_TRUE(!policies.is_array() || policies.empty()) << nope->dump();
 }

@@ -254,6 +254,8 @@ TEST_F(RecordsNetscreenTest, VirtualRouterRoutingOptionsPolicyRoutingAndTunnelBi
                              "set action-group \"A1\" next-interface ethernet2 next-hop 10.2.2.254 action-entry 1\n"
                              "set pbr policy name \"P1\"\n"
                              "set pbr policy \"P1\" match-group \"M1\" action-group \"A1\" 1\n"
+                             "set route-map name \"RM\" permit 10\n"
+                             "exit\n"
                              "set export-to vrouter \"untrust-vr\" route-map \"RM\" protocol static\n"
                              "exit\n"
                              "set vrouter untrust-vr import-from vrouter trust-vr protocol connected static default-route\n"
@@ -414,6 +416,7 @@ TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {
     const char *ns = "set hostname ns1\n"
                      "set interface ethernet1 zone Untrust\n"
                      "set interface ethernet1 ip 192.0.2.1/24\n"
+                     "set vrouter trust-vr route-map name FROM-ISP permit 10\n"
                      "set vrouter trust-vr protocol bgp 65010\n"
                      "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 remote-as 65020\n"
                      "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 md5-authentication \"s3cret\"\n"
@@ -433,7 +436,7 @@ TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {
     ASSERT_EQ(cfg.syntax, rtrcfg::Syntax::screenos);
     ASSERT_EQ(cfg.issues.size(), 1u);
     EXPECT_EQ(cfg.issues[0].reason, "BGP neighbor setting not read");
-    EXPECT_EQ(cfg.issues[0].line, 16);
+    EXPECT_EQ(cfg.issues[0].line, 17);
     EXPECT_EQ(cfg.issues[0].statement.find("s3cret"), std::string::npos);
 
     RtrT_Router_Desc *fw = make(ns);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -112,6 +113,8 @@ public:
             }
         }
         for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
+        route_acls_settle();
+        route_maps_settle();
         settle();
         return std::move(cfg_);
     }
@@ -172,7 +175,8 @@ private:
         std::vector<std::string> w = words_of(line.body);
         if (w.empty()) return;
         if (iequals(w[0], "exit")) {
-            if (!protocol_.empty()) protocol_.clear();
+            if (rm_vr_ != kNone) rm_vr_ = kNone;
+            else if (!protocol_.empty()) protocol_.clear();
             else if (!vrouter_.empty()) vrouter_.clear();
             else policy_ = -1;
             ledger::nothing(line.number, CarriesNothing::block_end);
@@ -180,6 +184,12 @@ private:
         }
         if (!iequals(w[0], "set") && !iequals(w[0], "unset")) return;
         if (iequals(w[0], "unset")) return; /* a default taken back: nothing to read */
+        if (rm_vr_ != kNone && clause_keyword(w)) {
+            ++cfg_.statements;
+            clause_statement(rm_vr_, rm_clause_, w, 1, line.number);
+            return;
+        }
+        rm_vr_ = kNone; /* a statement of no clause: the clause's context was left */
         if (policy_ >= 0) {
             ++cfg_.statements;
             policy_context(w, line.number);
@@ -800,6 +810,8 @@ private:
             pbr_statement(vr, w, 3, line);
         } else if (iequals(what, "export-to") || iequals(what, "import-from")) {
             exchange_statement(vr, w, line);
+        } else if (iequals(what, "route-map")) {
+            route_map_statement(vr, w, line);
         } else {
             not_taken();
         }
@@ -900,7 +912,8 @@ private:
 
     /* "access-list extended N [src-ip P] [dst-ip P] [src-port A-B] [dst-port A-B] [protocol tcp|udp|N] entry E" */
     void acl_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
-        if (!kw(w, k + 1, "extended") || k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
+        if (!kw(w, k + 1, "extended")) return route_acl_statement(vr, w, k, line);
+        if (k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
         ScreenosAclEntry e;
         e.list = w[k + 2];
         auto range = [](const std::string &text, int32_t &low, int32_t &high) {
@@ -945,12 +958,285 @@ private:
         ScreenosRouteExchange x;
         x.import = kw(w, 3, "import-from");
         x.vrouter = w[5];
+        x.line = line;
         for (std::size_t j = 6; j < w.size(); ++j) {
             if (iequals(w[j], "route-map") && j + 1 < w.size()) x.route_map = w[++j];
             else if (iequals(w[j], "default-route")) x.default_route = true;
             else if (!iequals(w[j], "protocol")) x.protocols += (x.protocols.empty() ? "" : " ") + w[j];
         }
         store_back(vr.exchanges, std::move(x));
+    }
+
+    /* "access-list N [permit|deny ip A/L|default-route SEQ]" from word k ("access-list"): an
+     * entry of the virtual router's route access list N (alone, the list), which its route maps
+     * match; kept with its sequence number until the file is read. "default-route" takes the
+     * default route only. */
+    void route_acl_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        int32_t id = 0;
+        if (k + 1 >= w.size() || !text::parse_int32(w[k + 1], 1, INT32_MAX, id))
+            return issue(w, k + 1, "unreadable access list id", line);
+        RouteAcl e{static_cast<std::size_t>(&vr - cfg_.screenos.vrouters.data()), -1, {}};
+        e.st.name = w[k + 1];
+        e.st.where = "access-list " + w[k + 1];
+        e.st.line = line;
+        if (k + 2 == w.size()) {
+            e.st.kind = AclListStatement::Kind::header;
+            route_acls_.push_back(std::move(e));
+            return ledger::stored();
+        }
+        const bool deny = kw(w, k + 2, "deny");
+        if (!deny && !kw(w, k + 2, "permit")) return issue(w, k + 2, "access list entry without permit or deny", line);
+        std::size_t j = k + 3;
+        Address a;
+        if (kw(w, j, "ip") && j + 1 < w.size() && text::parse_prefix(w[j + 1], a)) {
+            a.value &= a.mask;
+            j += 2;
+        } else if (kw(w, j, "default-route")) {
+            a = Address{0, 0xffffffffu}; /* the routes of network 0.0.0.0: the default route */
+            j += 1;
+        } else {
+            return issue(w, k + 2, "unreadable access list entry", line);
+        }
+        if (j + 1 != w.size() || !text::parse_int32(w[j], 1, INT32_MAX, id))
+            return issue(w, k + 2, "access list entry without its sequence number", line);
+        e.sequence = id;
+        e.st.entry.src = a;
+        e.st.entry.deny = deny;
+        route_acls_.push_back(std::move(e));
+        ledger::stored();
+    }
+
+    /* "route-map name M permit|deny SEQ" (a clause, made or changed) or "route-map M SEQ" (a
+     * clause made before), from word 3 of a virtual router's statement: alone it opens the
+     * clause's context, whose "match" and "set" statements follow up to "exit"; with a statement
+     * after it, that statement of the clause. */
+    void route_map_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        std::vector<RouteMapClause> &maps = vr.route_maps;
+        const bool named = kw(w, 4, "name");
+        const std::size_t at = named ? 5 : 4; /* the map's name */
+        const bool deny = named && kw(w, at + 1, "deny");
+        if (named && !deny && !kw(w, at + 1, "permit")) return issue(w, 5, "route map clause without permit or deny", line);
+        const std::size_t seq_at = named ? at + 2 : at + 1;
+        int32_t seq = 0;
+        if (seq_at >= w.size() || !text::parse_int32(w[seq_at], 1, INT32_MAX, seq))
+            return issue(w, 5, "route map clause without its sequence number", line);
+        auto it =
+            std::find_if(maps.begin(), maps.end(), [&](const RouteMapClause &c) { return c.name == w[at] && c.sequence == seq; });
+        if (it == maps.end() && !named) return issue(w, 5, "route map clause not made before", line);
+        if (it == maps.end()) {
+            RouteMapClause c;
+            c.name = w[at];
+            c.sequence = seq;
+            c.line = line;
+            maps.push_back(std::move(c));
+            it = maps.end() - 1;
+        }
+        if (named) it->deny = deny;
+        const std::size_t v = static_cast<std::size_t>(&vr - cfg_.screenos.vrouters.data());
+        const std::size_t clause = static_cast<std::size_t>(it - maps.begin());
+        if (seq_at + 1 < w.size()) return clause_statement(v, clause, w, seq_at + 1, line);
+        rm_vr_ = v;
+        rm_clause_ = clause;
+        if (named) ledger::stored();
+        else ledger::nothing(line, CarriesNothing::block_open);
+    }
+
+    /* Whether "set WORD ..." is a statement of a route-map clause. */
+    static bool clause_keyword(const std::vector<std::string> &w) {
+        static constexpr std::string_view kWords[] = {"match",     "metric",  "offset-metric", "local-pref",
+                                                      "weight",    "tag",     "next-hop",      "metric-type",
+                                                      "community", "as-path", "preserve",      "preference"};
+        return w.size() > 1 &&
+               std::any_of(std::begin(kWords), std::end(kWords), [&](std::string_view k) { return iequals(w[1], k); });
+    }
+
+    /* A statement of a route-map clause, from word k ("set" first or not): "match ip|next-hop
+     * N", "match interface IF", "match metric N", "match tag N|A", "match route-type
+     * internal-ospf|type1-external-ospf|type2-external-ospf|local-bgp", "match as-path|community
+     * N" (lists not read: the clause is left out), and the sets "metric N", "offset-metric N",
+     * "local-pref N", "weight N", "tag N|A", "next-hop A", "metric-type type-1|type-2"; "community
+     * N" and "as-path N" (lists not read), "preserve metric|preference" and "preference N" (no
+     * place) are reported and change nothing. */
+    void clause_statement(std::size_t v, std::size_t clause, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        RouteMapClause &c = cfg_.screenos.vrouters[v].route_maps[clause];
+        c.lines.push_back(line);
+        if (kw(w, k, "set")) ++k;
+        if (k >= w.size()) return issue(w, k, "incomplete route map statement", line);
+        if (kw(w, k, "match")) return clause_match(c, w, k + 1, line);
+        std::string what = w[k];
+        std::transform(what.begin(), what.end(), what.begin(), [](char ch) { return text::ascii_lower(ch); });
+        const bool one = k + 2 == w.size();
+        const std::string value = one ? w[k + 1] : std::string();
+        RouteMapSet s;
+        int32_t n = 0;
+        const bool number = one && text::parse_int32(value, 0, INT32_MAX, n);
+        uint32_t address = 0;
+        if ((what == "metric" || what == "offset-metric") && number) {
+            s.kind = RouteMapSet::Kind::metric;
+            s.op = what == "metric" ? NumberOp::set : NumberOp::add;
+        } else if (what == "local-pref" && number) {
+            s.kind = RouteMapSet::Kind::local_preference;
+        } else if (what == "weight" && number) {
+            s.kind = RouteMapSet::Kind::weight;
+        } else if (what == "tag" && (number || (one && parse_ipv4(value, address) && address <= INT32_MAX))) {
+            s.kind = RouteMapSet::Kind::tag;
+            if (!number) n = static_cast<int32_t>(address);
+        } else if (what == "next-hop" && one && parse_ipv4(value, address)) {
+            s.kind = RouteMapSet::Kind::next_hop;
+            s.text = value;
+        } else if (what == "metric-type" && one && (iequals(value, "type-1") || iequals(value, "type-2"))) {
+            s.kind = RouteMapSet::Kind::metric_type;
+            s.metric_type = iequals(value, "type-1") ? MetricType::type_1 : MetricType::type_2;
+        } else if ((what == "community" || what == "as-path") && one) {
+            return issue(w, k + 1,
+                         "not read: the virtual router's BGP community lists and AS-path access lists are not read; the "
+                         "clause keeps its verdict without this setting",
+                         line);
+        } else if (what == "preserve" || what == "preference") {
+            return issue(w, k + 1, text::kNotModelled, line);
+        } else {
+            return issue(w, k + 1, "unreadable route map setting", line);
+        }
+        s.value = n;
+        store_back(c.sets, std::move(s));
+    }
+
+    /* "match ..." of a clause, from word k (after "match"). A match that cannot be read whole
+     * leaves the clause out: written without it, the clause would take routes the device's does
+     * not. */
+    void clause_match(RouteMapClause &c, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        using Kind = RouteMapMatch::Kind;
+        const auto left_out = [&](std::string_view reason) {
+            c.left_out = true;
+            c.left_out_line = line;
+            issue(w, k + 1, reason, line);
+        };
+        if (k + 2 != w.size()) return left_out("left out: unreadable route map match");
+        std::string what = w[k];
+        std::transform(what.begin(), what.end(), what.begin(), [](char ch) { return text::ascii_lower(ch); });
+        const std::string &value = w[k + 1];
+        RouteMapMatch m;
+        m.line = line;
+        int32_t n = 0;
+        uint32_t address = 0;
+        if (what == "ip" || what == "next-hop") {
+            m.kind = what == "ip" ? Kind::destination : Kind::next_hop;
+            m.names.push_back(value);
+        } else if (what == "interface") {
+            m.kind = Kind::interface;
+            m.names.push_back(value);
+        } else if (what == "metric" && text::parse_int32(value, 0, INT32_MAX, n)) {
+            m.kind = Kind::metric;
+            m.value = n;
+        } else if (what == "tag" &&
+                   (text::parse_int32(value, 0, INT32_MAX, n) || (parse_ipv4(value, address) && address <= INT32_MAX))) {
+            m.kind = Kind::tag;
+            m.text = std::to_string(address != 0 ? static_cast<int32_t>(address) : n);
+        } else if (what == "route-type") {
+            static constexpr struct {
+                std::string_view word;
+                RouteType type;
+            } kTypes[] = {{"internal-ospf", RouteType::internal},
+                          {"type1-external-ospf", RouteType::external_type_1},
+                          {"type2-external-ospf", RouteType::external_type_2},
+                          {"local-bgp", RouteType::local}};
+            for (const auto &t : kTypes)
+                if (iequals(value, t.word)) m.kind = Kind::route_type, m.route_types.push_back(t.type);
+            if (m.kind == Kind::none) return left_out("left out: unreadable route type");
+        } else if (what == "as-path" || what == "community") {
+            return left_out("left out: the virtual router's BGP AS-path access lists and community lists are not read, so "
+                            "the clause cannot match as the device does");
+        } else {
+            return left_out("left out: unreadable route map match");
+        }
+        store_back(c.matches, std::move(m));
+    }
+
+    /* The route access lists once the file is read: an entry written again with its list's
+     * sequence number replaces the first, and each list's entries go in sequence order. */
+    void route_acls_settle() {
+        std::set<std::tuple<std::size_t, std::string, int64_t>> seen;
+        std::vector<RouteAcl> kept;
+        for (auto it = route_acls_.rbegin(); it != route_acls_.rend(); ++it)
+            if (it->sequence < 0 || seen.emplace(it->vr, it->st.name, it->sequence).second) kept.push_back(std::move(*it));
+        std::reverse(kept.begin(), kept.end());
+        std::stable_sort(kept.begin(), kept.end(), [](const RouteAcl &a, const RouteAcl &b) { return a.sequence < b.sequence; });
+        for (RouteAcl &e : kept) cfg_.screenos.vrouters[e.vr].route_acls.lists.push_back(std::move(e.st));
+    }
+
+    /* Each virtual router's route maps once the file is read, in its own namespace: a match of an
+     * access list the virtual router does not define leaves its clause out; a clause left out is
+     * reported with its lines. A BGP neighbour's "route-map M in|out" and an "export-to|import-from
+     * ... route-map M" naming a map the virtual router does not define are left out: ScreenOS
+     * attaches no route map it does not hold (a map is made before what uses it), so the
+     * neighbour takes and sends its routes unfiltered, and the rule is not there. */
+    void route_maps_settle() {
+        for (ScreenosVrouter &vr : cfg_.screenos.vrouters) {
+            std::unordered_set<std::string> lists, maps;
+            for (const AclListStatement &st : vr.route_acls.lists) lists.insert(st.name);
+            for (RouteMapClause &c : vr.route_maps) {
+                maps.insert(c.name);
+                for (const RouteMapMatch &m : c.matches)
+                    if (!c.left_out && (m.kind == RouteMapMatch::Kind::destination || m.kind == RouteMapMatch::Kind::next_hop) &&
+                        lists.count(m.names.front()) == 0) {
+                        c.left_out = true;
+                        c.left_out_line = m.line;
+                        text::add_issue(
+                            cfg_,
+                            "match " + std::string(m.kind == RouteMapMatch::Kind::next_hop ? "next-hop " : "ip ") +
+                                m.names.front(),
+                            "left out: access list " + m.names.front() + " is not defined in virtual router " + vr.name, m.line);
+                    }
+            }
+            route_maps_left_out_report(vr);
+            const auto undefined = [&](const std::string &name, std::string_view statement, std::string_view without,
+                                       int32_t at) {
+                if (name.empty() || maps.count(name) != 0) return false;
+                text::add_issue(cfg_, statement,
+                                "left out: route map " + name + " is not defined in virtual router " + vr.name +
+                                    ", and ScreenOS attaches no route map it does not hold, so " + std::string(without),
+                                at);
+                return true;
+            };
+            for (RoutingProcess &p : vr.processes)
+                for (Neighbor &n : p.neighbors) {
+                    std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
+                        return st.kind == BgpPeerKind::policy &&
+                               undefined(st.name, "neighbor " + n.peer + " route-map",
+                                         st.inbound ? "the neighbour takes its routes unfiltered"
+                                                    : "the neighbour is sent its routes unfiltered",
+                                         st.line);
+                    });
+                    for (std::string *map : {&n.bgp.netscreen.route_map_in, &n.bgp.netscreen.route_map_out})
+                        if (maps.count(*map) == 0) map->clear();
+                }
+            std::erase_if(vr.exchanges, [&](const ScreenosRouteExchange &x) {
+                return undefined(x.route_map, x.import ? "import-from vrouter " + x.vrouter : "export-to vrouter " + x.vrouter,
+                                 x.import ? "no route is imported by this rule" : "no route is exported by this rule", x.line);
+            });
+        }
+    }
+
+    /* The clauses of a virtual router's route maps left out: the clause's line says so (a deny's
+     * that what it denied now meets the next clauses), its other lines are left out with it, and
+     * a map of which every clause is left out says it keeps none. */
+    void route_maps_left_out_report(const ScreenosVrouter &vr) {
+        std::unordered_map<std::string, bool> every; /* by map: every clause left out */
+        for (const RouteMapClause &c : vr.route_maps) {
+            const auto [it, added] = every.try_emplace(c.name, true);
+            it->second = it->second && c.left_out;
+            if (!c.left_out) continue;
+            const std::string clause = "route-map " + c.name + (c.deny ? " deny " : " permit ") + std::to_string(c.sequence);
+            text::add_issue(cfg_, clause, c.deny ? kDenyLeftOut : "left out: a match of the clause is not representable", c.line);
+            for (const int32_t l : c.lines)
+                if (l != c.left_out_line && l != c.line) text::add_issue(cfg_, clause, "left out with its clause", l);
+        }
+        for (const RouteMapClause &c : vr.route_maps) {
+            const auto it = every.find(c.name);
+            if (it == every.end()) continue;
+            if (it->second) text::add_issue(cfg_, "route-map " + c.name, kEveryClauseLeftOut, c.line);
+            every.erase(it);
+        }
     }
 
     /* "... protocol ospf|bgp [AS]|rip" and the statements under it. */
@@ -1496,6 +1782,16 @@ private:
     }
 
     DeviceConfig cfg_;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t rm_vr_ = kNone, rm_clause_ = 0; /* open route-map clause context: its virtual router's and its place */
+    /* A route access-list statement of the virtual router `vr`, with its sequence number (-1: the
+     * list alone), until the file is read. */
+    struct RouteAcl {
+        std::size_t vr;
+        int64_t sequence;
+        AclListStatement st;
+    };
+    std::vector<RouteAcl> route_acls_;
     std::string vrouter_;  /* open virtual-router context */
     std::string protocol_; /* open protocol context inside it */
     /* BGP peers made so far: "VROUTER<tab>ADDRESS" to the peer's index in its process. */

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/ir/acl_ir.h"
 #include "common/ir/ospf_area_ir.h"
 #include "common/ir/protocol_ir.h"
+#include "common/ir/routemap_ir.h"
 
 namespace rtrcfg {
 
@@ -163,6 +165,7 @@ struct ScreenosRouteExchange {
     bool import = true;
     std::string vrouter, route_map, protocols;
     bool default_route = false;
+    int32_t line = 0;
 };
 
 struct ScreenosVrouter {
@@ -178,6 +181,12 @@ struct ScreenosVrouter {
     std::vector<ScreenosActionGroup> action_groups;
     std::vector<ScreenosMatchGroup> match_groups;
     std::vector<ScreenosAclEntry> acl_entries;
+    /* "access-list N permit|deny ip A/L|default-route SEQ": the route access lists its route
+     * maps match, as standard lists (an entry takes the routes whose network the prefix holds),
+     * each list's entries in the order of their sequence numbers */
+    AclIr route_acls;
+    /* "route-map name M permit|deny SEQ" with the "match" and "set" statements of its context */
+    std::vector<RouteMapClause> route_maps;
     std::vector<ScreenosRouteExchange> exchanges;
     std::vector<StaticRoute> routes;
     std::vector<RoutingProcess> processes; /* "ospf", "bgp", "rip" */

@@ -1,7 +1,8 @@
 /* Builds the NetScreen records of a ScreenOS configuration through the module's exported
  * functions: zones, interface settings (zone, BGP), policies as packet filters (one per policy
  * id, one entry per service) and one device per virtual router whose description holds the
- * virtual router's static routes and OSPF, BGP and RIP processes; the interfaces stay the
+ * virtual router's static routes, OSPF, BGP and RIP processes, route maps and the access lists
+ * they match; the interfaces stay the
  * firewall's, and an interface takes part in the routing of the virtual router its zone is
  * bound to. */
 #include "common/records/netscreen_build.h"
@@ -10,8 +11,10 @@
 #include <unordered_map>
 
 #include "common/ir/config_ir.h"
+#include "common/records/acl_build.h"
 #include "common/records/policy_build.h"
 #include "common/records/protocol_build.h"
+#include "common/records/routemap_build.h"
 #include "common/records/routing_build.h"
 #include "common/text/config_text.h"
 #include "core/rtr_address.h"
@@ -185,6 +188,8 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
     vc.interfaces = config.interfaces;
     vc.static_routes = vr.routes;
     vc.processes = vr.processes;
+    vc.route_maps = vr.route_maps; /* matching the virtual router's own route access lists */
+    vc.acl = vr.route_acls;
     for (rtrcfg::RoutingProcess &proc : vc.processes) {
         if (!proc.router_id) proc.router_id = vr.router_id;
         if (proc.protocol == "rip") {
@@ -323,6 +328,8 @@ void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &confi
         protocols_apply(vr_desc, vc, records, file_name);
         vrouter_rip_interfaces_build(config, by_name);
         routing_apply(vr_desc, vc, file_name);
+        route_maps_apply(vr_desc, vc);
+        acls_apply(vr_desc, vc, file_name);
         vrouter_acls_build(vr_desc, vr);
     }
 }
