@@ -328,9 +328,9 @@ std::string redistribute_route_policy(const Redistribute &r) {
  * neighbour group's) "route-policy P in|out", a RIP interface's "route-policy P in|out",
  * "redistribute ... route-policy P", "aggregate-address ... route-policy P" and
  * "default-information originate ... route-policy P" (the words name a route policy: a file need
- * hold no other IOS-XR form). The router refuses to
- * commit an attach point naming a policy it does not hold, so the statement is not on the
- * device: it is left out, reported with what the device does without it. */
+ * hold no other IOS-XR form). The router refuses to commit an attach point naming a policy it
+ * does not hold, so the statement is not on the device: it is left out, reported with what the
+ * device does without it. */
 void route_policy_references_undefined(DeviceConfig &cfg) {
     std::unordered_set<std::string> defined;
     for (const PolicyListStatement &st : cfg.policy_lists)
