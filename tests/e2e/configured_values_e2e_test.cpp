@@ -421,6 +421,12 @@ TEST(ConfiguredValuesE2E, JunosOspfAndRipProcessOptionsReachTheirRows) {
 
 TEST(ConfiguredValuesE2E, IosSpfThrottleAndXrRipPoliciesReachTheirRows) {
     const ImportRun r = import_files("ios-igp", {{"cisco/xr1.cfg", "hostname xr1\n"
+                                                                   "route-policy RIP-IN\n"
+                                                                   "  pass\n"
+                                                                   "end-policy\n"
+                                                                   "route-policy RIP-OUT\n"
+                                                                   "  drop\n"
+                                                                   "end-policy\n"
                                                                    "interface GigabitEthernet0/0/0/0\n"
                                                                    " ipv4 address 10.2.2.1 255.255.255.0\n"
                                                                    "!\n"

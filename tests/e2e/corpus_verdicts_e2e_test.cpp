@@ -5,8 +5,9 @@
  * the parsed form of its file (parsed_verdicts.h, the vendors' semantics) and from the saved
  * project (support/packet_verdicts.h, support/route_verdicts.h) on the packets and routes at
  * every edge the list names. So is every place a list applies (parsed_applications.h): each
- * interface's filter of each direction, each redistribution, each BGP peer's filters, each JunOS
- * export chain, each traffic policy's classes (support/class_verdicts.h), through the chain of
+ * interface's filter of each direction, each redistribution, each BGP peer's filters, each
+ * default route originated through a route map, each JunOS export chain, each traffic policy's
+ * classes (support/class_verdicts.h), through the chain of
  * lists the device applies there against the saved node's references. The two must agree, save
  * where the entry deciding on the device is reported left out (a report about a word of an
  * entry the model has no place for excuses nothing); every statement left out is reported; a
@@ -531,6 +532,8 @@ public:
                     v = default_passes(a, r) ? route_verdicts::Verdict::accept : route_verdicts::Verdict::reject;
             } else if (a.saved.kind == SavedRouteRef::Kind::process_filter) {
                 v = route_verdicts::process_filtered(attrs_, a.saved.protocol, a.saved.process, a.saved.out, r, t);
+            } else if (a.saved.kind == SavedRouteRef::Kind::default_origin) {
+                v = route_verdicts::default_origin(attrs_, a.saved.protocol, a.saved.process, a.saved.peer, r, t);
             } else {
                 const route_verdicts::Verdict fallback =
                     !junos || default_passes(a, r) ? route_verdicts::Verdict::accept : route_verdicts::Verdict::reject;
@@ -625,6 +628,25 @@ public:
             }
         };
         walk(attrs_, routing);
+        /* the lists a RIP interface or process filters through: a route policy (IOS-XR
+         * "route-policy P in|out", a JunOS group's or neighbour's "import|export P"), or an IOS
+         * distribute list's access list or prefix list */
+        std::function<void(const json &)> rip = [&](const json &v) {
+            if (v.is_array())
+                for (const json &x : v) rip(x);
+            if (!v.is_object()) return;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (it.key() == "Route Filters")
+                    for (const json &f : table(v, "Route Filters"))
+                        for (const char *column : {"Send Filter", "Receive Filter"}) {
+                            const std::string name = packet_verdicts::cell(f, column);
+                            if (!name.empty() && !route_map_held(routing, name) && !route_list_held(routing, name))
+                                found("RIP route filter", name);
+                        }
+                rip(it.value());
+            }
+        };
+        rip(row0(attrs_, "RIP Parameters"));
         /* classes: a policy's class is a traffic class, or (a JunOS scheduler map or rewrite rule)
          * a forwarding class with its loss priority, one the file configures or one JunOS has
          * without configuration (the four classes, and the multicast ones of EX and QFX
@@ -673,6 +695,11 @@ private:
                     add(packet_verdicts::cell(f, a.saved.out ? "Send Filter" : "Receive Filter"));
             return names;
         }
+        if (a.saved.kind == SavedRouteRef::Kind::default_origin) {
+            bool originates = false, held = false;
+            add(route_verdicts::default_origin_map(attrs_, a.saved.protocol, a.saved.process, a.saved.peer, originates, held));
+            return names;
+        }
         if (a.saved.kind == SavedRouteRef::Kind::redistribution) {
             bool held = false;
             if (const json *row = route_verdicts::redistribution_source(attrs_, a.saved.protocol, a.saved.process, a.saved.source,
@@ -699,6 +726,16 @@ private:
         return false;
     }
 
+    /* The routing parameters `routing` hold a prefix list or access list of that name, as a route
+     * filter reads it. */
+    static bool route_list_held(const json &routing, const std::string &name) {
+        route_verdicts::Trouble t;
+        route_verdicts::Route r;
+        r.prefix = "10.0.0.0/8";
+        route_verdicts::Evaluator(routing, t).list_permits_route(name, r);
+        return t.why.empty();
+    }
+
     /* A difference through an application the import reports: the entry that decides it on the
      * device is left out, or a statement the chain is made of is reported as not applied (left
      * out, or not read as a whole: a report of words not read excuses nothing). */
@@ -707,9 +744,17 @@ private:
         for (const test_support::FileReport &r : reports_)
             if (std::find(lines.begin(), lines.end(), r.line) != lines.end() && r.line != 0 &&
                 (r.text.find("left out") != std::string::npos ||
-                 (r.text.find("not read") != std::string::npos && r.text.find("words not read") == std::string::npos)))
+                 (r.text.find("not read") != std::string::npos && r.text.find("words not read") == std::string::npos &&
+                  !undefined_settled(r.text))))
                 return true;
         return false;
+    }
+
+    /* A report of a name the file does not define (or the router does not hold) whose statement
+     * the model keeps with what the device does with it: it excuses nothing. */
+    static bool undefined_settled(const std::string &report) {
+        return report.find("does not define it, and the router") != std::string::npos ||
+               report.find("the router holds no such list") != std::string::npos;
     }
 
     /* A subject the device's list and the saved list decide apart: found, unless the entry that
@@ -949,9 +994,11 @@ void check_file(const fs::path &path, const std::multimap<std::string, const jso
     std::vector<RouteApplication> route_applications = redistributions(cfg);
     for (RouteApplication &a : bgp_peer_filters(cfg)) route_applications.push_back(std::move(a));
     for (RouteApplication &a : junos_exports(cfg)) route_applications.push_back(std::move(a));
+    for (RouteApplication &a : default_originations(cfg)) route_applications.push_back(std::move(a));
     RouteNamespace ns;
     ns.prefixes = &prefixes;
     ns.acls = &acls;
+    ns.as_paths = as_path_lists(cfg);
     for (const RouteList &l : route_lists) ns.maps.emplace(l.name, &l);
     for (RouteApplication &a : process_filters(cfg, ns)) route_applications.push_back(std::move(a));
     const QosClasses qos = qos_classes(cfg);
@@ -1407,8 +1454,10 @@ std::unique_ptr<Applied> applied(const std::string &text) {
     a->routes = redistributions(cfg);
     for (RouteApplication &r : bgp_peer_filters(cfg)) a->routes.push_back(std::move(r));
     for (RouteApplication &r : junos_exports(cfg)) a->routes.push_back(std::move(r));
+    for (RouteApplication &r : default_originations(cfg)) a->routes.push_back(std::move(r));
     a->ns.prefixes = a->parsed.prefixes.get();
     a->ns.acls = a->parsed.acls.get();
+    a->ns.as_paths = as_path_lists(cfg);
     for (const RouteList &l : a->parsed.routes) a->ns.maps.emplace(l.name, &l);
     for (RouteApplication &r : process_filters(cfg, a->ns)) a->routes.push_back(std::move(r));
     return a;
@@ -1418,10 +1467,12 @@ std::unique_ptr<Applied> applied(const std::string &text) {
  * the device's namespaces: the IOS-XR common list before the interface's own, the ASA global
  * list after an interface's own (and alone where the interface has none), an IOS list the file
  * does not define (every packet passes), a JunOS export chain whose first policy rejects what it
- * does not accept, the most specific BGP level's chain, an IOS peer group's route map beside a
- * peer's own prefix list that the file does not define (every route passes it), an IOS route
- * map the file does not define (no route redistributed), and a process's own distribute lists
- * (a prefix list; an access list the file does not define passes every route). */
+ * does not accept, the most specific BGP level's chain, an IOS peer group's route map, an IOS route
+ * map the file does not define (no route redistributed, no default route originated, "always" or
+ * not), the route map a default route is originated through, a peer's own prefix list or AS-path list
+ * the file does not define, which replaces its group's and passes every route, and a process's
+ * own distribute lists (a prefix list; an access list the file does not define passes every
+ * route). */
 TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
     const auto ios = applied("hostname pa-ios\n"
                              "interface GigabitEthernet0/0\n"
@@ -1439,12 +1490,17 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
                              " redistribute connected subnets route-map NOPE-MAP\n"
                              " distribute-list prefix PL in\n"
                              " distribute-list NOPE-ACL out\n"
+                             " default-information originate always route-map NOPE-DEF\n"
                              "router bgp 65001\n"
                              " neighbor GRP peer-group\n"
                              " neighbor GRP route-map RM out\n"
+                             " neighbor GRP prefix-list PL in\n"
                              " neighbor 192.0.2.2 remote-as 65000\n"
                              " neighbor 192.0.2.2 peer-group GRP\n"
                              " neighbor 192.0.2.2 prefix-list NOPE-PL in\n"
+                             " neighbor 192.0.2.3 remote-as 65003\n"
+                             " neighbor 192.0.2.3 filter-list 9 in\n"
+                             " neighbor 192.0.2.3 default-originate route-map RM\n"
                              "end\n");
     const auto xr = applied("hostname pa-xr\n"
                             "ipv4 access-list OWN\n"
@@ -1551,7 +1607,14 @@ TEST(ParsedApplications, ChainsDecideAsTheirDevices) {
         {"an undefined access list passes all", *ios, "router ospf 1 distribute-list out", route("11.0.0.0/8", "static"),
          "Permit"},
         {"the peer group's map", *ios, "bgp neighbor 192.0.2.2 out", route("11.0.0.0/8", "bgp"), "Deny"},
-        {"an undefined prefix list passes all", *ios, "bgp neighbor 192.0.2.2 in", route("11.0.0.0/8", "bgp"), "Permit", false},
+        {"an undefined prefix list passes all, the group's not taken", *ios, "bgp neighbor 192.0.2.2 in",
+         route("11.0.0.0/8", "bgp"), "Permit"},
+        {"an undefined AS-path list passes all", *ios, "bgp neighbor 192.0.2.3 in", route("11.0.0.0/8", "bgp"), "Permit"},
+        {"an undefined map originates no default, always or not", *ios, "router ospf 1 default-information originate",
+         route("10.1.0.0/16", "static"), "Deny"},
+        {"a route the map takes originates the default", *ios, "bgp neighbor 192.0.2.3 default-originate",
+         route("10.1.0.0/16", "static"), "Permit"},
+        {"a route it does not take", *ios, "bgp neighbor 192.0.2.3 default-originate", route("11.0.0.0/8", "static"), "Deny"},
         {"the first policy rejects the rest", *junos, "protocols ospf export, routes of direct", route("10.1.0.0/16", "direct"),
          "Deny"},
         {"the first policy accepts", *junos, "protocols ospf export, routes of static", route("10.1.0.0/16", "static"), "Permit"},

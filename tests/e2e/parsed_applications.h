@@ -6,8 +6,9 @@
  * process's own distribute lists, each BGP peer's filters of each direction (IOS route map,
  * prefix list, AS-path filter list and distribute list, a peer group's where the peer sets none;
  * JunOS import and export policy chains, the neighbour's, else its group's, else the
- * protocol's), each JunOS interior protocol's export chain, and each class a traffic policy
- * names (nested class maps). A name the file does not define gives what the device does with it
+ * protocol's), each default route an OSPF process or BGP neighbour originates through a route
+ * map, each JunOS interior protocol's export chain, and each class a traffic policy names
+ * (nested class maps). A name the file does not define gives what the device does with it
  * (Undefined, and the route filters' rule at their decide()). The corpus check holds each
  * application's verdict through the chain against the saved model's through its saved
  * references. Nothing here is shared with the record builders or the writers. */
@@ -17,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,13 +203,13 @@ struct RouteFilter {
 
 /* Where the saved model keeps an application. */
 struct SavedRouteRef {
-    enum class Kind { redistribution, bgp_peer, process_filter };
+    enum class Kind { redistribution, bgp_peer, process_filter, default_origin };
     Kind kind = Kind::redistribution;
     std::string protocol;       /* the process applying it: "ospf", "eigrp", "rip", "isis", "bgp" */
     std::string process;        /* its number or tag ("" the only one) */
     std::string source;         /* redistribution: the saved source ("Static", "Directly Connected" ...) */
     std::string source_process; /* redistribution: the source's process tag or AS ("" none) */
-    std::string peer;           /* bgp_peer: its address */
+    std::string peer;           /* bgp_peer, default_origin of a BGP neighbour: its address */
     bool out = false;           /* bgp_peer, process_filter: outbound */
 };
 
@@ -229,12 +231,26 @@ struct RouteApplication {
 };
 
 /* The route lists of a file by name, as applications resolve them: IOS route maps and JunOS
- * policies (one namespace: a file holds either), prefix lists, access lists. */
+ * policies (one namespace: a file holds either), prefix lists, access lists, the names of the
+ * AS-path lists. */
 struct RouteNamespace {
     std::map<std::string, const RouteList *> maps;
     const PrefixLists *prefixes = nullptr;
     const RouteAcls *acls = nullptr;
+    std::set<std::string> as_paths;
 };
+
+/* The AS-path lists an IOS-family file defines: each "ip as-path access-list N ..." line names N. */
+inline std::set<std::string> as_path_lists(const rtrcfg::DeviceConfig &c) {
+    std::set<std::string> out;
+    for (const rtrcfg::KeptLine &l : c.policy_lines) {
+        std::istringstream words(l.text);
+        std::string ip, as_path, access_list, name;
+        words >> ip >> as_path >> access_list >> name;
+        if (ip == "ip" && as_path == "as-path" && access_list == "access-list" && !name.empty()) out.insert(name);
+    }
+    return out;
+}
 
 /* The default of a chain for the route: pass when the protocol's default passes its protocol. */
 inline bool default_passes(const RouteApplication &a, const Route &r) {
@@ -244,9 +260,9 @@ inline bool default_passes(const RouteApplication &a, const Route &r) {
 
 /* The device's verdict on the route through the application. A route map the file does not
  * define takes no route (IOS redistributes nothing through it, and a peer takes or sends nothing
- * through it); a prefix list or access list it does not define takes every route; a JunOS
- * policy it does not define is refused (JunOS commits none) and passed over. An AS-path list is
- * told by the route's `lists`, defined or not: what it decides is its own. */
+ * through it); a prefix list, access list or AS-path list it does not define takes every route;
+ * a JunOS policy it does not define is refused (JunOS commits none) and passed over. A defined
+ * AS-path list is told by the route's `lists`: what it decides is its own. */
 inline ChainVerdict decide(const RouteApplication &a, const RouteNamespace &ns, const Route &r) {
     if (a.chain) {
         for (const RouteFilter &f : a.filters) {
@@ -292,6 +308,7 @@ inline ChainVerdict decide(const RouteApplication &a, const RouteNamespace &ns, 
             break;
         }
         case RouteFilter::Kind::as_path: {
+            if (ns.as_paths.count(f.name) == 0) break;
             const bool permit = std::find(r.lists.begin(), r.lists.end(), f.name) != r.lists.end();
             v = {permit ? "Permit" : "Deny", 0, "AS-path list " + f.name};
             break;
@@ -475,6 +492,67 @@ inline std::vector<RouteApplication> process_filters(const rtrcfg::DeviceConfig 
             a.saved.process = (p.protocol == "eigrp" || p.protocol == "igrp") && as > 0 ? std::to_string(as) : p.id;
             a.saved.out = outbound;
             out.push_back(std::move(a));
+        }
+    }
+    return out;
+}
+
+/* The default routes an IOS-family file originates through a route map, of the main instance:
+ * each OSPF process's "default-information originate [always] ... route-map M" (its last
+ * statement counts) and each BGP neighbour's "default-originate route-map M" (its own, else its
+ * peer group's). The routes of the routing table M takes are the condition: the default is
+ * originated, or sent to the neighbour, while M takes one. "always" changes nothing here: with a
+ * route map the router originates the default only while the map takes a route, and a map the
+ * file does not define takes none. */
+inline std::vector<RouteApplication> default_originations(const rtrcfg::DeviceConfig &c) {
+    std::vector<RouteApplication> out;
+    if (c.junos() || c.ios_xr) return out;
+    const auto add = [&out](std::string what, const std::string &map, int line, SavedRouteRef saved) {
+        RouteApplication a;
+        a.what = std::move(what);
+        a.line = line;
+        a.lines = {line};
+        a.filters.push_back({RouteFilter::Kind::route_map, map});
+        saved.kind = SavedRouteRef::Kind::default_origin;
+        a.saved = std::move(saved);
+        out.push_back(std::move(a));
+    };
+    for (const rtrcfg::RoutingProcess &p : c.processes) {
+        if (!p.vrf.empty()) continue;
+        if (p.protocol == "ospf") {
+            const rtrcfg::ProcStatement *last = nullptr;
+            for (const rtrcfg::ProcStatement &st : p.statements.list)
+                if (st.kind == rtrcfg::ProcKind::default_originate || st.kind == rtrcfg::ProcKind::no_default_originate)
+                    last = &st;
+            if (last == nullptr || last->kind != rtrcfg::ProcKind::default_originate || last->name.empty() ||
+                last->form<rtrcfg::ProcDefaultOriginate>().route_policy)
+                continue;
+            SavedRouteRef saved;
+            saved.protocol = "ospf";
+            saved.process = p.id;
+            add("router ospf " + p.id + " default-information originate", last->name, last->line, saved);
+            continue;
+        }
+        if (p.protocol != "bgp") continue;
+        std::map<std::string, const rtrcfg::Neighbor *> groups;
+        for (const rtrcfg::Neighbor &n : p.neighbors)
+            if (n.is_group) groups[n.peer] = &n;
+        const auto originate = [](const rtrcfg::Neighbor &n) -> const rtrcfg::BgpPeerStatement * {
+            const rtrcfg::BgpPeerStatement *found = nullptr;
+            for (const rtrcfg::BgpPeerStatement &st : n.bgp.statements)
+                if (st.kind == rtrcfg::BgpPeerKind::default_originate && st.af == 1 && st.af_type == 2 && !st.bad && !st.not_read)
+                    found = &st;
+            return found;
+        };
+        for (const rtrcfg::Neighbor &n : p.neighbors) {
+            if (n.is_group || !n.is_address || !n.vrf.empty() || n.template_kind != 0) continue;
+            const rtrcfg::BgpPeerStatement *st = originate(n);
+            if (const auto g = groups.find(n.peer_group); st == nullptr && g != groups.end()) st = originate(*g->second);
+            if (st == nullptr || st->name.empty()) continue;
+            SavedRouteRef saved;
+            saved.protocol = "bgp";
+            saved.peer = n.peer;
+            add("bgp neighbor " + n.peer + " default-originate", st->name, st->line, saved);
         }
     }
     return out;

@@ -121,8 +121,9 @@ const char *const kJunos = "set system host-name ref-j\n"
                            "set firewall family inet filter SHORT term a then accept\n";
 
 /* Route references to what the file does not define, the smallest form of each per vendor:
- * IOS default routes through a route map and a neighbour's prefix list; IOS-XR attach points of
- * route policies; JunOS import and export chains. */
+ * IOS default routes through a route map, a neighbour's prefix list, AS-path list and access
+ * list (a peer group member's own beside its group's); IOS-XR attach points of route policies, a
+ * RIP interface's among them; JunOS import and export chains. */
 const char *const kIosRoutes = "hostname ref-ios2\n"
                                "interface GigabitEthernet0/0\n"
                                " ip address 10.1.0.1 255.255.255.0\n"
@@ -135,6 +136,17 @@ const char *const kIosRoutes = "hostname ref-ios2\n"
                                " neighbor 10.1.0.2 default-originate route-map NOPE-ORIG\n"
                                " neighbor 10.1.0.2 prefix-list NOPE-PL in\n"
                                " neighbor 10.1.0.2 prefix-list PL-OK out\n"
+                               " neighbor 10.1.0.2 filter-list 7 in\n"
+                               " neighbor GRP peer-group\n"
+                               " neighbor GRP prefix-list PL-OK in\n"
+                               " neighbor GRP filter-list 7 out\n"
+                               " neighbor 10.1.0.3 remote-as 65002\n"
+                               " neighbor 10.1.0.3 peer-group GRP\n"
+                               " neighbor 10.1.0.3 prefix-list NOPE-PL2 in\n"
+                               " neighbor 10.1.0.3 filter-list 9 out\n"
+                               " neighbor 10.1.0.4 remote-as 65003\n"
+                               " neighbor 10.1.0.4 distribute-list 55 in\n"
+                               "ip as-path access-list 7 permit ^65001$\n"
                                "end\n";
 
 const char *const kXrRoutes = "hostname ref-xr2\n"
@@ -157,6 +169,14 @@ const char *const kXrRoutes = "hostname ref-xr2\n"
                               "  address-family ipv4 unicast\n"
                               "   route-policy NOPE-IN in\n"
                               "   route-policy PASS out\n"
+                              "!\n"
+                              "interface GigabitEthernet0/0/0/3\n"
+                              " ipv4 address 10.3.0.1 255.255.255.0\n"
+                              "!\n"
+                              "router rip\n"
+                              " interface GigabitEthernet0/0/0/3\n"
+                              "  route-policy PASS in\n"
+                              "  route-policy NOPE-RIP out\n"
                               "end\n";
 
 const char *const kJunosRoutes = "set system host-name ref-j2\n"
@@ -449,14 +469,14 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         const char *report;
     } reports[] = {
         {"ref-ios2.cfg", 7,
-         "route map NOPE-DEF not read: the file does not define it, and the router originates no default route through it: "
-         "saved with no clause, denying every route"},
+         "route map NOPE-DEF not read: the file does not define it, and the router originates no default route, \"always\" or "
+         "not, through it: saved with no clause, denying every route"},
         {"ref-ios2.cfg", 10,
          "route map NOPE-ORIG not read: the file does not define it, and the router sends the neighbour no "
          "default route through it"},
         {"ref-ios2.cfg", 11,
-         "prefix list NOPE-PL not read: the file does not define it, and the router passes every route through a prefix list "
-         "it does not hold: the neighbour keeps no inbound prefix list"},
+         "prefix list NOPE-PL not read: the file does not define it, and the router passes every route through it: the "
+         "neighbour keeps no inbound prefix list"},
         {"ref-xr2.cfg", 7,
          "left out: route policy NOPE-DEF is not defined in the file, and the router commits no statement attaching it, so the "
          "process originates no default route"},
@@ -466,6 +486,9 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
          "left out: route policy NOPE-AGG is not defined in the file, and the router commits no "
          "statement attaching it, so the process makes no such aggregate"},
         {"ref-xr2.cfg", 19, "so the neighbour keeps no inbound policy"},
+        {"ref-xr2.cfg", 28,
+         "left out: route policy NOPE-RIP is not defined in the file, and the router commits no statement attaching it, so "
+         "the RIP interface GigabitEthernet0/0/0/3 keeps no outbound policy"},
         {"ref-j2.conf", 4,
          "policy NOEXPORT not read: the file does not define it, and the device commits no chain naming a missing policy: the "
          "chain keeps the policies the file defines"},
@@ -484,7 +507,7 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         std::vector<std::string> names; /* the references saved, sorted */
     } kept[] = {
         {"ref-ios2", {"NOPE-DEF", "NOPE-ORIG"}},
-        {"ref-xr2", {"PASS", "PASS"}},
+        {"ref-xr2", {"PASS", "PASS"}}, /* the neighbour's and the redistribution's; the RIP interface's below */
         {"ref-j2",
          {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
     };
@@ -509,6 +532,69 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
     for (const json &p : table(*j, "Routing Policies"))
         if (pv::cell(p, "Applicable Direction") == "In") in.push_back(pv::cell(p, "Route Map / Route Policy"));
     EXPECT_EQ(in, std::vector<std::string>{"P1"}) << j->dump();
+}
+
+/* A neighbour's prefix list, AS-path list or access list the file does not define filters
+ * nothing on the router: the neighbour keeps no filter of that kind and direction, a peer group
+ * member not its group's either (its own statement replaces the group's), and each is reported
+ * at its line. An AS-path list the file defines reaches the neighbour and the node's lists. */
+TEST(References, UndefinedNeighbourListsPassEveryRoute) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const json &attrs = attributes("ref-ios2");
+    const struct {
+        const char *peer;
+        bool out;
+        const char *column; /* of the family's "Route Filters" */
+        const char *kept;   /* what the neighbour keeps there ("" none) */
+        int line;
+        const char *report; /* "" none */
+    } rows[] = {
+        {"10.1.0.2", false, "Receive Path List", "7", 13, ""},
+        {"10.1.0.3", false, "Receive Prefix/Distribute List", "", 19,
+         "prefix list NOPE-PL2 not read: the file does not define it, and the router passes every route through it: the "
+         "neighbour keeps no inbound prefix list, nor its peer group's"},
+        {"10.1.0.3", true, "Send Path List", "", 20,
+         "AS-path list 9 not read: the file does not define it, and the router passes every route through it: the neighbour "
+         "keeps no outbound AS-path filter, nor its peer group's"},
+        {"10.1.0.4", false, "Receive Prefix/Distribute List", "", 22,
+         "access list 55 not read: the file does not define it, and the router passes every route through it: the neighbour "
+         "keeps no inbound distribute list"},
+    };
+    rv::Route r;
+    r.prefix = "11.0.0.0/8"; /* the group's prefix list denies it */
+    r.protocol = "bgp";
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.peer) + (row.out ? " out" : " in"));
+        const json *af = rv::peer_family(attrs, row.peer);
+        ASSERT_NE(af, nullptr) << attributes("ref-ios2").dump();
+        EXPECT_EQ(pv::cell(pv::first_row(*af, "Route Filters"), row.column), row.kept) << af->dump();
+        const std::vector<std::string> at = reports_at("ref-ios2.cfg", row.line);
+        if (*row.report == '\0') EXPECT_TRUE(at.empty()) << listed(at);
+        else EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
+        if (*row.kept != '\0') continue;
+        if (!row.out) EXPECT_EQ(pv::cell(*af, "Prefix List In"), "") << af->dump();
+        rv::Trouble t;
+        const rv::Verdict v = rv::peer_decision(attrs, row.peer, row.out, r, rv::Ending::implicit_deny, rv::Verdict::accept, t);
+        EXPECT_EQ(std::string(rv::verdict_name(v)), "accept");
+        EXPECT_EQ(t.why, "");
+    }
+    const json *paths = row_named(table(routing("ref-ios2"), "AS Path Lists"), "List Name", "7");
+    ASSERT_NE(paths, nullptr) << routing("ref-ios2").dump();
+    EXPECT_EQ(pv::cell(pv::first_row(*paths, "AS Path Configuration"), "Match Expression"), "^65001$") << paths->dump();
+}
+
+/* An IOS-XR RIP interface's route policies: the one the file defines filters what the interface
+ * takes; the one it does not define is refused by the router, so the interface sends through
+ * none. */
+TEST(References, XrRipInterfaceKeepsOnlyDefinedPolicies) {
+    ASSERT_TRUE(test_support::ran_cleanly(imported()));
+    const json &rip = pv::first_row(attributes("ref-xr2"), "RIP Parameters");
+    const json *intf = row_named(table(rip, "Interface Information"), "Name", "GigabitEthernet0/0/0/3");
+    ASSERT_NE(intf, nullptr) << rip.dump();
+    const json &filters = pv::first_row(*intf, "Route Filters");
+    EXPECT_EQ(pv::cell(filters, "Receive Filter"), "PASS") << intf->dump();
+    EXPECT_EQ(pv::cell(filters, "Send Filter"), "") << intf->dump();
+    EXPECT_TRUE(reports_at("ref-xr2.cfg", 27).empty()) << listed(reports_at("ref-xr2.cfg", 27));
 }
 
 } // namespace

@@ -205,6 +205,9 @@ TEST_F(IgpFormsTest, RipInterfaceSummariesAndIosXrRipInterfaces) {
      * interface's route policy as that interface's filter; an interface sends version 2 and
      * receives both unless told */
     d = make("hostname xr2\n"
+             "route-policy RIP-IN\n"
+             "  pass\n"
+             "end-policy\n"
              "interface GigabitEthernet0/0/0/1\n"
              " ipv4 address 10.5.0.1 255.255.255.0\n"
              "interface GigabitEthernet0/0/0/2\n"

@@ -30,6 +30,7 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
                                " bgp dampening 30 750 2000 120\n"
                                "ip as-path access-list 20 permit ^64500_\n"
                                "ip as-path access-list 20 deny .*\n"
+                               "ip as-path access-list 20 seq 30 permit ^64501$\n" /* NX-OS writes the sequence */
                                "ip community-list 10 permit 64500:100 no-export\n"
                                "ip community-list 110 deny _65000:.*_\n"
                                "ip community-list standard CUST permit 65000:1\n"
@@ -43,9 +44,10 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
     RtrT_AS_Path_List *ap = Rtr_Description_AS_Path_List_By_Label_Access(d, "20");
     ASSERT_NE(ap, nullptr);
     EXPECT_EQ(ap->defined, 1);
-    ASSERT_EQ(Rtr_AS_Path_List_Num_Entries_Get(ap), 2);
+    ASSERT_EQ(Rtr_AS_Path_List_Num_Entries_Get(ap), 3);
     EXPECT_STREQ(Rtr_AS_Path_List_Access(ap, 0)->regular_expression, "^64500_");
     EXPECT_EQ(Rtr_AS_Path_List_Access(ap, 1)->action, 1);
+    EXPECT_STREQ(Rtr_AS_Path_List_Access(ap, 2)->regular_expression, "^64501$");
 
     const struct {
         const char *label;

@@ -950,4 +950,48 @@ inline Verdict peer_decision(const json &attrs, const std::string &peer, bool ou
     return v;
 }
 
+/* The route map the saved node conditions a default route on: an OSPF process's "Default Route
+ * Information" (`peer` empty), a BGP neighbour's "Default Information" of its IPv4 unicast
+ * family ("" none). `originates` whether the row originates a default at all; `held` false when
+ * the node holds no such process or neighbour. */
+inline std::string default_origin_map(const json &attrs, const std::string &protocol, const std::string &process,
+                                      const std::string &peer, bool &originates, bool &held) {
+    originates = false;
+    const json *row = nullptr;
+    if (!peer.empty()) {
+        const json *af = peer_family(attrs, peer);
+        held = af != nullptr;
+        if (af == nullptr) return std::string();
+        for (const json *d : rows_of(*af, "Default Information")) row = d;
+        originates = row != nullptr && text_of(*row, "Originate") == "Enabled";
+    } else {
+        const std::vector<const json *> rows = process_rows(attrs, protocol, process);
+        held = !rows.empty();
+        for (const json *p : rows)
+            for (const json *d : rows_of(*p, "Default Route Information")) row = d;
+        const std::string status = row != nullptr ? text_of(*row, "Status") : std::string();
+        originates = status == "Originate" || status == "Originate Always";
+    }
+    return row != nullptr ? text_of(*row, "Route Map / Route Policy") : std::string();
+}
+
+/* The verdict the saved node gives a route of its routing table as the condition of a default
+ * route it originates (default_origin_map): the map decides (the default is originated while it
+ * takes a route), every route passes where the row originates with no map, none where it
+ * originates no default. A process or neighbour the node does not hold, and a map it holds none
+ * of, are trouble. */
+inline Verdict default_origin(const json &attrs, const std::string &protocol, const std::string &process, const std::string &peer,
+                              const Route &route, Trouble &t) {
+    bool originates = false, held = false;
+    const std::string map = default_origin_map(attrs, protocol, process, peer, originates, held);
+    if (!held) {
+        t.add(peer.empty() ? "no saved process " + protocol + (process.empty() ? "" : " " + process)
+                           : "no saved BGP neighbor " + peer);
+        return Verdict::reject;
+    }
+    if (!originates) return Verdict::reject;
+    if (map.empty()) return Verdict::accept;
+    return Evaluator(first_routing(attrs), t).firewall_lists(attrs).decision(map, route, Ending::implicit_deny).verdict;
+}
+
 } // namespace route_verdicts

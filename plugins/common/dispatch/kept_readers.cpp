@@ -202,22 +202,62 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
     }
 }
 
+/* How a report names a neighbour's filter of a list: its statement's keyword, the list's kind,
+ * the filter the neighbour keeps none of. */
+struct PeerListKind {
+    const char *keyword, *list, *filter;
+};
+
+/* The neighbour statements that filter through a list; NULL for any other. */
+const PeerListKind *peer_list_kind(BgpPeerKind kind) {
+    static constexpr PeerListKind prefix{"prefix-list", "prefix list", "prefix list"};
+    static constexpr PeerListKind access{"distribute-list", "access list", "distribute list"};
+    static constexpr PeerListKind path{"filter-list", "AS-path list", "AS-path filter"};
+    switch (kind) {
+    case BgpPeerKind::prefix_list:
+        return &prefix;
+    case BgpPeerKind::distribute_list:
+        return &access;
+    case BgpPeerKind::filter_list:
+        return &path;
+    default:
+        return nullptr;
+    }
+}
+
+/* The AS-path lists the file defines: every "ip as-path access-list N ..." names N, read or not
+ * (a line that cannot be read is reported for itself). */
+std::unordered_set<std::string> as_path_lists_defined(const DeviceConfig &cfg) {
+    std::unordered_set<std::string> names;
+    std::vector<std::string_view> w;
+    for (const KeptLine &l : cfg.policy_lines) {
+        text::split_words(l.text, w);
+        if (w.size() >= 4 && text::iequals(w[0], "ip") && text::iequals(w[1], "as-path") && text::iequals(w[2], "access-list"))
+            names.emplace(w[3]);
+    }
+    return names;
+}
+
 /* The route maps statements name that the file does not define: "redistribute ... route-map R",
  * a process's "distribute-list route-map R in|out", a BGP neighbour's (or group's, or template's)
  * "route-map R in|out" and "default-originate route-map R", and "default-information originate
  * [always] ... route-map R". The router takes no route through a route map it does not hold: it
  * redistributes none, installs or sends none through the distribute list, takes none from or
  * gives none to the neighbour, and originates no default route (the map is the condition the
- * default must meet, "always" or not). Each reference is reported, and the map noted for the
- * builder, which makes it a route map with no clause (its implicit deny takes every route). A
- * neighbour's "prefix-list P in|out" naming a prefix list the file does not define filters
- * nothing: the neighbour keeps no prefix list of that direction, reported. IOS-XR route policies
- * are settled by route_policy_references_undefined. */
+ * default must meet, "always" or not: with a route map the router originates the default only
+ * when the map takes a route, and one it does not hold takes none). Each reference is reported,
+ * and the map noted for the builder, which makes it a route map with no clause (its implicit deny
+ * takes every route). A neighbour's "prefix-list P", "distribute-list A" or "filter-list N"
+ * (in|out) naming a prefix list, access list or AS-path list the router does not hold filters
+ * nothing: the statement is marked unheld, so that the neighbour keeps no filter of that kind
+ * and direction (its own replaces its peer group's), reported. IOS-XR route policies are settled
+ * by route_policy_references_undefined. */
 void route_map_references_undefined(DeviceConfig &cfg) {
     if (cfg.ios_xr) return;
     std::unordered_set<std::string> defined;
     for (const RouteMapClause &c : cfg.route_maps) defined.insert(c.name);
     const RouteMapListNames lists(cfg);
+    const std::unordered_set<std::string> as_paths = as_path_lists_defined(cfg);
     const auto check = [&](const std::string &name, const char *statement, const char *what, int32_t line) {
         if (name.empty() || defined.contains(name)) return;
         text::add_issue(cfg, statement,
@@ -240,24 +280,32 @@ void route_map_references_undefined(DeviceConfig &cfg) {
                           st.inbound ? "takes no route from the neighbour" : "sends no route to the neighbour", st.line);
                 else if (st.kind == BgpPeerKind::default_originate)
                     check(st.name, "neighbor default-originate", "sends the neighbour no default route", st.line);
-            std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {
-                if (st.kind != BgpPeerKind::prefix_list || st.af != 1 || st.bad || st.not_read || lists.prefix_list(st.name))
-                    return false;
-                text::add_issue(cfg, "neighbor prefix-list",
-                                "prefix list " + st.name +
-                                    " not read: the file does not define it, and the router passes every route through a "
-                                    "prefix list it does not hold: the neighbour keeps no " +
-                                    (st.inbound ? "inbound" : "outbound") + " prefix list",
+            for (BgpPeerStatement &st : n.bgp.statements) {
+                if (st.af != 1 || st.bad || st.not_read) continue;
+                const PeerListKind *kind = peer_list_kind(st.kind);
+                if (kind == nullptr || (st.kind == BgpPeerKind::prefix_list   ? lists.prefix_list(st.name)
+                                        : st.kind == BgpPeerKind::filter_list ? as_paths.contains(st.name)
+                                                                              : lists.access_list(st.name)))
+                    continue;
+                st.unheld = true;
+                text::add_issue(cfg, std::string("neighbor ") + kind->keyword,
+                                std::string(kind->list) + " " + st.name +
+                                    " not read: the file does not define it, and the router passes every route through it: "
+                                    "the neighbour keeps no " +
+                                    (st.inbound ? "inbound " : "outbound ") + kind->filter +
+                                    (n.peer_group.empty() || n.is_group ? "" : ", nor its peer group's"),
                                 st.line);
-                return true;
-            });
+            }
         }
     };
     for (RoutingProcess &p : cfg.processes) {
         for (const ProcStatement &st : p.statements.list) {
             redistribution(st.redistribute, st.line);
             if (st.kind == ProcKind::default_originate && !st.form<ProcDefaultOriginate>().route_policy)
-                check(st.name, "default-information originate", "originates no default route", st.line);
+                check(st.name, "default-information originate",
+                      st.form<ProcDefaultOriginate>().always ? "originates no default route, \"always\" or not,"
+                                                             : "originates no default route",
+                      st.line);
             if ((st.kind == ProcKind::distribute_list || st.kind == ProcKind::distribute_source) &&
                 st.form<ProcFilterList>().list == ProcListKind::route_map)
                 check(st.name, "distribute-list", st.form<ProcFilterList>().out ? "sends no route" : "takes no route it learns",
@@ -277,11 +325,12 @@ std::string redistribute_route_policy(const Redistribute &r) {
 }
 
 /* IOS-XR statements attaching a route policy the file does not define: a BGP neighbour's (or
- * neighbour group's) "route-policy P in|out", "redistribute ... route-policy P",
- * "aggregate-address ... route-policy P" and "default-information originate ... route-policy P"
- * (the words name a route policy: a file need hold no other IOS-XR form). The router refuses to
- * commit an attach point naming a policy it does not hold, so the statement is not on the
- * device: it is left out, reported with what the device does without it. */
+ * neighbour group's) "route-policy P in|out", a RIP interface's "route-policy P in|out",
+ * "redistribute ... route-policy P", "aggregate-address ... route-policy P" and
+ * "default-information originate ... route-policy P" (the words name a route policy: a file need
+ * hold no other IOS-XR form). The router refuses to commit an attach point naming a policy it
+ * does not hold, so the statement is not on the device: it is left out, reported with what the
+ * device does without it. */
 void route_policy_references_undefined(DeviceConfig &cfg) {
     std::unordered_set<std::string> defined;
     for (const PolicyListStatement &st : cfg.policy_lists)
@@ -308,6 +357,15 @@ void route_policy_references_undefined(DeviceConfig &cfg) {
             return st.kind == BgpProcessKind::redistribute && refused(redistribute_route_policy(st.redistribute), "redistribute",
                                                                       "the process redistributes nothing here", st.line);
         });
+        for (ProcessInterface &pi : p.interfaces)
+            std::erase_if(pi.protocol, [&](const IntfProtocol &e) {
+                if (e.kind != IntfProtoKind::rip_policy) return false;
+                const RipPolicy &policy = e.form<RipPolicy>();
+                return refused(policy.policy, "route-policy",
+                               std::string("the RIP interface ") + pi.name + " keeps no " +
+                                   (policy.outbound ? "outbound" : "inbound") + " policy",
+                               e.line);
+            });
         for (std::vector<Neighbor> *peers : {&p.neighbors, &p.bgp_groups})
             for (Neighbor &n : *peers)
                 std::erase_if(n.bgp.statements, [&](const BgpPeerStatement &st) {

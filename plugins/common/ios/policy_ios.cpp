@@ -86,14 +86,17 @@ class PolicyLineReader {
 public:
     explicit PolicyLineReader(Words w, PolicyListStatement &st) : w_(w), st_(st) {}
 
-    /* "ip as-path access-list N permit|deny REGEX" */
+    /* "ip as-path access-list N [seq S] permit|deny REGEX" (NX-OS writes the sequence number) */
     const char *as_path(std::size_t i) {
         if (i >= w_.size()) return "missing list number";
-        if (i + 1 >= w_.size() || !action_of(w_[i + 1], st_.deny)) return "expected permit or deny";
-        if (i + 2 >= w_.size()) return "missing regular expression";
+        std::size_t at = i + 1;
+        int64_t seq = 0;
+        if (at + 1 < w_.size() && iequals(w_[at], "seq") && text::parse_int(w_[at + 1], 1, 4294967294, seq)) at += 2;
+        if (at >= w_.size() || !action_of(w_[at], st_.deny)) return "expected permit or deny";
+        if (at + 1 >= w_.size()) return "missing regular expression";
         st_.kind = Kind::as_path;
         st_.name = w_[i];
-        st_.text = rest(i + 2);
+        st_.text = rest(at + 1);
         return nullptr;
     }
 

@@ -211,6 +211,10 @@ struct BgpPeerStatement {
     int32_t line = 0;
     bool not_read = false;     /* a statement the records have no place for: reported by `what`, nothing set */
     bool not_read_yet = false; /* with `not_read`: the records have a place for it, no reader stores it */
+    /* prefix_list, distribute_list, filter_list: the list it names is one the router does not
+     * hold (reported). The router passes every route through it, so the peer keeps no filter of
+     * that kind and direction, not even its group's or template's, which its own replaces. */
+    bool unheld = false;
     /* Of a statement read in part, why the rest was not ("restart interval not read: the model
      * has no place for it", "words not read: X"; never a secret): reported beside what it set.
      * Empty when it was read whole. */

@@ -4,6 +4,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
+#include "core/rtr_list.h"
 
 #include <cstdint>
 #include <vector>
@@ -125,6 +126,16 @@ void policies_clear(PrgT_List *list) noexcept {
     while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, PRGC_LISTPOS_HEAD));
 }
 
+/* A filter's list name into `field`; none where the router does not hold the list. */
+void text_or_none(char *&field, const BgpPeerStatement &st) noexcept {
+    if (!st.unheld) {
+        set_text(field, st.name);
+        return;
+    }
+    prg_mem_free(field);
+    field = nullptr;
+}
+
 /* A per-family statement into the family entry. */
 void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcept {
     const int32_t on = st.off ? 0 : 1; /* a switch, or one turned off against the groups' */
@@ -139,11 +150,12 @@ void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcep
     }
     case BgpPeerKind::prefix_list:
     case BgpPeerKind::distribute_list:
-        if (st.kind == BgpPeerKind::prefix_list && st.inbound) set_text(f->prefix_list_in, st.name);
-        set_text(st.inbound ? f->receive_prefix_list : f->send_prefix_list, st.name);
+        /* a list the router does not hold filters nothing: the peer keeps none of the direction */
+        if (st.kind == BgpPeerKind::prefix_list && st.inbound) text_or_none(f->prefix_list_in, st);
+        text_or_none(st.inbound ? f->receive_prefix_list : f->send_prefix_list, st);
         break;
     case BgpPeerKind::filter_list:
-        set_text(st.inbound ? f->receive_path_list : f->send_path_list, st.name);
+        text_or_none(st.inbound ? f->receive_path_list : f->send_path_list, st);
         break;
     case BgpPeerKind::soft_reconfiguration:
         f->soft_reconfig_inbound = on;
@@ -184,6 +196,14 @@ void family_apply(RtrT_BGP_AF_Properties *f, const BgpPeerStatement &st) noexcep
     default:
         break; /* activate: the family entry itself is the activation */
     }
+}
+
+/* Whether the peer has a family entry (af, af_type) already. */
+bool family_held(const BgpPeerSettings &peer, int32_t af, int32_t af_type) noexcept {
+    if (peer.families == nullptr) return false;
+    for (const RtrT_BGP_AF_Properties *f : rtr_list_of<RtrT_BGP_AF_Properties>(*peer.families))
+        if (f != nullptr && f->af == af && f->af_type == af_type) return true;
+    return false;
 }
 
 } // namespace
@@ -242,7 +262,9 @@ PeerResult bgp_peer_apply(BgpPeerSettings &peer, const BgpPeerStatement &st) noe
             session_apply(peer, st);
             return PeerResult::taken;
         }
-        /* Only a per-family statement makes the family entry. */
+        /* Only a per-family statement makes the family entry; a filter through a list the router
+         * does not hold sets nothing, and makes none. */
+        if (st.unheld && !family_held(peer, st.af, st.af_type)) return PeerResult::taken;
         RtrT_BGP_AF_Properties *f = bgp_peer_family(peer, st.af, st.af_type);
         if (f == nullptr) {
             /* No family list (a session template): in a family block the switches the session

@@ -333,6 +333,7 @@ private:
         if (group != nullptr) group_merge(rec, *group, vrf, templates, groups);
         /* What the neighbour turns off itself stays off, whatever its templates and groups gave. */
         switches_off(peer, n.bgp);
+        unheld_filters_again(peer, n.bgp);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
@@ -374,6 +375,22 @@ private:
     static void switches_off(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements) {
         for (const rtrcfg::BgpPeerStatement &s : statements.statements)
             if (s.off && !s.bad && !s.not_read) bgp_peer_apply(peer, s);
+    }
+
+    /* The filters the peer names through lists the router does not hold, cleared again once its
+     * templates and groups are merged, which would give it theirs: its own statement replaces
+     * theirs, and filters nothing. A later list of the same kind it holds is applied again after. */
+    static void unheld_filters_again(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements) {
+        using K = rtrcfg::BgpPeerKind;
+        const auto filter = [](const rtrcfg::BgpPeerStatement &s) {
+            return (s.kind == K::prefix_list || s.kind == K::distribute_list || s.kind == K::filter_list) && !s.bad &&
+                   !s.not_read;
+        };
+        if (std::none_of(statements.statements.begin(), statements.statements.end(),
+                         [&](const rtrcfg::BgpPeerStatement &s) { return filter(s) && s.unheld; }))
+            return;
+        for (const rtrcfg::BgpPeerStatement &s : statements.statements)
+            if (filter(s)) bgp_peer_apply(peer, s);
     }
 
     /* `from`'s values merged into `rec` for what `rec` leaves unset. The session's community and
@@ -538,6 +555,7 @@ private:
             if (RtrT_BGP_Neighbor *p = group_record(*parent, vrf, templates, groups, depth + 1)) {
                 inherit(g.get(), p);
                 switches_off(peer, group.bgp);
+                unheld_filters_again(peer, group.bgp);
             }
         return group_records_.emplace(key, std::move(g)).first->second.get();
     }
