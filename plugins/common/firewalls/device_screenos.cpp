@@ -1355,7 +1355,8 @@ private:
                          "not read: the model has no place for routes of protocol " + w[k + 4] +
                              ", so the process redistributes none of them",
                          line);
-        if (p.protocol == "bgp") return keep_setting(p.settings, Setting{"redistribute", w[k + 4] + " route-map " + w[k + 2], line});
+        if (p.protocol == "bgp")
+            return keep_setting(p.settings, Setting{"redistribute", w[k + 4] + " route-map " + w[k + 2], line});
         ProcStatement e;
         e.kind = ProcKind::redistribute;
         e.key = "protocol " + p.protocol + " redistribute";
