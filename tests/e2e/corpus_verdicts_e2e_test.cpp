@@ -891,7 +891,8 @@ RouteList prefix_list_alone(const PrefixLists &prefixes, const std::string &list
 }
 
 /* What a ScreenOS firewall's virtual router applies to routes, in its own namespace: its route
- * maps (matching its own route access lists) and its BGP neighbours' route maps, as a device of
+ * maps (matching its own route access lists), its BGP neighbours' route maps and the route maps
+ * its processes redistribute through, as a device of
  * their own; `saved` its row of the saved node's virtual routers, whose routing protocols stand
  * beside its routing parameters as a router's do, and whose access lists are the standard lists
  * the route maps match. */
@@ -908,6 +909,7 @@ struct VrouterRoutes {
         const RouteConds conds(prefixes, acls, [](const std::string &, const Route &) { return std::string("?"); });
         lists = route_maps(vc, conds);
         applications = bgp_peer_filters(vc);
+        for (RouteApplication &a : redistributions(vc)) applications.push_back(std::move(a));
         ns.prefixes = &prefixes;
         ns.acls = &acls;
         for (const RouteList &l : lists) ns.maps.emplace(l.name, &l);

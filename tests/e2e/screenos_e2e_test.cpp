@@ -353,3 +353,64 @@ TEST(ScreenosE2E, VirtualRouterRouteMapsMatchTheirOwnAccessLists) {
     const json policies = (*nope)["Neighbor Properties"][0].value("Routing Policies", json::array());
     EXPECT_TRUE(!policies.is_array() || policies.empty()) << nope->dump();
 }
+
+/* A virtual router's redistributions reach each process's source with the route map they name,
+ * in the virtual router's own namespace; a map it does not define leaves the rule out, as does a
+ * source the model has no place for; an interface's RIP route maps are its RIP route filters; a
+ * neighbour no file gave a weight has none written. */
+TEST(ScreenosE2E, VirtualRouterRedistributionsAndRipInterfaceMaps) {
+    const ImportRun r = import_juniper(source_dir() / "tests" / "e2e" / "list-verdicts" / "juniper");
+    ASSERT_TRUE(test_support::ran_cleanly(r));
+    const json *fw = node_named(r.model, "lv-ns-redist");
+    ASSERT_NE(fw, nullptr);
+    const json *trust = row_named((*fw)["attributes"]["Netscreen Parameters"][0]["Virtual Routers"], "Name", "trust-vr");
+    ASSERT_NE(trust, nullptr);
+    const json &protocols = (*trust)["IP Routing Protocols"][0];
+    const json &ospf = protocols["OSPF Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    const json &rip = protocols["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    const json &bgp = protocols["BGP Parameters"][0]["Address Family Parameters"][0]["Address Family Properties"][0];
+    const struct {
+        const char *name;
+        const json &process;
+        const char *source, *map, *subnets; /* map nullptr: no redistribution of the source */
+    } kRows[] = {
+        {"OSPF from static routes, each with its mask", ospf, "Static", "rd-static", "Enabled"},
+        {"OSPF from connected routes through an undefined map", ospf, "Directly Connected", nullptr, nullptr},
+        {"RIP from connected routes", rip, "Directly Connected", "rd-static", nullptr},
+        {"BGP from OSPF, the one-line form", bgp, "OSPF", "rd-static", nullptr},
+    };
+    for (const auto &row : kRows) {
+        SCOPED_TRACE(row.name);
+        const json sources = row.process["Redistribution"][0]["Routing Protocols"][0];
+        if (row.map == nullptr) {
+            EXPECT_FALSE(sources.contains(row.source)) << sources.dump();
+            continue;
+        }
+        ASSERT_TRUE(sources.contains(row.source)) << sources.dump();
+        const json &s = sources[row.source][0];
+        EXPECT_EQ(s.value("Redistribution", ""), "Enabled");
+        EXPECT_EQ(s.value("Route Map / Route Policy", ""), row.map);
+        if (row.subnets != nullptr) EXPECT_EQ(s.value("Subnet Redistribution", ""), row.subnets);
+    }
+
+    const json *lan = row_named(protocols["RIP Parameters"][0]["Interface Information"], "Name", "ethernet0/1");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ((*lan)["Route Filters"], json::parse(R"([{"Receive Filter": "rd-static"}])")) << lan->dump();
+
+    const json *peer = row_named(protocols["BGP Parameters"][0]["Neighbors"], "IP Address", "203.0.113.138");
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->dump().find("\"Weight\""), std::string::npos) << "no weight was configured: " << peer->dump();
+
+    std::vector<std::string> reports;
+    for (const test_support::FileReport &f : test_support::file_reports(r.err))
+        if (f.file.find("lv-ns-redist.cfg") != std::string::npos) reports.push_back(std::to_string(f.line) + ": " + f.text);
+    for (const char *expected :
+         {"10: interface ethernet0/1 protocol rip route-map: left out: route map rd-nope is not defined in virtual router "
+          "trust-vr, and ScreenOS attaches no route map it does not hold, so the interface sends its RIP routes unfiltered",
+          "28: protocol ospf redistribute route-map: left out: route map rd-nope is not defined in virtual router trust-vr, "
+          "and ScreenOS attaches no route map it does not hold, so the process redistributes no route through this statement",
+          "29: set vrouter trust-vr protocol ospf redistribute route-map: not read: the model has no place for routes of "
+          "protocol imported, so the process redistributes none of them"})
+        EXPECT_NE(std::find(reports.begin(), reports.end(), expected), reports.end()) << expected << "\n" << r.err;
+    EXPECT_EQ(reports.size(), 3u) << r.err;
+}

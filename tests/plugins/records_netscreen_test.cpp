@@ -581,7 +581,12 @@ TEST_F(RecordsNetscreenTest, RipInterfaceSettings) {
         {"demand-circuit", nullptr, [](const RtrT_Interface_RIP *r) { return r->triggered == 1; }},
         {"summary-enable", nullptr, [](const RtrT_Interface_RIP *r) { return r->summarization == 1; }},
         {"passive-mode", nullptr, [](const RtrT_Interface_RIP *r) { return r->passive == 1; }},
-        {"route-map rip-in in", "set interface ethernet1 protocol rip route-map: not read: the import does not read this setting",
+        {"route-map rip-in in",
+         "interface ethernet1 protocol rip route-map: left out: route map rip-in is not defined in virtual router trust-vr, "
+         "and ScreenOS attaches no route map it does not hold, so the interface takes its RIP routes unfiltered",
+         [](const RtrT_Interface_RIP *r) { return r->receive_filter_str == nullptr && r->send_filter_str == nullptr; }},
+        {"route-map rip-in both",
+         "set interface ethernet1 protocol rip route-map: unreadable RIP route map: ScreenOS writes route-map M in|out",
          [](const RtrT_Interface_RIP *r) { return r->receive_filter_str == nullptr && r->send_filter_str == nullptr; }},
     };
     for (const Case &c : cases) {

@@ -115,6 +115,7 @@ public:
         for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
         route_acls_settle();
         route_maps_settle();
+        rip_interface_maps_settle();
         settle();
         return std::move(cfg_);
     }
@@ -261,7 +262,7 @@ private:
                 if (w.size() > 5 && !kw(w, 5, "enable")) return not_taken();
                 store(ns.bgp, true);
             } else if (kw(w, 4, "rip")) {
-                if (const char *reason = rip_interface_setting(ns, w)) return issue(w, 6, reason, line);
+                if (const char *reason = rip_interface_setting(ns, w, line)) return issue(w, 6, reason, line);
                 ledger::stored();
             } else {
                 not_taken();
@@ -341,9 +342,10 @@ private:
 
     /* "set interface IF protocol rip [enable | passive-mode | demand-circuit | summary-enable |
      * metric N | split-horizon [poison-reverse] | poison-reverse | send-version|receive-version
-     * v1|v2|v1v2]"; the reason when it is not read (a route map has a place in the model that no
-     * reader fills; authentication and neighbours are not read). */
-    static const char *rip_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w) {
+     * v1|v2|v1v2 | route-map M in|out]"; the reason when it is not read (authentication and
+     * neighbours are not read). A route map is looked up in the interface's virtual router once
+     * the file is read. */
+    static const char *rip_interface_setting(ScreenosInterface &ns, const std::vector<std::string> &w, int32_t line) {
         if (w.size() == 5) return nullptr; /* the interface's RIP settings begin; "enable" runs RIP */
         const std::string &what = w[5];
         const bool alone = w.size() == 6;
@@ -362,8 +364,13 @@ private:
             return w.size() == 7 && number_at(w, 6, 1, 16, ns.rip_metric) ? nullptr : "unreadable RIP metric";
         else if (iequals(what, "send-version")) return version(ns.rip_send);
         else if (iequals(what, "receive-version")) return version(ns.rip_receive);
-        else if (iequals(what, "route-map")) return text::kNotReadYet;
-        else return "RIP interface setting not read";
+        else if (iequals(what, "route-map")) {
+            if (w.size() != 8 || !(kw(w, 7, "in") || kw(w, 7, "out")))
+                return "unreadable RIP route map: ScreenOS writes route-map M in|out";
+            const bool out = kw(w, 7, "out");
+            (out ? ns.rip_map_out : ns.rip_map_in) = w[6];
+            (out ? ns.rip_map_out_line : ns.rip_map_in_line) = line;
+        } else return "RIP interface setting not read";
         return nullptr;
     }
 
@@ -1214,6 +1221,50 @@ private:
                 return undefined(x.route_map, x.import ? "import-from vrouter " + x.vrouter : "export-to vrouter " + x.vrouter,
                                  x.import ? "no route is imported by this rule" : "no route is exported by this rule", x.line);
             });
+            const auto map_of = [](const Redistribute &r) {
+                for (const RedistOption &o : r.options)
+                    if (o.kind == RedistOptionKind::route_map) return o.name;
+                return std::string();
+            };
+            for (RoutingProcess &p : vr.processes) {
+                const std::string statement = "protocol " + p.protocol + " redistribute route-map";
+                const char *without = "the process redistributes no route through this statement";
+                std::erase_if(p.statements.list, [&](const ProcStatement &st) {
+                    return st.kind == ProcKind::redistribute && undefined(map_of(st.redistribute), statement, without, st.line);
+                });
+                std::erase_if(p.bgp.statements, [&](const BgpProcessStatement &st) {
+                    return st.kind == BgpProcessKind::redistribute &&
+                           undefined(map_of(st.redistribute), statement, without, st.line);
+                });
+            }
+        }
+    }
+
+    /* The RIP route maps of each interface, in the virtual router its zone is bound to (the
+     * default one when none is named): a map that virtual router does not define is left out,
+     * since ScreenOS attaches no route map it does not hold, and the interface's RIP routes pass
+     * unfiltered in that direction. */
+    void rip_interface_maps_settle() {
+        std::unordered_map<std::string, std::string> zone_vr; /* lower-case zone: its virtual router */
+        for (const ScreenosZone &z : cfg_.screenos.zones)
+            if (!z.vrouter.empty()) zone_vr[text::lower(z.name)] = z.vrouter;
+        std::unordered_map<std::string, std::unordered_set<std::string>> maps; /* lower-case virtual router: its maps */
+        for (const ScreenosVrouter &vr : cfg_.screenos.vrouters)
+            for (const RouteMapClause &c : vr.route_maps) maps[text::lower(vr.name)].insert(c.name);
+        for (ScreenosInterface &ns : cfg_.screenos.interfaces) {
+            const auto z = zone_vr.find(text::lower(ns.zone));
+            const std::string vr = z != zone_vr.end() ? z->second : std::string(kDefaultVrouter);
+            const auto held = maps.find(text::lower(vr));
+            for (const bool out : {false, true}) {
+                std::string &map = out ? ns.rip_map_out : ns.rip_map_in;
+                if (map.empty() || (held != maps.end() && held->second.count(map) != 0)) continue;
+                text::add_issue(cfg_, "interface " + ns.name + " protocol rip route-map",
+                                "left out: route map " + map + " is not defined in virtual router " + vr +
+                                    ", and ScreenOS attaches no route map it does not hold, so the interface " +
+                                    (out ? "sends its RIP routes unfiltered" : "takes its RIP routes unfiltered"),
+                                out ? ns.rip_map_out_line : ns.rip_map_in_line);
+                map.clear();
+            }
         }
     }
 
@@ -1273,6 +1324,8 @@ private:
             }
         } else if (iequals(what, "neighbor") && proto == "bgp") {
             bgp_neighbor_statement(vr, p, w, k, line);
+        } else if (iequals(what, "redistribute")) {
+            redistribution_statement(p, w, k, line);
         } else if (iequals(what, "router-id")) {
             uint32_t id = 0;
             if (k + 1 >= w.size() || !parse_ipv4(w[k + 1], id)) return issue(w, k + 1, "unreadable router id", line);
@@ -1282,6 +1335,38 @@ private:
         } else {
             issue(w, k + 1, "BGP process setting not read", line);
         }
+    }
+
+    /* "redistribute route-map M protocol P" from word k: the routes of P (static, connected,
+     * rip, ospf, bgp) that the virtual router's route map M permits go into the process; ScreenOS
+     * redistributes only through a route map. Kept in the typed form of the IOS statement
+     * "redistribute P route-map M" that the builders read (a BGP process's through its statement
+     * reader); OSPF takes each route with its own mask. The map is looked up once the file is
+     * read (route_maps_settle). */
+    void redistribution_statement(RoutingProcess &p, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        if (w.size() != k + 5 || !kw(w, k + 1, "route-map") || !kw(w, k + 3, "protocol"))
+            return issue(w, k + 1, "unreadable redistribution: ScreenOS writes redistribute route-map M protocol P", line);
+        const std::string_view words[] = {w[k + 4], "route-map", w[k + 2]};
+        Redistribute r = read_redistribute(words);
+        if (r.source == RedistSource::none || r.source == RedistSource::other ||
+            (r.source != RedistSource::static_routes && r.source != RedistSource::connected && r.source != RedistSource::rip &&
+             r.source != RedistSource::ospf && r.source != RedistSource::bgp))
+            return issue(w, k + 5,
+                         "not read: the model has no place for routes of protocol " + w[k + 4] +
+                             ", so the process redistributes none of them",
+                         line);
+        if (p.protocol == "bgp")
+            return keep_setting(p.settings, Setting{"redistribute", w[k + 4] + " route-map " + w[k + 2], line});
+        ProcStatement e;
+        e.kind = ProcKind::redistribute;
+        e.key = "protocol " + p.protocol + " redistribute";
+        e.line = line;
+        e.redistribute = std::move(r);
+        if (p.protocol == "ospf") {
+            e.redistribute.options.emplace_back();
+            e.redistribute.options.back().kind = RedistOptionKind::subnets;
+        }
+        p.statements.list.push_back(std::move(e));
     }
 
     /* "area A stub|nssa [no-summary]" from word k ("stub"): the area's type, kept for the

@@ -56,6 +56,8 @@ struct ScreenosInterface {
     int32_t rip_split = -1;                                /* "split-horizon" 1, "split-horizon poison-reverse" 2; -1 unset */
     int32_t rip_send = -1;                                 /* "protocol rip send-version v1|v2|v1v2": 1, 2, 3; -1 unset */
     int32_t rip_receive = -1;                              /* "protocol rip receive-version ...", the same codes */
+    std::string rip_map_in, rip_map_out;                   /* "protocol rip route-map M in|out"; empty none */
+    int32_t rip_map_in_line = 0, rip_map_out_line = 0;
 };
 
 /* One member of a service book entry: "set service S protocol P [src-port A-B] [dst-port C-D]"

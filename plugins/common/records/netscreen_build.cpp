@@ -285,6 +285,9 @@ void vrouter_rip_interfaces_build(const DeviceConfig &config, const std::unorder
         if (ns.rip_receive != -1) rip->receive_version = ns.rip_receive;
         if (ns.rip_demand) rip->triggered = 1;
         if (ns.rip_summary) rip->summarization = 1;
+        /* the virtual router's route maps filtering the routes the interface takes and sends */
+        if (!ns.rip_map_in.empty()) set_text(rip->receive_filter_str, ns.rip_map_in);
+        if (!ns.rip_map_out.empty()) set_text(rip->send_filter_str, ns.rip_map_out);
     }
 }
 

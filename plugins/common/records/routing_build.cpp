@@ -24,6 +24,7 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
+#include "core/rtr_list.h"
 #include "prg.h"
 #include "routing/rtr_bgp.h"
 
@@ -305,6 +306,13 @@ private:
         props.netscreen_props_ptr = p;
     }
 
+    /* A ScreenOS neighbour gives its routes the weight "weight N" sets, or its own default
+     * otherwise, which is not the IOS profile's 0 its families start with: a weight no file
+     * configured is left unwritten. */
+    static void unset_weights(RtrT_BGP_Neighbor_Properties &props) {
+        for (RtrT_BGP_AF_Properties *af : rtr_list_of<RtrT_BGP_AF_Properties>(props.af_props_lptr)) af->weight = -1;
+    }
+
     void neighbor(const Neighbor &n, const Neighbor *group, const TemplateMap &templates, const GroupMap &groups,
                   const std::string &proc_vrf) {
         if (!n.bgp.address_read) return;
@@ -329,6 +337,7 @@ private:
         peer_statements(peer, n.bgp, who(n), true);
         xr_uses(peer, n);
         netscreen_props(rec->props, n.bgp.netscreen);
+        if (config_.syntax == rtrcfg::Syntax::screenos && n.bgp.netscreen.weight < 0) unset_weights(rec->props);
         templates_merge(rec, n, templates, vrf);
         if (group != nullptr) group_merge(rec, *group, vrf, templates, groups);
         /* What the neighbour turns off itself stays off, whatever its templates and groups gave. */
