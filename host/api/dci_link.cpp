@@ -462,8 +462,6 @@ bool is_atm_name(const std::string &intf) {
            (std::tolower(static_cast<unsigned char>(intf[2])) == 'm' || intf[2] == '-');
 }
 
-// A WAN interface: serial, ATM or SONET, by its name ("Serial0/0", "Se0/0", "ATM1/0", "POS2/0",
-// JunOS "so-", "t1-", "e1-"); any case.
 // Does `text` start with the lower-case `prefix`, ignoring the case of `text`.
 bool istarts(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -479,12 +477,21 @@ bool icontains(std::string_view text, std::string_view word) {
     return false;
 }
 
+// A multilink PPP bundle: IOS "Multilink1", a JunOS link services unit ("lsq-0/0/0.1", "ls-",
+// "ml-"); any case.
+bool is_multilink_name(const std::string &intf) {
+    const std::string_view n = intf;
+    return istarts(n, "multilink") || istarts(n, "lsq-") || istarts(n, "ls-") || istarts(n, "ml-");
+}
+
+// A WAN interface: serial, ATM, SONET or a multilink PPP bundle, by its name ("Serial0/0",
+// "Se0/0", "ATM1/0", "POS2/0", "Multilink1", JunOS "so-", "t1-", "e1-", "lsq-"); any case.
 bool is_wan_name(const std::string &intf) {
     const std::string_view n = intf;
     auto starts = [&](const char *p) { return istarts(n, p); };
     const bool se = starts("se") && n.size() > 2 && std::isdigit(static_cast<unsigned char>(n[2]));
     return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") || starts("e1-") ||
-           starts("t3-") || starts("e3-");
+           starts("t3-") || starts("e3-") || is_multilink_name(intf);
 }
 
 // The link model of a link from the interface name (the rate its name implies).
@@ -498,6 +505,10 @@ const char *link_model_for(const std::string &intf) {
     // A channel's name says nothing of its members' media: its port's type tells.
     if (starts("bundle-ether") || starts("port-channel")) return "ppp_adv";
     if (starts("tengig") || starts("xe-") || abbrev("te")) return "10Gbps_Ethernet";
+    // Faster Ethernets (25, 40, 50, 100 Gbit/s and up) take the fastest Ethernet link model there is.
+    if (starts("twentyfivegig") || starts("fortygig") || starts("fiftygig") || starts("hundredgig") || starts("twohundredgig") ||
+        starts("fourhundredgig") || starts("et-") || abbrev("twe") || abbrev("fo") || abbrev("hu"))
+        return "10Gbps_Ethernet";
     if (starts("gig") || starts("ge-") || abbrev("gi")) return "1000BaseX";
     if (starts("fastether") || starts("fe-") || abbrev("fa")) return "100BaseT";
     if (icontains(n, "ether") || starts("eth") || abbrev("e") || starts("vlan") || starts("irb")) return "10BaseT";
@@ -535,6 +546,9 @@ const char *link_model_of(PortTypeIndex &types, const ets::Object *node, const s
 // member is at 1 Gbit/s or more.
 const char *link_model_of(PortTypeIndex &types, const End &e) {
     if (!e.aggregate) return link_model_of(types, e.n->object, e.intf());
+    // A multilink PPP bundle is a PPP link, an ATM IMA group an ATM one, whatever their members.
+    if (is_multilink_name(e.intf())) return "ppp_adv";
+    if (is_atm_name(e.intf())) return "ATM_adv";
     const std::string_view channel = std::string_view(e.intf()).substr(0, e.intf().find('.'));
     bool gigabit = false;
     for (const AggregateMember &m : e.n->members) {

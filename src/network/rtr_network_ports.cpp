@@ -50,6 +50,17 @@ constexpr RateRow kEthernetRates[] = {{10000000.0, "ethernet:10BaseT"},
                                       {1000000000.0, "ethernet:1000BaseX"},
                                       {10000000000.0, "ethernet:1000BaseX"}};
 
+/* An Ethernet port faster than 10 Gbit/s (25, 40, 100 Gbit/s...) takes the fastest Ethernet
+ * port type the node models hold, never the 10 Mbit/s one the rule gives a rate it does not
+ * list. */
+constexpr double kFastestListedEthernet = 10000000000.0;
+constexpr const char *kFastestEthernetType = "ethernet:10GBaseX";
+
+void rtr_ethernet_port_type(double rate, char *buf) noexcept {
+    if (rate > kFastestListedEthernet) rtr_port_type_copy(buf, kFastestEthernetType);
+    else rtr_port_rate_rule(kEthernetRates, "ethernet:10BaseT", rate, buf);
+}
+
 } // namespace
 
 void rtr_router_topo_node_serial_port_type_to_string(double rate, char *port_type_buf) noexcept {
@@ -98,7 +109,7 @@ void rtr_router_topo_node_port_type_to_string(int media_type, double rate, char 
         return;
     case 4:
     case 8:
-        rtr_port_rate_rule(kEthernetRates, "ethernet:10BaseT", rate, port_type_buf);
+        rtr_ethernet_port_type(rate, port_type_buf);
         return;
     case 6:
         fixed = "token ring:16Mbps";

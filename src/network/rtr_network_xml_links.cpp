@@ -129,7 +129,8 @@ const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_t
     case 8:
         if (rate == 100000000.0) return "100BaseT";
         if (rate == 1000000000.0) return "1000BaseX";
-        if (rate == 10000000000.0) return "10Gbps_Ethernet";
+        /* the fastest Ethernet link model there is serves the faster Ethernets too */
+        if (rate >= 10000000000.0) return "10Gbps_Ethernet";
         return "10BaseT";
     case 5:
         return keeps(1) ? "ATM_adv" : "ppp_adv";

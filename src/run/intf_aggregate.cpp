@@ -15,8 +15,10 @@
 #include "routing/ospf_writer.h"
 #include "routing/rip_writer.h"
 #include "run/intf_kind_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 
@@ -106,6 +108,26 @@ void rtr_run_intf_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Ha
     else Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, node);
 }
 
+void rtr_run_intf_config_aggregate_interface_services(H *k, D *d, I *intf, int32_t sub) noexcept {
+    /* Address translation, a BGP VPLS attachment and a pseudowire (an xconnect, an EVC's, a JunOS
+     * l2circuit) of a bundle or of a bundle's subinterface are written as a physical interface's
+     * and its subinterface's are: a bundle is a common hand-off toward a customer, and a
+     * pseudowire's attachment circuit carries no address, so none of them waits for one. */
+    if (rtr_run_intf_config_interface_nat_check(intf)) {
+        if (sub) rtr_run_intf_config_subinterface_nat(k, intf);
+        else rtr_run_intf_config_physical_interface_nat(k, intf);
+    }
+    if (rtr_run_intf_config_interface_bgp_vpls_check(intf)) {
+        if (sub) rtr_run_intf_config_subinterface_BGP_L2VPN_VPLS(k, intf);
+        else rtr_run_intf_config_physical_interface_BGP_L2VPN_VPLS(k, intf);
+    }
+    if (rtr_run_intf_config_interface_ldp_vpn_check(intf)) {
+        const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
+        if (sub) rtr_attrs_config_subinterface_LDP_VPN(intf, node);
+        else rtr_attrs_config_non_subinterface_LDP_VPN(intf, node);
+    }
+}
+
 void rtr_run_intf_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
     const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
     const RtrT_Interface_Channel_Aggr_Parm *p = e ? e->channel_aggr_ptr : nullptr;
@@ -166,6 +188,7 @@ void rtr_run_intf_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr,
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_run_intf_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
+    rtr_run_intf_config_aggregate_interface_services(cache, rtr_desc, intf_ptr, sub);
     /* A port channel's QoS (policies, queues, reserved bandwidth) is its own row, as a physical
      * interface's is; its members list the same mechanisms when they configure none. */
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(rtr_desc);

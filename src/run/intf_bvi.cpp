@@ -1,5 +1,5 @@
-/* BVI interfaces ("IP Routing Parameters" -> "BVI Interfaces", with their bridge group and the
- * protocols' "BVI Interfaces" rows) and carrier service interfaces ("Service Interfaces", with
+/* BVI interfaces ("IP Routing Parameters" -> "BVI Interfaces", with their bridge group, the
+ * protocols' "BVI Interfaces" rows and their HSRP and VRRP groups) and carrier service interfaces ("Service Interfaces", with
  * their service identifiers and RIP rows). */
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
@@ -9,6 +9,7 @@
 #include "routing/rip_writer.h"
 #include "routing/routing_writers.h"
 #include "run/intf_kind_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
 
@@ -41,6 +42,11 @@ void rtr_run_intf_config_bvi_interface_routing_protocols(RtrT_Attrs_IP_H *k, Ets
         rtr_run_intf_config_tunnel_vlan_interface_LDP(d, k->ldp_bvi_h, intf);
     if (rtr_run_intf_config_interface_running_RSVP_check(intf) == 1)
         rtr_run_intf_config_tunnel_vlan_interface_RSVP(d, k->rsvp_bvi_h, intf);
+    /* A BVI is the routed interface of a bridged LAN: its HSRP and VRRP groups are rows of the
+     * node's tables by its name, as a physical interface's are. */
+    if (rtr_run_intf_config_interface_running_HSRP_check(intf) == 1) rtr_run_intf_config_physical_interface_HSRP(k, intf);
+    if (rtr_run_intf_config_interface_running_VRRP_check(intf) == 1)
+        Rtr_Attrs_Config_Physical_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, rtr_attrs_desc_node_get(d));
 }
 
@@ -50,13 +56,15 @@ void rtr_run_intf_config_bvi_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc 
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_run_intf_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
-        rtr_run_intf_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    rtr_run_intf_config_interface_mtus(row, intf_ptr);
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_bvi_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
+    /* Address translation names its inside and outside interfaces, whatever their kind. */
+    if (rtr_run_intf_config_interface_nat_check(intf_ptr)) rtr_run_intf_config_physical_interface_nat(cache, intf_ptr);
     rtr_run_intf_config_bvi_interface_layer2_mappings(row, intf_ptr);
     rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
     rtr_run_intf_config_interface_policy_routing(row, intf_ptr);

@@ -101,6 +101,10 @@ void rtr_run_intf_config_aggregate_interface(RtrT_Attrs_IP_H *cache, RtrT_Router
 void rtr_run_intf_config_aggregate_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row,
                                                                RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
                                                                int32_t subinterface_flag) noexcept;
+/* The address translation, BGP VPLS and pseudowire rows of a bundle (`subinterface_flag` 0) or of
+ * a bundle's subinterface (1), whatever its address. */
+void rtr_run_intf_config_aggregate_interface_services(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
+                                                      RtrT_Interface *intf_ptr, int32_t subinterface_flag) noexcept;
 void rtr_run_intf_config_aggregate_intf_parms(RtrT_Interface *intf_ptr, EtsT_Obj_Handle row) noexcept;
 void rtr_run_intf_config_aggregate_subinterfaces(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *aggregate,
                                                  EtsT_Obj_Handle row) noexcept;

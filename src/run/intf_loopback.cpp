@@ -9,6 +9,7 @@
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "run/intf_kind_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
 
@@ -31,6 +32,8 @@ void rtr_run_intf_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_
     rtr_run_intf_config_interface_vrf_name(row, intf_ptr);
     if (rtr_run_intf_config_interface_netscreen_check(intf_ptr))
         rtr_run_intf_config_physical_interface_netscreen(cache, intf_ptr);
+    /* Address translation names its inside and outside interfaces, whatever their kind. */
+    if (rtr_run_intf_config_interface_nat_check(intf_ptr)) rtr_run_intf_config_physical_interface_nat(cache, intf_ptr);
     rtr_run_intf_config_interface(row, intf_ptr);
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
 }

@@ -9,6 +9,7 @@
 #include "core/rtr_record.h"
 #include "routing/routing_writers.h"
 #include "run/intf_kind_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
 
@@ -102,10 +103,13 @@ void rtr_run_intf_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_De
     rtr_run_intf_config_interface_mtus(row, intf_ptr);
     rtr_run_intf_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_run_intf_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_run_intf_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_row(row).text("Routing Protocol(s)", "None");
     rtr_run_intf_config_tunnel_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     rtr_attrs_config_tunnel_interface_security(cache, intf_ptr);
+    /* Address translation names its inside and outside interfaces, whatever their kind. */
+    if (rtr_run_intf_config_interface_nat_check(intf_ptr)) rtr_run_intf_config_physical_interface_nat(cache, intf_ptr);
     rtr_run_intf_config_interface_packet_filter(row, intf_ptr);
     rtr_run_intf_config_interface_policy_routing(row, intf_ptr);
     rtr_run_intf_config_interface_vrf_name(row, intf_ptr);

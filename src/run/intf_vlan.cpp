@@ -12,6 +12,7 @@
 #include "routing/ospf_writer.h"
 #include "routing/rip_writer.h"
 #include "run/intf_kind_writers.h"
+#include "run/intf_protocol_writers.h"
 #include "run/intf_writers.h"
 #include "vos.h"
 #include "vpn/vpn_writers.h"
@@ -176,6 +177,8 @@ void rtr_run_intf_config_vlan_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc
         rtr_run_intf_config_vlan_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     }
     rtr_attrs_config_vlan_interface_security(cache, intf_ptr);
+    /* Address translation names its inside and outside interfaces, whatever their kind. */
+    if (rtr_run_intf_config_interface_nat_check(intf_ptr)) rtr_run_intf_config_physical_interface_nat(cache, intf_ptr);
     /* The VLAN interfaces of a firewall module named with "nameif" are its firewall interfaces. */
     if (rtr_run_intf_config_interface_pix_check(intf_ptr)) rtr_run_intf_config_physical_interface_pix(cache, intf_ptr);
     rtr_run_intf_config_vlan_interface_layer2_mappings(row, intf_ptr);

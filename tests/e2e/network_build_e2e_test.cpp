@@ -378,14 +378,20 @@ ImportSteps config_files(const std::vector<std::pair<std::string, std::string>> 
 // A link takes the model of its interface's media: between IOS port channels and JunOS
 // aggregates (with members or without), ASA redundant interfaces, SRX redundant Ethernet
 // interfaces and their units an EtherChannel model (gigabit when a member is), between JunOS
-// "et-" ports and "irb" units an Ethernet one; a serial line stays a point-to-point one.
+// "et-" ports and "irb" units an Ethernet one (the fastest the models name for "et-"); a serial
+// line and a multilink PPP bundle (IOS or JunOS) stay point-to-point ones, an IMA group an ATM one.
 TEST(NetworkBuildE2E, LinksTakeTheModelOfTheirInterfacesMedia) {
     const auto ios = [](const char *host, int last) {
         return std::string("hostname ") + host + "\n" + "interface Port-channel1\n ip address 10.60.0." + std::to_string(last) +
                " 255.255.255.252\n" + "interface GigabitEthernet0/1\n channel-group 1 mode active\n" +
                "interface GigabitEthernet0/2\n channel-group 1 mode active\n" +
                "interface Port-channel2.100\n encapsulation dot1Q 100\n ip address 10.60.2." + std::to_string(last) +
-               " 255.255.255.252\n" + "interface Serial0/0\n ip address 10.60.9." + std::to_string(last) + " 255.255.255.252\n";
+               " 255.255.255.252\n" + "interface Serial0/0\n ip address 10.60.9." + std::to_string(last) + " 255.255.255.252\n" +
+               "interface Multilink1\n ip address 10.60.3." + std::to_string(last) + " 255.255.255.252\n ppp multilink\n" +
+               " ppp multilink group 1\ninterface Serial0/1\n encapsulation ppp\n ppp multilink\n ppp multilink group 1\n" +
+               "interface Serial0/2\n encapsulation ppp\n ppp multilink\n ppp multilink group 1\n" +
+               "interface ATM0/IMA0\n ip address 10.60.4." + std::to_string(last) + " 255.255.255.252\n" +
+               "interface ATM0/0\n ima-group 0\ninterface ATM0/1\n ima-group 0\n";
     };
     const auto junos = [](const char *host, int last) {
         const std::string n = std::to_string(last);
@@ -394,7 +400,9 @@ TEST(NetworkBuildE2E, LinksTakeTheModelOfTheirInterfacesMedia) {
                "set interfaces et-0/0/0 unit 0 family inet address 10.61.1." + n + "/30\n" +
                "set interfaces ge-0/0/2 gigether-options redundant-parent reth1\n" +
                "set interfaces reth1 unit 0 family inet address 10.61.2." + n + "/30\n" +
-               "set interfaces irb unit 30 family inet address 10.61.3." + n + "/24\n";
+               "set interfaces irb unit 30 family inet address 10.61.3." + n + "/24\n" +
+               "set interfaces t1-1/0/0 unit 0 family mlppp bundle lsq-0/0/0.0\n" +
+               "set interfaces lsq-0/0/0 unit 0 family inet address 10.61.4." + n + "/30\n";
     };
     const auto asa = [](const char *host, int last) {
         return std::string("ASA Version 9.8(2)\nhostname ") + host + "\n" +
@@ -419,11 +427,14 @@ TEST(NetworkBuildE2E, LinksTakeTheModelOfTheirInterfacesMedia) {
                           {"pa/Port-channel1", "Gig_EthCh_adv"},      /* gigabit members */
                           {"pa/Port-channel2.100", "Fast_EthCh_adv"}, /* a channel without members */
                           {"pa/Serial0/0", "ppp_adv"},
+                          {"pa/Multilink1", "ppp_adv"}, /* a multilink PPP bundle of serial members */
+                          {"pa/ATM0/IMA0", "ATM_adv"},  /* an IMA group of ATM members */
                           {"fw1/Redundant1", "Gig_EthCh_adv"},
                           {"ja/ae0", "Gig_EthCh_adv"},
                           {"ja/reth1", "Gig_EthCh_adv"},
-                          {"ja/et-0/0/0", "10BaseT"}, /* an Ethernet port of a rate the models do not name */
+                          {"ja/et-0/0/0", "10Gbps_Ethernet"}, /* 100 Gbit/s: the fastest Ethernet model there is */
                           {"ja/irb.30", "10BaseT"},
+                          {"ja/lsq-0/0/0.0", "ppp_adv"},
                       }))
         << run.model["links"].dump();
 }

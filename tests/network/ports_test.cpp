@@ -27,6 +27,11 @@ TEST(PortTypes, MediaAndRateRules) {
         {"ethernet 10G", 4, 10000000000.0, "ethernet:1000BaseX"},
         {"ethernet 100M", 4, 100000000.0, "ethernet:100BaseT"},
         {"ethernet other rate", 4, 5.0, "ethernet:10BaseT"},
+        /* faster than the rule's rates: the fastest Ethernet type there is, never 10BaseT */
+        {"ethernet 25G", 4, 25000000000.0, "ethernet:10GBaseX"},
+        {"ethernet 40G", 4, 40000000000.0, "ethernet:10GBaseX"},
+        {"ethernet 100G", 4, 100000000000.0, "ethernet:10GBaseX"},
+        {"vlan at 100G", 8, 100000000000.0, "ethernet:10GBaseX"},
         {"vlan takes the ethernet rule", 8, 1000000000.0, "ethernet:1000BaseX"},
         {"etherchannel at 1G", 14, 1000000000.0, "etherchannel:1000BaseX"},
         {"etherchannel below 1G", 14, 999999999.0, "etherchannel:100BaseT"},

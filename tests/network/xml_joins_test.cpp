@@ -198,6 +198,8 @@ TEST_F(XmlJoins, DifferentRates) {
         {"two serials with rates", 3, 2e6, 3, 64000, "ppp_adv", "64000",
          "Connecting ports on a and b with different data rates."},
         {"only B has a rate", 3, 0, 3, 512000, "ppp_adv", "512000", nullptr},
+        /* an Ethernet faster than 10 Gbit/s is the fastest Ethernet link model, not a 10BaseT one */
+        {"two 100G Ethernets", 4, 1e11, 4, 1e11, "10Gbps_Ethernet", "<none>", nullptr},
     };
     for (const RateCase &c : cases) {
         SCOPED_TRACE(c.title);

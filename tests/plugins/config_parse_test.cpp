@@ -799,6 +799,18 @@ TEST(ConfigParse, InterfaceNames) {
         {"lt-0/0/0", Vendor::juniper, IntfKind::tunnel, Media::tunnel, 0},
         {"em0", Vendor::juniper, IntfKind::management, Media::management, 0},
         {"irb", Vendor::juniper, IntfKind::vlan, Media::vlan, 0},
+        /* bundles: a multilink PPP bundle and an IMA group take their members' rate */
+        {"Multilink1", Vendor::cisco, IntfKind::aggregate, Media::multilink, 0},
+        {"Multilink1.5", Vendor::cisco, IntfKind::subinterface, Media::multilink, 0},
+        {"ATM0/IMA0", Vendor::cisco, IntfKind::aggregate, Media::atm, 0},
+        {"ATM1/0/ima12", Vendor::cisco, IntfKind::aggregate, Media::atm, 0},
+        {"ATM0/IMA0.100", Vendor::cisco, IntfKind::subinterface, Media::atm, 0},
+        {"ATM0/IMAX", Vendor::cisco, IntfKind::physical, Media::atm, 155.52e6},
+        {"lsq-0/0/0", Vendor::juniper, IntfKind::aggregate, Media::multilink, 0},
+        {"lsq-0/0/0.1", Vendor::juniper, IntfKind::aggregate, Media::multilink, 0},
+        {"ls-0/3/0.0", Vendor::juniper, IntfKind::aggregate, Media::multilink, 0},
+        {"ml-1/0/0.10", Vendor::juniper, IntfKind::aggregate, Media::multilink, 0},
+        {"lsi", Vendor::juniper, IntfKind::physical, Media::none, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

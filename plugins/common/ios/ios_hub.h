@@ -161,6 +161,7 @@ private:
     std::span<const Row> table(Ctx ctx) const;
     void guess_kind();
     void nx_os_ethernet_rates();
+    void bundles_settle();
     static bool nx_os_statement(const std::vector<std::string_view> &words);
 
     text::LineReader reader_;

@@ -1142,12 +1142,14 @@ const char *intf_unnumbered(IosParser &p, const Stmt &st) {
 }
 
 const char *intf_shutdown(IosParser &p, const Stmt &st) {
+    p.intf().status_line = st.line.number;
     store(p.intf().shutdown, true);
     words_not_read(p, st, 0);
     return nullptr;
 }
 
 const char *intf_no_shutdown(IosParser &p, const Stmt &st) {
+    p.intf().status_line = st.line.number;
     store(p.intf().shutdown, false);
     words_not_read(p, st, 0);
     return nullptr;
@@ -1492,13 +1494,138 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
 }
 
 /* "member-interface IF" under a firewall's "interface RedundantN": IF is one interface of the
- * redundant pair, a member of RedundantN as a port channel's members are of it. */
+ * redundant pair, a member of RedundantN as a port channel's members are of it. The pair is no
+ * bundle: one member carries the traffic (the first one named) while the other stands by, with no
+ * negotiation. The model keeps each as a member without a negotiation protocol and has no place
+ * for the two roles, which each member's line reports. */
 const char *intf_member_interface(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing interface";
     const std::string pair = p.intf().name;
+    bool first = true;
+    for (const Interface &other : p.cfg().interfaces) first = first && !iequals(other.aggregate, pair);
     const std::size_t member = p.interface_index(st.arg(0), st.line.number);
-    store(p.cfg().interfaces[member].aggregate, pair);
+    Interface &m = p.cfg().interfaces[member];
+    if (!m.aggregate.empty() && !iequals(m.aggregate, pair)) return "the interface is a member of another redundant pair";
+    store(m.aggregate, pair);
     words_not_read(p, st, 1);
+    add_issue(p.cfg(), "member-interface",
+              std::string("the model has no place for a redundant pair's active and standby roles: ") + m.name + " is the " +
+                  (first ? "active member (named first)" : "standby member") + "; kept as a member of " + pair +
+                  " without a negotiation protocol",
+              st.line.number);
+    return nullptr;
+}
+
+/* A link leaves the multilink bundle its group's word `at` names (any bundle when none is named). */
+const char *bundle_leave(IosParser &p, const Stmt &st, std::size_t at) {
+    Interface &intf = p.intf();
+    int64_t n = -1;
+    if (!st.arg(at).empty() && !text::parse_int(st.arg(at), 0, 2147483647, n)) return "bad multilink group";
+    if (st.nargs() > at + 1) words_not_read(p, st, at + 1);
+    const bool member = multilink_bundle_name(intf.aggregate, Vendor::cisco);
+    if (!member || (n >= 0 && !iequals(intf.aggregate, "Multilink" + std::to_string(n))))
+        return "not read: the link is in no such multilink bundle";
+    intf.aggregate.clear();
+    ledger::stored();
+    return nullptr;
+}
+
+/* "ppp multilink" (on, the form every member and bundle of a multilink PPP bundle writes) and "no
+ * ppp multilink"; the bundle's own settings: "ppp multilink group N" (a member joins MultilinkN;
+ * on the bundle, its own number), "ppp multilink links minimum N" (the members that must be up for
+ * the bundle to be). The other multilink settings (fragmentation, interleaving, the endpoint
+ * discriminator, "links maximum") have no place in the model. */
+const char *intf_ppp_multilink(IosParser &p, const Stmt &st) {
+    Interface &intf = p.intf();
+    const bool bundle = multilink_bundle_name(intf.name, Vendor::cisco) && intf.kind == IntfKind::aggregate;
+    if (st.nargs() == 0) {
+        intf.ppp_multilink_line = st.line.number;
+        store(intf.ppp_multilink, 1);
+        return nullptr;
+    }
+    int64_t n = 0;
+    if (iequals(st.arg(0), "group")) {
+        if (!text::parse_int(st.arg(1), 0, 2147483647, n)) return "bad multilink group";
+        if (st.nargs() > 2) words_not_read(p, st, 2);
+        const std::string bundle_name = "Multilink" + std::to_string(n);
+        if (bundle) {
+            /* the bundle's own group: its number, which names it */
+            if (!iequals(intf.name, bundle_name)) return "multilink group not read: a bundle's group is its own number";
+            ledger::stored();
+            return nullptr;
+        }
+        if (intf.kind != IntfKind::physical) return "multilink group not read: only a physical link joins a bundle";
+        store(intf.aggregate, bundle_name);
+        return nullptr;
+    }
+    if (iequals(st.arg(0), "links") && iequals(st.arg(1), "minimum")) {
+        if (!text::parse_int(st.arg(2), 1, 255, n)) return "bad minimum links";
+        if (!bundle) return "minimum links of an interface that is no multilink bundle";
+        if (st.nargs() > 3) words_not_read(p, st, 3);
+        store(intf.minimum_links, static_cast<int32_t>(n));
+        return nullptr;
+    }
+    return not_modelled(p, st);
+}
+
+/* "no ppp multilink" (the default: no multilink PPP) and "no ppp multilink group [N]", which takes
+ * a link out of its bundle (as a configlet does). */
+const char *intf_no_ppp_multilink(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "group")) return bundle_leave(p, st, 1);
+    if (st.nargs() > 0) return not_modelled(p, st);
+    p.intf().ppp_multilink_line = st.line.number;
+    store(p.intf().ppp_multilink, 0);
+    return nullptr;
+}
+
+/* "no multilink-group [N]": the link leaves its bundle. */
+const char *intf_no_multilink_group(IosParser &p, const Stmt &st) { return bundle_leave(p, st, 0); }
+
+/* "no ima-group [N]": the ATM link leaves its IMA group. */
+const char *intf_no_ima_group(IosParser &p, const Stmt &st) {
+    Interface &intf = p.intf();
+    int64_t n = -1;
+    if (!st.arg(0).empty() && !text::parse_int(st.arg(0), 0, 255, n)) return "bad IMA group";
+    if (st.nargs() > 1) words_not_read(p, st, 1);
+    if (intf.ima_group < 0 || (n >= 0 && n != intf.ima_group)) return "not read: the link is in no such IMA group";
+    intf.ima_group_line = 0;
+    store(intf.ima_group, -1);
+    return nullptr;
+}
+
+/* "multilink-group N", the older form of a member's "ppp multilink group N". */
+const char *intf_multilink_group(IosParser &p, const Stmt &st) {
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 0, 2147483647, n)) return "bad multilink group";
+    if (p.intf().kind != IntfKind::physical) return "multilink group not read: only a physical link joins a bundle";
+    if (st.nargs() > 1) words_not_read(p, st, 1);
+    store(p.intf().aggregate, "Multilink" + std::to_string(n));
+    return nullptr;
+}
+
+/* "ima-group N" of an ATM link: the link belongs to IMA group N, whose interface (ATMslot/IMAN)
+ * the file names; settled once every interface is read (bundles_settle). */
+const char *intf_ima_group(IosParser &p, const Stmt &st) {
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 0, 255, n)) return "bad IMA group";
+    Interface &intf = p.intf();
+    if (intf.kind != IntfKind::physical || intf.media != Media::atm) return "IMA group not read: only an ATM link joins a group";
+    if (st.nargs() > 1) words_not_read(p, st, 1);
+    intf.ima_group_line = st.line.number;
+    store(intf.ima_group, static_cast<int32_t>(n));
+    return nullptr;
+}
+
+/* "ima active-links-minimum N" of an IMA group interface: its minimum links; the other "ima"
+ * settings (clock mode, differential delay, frame length, version, tests) have no place. */
+const char *intf_ima(IosParser &p, const Stmt &st) {
+    if (!iequals(st.arg(0), "active-links-minimum")) return not_modelled(p, st);
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(1), 1, 32, n)) return "bad minimum links";
+    if (!ima_group_name(p.intf().name, Vendor::cisco) || p.intf().kind != IntfKind::aggregate)
+        return "minimum links of an interface that is no IMA group";
+    if (st.nargs() > 2) words_not_read(p, st, 2);
+    store(p.intf().minimum_links, static_cast<int32_t>(n));
     return nullptr;
 }
 
@@ -3143,6 +3270,13 @@ constexpr Row kInterfaceRows[] = {
     {"isdn guard-timer", intf_isdn_guard_timer},
     {"channel-group", intf_channel_group},
     {"member-interface", intf_member_interface},
+    {"ppp multilink", intf_ppp_multilink},
+    {"no ppp multilink", intf_no_ppp_multilink},
+    {"multilink-group", intf_multilink_group},
+    {"no multilink-group", intf_no_multilink_group},
+    {"ima-group", intf_ima_group},
+    {"no ima-group", intf_no_ima_group},
+    {"ima", intf_ima},
     {"ip ospf", intf_protocol<2>},
     {"ip rip", intf_protocol<2>},
     {"ip hello-interval", intf_protocol<2>},
@@ -3250,6 +3384,15 @@ constexpr Row kInterfaceRows[] = {
     /* "no h323-gateway voip interface" (a full listing's default): the interface is no gateway
      * interface, nothing to keep */
     {"no h323-gateway voip", not_modelled},
+    /* a dialer's and a PPPoE client's call settings, and the PPP options other than
+     * authentication and multilink: the model has no place for them */
+    {"dialer", not_modelled},
+    {"dialer-group", not_modelled},
+    {"pppoe-client", not_modelled},
+    {"pppoe", not_modelled},
+    {"ppp chap", not_modelled},
+    {"ppp pap", not_modelled},
+    {"ppp ipcp", not_modelled},
     {"ppp authentication", intf_mgmt},
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
@@ -3891,6 +4034,55 @@ void IosParser::run() {
     nx_os_ethernet_rates();
     text::frame_relay_media_settle(cfg_);
     text::report_router_vlans(cfg_);
+    bundles_settle();
+}
+
+/* The bundles the links join. The IMA group interface each "ima-group N" names: the group's interface of the link's own slot
+ * ("ATM0/1" in group 0: "ATM0/IMA0"), else the first of the file's IMA interfaces of that number.
+ * A link whose group has no interface in the file belongs to no bundle the model holds, and its
+ * line is reported. */
+void IosParser::bundles_settle() {
+    std::vector<std::size_t> groups; /* the IMA group interfaces */
+    for (std::size_t i = 0; i < cfg_.interfaces.size(); ++i)
+        if (cfg_.interfaces[i].kind == IntfKind::aggregate && ima_group_name(cfg_.interfaces[i].name, Vendor::cisco))
+            groups.push_back(i);
+    const auto group_number = [](std::string_view name) {
+        int64_t n = -1;
+        text::parse_int(name.substr(name.rfind('/') + 4), 0, 255, n);
+        return n;
+    };
+    for (Interface &intf : cfg_.interfaces) {
+        if (intf.ima_group < 0) continue;
+        const std::string own = intf.name.substr(0, intf.name.rfind('/') + 1) + "IMA" + std::to_string(intf.ima_group);
+        const Interface *found = nullptr;
+        for (const std::size_t g : groups) {
+            const Interface &group = cfg_.interfaces[g];
+            if (group_number(group.name) != intf.ima_group) continue;
+            if (iequals(group.name, own)) {
+                found = &group;
+                break;
+            }
+            if (found == nullptr) found = &group;
+        }
+        if (found != nullptr) {
+            intf.aggregate = found->name;
+            continue;
+        }
+        add_issue(cfg_, "ima-group",
+                  "not read: the file has no interface of IMA group " + std::to_string(intf.ima_group) +
+                      "; the link belongs to no bundle",
+                  intf.ima_group_line);
+    }
+    /* "ppp multilink" on an interface that is no bundle and joins none of the file's: the bundle
+     * is made while the device runs (a dialer's or a virtual template's), which the model has no
+     * place for. */
+    for (const Interface &intf : cfg_.interfaces)
+        if (intf.ppp_multilink == 1 && intf.aggregate.empty() &&
+            !(intf.kind == IntfKind::aggregate && multilink_bundle_name(intf.name, Vendor::cisco)))
+            add_issue(cfg_, "ppp multilink",
+                      "not read: the interface joins no multilink bundle of the file; the model has no place for a bundle "
+                      "made while the device runs",
+                      intf.ppp_multilink_line);
 }
 
 /* The top-level statements only NX-OS writes: "feature ...", "switchname ...", "boot nxos ...",

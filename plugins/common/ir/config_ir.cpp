@@ -196,7 +196,8 @@ constexpr NameRow kIosNames[] = {
     {"atm", IntfKind::physical, Media::atm, 155.52e6},
     {"hssi", IntfKind::physical, Media::hssi, 45e6},
     {"async", IntfKind::physical, Media::async, 0.0},
-    {"multilink", IntfKind::physical, Media::multilink, 0.0},
+    /* A multilink PPP bundle: an aggregate of its member links, its rate theirs. */
+    {"multilink", IntfKind::aggregate, Media::multilink, 0.0},
     {"channel", IntfKind::physical, Media::channel, 0.0},
     {"fddi", IntfKind::physical, Media::fddi, 100e6},
     {"tokenring", IntfKind::physical, Media::token_ring, 16e6},
@@ -258,6 +259,11 @@ constexpr NameRow kJunosNames[] = {
     {"me", IntfKind::management, Media::management, 0.0},
     {"vme", IntfKind::management, Media::management, 0.0},
     {"lt-", IntfKind::tunnel, Media::tunnel, 0.0},
+    /* Link services interfaces: each unit is a multilink PPP bundle of its own, whose members'
+     * units name it ("family mlppp bundle lsq-0/0/0.0"). */
+    {"lsq-", IntfKind::aggregate, Media::multilink, 0.0},
+    {"ls-", IntfKind::aggregate, Media::multilink, 0.0},
+    {"ml-", IntfKind::aggregate, Media::multilink, 0.0},
 };
 
 const NameRow *name_row(std::string_view name, Vendor vendor) {
@@ -274,6 +280,26 @@ const NameRow *name_row(std::string_view name, Vendor vendor) {
         return &row;
     }
     return nullptr;
+}
+
+/* An IOS ATM IMA group interface ("ATM0/IMA0", "ATM1/0/ima3"): "ATM", then "/IMA" and the
+ * group's number as the last part of the name (before a subinterface's dot). */
+bool ima_group_text(std::string_view name) {
+    if (!istarts_with(name, "atm")) return false;
+    const std::size_t dot = name.find('.');
+    const std::string_view base = name.substr(0, dot);
+    const std::size_t slash = base.rfind('/');
+    if (slash == std::string_view::npos || !istarts_with(base.substr(slash + 1), "ima")) return false;
+    const std::string_view number = base.substr(slash + 4);
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/* The IMA group interface's row: an aggregate of ATM links, its rate theirs. */
+constexpr NameRow kImaGroupRow = {"atm", IntfKind::aggregate, Media::atm, 0.0};
+
+const NameRow *intf_name_row(std::string_view name, Vendor vendor) {
+    if (vendor != Vendor::juniper && ima_group_text(name)) return &kImaGroupRow;
+    return name_row(name, vendor);
 }
 
 bool is_subinterface_name(std::string_view name, Vendor vendor) {
@@ -376,19 +402,29 @@ std::string intf_name_at(std::span<const std::string_view> w, std::size_t i) {
 }
 
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept {
-    const NameRow *row = name_row(name, vendor);
-    if (is_subinterface_name(name, vendor) && (row == nullptr || row->kind != IntfKind::loopback)) return IntfKind::subinterface;
+    const NameRow *row = intf_name_row(name, vendor);
+    /* A loopback's units are loopbacks, a JunOS link services interface's units bundles. */
+    const bool own_kind_units =
+        row != nullptr && (row->kind == IntfKind::loopback || (vendor == Vendor::juniper && row->media == Media::multilink));
+    if (is_subinterface_name(name, vendor) && !own_kind_units) return IntfKind::subinterface;
     return row ? row->kind : IntfKind::physical;
 }
 
 Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept {
-    const NameRow *row = name_row(name, vendor);
+    const NameRow *row = intf_name_row(name, vendor);
     return row ? row->media : Media::none;
 }
 
 double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept {
-    const NameRow *row = name_row(name, vendor);
+    const NameRow *row = intf_name_row(name, vendor);
     return row ? row->speed_bps : 0.0;
 }
+
+bool multilink_bundle_name(std::string_view name, Vendor vendor) noexcept {
+    const NameRow *row = intf_name_row(name, vendor);
+    return row != nullptr && row->kind == IntfKind::aggregate && row->media == Media::multilink;
+}
+
+bool ima_group_name(std::string_view name, Vendor vendor) noexcept { return vendor != Vendor::juniper && ima_group_text(name); }
 
 } // namespace rtrcfg

@@ -154,12 +154,18 @@ struct Interface {
     int32_t vlan_tags = 0;              /* JunOS: the 802.1Q tags its units carry (1 "vlan-tagging", 2 stacked); 0 = not stated */
     int32_t line = 0;                   /* line where the interface was first named */
     int32_t address_line = 0;           /* line of the primary address; 0 = not recorded */
+    int32_t status_line = 0;            /* line of the last "shutdown" / "disable" or its undoing; 0 = none */
+    int32_t inet_line = 0;              /* JunOS: the line of "family inet" alone (or opening its block); 0 = none */
     int32_t lacp_fast = -1;             /* LACP rate: 1 fast, 0 slow, -1 not configured (slow) */
     int32_t lacp_port_priority = -1;    /* "lacp port-priority N"; -1 = not set */
     int32_t lacp_admin_key = -1;        /* JunOS aggregates: "lacp admin-key N"; -1 = not set */
     int32_t distribution = -1;          /* aggregates: RTRC_DISTRIB_* of the channel's own method (IOS-XR
                                            "bundle load-balancing hash"); -1 = the device's */
     int32_t l2transport_line = 0;       /* IOS-XR "l2transport" (an attachment circuit): its line; 0 = none */
+    int32_t ima_group = -1;             /* IOS "ima-group N" of an ATM link: its IMA group; -1 = none */
+    int32_t ima_group_line = 0;         /* the line of "ima-group N" */
+    int32_t ppp_multilink = -1;         /* "ppp multilink": 1 on, 0 "no ppp multilink"; -1 = not given */
+    int32_t ppp_multilink_line = 0;     /* the line of "ppp multilink" */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
@@ -478,6 +484,11 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept;
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept;
 Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept;
 double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept;
+/* A multilink PPP bundle by its name: IOS "Multilink1", a JunOS link services interface ("lsq-0/0/0",
+ * its units "lsq-0/0/0.1" each a bundle). */
+bool multilink_bundle_name(std::string_view name, Vendor vendor) noexcept;
+/* An IOS ATM IMA group interface by its name ("ATM0/IMA0", a subinterface's "ATM0/IMA0.1" too). */
+bool ima_group_name(std::string_view name, Vendor vendor) noexcept;
 /* The full spelling of an IOS-style interface name: an abbreviated kind ("Gi0/1", "po1",
  * "Te 1/1/1") becomes the kind's full name ("GigabitEthernet0/1", "Port-channel1",
  * "TenGigabitEthernet1/1/1"), so a block and the statements that name it agree. Names of unknown

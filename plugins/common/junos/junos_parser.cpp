@@ -466,6 +466,7 @@ const char *intf_disable(JunosParser &p, const Stmt &st) {
     Interface *intf = interface_of(p, st, why);
     if (intf == nullptr) return why;
     if (st.nargs() > 0) return p.unread(st, 0);
+    intf->status_line = st.line;
     store(intf->shutdown, Down);
     return nullptr;
 }
@@ -658,6 +659,7 @@ const char *unit_disable(JunosParser &p, const Stmt &st) {
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
     if (st.nargs() > 0) return p.unread(st, 0);
+    u->status_line = st.line;
     store(u->shutdown, Down);
     return nullptr;
 }
@@ -744,13 +746,46 @@ const char *unit_family(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    static constexpr std::string_view kKept[] = {"inet", "iso", "mpls", "ethernet-switching", "vpls", "ccc", "bridge", "tcc"};
+    static constexpr std::string_view kKept[] = {"inet",   "iso", "mpls", "ethernet-switching", "vpls", "ccc",
+                                                 "bridge", "tcc", "mlppp"};
     const std::string_view family = st.arg(0);
     if (family.empty()) return "missing family";
     if (std::find(std::begin(kKept), std::end(kKept), family) == std::end(kKept)) return p.unread(st, 0);
     if (st.nargs() > 1) return p.unread(st, 1);
-    if (family == "inet") p.inet_units.insert(u->name);
+    if (family == "inet") {
+        p.inet_units.insert(u->name);
+        u->inet_line = st.line;
+    }
     ledger::stored();
+    return nullptr;
+}
+
+/* "family mlppp bundle lsq-0/0/0.N" (or "ls-", "ml-"): the unit's link is a member of that
+ * multilink PPP bundle. */
+const char *unit_mlppp_bundle(JunosParser &p, const Stmt &st) {
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    const std::string_view bundle = st.arg(0);
+    if (bundle.empty()) return "missing bundle";
+    if (!multilink_bundle_name(bundle, Vendor::juniper) || bundle.find('.') == std::string_view::npos)
+        return "bundle not read: it names no unit of a link services interface";
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(u->aggregate, std::string(bundle));
+    return nullptr;
+}
+
+/* "unit N minimum-links M" of a multilink bundle: the member links that must be up for the
+ * bundle to be. */
+const char *unit_minimum_links(JunosParser &p, const Stmt &st) {
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 1, 255, n)) return "bad minimum links";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (u->kind != IntfKind::aggregate) return "minimum links of a unit that is no multilink bundle";
+    if (st.nargs() > 1) return p.unread(st, 1);
+    store(u->minimum_links, static_cast<int32_t>(n));
     return nullptr;
 }
 
@@ -763,6 +798,7 @@ const char *unit_inet(JunosParser &p, const Stmt &st) {
     if (u == nullptr) return err;
     p.inet_units.insert(u->name);
     if (st.nargs() == 0) {
+        u->inet_line = st.line;
         ledger::stored();
         return nullptr;
     }
@@ -1703,6 +1739,8 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * family inet", unit_inet},
     {"interfaces * unit * family inet6", unit_inet6},
     {"interfaces * unit * family iso address", unit_iso_address},
+    {"interfaces * unit * family mlppp bundle", unit_mlppp_bundle},
+    {"interfaces * unit * minimum-links", unit_minimum_links},
     {"interfaces * unit * family vpls filter", unit_l2vpn_filter},
     {"interfaces * unit * family ccc filter", unit_l2vpn_filter},
     {"interfaces * unit * tunnel", unit_tunnel},
@@ -1826,10 +1864,13 @@ Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text
         u.name = std::move(name);
         u.parent.assign(parent);
         u.unit = static_cast<int32_t>(n);
-        /* Each unit of a tunnel interface (st0.1, gr-0/0/0.2, fti0.5) is a tunnel of its own. */
+        /* Each unit of a tunnel interface (st0.1, gr-0/0/0.2, fti0.5) is a tunnel of its own, each
+         * unit of a link services interface (lsq-0/0/0.1) a multilink bundle of its own. */
+        const bool bundle = parent_kind == IntfKind::aggregate && parent_media == Media::multilink;
         u.kind = parent_kind == IntfKind::loopback ? IntfKind::loopback
                  : parent_kind == IntfKind::vlan   ? IntfKind::vlan
                  : parent_kind == IntfKind::tunnel ? IntfKind::tunnel
+                 : bundle                          ? IntfKind::aggregate
                                                    : IntfKind::subinterface;
         u.media = parent_media;
         u.name_speed_bps = parent_speed;

@@ -28,7 +28,11 @@ struct Outcome {
         unread = at;
         return reason;
     }
-    void add(IntfProtocol e) { store_back(out, std::move(e)); }
+    /* Kept with its line, for a builder's report of a value the interface's kind has no place for. */
+    void add(IntfProtocol e) {
+        if (e.line == 0) e.line = ledger::statement_line();
+        store_back(out, std::move(e));
+    }
 };
 
 using Handler = const char *(*)(Words w, Outcome &o);

@@ -13,6 +13,7 @@
 #include "common/records/acl_build.h"
 #include "common/records/catos_build.h"
 #include "common/records/checkpoint_build.h"
+#include "common/records/intf_kind_places.h"
 #include "common/records/intf_layer2.h"
 #include "common/records/intf_plan.h"
 #include "common/records/junos_policy_build.h"
@@ -265,6 +266,44 @@ private:
     bool ip_mtu_follows_mtu_; /* see interface_settings_apply() */
 };
 
+/* An interface whose record the interface writers give no row: a virtual template (cloned into
+ * the interfaces of the calls it answers while the device runs) and a management port or a
+ * layer-2 switch's addressed interface (of which the management plane keeps the address and
+ * status only). */
+struct RowlessInterface {
+    int32_t line; /* the interface's (or its folded unit's) first line, which holds its statements' lines */
+    const rtrcfg::Interface *intf;
+    int kind;
+};
+
+/* The statements of the rowless interfaces' blocks: each is reported with its kind, but a
+ * management port's header, address and status, which its management entry takes. */
+void rowless_values_report(rtrcfg::LineLedger &ledger, std::vector<RowlessInterface> &rowless, const char *file_name) {
+    if (rowless.empty()) return;
+    std::sort(rowless.begin(), rowless.end(),
+              [](const RowlessInterface &a, const RowlessInterface &b) { return a.line < b.line; });
+    IssueList issues;
+    for (const int32_t line : ledger.unplaced()) {
+        const int32_t holder = ledger.holder(line);
+        const int32_t key = holder > 0 ? holder : line;
+        const auto at = std::lower_bound(rowless.begin(), rowless.end(), key,
+                                         [](const RowlessInterface &r, int32_t h) { return r.line < h; });
+        if (at == rowless.end() || at->line != key) continue;
+        const rtrcfg::Interface &intf = *at->intf;
+        if (at->kind == RTRC_INTF_MANAGEMENT) {
+            if (line == intf.line || line == intf.address_line || line == intf.status_line || line == intf.inet_line) {
+                ledger.place(line);
+                continue;
+            }
+            rtrcfg::text::add_issue(issues.add_to(), "interface " + intf.name,
+                                    "not read: the model keeps a management interface's address and status only", line);
+            continue;
+        }
+        rtrcfg::text::add_issue(issues.add_to(), "interface " + intf.name, kind_without_reason("Virtual-Template"), line);
+    }
+    issues.post(file_name);
+}
+
 /* Places what the statements of each interface block stored (held by the interface's first
  * line, see ledger::Holder) when a record took the interface: its own record, the record it is
  * folded into, or a port of the switch model (an interface of `whole` the routed part leaves
@@ -281,12 +320,14 @@ void interface_values_place(const DeviceConfig &whole, const DeviceConfig &route
     const IntfPlan &plan = built.plan();
     std::vector<int32_t> taken;
     std::vector<std::pair<int32_t, const rtrcfg::Interface *>> no_record; /* by first line */
+    std::vector<RowlessInterface> rowless;
     const std::vector<RtrT_Interface *> &records = built.records();
     for (std::size_t i = 0; i < routed.interfaces.size() && i < records.size(); ++i) {
         const rtrcfg::Interface &intf = routed.interfaces[i];
         if (device_type == RTRC_DEVICE_SWITCH) {
             if (management_plane_takes(device_type, whole, intf)) {
-                taken.push_back(intf.line);
+                /* the switch's management plane keeps the interface's address and status */
+                rowless.push_back({intf.line, &intf, RTRC_INTF_MANAGEMENT});
                 if (plan.parent[i] >= 0) taken.push_back(routed.interfaces[static_cast<std::size_t>(plan.parent[i])].line);
             } else if (!intf.has_address && intf.kind != IntfKind::loopback && plan.folded_unit[i] < 0) {
                 no_record.emplace_back(intf.line, &intf);
@@ -299,9 +340,16 @@ void interface_values_place(const DeviceConfig &whole, const DeviceConfig &route
             if (plan.skip[i] && plan.folded_unit[i] < 0 && ledger->holder(intf.line) == intf.line) ledger->place(intf.line);
             continue;
         }
+        const int32_t folded = plan.folded_unit[i];
+        const rtrcfg::Interface *unit = folded >= 0 ? &routed.interfaces[static_cast<std::size_t>(folded)] : nullptr;
+        const int kind = Rtr_Interface_Type_Get(records[i]);
+        if (kind == RTRC_INTF_VIRTUAL_TEMPLATE || kind == RTRC_INTF_MANAGEMENT) {
+            rowless.push_back({intf.line, &intf, kind});
+            if (unit != nullptr) rowless.push_back({unit->line, unit, kind});
+            continue;
+        }
         taken.push_back(intf.line);
-        if (const int32_t folded = plan.folded_unit[i]; folded >= 0)
-            taken.push_back(routed.interfaces[static_cast<std::size_t>(folded)].line);
+        if (unit != nullptr) taken.push_back(unit->line);
     }
     if (switching) {
         std::vector<int32_t> routed_lines;
@@ -312,6 +360,7 @@ void interface_values_place(const DeviceConfig &whole, const DeviceConfig &route
     }
     std::sort(taken.begin(), taken.end());
     ledger->place_held([&](int32_t holder) { return holder > 0 && std::binary_search(taken.begin(), taken.end(), holder); });
+    rowless_values_report(*ledger, rowless, file_name);
     if (no_record.empty()) return;
     std::sort(no_record.begin(), no_record.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
     IssueList issues;
@@ -569,7 +618,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         mpls_apply(desc, config);
-        vpn_apply(desc, config);
+        vpn_apply(desc, config, file_name);
         services_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);

@@ -34,21 +34,42 @@ constexpr int32_t kPagpAuto = 2;
 constexpr int32_t kPagpDesirable = 3;
 constexpr int kProtocolLacp = 0;
 constexpr int kProtocolPagp = 1;
+constexpr int kProtocolNone = 2; /* members that negotiate nothing (a firewall's redundant pair) */
+/* The aggregation types of the channel parameters. */
 constexpr int32_t kAggregationEthernet = 0;
+constexpr int32_t kAggregationMultilinkPpp = 1;
+constexpr int32_t kAggregationAtmIma = 2;
 /* VLAN tag types as the plugin records them (the library does not read them). */
 constexpr int kTagDot1Q = 0;
 constexpr int kTagIsl = 1;
 
-/* The channel interface itself: an Ethernet aggregate with its minimum links, LACP key and the
- * method it spreads traffic by (its own, else the device's; none where the file gives neither). */
+/* What kind of bundle an aggregate (or the aggregate a member names) is, by its name. */
+enum class Bundle : uint8_t { ethernet, redundant_pair, multilink_ppp, atm_ima };
+
+Bundle bundle_of(std::string_view name, bool junos) {
+    const rtrcfg::Vendor vendor = junos ? rtrcfg::Vendor::juniper : rtrcfg::Vendor::cisco;
+    if (rtrcfg::multilink_bundle_name(name, vendor)) return Bundle::multilink_ppp;
+    if (rtrcfg::ima_group_name(name, vendor)) return Bundle::atm_ima;
+    /* a firewall's "RedundantN": one member active, the other standing by */
+    if (!junos && rtrcfg::text::istarts_with(name, "redundant")) return Bundle::redundant_pair;
+    return Bundle::ethernet;
+}
+
+/* The channel interface itself: its aggregation type, minimum links, LACP key and, for an
+ * Ethernet channel that spreads its traffic over its members, the method it spreads it by (its
+ * own, else the device's; none where the file gives neither). */
 void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
     if (chan == nullptr) return; /* the parameters' Get would make a record no channel holds */
     RtrT_Interface_Channel_Aggr_Parm *ap = Rtr_Interface_Channel_Aggr_Parm_Get(chan);
     if (ap == nullptr) return;
-    ap->aggregation_type = kAggregationEthernet;
+    const Bundle bundle = bundle_of(intf.name, config.junos());
+    ap->aggregation_type = bundle == Bundle::multilink_ppp ? kAggregationMultilinkPpp
+                           : bundle == Bundle::atm_ima     ? kAggregationAtmIma
+                                                           : kAggregationEthernet;
     if (intf.minimum_links > 0) ap->minimum_links = intf.minimum_links;
     if (intf.lacp_admin_key >= 0) ap->admin_key = intf.lacp_admin_key;
+    if (bundle != Bundle::ethernet) return; /* the device-wide method spreads Ethernet channels' traffic only */
     if (intf.distribution >= 0) {
         ap->distribution_algorithm = intf.distribution;
     } else if (config.channel_distribution >= 0) {
@@ -63,6 +84,25 @@ void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const Devi
     RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Get(rec);
     if (m == nullptr) return;
     Rtr_Interface_EtherChannel_Parent_Name_Set(m, intf.aggregate.c_str());
+    /* A multilink PPP or IMA link negotiates no Ethernet aggregation: it names its bundle only.
+     * A redundant pair's members negotiate nothing. */
+    const Bundle bundle = bundle_of(intf.aggregate, junos);
+    if (bundle == Bundle::multilink_ppp && !junos) {
+        /* the serial parameters hold the link's multilink group, the bundle's number */
+        int64_t group = -1;
+        const std::string_view name = intf.aggregate;
+        const std::size_t digits = name.find_first_of("0123456789");
+        if (digits != std::string_view::npos && rtrcfg::text::parse_int(name.substr(digits), 0, 2147483647, group))
+            if (RtrT_Intf_Aggr_Ser_Params *sp = Rtr_Interface_EtherChannel_Ser_Parms_Get(m))
+                sp->value = static_cast<int32_t>(group);
+    }
+    if (bundle == Bundle::multilink_ppp || bundle == Bundle::atm_ima) return;
+    if (bundle == Bundle::redundant_pair) {
+        /* the record is made LACP or PAgP; its protocol is the plugin's to set */
+        if (RtrT_Intf_Aggr_Eth_Params *ep = Rtr_Interface_EtherChannel_Eth_Parms_Get(m, kProtocolLacp))
+            ep->protocol = kProtocolNone;
+        return;
+    }
     /* the mode and the LACP rate: the member's own (IOS) or its aggregate's (JunOS); the rate
      * is slow unless "fast" is configured */
     std::string_view mode = intf.channel_mode;
@@ -222,11 +262,18 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
     for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i) {
         RtrT_Interface *rec = records[i];
         const rtrcfg::Interface &intf = config.interfaces[i];
-        /* A JunOS unit 0 folded into its physical interface brings its PVCs there. */
-        if (rec == nullptr && junos && intf.unit == 0 && !intf.pvcs.empty())
-            if (RtrT_Interface *phys = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str()))
-                pvcs_apply(phys, intf, interface_class(classes, intf), router);
+        /* A JunOS unit 0 folded into its physical interface brings its PVCs there, and its
+         * bundle ("family mlppp bundle"). */
+        if (rec == nullptr && junos && intf.unit == 0 && (!intf.pvcs.empty() || !intf.aggregate.empty()))
+            if (RtrT_Interface *phys = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str())) {
+                if (!intf.pvcs.empty()) pvcs_apply(phys, intf, interface_class(classes, intf), router);
+                if (!intf.aggregate.empty() && Rtr_Interface_Type_Get(phys) == RTRC_INTF_PHYSICAL) {
+                    member_apply(phys, intf, config, junos);
+                    members = true;
+                }
+            }
         if (rec == nullptr) continue;
+        if (intf.ppp_multilink >= 0) Rtr_Interface_PPP_Multilink_Status_Set(rec, intf.ppp_multilink);
         if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf, config);
         if (!intf.aggregate.empty() && intf.kind != IntfKind::aggregate) {
             member_apply(rec, intf, config, junos);

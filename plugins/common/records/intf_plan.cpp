@@ -58,7 +58,10 @@ IntfPlan plan_interfaces(const DeviceConfig &config) {
         if (intf.unit < 0) continue;
         units[p] |= kUnits;
         const bool tunnel_unit = intf.kind == IntfKind::tunnel && intfs[p].kind == IntfKind::tunnel;
-        if (intf.kind != IntfKind::loopback && intf.kind != IntfKind::vlan && !tunnel_unit) units[p] |= kOtherUnits;
+        /* each unit of a JunOS link services interface is a bundle of its own */
+        const bool bundle_unit = intf.kind == IntfKind::aggregate && intfs[p].kind == IntfKind::aggregate;
+        if (intf.kind != IntfKind::loopback && intf.kind != IntfKind::vlan && !tunnel_unit && !bundle_unit)
+            units[p] |= kOtherUnits;
         if ((intf.kind == IntfKind::subinterface || tunnel_unit) && intf.unit == 0 && intf.vlan_id < 0 &&
             plan.folded_unit[p] < 0 && intfs[p].unit < 0) {
             plan.folded_unit[p] = static_cast<int32_t>(i);

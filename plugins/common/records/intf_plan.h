@@ -13,7 +13,8 @@ namespace rtrrec {
 /* The plan for a configuration's interfaces, by index into `DeviceConfig::interfaces`:
  * - a JunOS unit 0 without a VLAN id of an interface is folded into that interface (one record
  *   named like the interface; the record model adds the ".0" when it names Juniper interfaces);
- * - an interface whose units are all loopback, VLAN or tunnel units (lo0, irb, vlan, st0, gr-)
+ * - an interface whose units are all loopback, VLAN, tunnel or multilink bundle units (lo0, irb,
+ *   vlan, st0, gr-, lsq-)
  *   without an address or a folded unit 0 of its own is a mere container and gets no record;
  *   its units do;
  * - every other interface gets one record, subinterfaces under their parent. */

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/records/bgp_process_build.h"
+#include "common/records/intf_kind_places.h"
 #include "common/records/intf_plan.h"
 #include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
@@ -363,12 +365,15 @@ private:
         /* JunOS names the interfaces under their area. */
         for_process_interfaces(proc, [&](const rtrcfg::ProcessInterface &pi, const Port &port) {
             if (disabled(pi)) return; /* named under the area, OSPF does not run there */
+            if (kind_refuses(pi, port, IntfValue::ospf_member)) return;
             RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, pi.area, instance);
             if (ospf == nullptr) return;
             if (pi.passive) ospf->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
                 if (e.kind == IntfProtoKind::issue) unreadable(e.form<rtrcfg::IntfProtoIssue>());
                 if (e.kind != IntfProtoKind::ospf) continue;
+                const bool passive = e.form<rtrcfg::OspfValue>().value == IntfProtoValue::passive;
+                if (kind_refuses(pi, port, passive ? IntfValue::ospf_member : IntfValue::ospf, e)) continue;
                 if (junos_) ospf_value(ospf, e.form<rtrcfg::OspfValue>());
                 else ios_ospf_statement(port, e); /* IOS-XR: "cost 20", "network point-to-point" */
             }
@@ -1958,10 +1963,18 @@ private:
                         levels &= ~(1u << (v.level - 1));
                 }
             if (levels == 0) return;
+            if (kind_refuses(pi, port, IntfValue::isis_member)) return;
             RtrT_Interface_ISIS *isis = isis_member(port.rec, instance, proc.id);
             if (isis == nullptr) return;
             if (pi.passive) isis->passive = 1;
             for (const IntfProtocol &e : pi.protocol) {
+                if (e.kind == IntfProtoKind::isis || e.kind == IntfProtoKind::isis_level) {
+                    const std::optional<Family> family = family_of(e);
+                    const IntfValue value = family ? family->value : IntfValue::isis;
+                    const bool level_passive =
+                        e.kind == IntfProtoKind::isis_level && e.form<rtrcfg::IsisLevelValue>().value == IntfProtoValue::passive;
+                    if (kind_refuses(pi, port, level_passive ? IntfValue::isis_member : value, e)) continue;
+                }
                 if (e.kind == IntfProtoKind::isis) ios_isis_statement(port, e);
                 else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e.form<rtrcfg::IsisLevelValue>());
                 else if (e.kind == IntfProtoKind::issue) unreadable(e.form<rtrcfg::IntfProtoIssue>());
@@ -2410,6 +2423,7 @@ private:
     void interface_statements(const Port &port, bool membership) {
         const IntfProtocol *mac_refresh = nullptr; /* "standby mac-refresh S" */
         for (const IntfProtocol &e : port.intf->protocol) {
+            if (kind_refuses(port, e, membership)) continue;
             if (membership) {
                 if (e.kind == IntfProtoKind::ospf_member) {
                     const rtrcfg::OspfMembership &m = e.form<rtrcfg::OspfMembership>();
@@ -2485,6 +2499,102 @@ private:
             }
         }
         if (mac_refresh != nullptr) hsrp_mac_refresh(port, *mac_refresh);
+    }
+
+    /* The family of values an interface statement sets, the pass that reads it (memberships
+     * first) and the keywords a report names it by; none for what the kinds' rows all show. */
+    struct Family {
+        IntfValue value;
+        const char *keywords;
+        bool membership = false;
+    };
+    std::optional<Family> family_of(const IntfProtocol &e) const {
+        switch (e.kind) {
+        case IntfProtoKind::ospf_member:
+            return Family{IntfValue::ospf_member, "ip ospf", true};
+        case IntfProtoKind::isis_member:
+            return Family{IntfValue::isis_member, "ip router isis", true};
+        case IntfProtoKind::ospf: {
+            const IntfProtoValue v = e.form<rtrcfg::OspfValue>().value;
+            return Family{v == IntfProtoValue::passive ? IntfValue::ospf_member : IntfValue::ospf, ospf_keywords(v)};
+        }
+        case IntfProtoKind::eigrp:
+            return Family{IntfValue::eigrp, eigrp_keywords(e.form<rtrcfg::EigrpValue>().value)};
+        case IntfProtoKind::eigrp_summary:
+            return Family{IntfValue::eigrp, "ip summary-address eigrp"};
+        case IntfProtoKind::rip_no_split:
+            return Family{IntfValue::rip, "ip split-horizon"};
+        case IntfProtoKind::rip_version:
+        case IntfProtoKind::rip_triggered:
+        case IntfProtoKind::rip_passive:
+            return Family{IntfValue::rip, "ip rip"};
+        case IntfProtoKind::rip_summary:
+            return Family{IntfValue::rip, "ip summary-address rip"};
+        case IntfProtoKind::isis: {
+            const IntfProtoValue v = e.form<rtrcfg::IsisValue>().value;
+            const bool member = v == IntfProtoValue::circuit_type || v == IntfProtoValue::passive;
+            return Family{member ? IntfValue::isis_member : IntfValue::isis, "isis"};
+        }
+        case IntfProtoKind::hsrp_use_bia:
+        case IntfProtoKind::hsrp_delay:
+        case IntfProtoKind::hsrp_mac_refresh:
+        case IntfProtoKind::hsrp_redirect:
+        case IntfProtoKind::hsrp:
+            return Family{IntfValue::hsrp, "standby"};
+        case IntfProtoKind::vrrp:
+        case IntfProtoKind::vrrp_delay:
+            return Family{IntfValue::vrrp, junos_ ? "vrrp-group" : "vrrp"};
+        case IntfProtoKind::access_group:
+            return Family{IntfValue::filter, junos_ ? "family inet filter" : "ip access-group"};
+        case IntfProtoKind::policy_route_map:
+            return Family{IntfValue::filter, "ip policy route-map"};
+        case IntfProtoKind::helper_address:
+            return Family{IntfValue::ip_service, "ip helper-address"};
+        case IntfProtoKind::ip_service: {
+            const bool broadcast = e.form<rtrcfg::IpService>().service == IntfProtoValue::directed_broadcast;
+            return Family{broadcast ? IntfValue::directed_broadcast : IntfValue::ip_service, junos_ ? "family inet" : "ip"};
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+
+    /* True, after reporting it, when the interface's kind has no place in the model for what the
+     * statement `e` sets (in the pass, `membership` or not, that reads it), its kind named. */
+    bool kind_refuses(const Port &port, const IntfProtocol &e, bool membership) {
+        const std::optional<Family> family = family_of(e);
+        return family && family->membership == membership && kind_refuses(port, family->value, family->keywords, e.line);
+    }
+
+    /* True, after reporting the statement of `line` by `keywords`, when the interface's kind has
+     * no place for `value` in the model. */
+    bool kind_refuses(const Port &port, IntfValue value, std::string_view keywords, int32_t line) {
+        const char *kind = kind_without(port.rec, value);
+        if (kind == nullptr) return false;
+        unreadable(keywords, kind_without_reason(kind).c_str(), line);
+        return true;
+    }
+
+    /* The same for an interface a routing process names: each of the process's lines that names
+     * the interface, when the kind has no place for the membership `value`; with `e`, the line of
+     * that one statement. */
+    bool kind_refuses(const rtrcfg::ProcessInterface &pi, const Port &port, IntfValue value) {
+        const char *kind = kind_without(port.rec, value);
+        if (kind == nullptr) return false;
+        const std::string reason = kind_without_reason(kind);
+        if (pi.line > 0) unreadable("interface " + pi.name, reason.c_str(), pi.line);
+        for (const auto &[line, what] : pi.lines)
+            unreadable("interface " + pi.name + (what.empty() ? "" : " " + what), reason.c_str(), line);
+        return true;
+    }
+    bool kind_refuses(const rtrcfg::ProcessInterface &pi, const Port &port, IntfValue value, const IntfProtocol &e) {
+        const char *kind = kind_without(port.rec, value);
+        if (kind == nullptr) return false;
+        std::string what;
+        for (const auto &[line, word] : pi.lines)
+            if (line == e.line) what = word;
+        unreadable("interface " + pi.name + (what.empty() ? "" : " " + what), kind_without_reason(kind).c_str(), e.line);
+        return true;
     }
 
     /* "standby mac-refresh S": the MAC refresh interval of each HSRP group of the interface. On an

@@ -18,6 +18,7 @@
 
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
+#include "common/records/intf_kind_places.h"
 #include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
 #include "core/rtr_description.h"
@@ -133,26 +134,7 @@ private:
     /* The kind of an interface whose QoS settings no row shows: the QoS interface rows are
      * written for physical and aggregate interfaces and subinterfaces; NULL for those. */
     const char *rowless_kind(const RtrT_Interface *rec) const {
-        switch (Rtr_Interface_Type_Get(rec)) {
-        case RTRC_INTF_LOOPBACK:
-            return "Loopback";
-        case RTRC_INTF_TUNNEL:
-            return "Tunnel";
-        case RTRC_INTF_BVI:
-            return "BVI";
-        case RTRC_INTF_MANAGEMENT:
-            return "management";
-        case RTRC_INTF_VIRTUAL_TEMPLATE:
-            return "Virtual-Template";
-        case RTRC_INTF_SERVICE:
-            return "service";
-        default:
-            break;
-        }
-        /* A router-switch's VLAN interfaces have rows of their own, without QoS. */
-        if (config_.kind == rtrcfg::DeviceKind::router_switch && Rtr_Interface_Media_Type_Get(rec) == RTRC_MEDIA_VLAN)
-            return "VLAN";
-        return nullptr;
+        return kind_without_qos(rec, config_.kind == rtrcfg::DeviceKind::router_switch);
     }
     /* The statement of `line` reached the QoS settings of an interface that has a QoS row (an
      * interface without one is reported by rowless_kind before): placed. */

@@ -195,7 +195,16 @@ private:
             if (!intf.switchport) return;
             PortPlan &plan = plans_[intf.parent];
             plan.configured = true;
+            const std::size_t named = plan.members.size();
             settings_replay(intf, plan);
+            /* A unit with a VLAN tag of its own ("vlan-id N" of a port with "vlan-tagging" or
+             * "flexible-vlan-tagging") takes the frames tagged N: its port is a trunk that carries
+             * each such unit's VLAN tagged (the members it names, else its tag's VLAN), never an
+             * access port. */
+            if (intf.vlan_id > 0) {
+                plan.trunk = true;
+                if (plan.members.size() == named) plan.members.push_back(intf.vlan_id);
+            }
             return;
         }
         if (!junos && !intf.switchport) return;

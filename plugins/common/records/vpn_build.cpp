@@ -5,6 +5,8 @@
 #include "common/records/vpn_build.h"
 
 #include "common/ir/config_ir.h"
+#include "common/records/intf_kind_places.h"
+#include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
 
 #include "core/rtr_description.h"
@@ -276,11 +278,20 @@ void vpls_interfaces_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &c
     }
 }
 
+/* True, after reporting the statement of `line`, when the interface's kind attaches no
+ * pseudowire in the model. */
+bool pseudowire_refused(const RtrT_Interface *rec, std::string_view keywords, int32_t line, IssueList &issues) {
+    const char *kind = kind_without(rec, IntfValue::pseudowire);
+    if (kind == nullptr) return false;
+    rtrcfg::text::add_issue(issues.add_to(), keywords, kind_without_reason(kind), line);
+    return true;
+}
+
 /* IOS interface xconnects: the interface's LDP VPN settings (virtual circuit, peer, VFI). */
-void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, IssueList &issues) {
     for (const rtrcfg::VpnIntfXconnect &x : vpn.intf_xconnects) {
         RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, x.interface.c_str());
-        if (!rec) continue;
+        if (!rec || pseudowire_refused(rec, "xconnect", x.line, issues)) continue;
         if (!rec->ldp_vpn_ptr) {
             rec->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
             if (!rec->ldp_vpn_ptr) continue;
@@ -304,12 +315,14 @@ void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
 }
 
 /* JunOS l2circuits: the interface's LDP VPN settings (virtual circuit, peer, MTU). */
-void l2circuits_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+void l2circuits_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, IssueList &issues) {
     for (const rtrcfg::VpnL2circuit &c : vpn.l2circuits) {
         RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, c.interface.c_str());
         if (!rec && c.interface.size() > 2 && c.interface.ends_with(".0"))
             rec = Rtr_Description_Interface_By_Name_Access(desc, c.interface.substr(0, c.interface.size() - 2).c_str());
-        if (!rec || rec->ldp_vpn_ptr) continue;
+        if (!rec || rec->ldp_vpn_ptr ||
+            pseudowire_refused(rec, "l2circuit neighbor " + c.neighbor + " interface " + c.interface, c.line, issues))
+            continue;
         RtrT_LDP_VPN_Interface *v = rec->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
         if (!v) continue;
         v->name = copy(c.interface);
@@ -380,9 +393,10 @@ void connections_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
 
 } // namespace
 
-void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
+void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const char *file_name) noexcept {
     if (!desc) return;
     try {
+        IssueList issues;
         instances_apply(desc, config.vpn);
         if (!config.vpn.rd_base.empty() && !desc->rd_base) {
             desc->rd_base = prg_string_copy(config.vpn.rd_base.c_str());
@@ -393,10 +407,11 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
         l2vpn_apply(desc, config.vpn, vendor_os);
         csm_apply(desc, config.vpn.csm);
         vpls_interfaces_apply(desc, config);
-        xconnects_apply(desc, config.vpn);
-        l2circuits_apply(desc, config.vpn);
+        xconnects_apply(desc, config.vpn, issues);
+        l2circuits_apply(desc, config.vpn, issues);
         ldp_vpls_apply(desc, config);
         connections_apply(desc, config.vpn);
+        issues.post(file_name);
     } catch (...) {}
 }
 

@@ -10,8 +10,10 @@ struct RtrT_Router_Desc;
 
 namespace rtrrec {
 
-/* Never throws; nothing is made for a configuration without VPN statements. */
-void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept;
+/* Never throws; nothing is made for a configuration without VPN statements. A pseudowire of an
+ * interface whose kind attaches none in the model (a loopback, tunnel or BVI) is reported with its
+ * file name `file_name`. */
+void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const char *file_name = nullptr) noexcept;
 
 } // namespace rtrrec
 
