@@ -3,8 +3,10 @@
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
 #include <iterator>
 
+#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
+#include "attrs/intf_protocols.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_codes.h"
@@ -109,14 +111,17 @@ void rtr_run_intf_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Ha
 }
 
 void rtr_run_intf_config_aggregate_interface_services(H *k, D *d, I *intf, int32_t sub) noexcept {
-    /* Address translation, a BGP VPLS attachment and a pseudowire (an xconnect, an EVC's, a JunOS
-     * l2circuit) of a bundle or of a bundle's subinterface are written as a physical interface's
-     * and its subinterface's are: a bundle is a common hand-off toward a customer, and a
+    /* Address translation, a crypto map, a BGP VPLS attachment and a pseudowire (an xconnect, an
+     * EVC's, a JunOS l2circuit) of a bundle or of a bundle's subinterface are written as a physical
+     * interface's and its subinterface's are: a bundle is a common hand-off toward a customer, and a
      * pseudowire's attachment circuit carries no address, so none of them waits for one. */
     if (rtr_run_intf_config_interface_nat_check(intf)) {
         if (sub) rtr_run_intf_config_subinterface_nat(k, intf);
         else rtr_run_intf_config_physical_interface_nat(k, intf);
     }
+    /* its crypto map, among the IPsec rows of the ports and their subinterfaces */
+    if (sub) rtr_attrs_config_subinterface_security(k, intf);
+    else rtr_attrs_config_physical_interface_security(k, intf);
     if (rtr_run_intf_config_interface_bgp_vpls_check(intf)) {
         if (sub) rtr_run_intf_config_subinterface_BGP_L2VPN_VPLS(k, intf);
         else rtr_run_intf_config_physical_interface_BGP_L2VPN_VPLS(k, intf);

@@ -213,8 +213,8 @@ TEST(InterfaceKindsE2E, RedundantPairMembersNegotiateNothing) {
 
 /* Each value written where the interface's kind has a row for it: a BVI's HSRP and VRRP groups,
  * IP MTU and secondary address; a tunnel's secondary address; address translation on a loopback,
- * tunnel, BVI and port channel alike; a pseudowire on a port channel's subinterface, on a port
- * channel's service instance and on a JunOS aggregate's unit. */
+ * tunnel, BVI and port channel alike; a port channel's crypto map; a pseudowire on a port
+ * channel's subinterface, on a port channel's service instance and on a JunOS aggregate's unit. */
 TEST(InterfaceKindsE2E, ValuesAreWrittenWhereTheKindHasAPlace) {
     const json *bvi = row_named(table_of("kinds-r1", "IP Routing Parameters", "BVI Interfaces"), "Name", "BVI1");
     ASSERT_NE(bvi, nullptr);
@@ -231,6 +231,11 @@ TEST(InterfaceKindsE2E, ValuesAreWrittenWhereTheKindHasAPlace) {
     const json *vrrp = row_named(table_of("kinds-r1", "VRRP Parameters", "Interface Information"), "Interface Name", "BVI1");
     ASSERT_NE(vrrp, nullptr);
     EXPECT_EQ(cell_at(*vrrp, {"Group Information", 0}, "Number"), "8");
+
+    /* a port channel's crypto map (its block entered a second time) among the ports' IPsec rows */
+    const json *ipsec = row_named(table_of("kinds-r1", "IPSec Parameters", "Interface Information"), "Name", "Port-channel7");
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_EQ(cell(*ipsec, "Security Association/Crypto Map Set Name"), "CM");
 
     std::set<std::string> nat;
     for (const json &row : table_of("kinds-r1", "NAT Parameters", "Interface Information"))
@@ -257,8 +262,8 @@ TEST(InterfaceKindsE2E, ValuesAreWrittenWhereTheKindHasAPlace) {
 
 /* Each value an interface's kind has no row for is reported with its line and the kind, never
  * dropped: a loopback's OSPF network type, cost and timers (IOS and JunOS), RIP values, VRRP group
- * and pseudowire; a tunnel's HSRP group; a virtual template's statements; a management port's
- * OSPF and description. */
+ * and pseudowire; a tunnel's HSRP group; a BVI's crypto map; a virtual template's statements; a
+ * management port's OSPF and description. */
 TEST(InterfaceKindsE2E, ValuesWithoutAPlaceOnTheirKindAreReported) {
     const struct {
         const char *file;
@@ -275,6 +280,7 @@ TEST(InterfaceKindsE2E, ValuesWithoutAPlaceOnTheirKindAreReported) {
         {"kinds-r1.cfg", 50, "interface Virtual-Template1", "Virtual-Template"},
         {"kinds-r1.cfg", 52, "ip access-group", "Virtual-Template"},
         {"kinds-r1.cfg", 53, "ip ospf cost", "Virtual-Template"},
+        {"kinds-r1.cfg", 75, "crypto map", "BVI"},
         {"kinds-j1.conf", 50, "interface lo0.0 metric", "Loopback"},
         {"kinds-j1.conf", 51, "interface lo0.0 hello-interval", "Loopback"},
         {"kinds-j1.conf", 54, "interface fxp0.0", "management"},

@@ -881,6 +881,7 @@ bool intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     } else if (iequals(setting.key, "crypto map")) {
         if (intf.crypto_map) return false;
         intf.crypto_map.emplace(first);
+        intf.crypto_map_line = setting.line;
     } else if (iequals(setting.key, "tunnel destination")) {
         if (intf.tunnel_destination) return false;
         intf.tunnel_destination.emplace(first);

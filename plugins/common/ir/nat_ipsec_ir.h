@@ -215,6 +215,7 @@ struct IntfNatIpsec {
     enum class Side : uint8_t { unset, other, inside, outside };
     Side nat_side = Side::unset;
     std::optional<std::string> crypto_map;         /* "crypto map NAME": NAME, empty when none follows */
+    int32_t crypto_map_line = 0;                   /* the line of "crypto map NAME" */
     std::optional<std::string> tunnel_destination; /* "tunnel destination A": A as written, empty when none */
     bool tunnel_protection = false;                /* a "tunnel protection" statement was read */
     std::optional<std::string> ipsec_profile;      /* when it is "tunnel protection ipsec profile P": P */

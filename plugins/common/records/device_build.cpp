@@ -611,7 +611,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         junos_policies_apply(desc, config, file_name);
         acls_apply(desc, config, file_name);
         qos_apply(desc, config, interfaces.records(), file_name);
-        nat_ipsec_apply(desc, config, interfaces.records());
+        nat_ipsec_apply(desc, config, interfaces.records(), file_name);
         pix_apply(desc, config, interfaces.records(), file_name);
         netscreen_apply(desc, config, interfaces.records(), file_name);
         checkpoint_apply(desc, config, file_name);

@@ -17,17 +17,19 @@ constexpr Places bit(IntfValue v) { return Places{1} << static_cast<unsigned>(v)
 constexpr Places kEvery = bit(IntfValue::ospf) | bit(IntfValue::ospf_member) | bit(IntfValue::eigrp) |
                           bit(IntfValue::eigrp_member) | bit(IntfValue::rip) | bit(IntfValue::isis) |
                           bit(IntfValue::isis_member) | bit(IntfValue::hsrp) | bit(IntfValue::vrrp) | bit(IntfValue::filter) |
-                          bit(IntfValue::ip_service) | bit(IntfValue::directed_broadcast) | bit(IntfValue::pseudowire);
+                          bit(IntfValue::ip_service) | bit(IntfValue::directed_broadcast) | bit(IntfValue::pseudowire) |
+                          bit(IntfValue::crypto_map);
 
 /* A loopback's protocol rows are reduced ones: OSPF's holds the area, the processes and the
  * passive state, IS-IS's the process, circuit type and passive state, EIGRP's the processes; it
- * has no RIP, HSRP or VRRP row and attaches no pseudowire. */
+ * has no RIP, HSRP or VRRP row and attaches no pseudowire or crypto map. */
 constexpr Places kLoopback = bit(IntfValue::ospf_member) | bit(IntfValue::eigrp_member) | bit(IntfValue::isis_member) |
                              bit(IntfValue::filter) | bit(IntfValue::ip_service) | bit(IntfValue::directed_broadcast);
 /* A tunnel is no LAN: no first-hop redundancy group runs on it; nor does it attach a pseudowire. */
 constexpr Places kTunnel = kEvery & ~(bit(IntfValue::hsrp) | bit(IntfValue::vrrp) | bit(IntfValue::pseudowire));
-/* A BVI routes its bridge group: every protocol row, no pseudowire. */
-constexpr Places kBvi = kEvery & ~bit(IntfValue::pseudowire);
+/* A BVI routes its bridge group: every protocol row, no pseudowire, and the IPsec rows have no
+ * place for it. */
+constexpr Places kBvi = kEvery & ~(bit(IntfValue::pseudowire) | bit(IntfValue::crypto_map));
 /* A carrier service's interface: its RIP row, its VRRP groups and whether it forwards directed
  * broadcasts. */
 constexpr Places kService = bit(IntfValue::rip) | bit(IntfValue::vrrp) | bit(IntfValue::directed_broadcast);

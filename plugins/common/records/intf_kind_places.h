@@ -28,6 +28,7 @@ enum class IntfValue : uint8_t {
     ip_service,         /* a helper address, redirects, unreachables, mask replies */
     directed_broadcast, /* whether directed broadcasts are forwarded */
     pseudowire,         /* a pseudowire (xconnect, EVC, l2circuit) the interface attaches */
+    crypto_map,         /* the crypto map (IPsec security associations) the interface applies */
 };
 
 /* The interface's kind as a report names it ("Loopback", "Tunnel", "BVI", "management",

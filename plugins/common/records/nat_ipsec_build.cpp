@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "common/records/intf_kind_places.h"
+#include "common/records/plugin_records.h"
+#include "common/text/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -393,11 +396,14 @@ void transform_sets_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig &
 using ProtectedTunnels = std::vector<std::pair<std::string, std::string>>;
 
 /* The crypto map or IPsec profile each interface applies; the tunnels a profile protects. */
-ProtectedTunnels interface_security_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+ProtectedTunnels interface_security_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                                          IssueList &issues) {
     ProtectedTunnels protected_tunnels;
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
         const rtrcfg::IntfNatIpsec &intf = config.interfaces[i].nat_ipsec;
-        if (intf.crypto_map) security_set(records[i], *intf.crypto_map);
+        if (const char *kind = intf.crypto_map ? kind_without(records[i], IntfValue::crypto_map) : nullptr)
+            rtrcfg::text::add_issue(issues.add_to(), "crypto map", kind_without_reason(kind), intf.crypto_map_line);
+        else if (intf.crypto_map) security_set(records[i], *intf.crypto_map);
         if (intf.crypto_connect_vlan > 0)
             if (RtrT_Interface_Security *security = security_of(records[i]))
                 security->crypto_connect_vlan = intf.crypto_connect_vlan;
@@ -462,7 +468,8 @@ void local_addresses_apply(RtrT_IPSec_Security *root, const rtrcfg::IpsecConfig 
         }
 }
 
-void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
+void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                 IssueList &issues) {
     const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
     if (!cfg.any()) return;
     RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
@@ -477,7 +484,7 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     ike_policies_apply(root, cfg);
     transform_sets_apply(root, cfg);
 
-    const ProtectedTunnels protected_tunnels = interface_security_apply(config, records);
+    const ProtectedTunnels protected_tunnels = interface_security_apply(config, records, issues);
     /* a firewall's "crypto map SET interface NAMEIF" */
     for (const auto &[set, nameif] : cfg.map_interfaces)
         for (const rtrcfg::PixInterfaceSetting &s : config.pix.interface_settings)
@@ -488,11 +495,14 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
 
 } // namespace
 
-void nat_ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+void nat_ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
         nat_apply(desc, config, records);
-        ipsec_apply(desc, config, records);
+        IssueList issues;
+        ipsec_apply(desc, config, records, issues);
+        issues.post(file_name);
     } catch (...) {
         /* Out of memory: the records made so far hang on the description and are released with it. */
     }

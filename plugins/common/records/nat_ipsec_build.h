@@ -16,9 +16,11 @@ struct RtrT_Interface;
 namespace rtrrec {
 
 /* `records` holds, per parsed interface of `config` (same index), its record or NULL. Never
- * throws; a description without NAT or IPsec statements is left as it is. */
-void nat_ipsec_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-                     const std::vector<RtrT_Interface *> &records) noexcept;
+ * throws; a description without NAT or IPsec statements is left as it is. A crypto map of an
+ * interface whose kind keeps none in the model (a loopback, a BVI) is reported with the file
+ * name `file_name`. */
+void nat_ipsec_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const char *file_name = nullptr) noexcept;
 
 } // namespace rtrrec
 
