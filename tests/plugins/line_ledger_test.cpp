@@ -232,7 +232,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
         std::string_view expected;
     };
     const Case cases[] = {
-        {"IOS: comments, the end, a banner, statements read, reported, and none taken",
+        {"IOS: comments, the end, a banner, statements read, reported, and one no row knows",
          "Building configuration...\n"
          "!\n"
          "hostname r1\n"
@@ -243,7 +243,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "interface Loopback0\n"
          " ip address 10.0.0.1 255.255.255.255\n"
          " negotiation auto\n" /* no place: reported */
-         " widget 7\n"         /* no row takes it */
+         " widget 7\n"         /* no row knows it: reported once the parse is done */
          "control-plane\n"     /* reported with what its block holds */
          " service-policy input CP\n"
          "router ospf 1\n"
@@ -251,7 +251,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          " frobnicate yes\n" /* a process setting no row takes: left to the builder, which reports it */
          "!\n"
          "end",
-         "nnrnnnprrp-pprr-nn"},
+         "nnrnnnprrpppprr-nn"},
         {"IOS: a kept block read by its reader",
          "hostname r2\n"
          "line vty 0 4\n"
