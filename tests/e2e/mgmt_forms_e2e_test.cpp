@@ -445,7 +445,7 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     /* What has no cell is named with its line; secrets never are. */
     const std::string &err = forms_import().err;
     for (const char *said : {"line 20: group noc: a user's group not read: the model has no place for it",
-                             "line 14: taskgroup netops: a user group's task group not shown",
+                             "line 14: taskgroup netops: not read: the model has no place for a user group's task groups",
                              "line 29: snmp-server community: SystemOwner not read: the model has no place for it",
                              "line 33: snmp-server traps rf: trap type not read: the model has no place for it",
                              "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})

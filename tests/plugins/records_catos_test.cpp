@@ -367,10 +367,10 @@ TEST_F(RecordsCatosTest, StatementsNoReaderTookArePostedWithTheirLines) {
     EXPECT_EQ(messages().size(), before + cfg.not_taken.size() - 1);
 }
 
-/* Past the first kMaxNotTakenPosted statements no reader took, one entry counts the rest: a
- * file of many unknown lines posts exactly the cap, then "N more". */
+/* Past the first kMaxNotTakenPosted lines no reader took, one entry counts the rest: a file of
+ * many lines of text after its end (none a prompt) posts exactly the cap, then "N more". */
 TEST_F(RecordsCatosTest, StatementsNotReadPastTheCapAreCountedInOneEntry) {
-    std::string text = "hostname capped\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n";
+    std::string text = "hostname capped\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\nend\n";
     for (int i = 1; i <= rtrrec::kMaxNotTakenPosted + 5; ++i) text += "frobnicate widget " + std::to_string(i) + "\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
     const int32_t not_taken = static_cast<int32_t>(cfg.not_taken.size());

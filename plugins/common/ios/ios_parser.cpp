@@ -6,6 +6,7 @@
  * row of the top table keeps the header, and the block's "*" row every line under it; the
  * readers run once the file is through. Statements no row knows are skipped together with the
  * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
+#include "common/ios/ios_dialect.h"
 #include "common/ios/ios_hub.h"
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
@@ -1407,6 +1408,10 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     p.intf().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
+
+/* "no spanning-tree bpduguard|bpdufilter|portfast ...": a spanning-tree feature of the port turned
+ * off, which the model has no place for (it makes no switch port of the port either). */
+const char *intf_no_spanning_tree(IosParser &p, const Stmt &st) { return report_unread(p, st, 4, text::kNotModelled); }
 
 /* "l2protocol-tunnel [cdp|stp|vtp|...]": the model has a place for the tunnelled layer-2
  * protocols that no reader fills. */
@@ -3064,6 +3069,16 @@ constexpr Row kTopRows[] = {
     {"cdp", not_modelled},
     {"no cdp", not_modelled},
     {"lldp", not_modelled},
+    /* platform services: Smart Call Home, flexible NetFlow records, exporters and monitors, the
+     * embedded event manager's applets, multilayer switching, ARP inspection and the ARP cache,
+     * the IOS-XR TFTP client, transceiver modes */
+    {"call-home", not_modelled},
+    {"flow", not_modelled},
+    {"event manager", not_modelled},
+    {"mls", not_modelled},
+    {"ip arp", not_modelled},
+    {"tftp", not_modelled},
+    {"transceiver", not_modelled},
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", firewall_zone},
@@ -3269,6 +3284,26 @@ constexpr Row kInterfaceRows[] = {
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
+    /* port access control and first-hop security: 802.1X, MAC authentication bypass, DHCP
+     * snooping, ARP inspection and the ARP cache's timeout, unicast reverse-path checks */
+    {"dot1x", not_modelled},
+    {"no dot1x", not_modelled},
+    {"mab", not_modelled},
+    {"no mab", not_modelled},
+    {"authentication", not_modelled},
+    {"no authentication", not_modelled},
+    {"access-session", not_modelled},
+    {"ip dhcp", not_modelled},
+    {"ip arp", not_modelled},
+    {"ip verify", not_modelled},
+    /* link-layer settings: LLDP, flow control, multilayer switching QoS, spanning-tree guards
+     * turned off (which make no switch port of a port), an IOS-XR management virtual address */
+    {"lldp", not_modelled},
+    {"no lldp", not_modelled},
+    {"flowcontrol", not_modelled},
+    {"mls", not_modelled},
+    {"no spanning-tree", intf_no_spanning_tree},
+    {"ipv4 virtual address", not_modelled},
     {"no negotiation", not_modelled},
     {"zone-member", firewall_zone},
     {"ip inspect", not_modelled},
@@ -3719,8 +3754,17 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     std::size_t matched = 0;
     const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
     if (row == nullptr) {
-        /* Unknown: skip it and whatever is indented under it. */
+        /* Unknown, or a line of an unknown statement's block: skipped with what is indented under
+         * it, and reported once the parse is done unless a reader of kept lines or of the listings
+         * after a prompt takes it. A line under a statement a handler left untaken stays for the
+         * statements-not-read fallback. */
+        const bool in_unknown = frame().ctx == Ctx::ignored && frame().unknown;
+        const bool report = frame().ctx != Ctx::ignored || in_unknown;
+        if (report)
+            cfg_.deferred_reports.push_back(
+                DeferredReport{line.number, form_words(Words(words), 2), in_unknown ? text::kInUnknownBlock : text::kNotKnown});
         push(Ctx::ignored, line.indent);
+        frame().unknown = report;
         return;
     }
     /* The second routing module's half of a statement that only the designated module's half is
@@ -4038,8 +4082,13 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         std::string dedented;
         if (const int32_t blanks = text::ios_common_indent(text); blanks > 0) text = dedented = text::dedent(text, blanks);
         IosParser parser(text, cfg);
-        /* A firewall is known by its version line, or else by interfaces named with "nameif". */
-        parser.firewall = text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
+        /* The dialect decides defaults the parser and the builders apply, so it is known before the
+         * first statement is read. */
+        const ios::IosDialect dialect = ios::ios_dialect(text);
+        parser.firewall = dialect.firewall;
+        cfg.ios_xr = dialect.ios_xr;
+        cfg.nx_os = dialect.nx_os;
+        cfg.eos = dialect.eos;
         parser.run();
         read_kept_statements(cfg, Syntax::ios);
     } catch (...) {

@@ -2201,7 +2201,7 @@ public:
              * ends at its line, and the rest of the block is read as usual. */
             if (!cur_.empty() && skip_depth_ == 0 && brackets_ == 0 && tok_.start_line() > cur_end_line_ &&
                 (quoted_ || (t_ != ";" && t_ != "{" && t_ != "]"))) {
-                add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+                add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
                 emit(drop_annotations());
             }
             if (cur_.empty()) {
@@ -2300,7 +2300,7 @@ private:
             return;
         }
         if (!cur_.empty()) {
-            add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+            add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
             emit(drop_annotations());
         }
         if (frames_.empty()) {

@@ -722,7 +722,8 @@ void MgmtBuilder::user_group_line(const MgmtStatement &st, const MgmtAaa &v) {
         set_text(pair->first, "taskgroup");
         set_text(pair->second, v.name);
         if (first_pass_)
-            rtrcfg::text::add_issue(issues_.add_to(), "taskgroup " + v.name, "a user group's task group not shown",
+            rtrcfg::text::add_issue(issues_.add_to(), "taskgroup " + v.name,
+                                    "not read: the model has no place for a user group's task groups",
                                     st.src != nullptr ? st.src->line : 0);
     }
 }
