@@ -140,7 +140,7 @@ TEST_F(ConfigletE2E, ConfigletAfterAnEndFollowedByOtherLinesIsAppliedAndAnUnread
     ASSERT_EQ(unread.status, 0) << unread.out;
     EXPECT_TRUE(has(unread.out, "The configlet file is not applied to the device: none of its statements was read."))
         << unread.out;
-    EXPECT_TRUE(has(unread.out, "frobnicate the: not read: the import does not know this statement")) << unread.out;
+    EXPECT_TRUE(has(unread.out, "frobnicate the widget: not read: the import does not know this statement")) << unread.out;
 }
 
 // A configlet's route map for a neighbour replaces the one of that direction the file gave: the
@@ -198,7 +198,7 @@ TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnL
                                "    line 3: service-policy output: not read: the model has no QoS row for a Tunnel interface"))
         << r.out;
     EXPECT_TRUE(has(r.out, "A statement not read " + in_configlet +
-                               "    line 4: frobnicate the: not read: the import does not know this statement"))
+                               "    line 4: frobnicate the widget: not read: the import does not know this statement"))
         << r.out;
     /* The base file's own lines after its "end", behind which the configlet joins, keep theirs. */
     EXPECT_TRUE(has(r.out, "dci_backup_configs/qrep.cfg)\n    line 12: frobnicate the gadget")) << r.out;
