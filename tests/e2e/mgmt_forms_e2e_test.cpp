@@ -585,7 +585,8 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
 
     const std::string &err = forms_import().err;
     const char *reports[] = {
-        "line 4: username alice role network-admin: not read: the model has no place for a user's role here",
+        "line 4: username alice role network-admin: not read: the model has no place for a user's role or group in a file read "
+        "as IOS",
         "line 4: username alice password: not read: a password hashed with SHA-256 has no place in the model",
     };
     for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;
@@ -900,6 +901,16 @@ const char kXrTwice[] = "!! IOS XR Configuration 7.9.2\n"
                         "username cs1\n"
                         " group cisco-support\n"
                         "!\n"
+                        "username ro1\n"
+                        " group netadmin\n"
+                        "!\n"
+                        "username ro1\n"
+                        " no group netadmin\n"
+                        " group operator\n"
+                        "!\n"
+                        "usergroup noc\n"
+                        " description NOC staff\n"
+                        "!\n"
                         "tacacs-server host 10.9.0.5 port 49\n"
                         " key 7 0822455D0A16\n"
                         "!\n"
@@ -1072,7 +1083,8 @@ TEST(MgmtTwiceE2E, BlocksGivenAgainOrRemovedLeaveWhatTheDeviceKeeps) {
         {"xr-twice",
          "User Access Control.Username Database",
          {"Username", "Privilege Level"},
-         "root1|;op1|;noc1|1;none1|0;cs1|0"},
+         "root1|;op1|;noc1|1;none1|0;cs1|0;ro1|1"},
+        {"xr-twice", "AAA Parameters.Groups.User Group", {"User Group Name", "Description"}, "noc|NOC staff"},
         {"xr-twice", "TACACS+ Parameters.Server Information", {"Server Identifier", "Timeout", "Key"}, "10.9.0.5|7|0822455D0A16"},
         {"xr-twice", "Line Information", {"Line Number/Range"}, "0-4"},
         {"xr-twice", "Line Information.Access-Class", {"Name"}, "VTY-IN"},

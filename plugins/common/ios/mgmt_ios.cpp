@@ -1663,6 +1663,15 @@ Verdict IosReader::no_method_list(MgmtStatement &st, const Statement &s) {
  * NAME": the secret and password go into the user's cells only; the user's groups give its
  * level once the file is read. */
 Verdict IosReader::username_child(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 0, "no") && kw(s.w, 1, "group")) {
+        /* " no group G": the user leaves that group */
+        if (s.size() < 3) return bad("missing group", 2);
+        MgmtUser &u = st.form.emplace<MgmtUser>();
+        u.remove = true;
+        u.name = block_user_;
+        store_back(u.groups, s.str(2));
+        return {};
+    }
     if (kw(s.w, 0, "group")) {
         if (s.size() < 2) return bad("missing group", 1);
         MgmtUser &u = st.form.emplace<MgmtUser>();

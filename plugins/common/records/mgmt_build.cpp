@@ -337,6 +337,13 @@ void MgmtBuilder::finish_servers() {
     r->deadtime = r->dead_criteria_time = r->dead_criteria_tries = -1;
 }
 
+/* The statement names the user's group (IOS-XR " group G"), not a role (NX-OS "role R"). */
+bool group_word(const MgmtStatement &st) {
+    std::vector<std::string_view> w;
+    if (st.src != nullptr) rtrcfg::text::split_words(st.src->text, w);
+    return std::none_of(w.begin(), w.end(), [](std::string_view k) { return rtrcfg::text::iequals(k, "role"); });
+}
+
 /* The level a built-in IOS-XR user group or NX-OS role gives its users, or that an IOS-XR user
  * group of the file gives through the built-in groups it inherits: 15 for the groups and roles
  * that may change the configuration (IOS-XR root-system, root-lr, netadmin, sysadmin and
@@ -374,10 +381,12 @@ void MgmtBuilder::finish_users() {
         const std::vector<UserGroup> none;
         const std::vector<UserGroup> &groups = found != user_groups_.end() ? found->second : none;
         if (os_ != MgmtOs::ios_xr && os_ != MgmtOs::nx_os) {
-            /* a role in a file of another system gives its user no level */
+            /* a group or role in a file of another system gives its user no level */
             for (const UserGroup &g : groups)
-                report(*g.st, "username " + std::string(u->username) + " role " + g.name,
-                       "not read: the model has no place for a user's role here");
+                report(*g.st, "username " + std::string(u->username) + (group_word(*g.st) ? " group " : " role ") + g.name,
+                       os_ == MgmtOs::firewall
+                           ? "not read: the model has no place for a user's role or group in a firewall's file"
+                           : "not read: the model has no place for a user's role or group in a file read as IOS");
             continue;
         }
         int32_t level = -1;
@@ -387,13 +396,12 @@ void MgmtBuilder::finish_users() {
         if (groups.empty()) level = os_ == MgmtOs::nx_os && !roles_removed_.contains(u->username) ? 1 : 0;
         for (const UserGroup &g : groups)
             if (group_level(g.name, 0) < 0 && level < 15)
-                report(*g.st,
-                       os_ == MgmtOs::nx_os ? "username " + std::string(u->username) + " role " + g.name
-                                            : key_through(*g.st, g.name),
-                       level >= 0
-                           ? "not read: the level this group or role gives is unknown; the user keeps the level its other "
-                             "groups or roles give"
-                           : "not read: the level this group or role gives is unknown; the user is given the lowest level");
+                report(
+                    *g.st,
+                    group_word(*g.st) ? key_through(*g.st, g.name) : "username " + std::string(u->username) + " role " + g.name,
+                    level >= 0 ? "not read: the level this group or role gives is unknown; the user keeps the level its other "
+                                 "groups or roles give"
+                               : "not read: the level this group or role gives is unknown; the user is given the lowest level");
         u->privilege_level = std::max(level, 0);
     }
 }
@@ -826,12 +834,17 @@ void MgmtBuilder::group(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::default_task_group:
         set_text(g->default_task_group, v.name);
         return;
+    /* a group named again (its block entered again) is the same group */
     case MgmtAaaKind::task_group:
-        if ((task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
+        task_group_ = rtr_list_find<RtrT_Edm_AAA_Task_Group>(
+            g->task_group_list, [&](const RtrT_Edm_AAA_Task_Group *k) { return rtr_text_exact(k->name, v.name.c_str()); });
+        if (task_group_ == nullptr && (task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
             set_text(task_group_->name, v.name);
         return;
     case MgmtAaaKind::user_group:
-        if ((user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
+        user_group_ = rtr_list_find<RtrT_Edm_AAA_User_Group>(
+            g->user_group_list, [&](const RtrT_Edm_AAA_User_Group *k) { return rtr_text_exact(k->name, v.name.c_str()); });
+        if (user_group_ == nullptr && (user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
             set_text(user_group_->name, v.name);
         return;
     default:
@@ -999,13 +1012,24 @@ void MgmtBuilder::preauth(const MgmtAaa &v) {
 
 /* The interface's row of the AAA interface table, one method configuration per statement. */
 void MgmtBuilder::interface_ppp(const MgmtAaa &v) {
-    RtrT_Edm_AAA_Interface_Table_Entry *entry = Rtr_Edm_aaa_interface_table_entry_get(common_, type_);
-    if (entry == nullptr || entry->name == nullptr || v.interface != entry->name) {
-        entry = Rtr_Edm_aaa_intf_table_entry_create_add(common_, type_);
-        if (entry == nullptr) return;
+    /* An interface named again (a configlet's block) is the same row, and its statement of a kind
+     * (authentication, authorization, accounting) given again replaces the earlier one. */
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_);
+    if (sec == nullptr) return;
+    RtrT_Edm_AAA_Interface_Table_Entry *entry = rtr_list_find<RtrT_Edm_AAA_Interface_Table_Entry>(
+        sec->aaa_interface_table,
+        [&](const RtrT_Edm_AAA_Interface_Table_Entry *e) { return rtr_text_exact(e->name, v.interface.c_str()); });
+    if (entry == nullptr) {
+        if ((entry = Rtr_Edm_aaa_intf_table_entry_create_add(common_, type_)) == nullptr) return;
         set_text(entry->name, v.interface);
     }
-    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *m = Rtr_Edm_method_per_interface_create_add(common_, type_);
+    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *m = rtr_list_find<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(
+        entry->method_config_list,
+        [&](const RtrT_Edm_AAA_Methods_Per_Interface_Configuration *k) { return k->functionality == functionality(v.func); });
+    if (m != nullptr) rtr_text_list_destroy(&m->protocol_list);
+    else
+        m = append_to(entry->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create(),
+                      Rtr_AAA_Methods_Per_Interface_Configuration_Destroy);
     if (m == nullptr) return;
     set_text(m->name, v.name);
     m->functionality = functionality(v.func);
@@ -1359,11 +1383,12 @@ void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
     if (v.remove && !v.groups.empty()) {
-        /* NX-OS "no username U role R": the role goes, the user stays */
+        /* NX-OS "no username U role R", IOS-XR " no group G": the role or group goes, the user
+         * stays */
         auto user = user_groups_.find(v.name);
         const auto named = [&](const UserGroup &g) { return rtr_text_ci(g.name.c_str(), v.groups.front().c_str()); };
         if (user == user_groups_.end() || std::erase_if(user->second, named) == 0)
-            removes_nothing(st, v.groups.front(), "removes nothing: the user has no such role");
+            removes_nothing(st, v.groups.front(), "removes nothing: the user has no such group or role");
         else roles_removed_.insert(v.name);
         return;
     }
@@ -1804,15 +1829,24 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
     case MgmtKerberosKind::local_realm:
         set_text(k->local_realm, v.realm);
         break;
+    /* a server, realm mapping or instance mapping given again is the same entry */
     case MgmtKerberosKind::server:
-        if (RtrT_Edm_Kerberos_Server_Information *srv = Rtr_Edm_kerberos_server_info_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Server_Information *srv = rtr_list_find<RtrT_Edm_Kerberos_Server_Information>(
+                k->server_list,
+                [&](const RtrT_Edm_Kerberos_Server_Information *e) {
+                    return rtr_text_exact(e->realm_name, v.realm.c_str()) && rtr_text_ci(e->host_identifier, v.host.c_str());
+                });
+            srv != nullptr || (srv = Rtr_Edm_kerberos_server_info_create_add(common_, type_)) != nullptr) {
             set_text(srv->realm_name, v.realm);
             set_text(srv->host_identifier, v.host);
             if (v.port) srv->port = *v.port;
         }
         break;
     case MgmtKerberosKind::realm:
-        if (RtrT_Edm_Kerberos_Host_Realm_Mapping *m = Rtr_Edm_kerberos_host_realm_map_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Host_Realm_Mapping *m = rtr_list_find<RtrT_Edm_Kerberos_Host_Realm_Mapping>(
+                k->host_realm_list,
+                [&](const RtrT_Edm_Kerberos_Host_Realm_Mapping *e) { return rtr_text_ci(e->host_name, v.host.c_str()); });
+            m != nullptr || (m = Rtr_Edm_kerberos_host_realm_map_create_add(common_, type_)) != nullptr) {
             set_text(m->host_name, v.host);
             set_text(m->realm_name, v.realm);
         }
@@ -1824,8 +1858,12 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
         k->auth_mandatory = 1;
         break;
     case MgmtKerberosKind::instance_map:
-        if (RtrT_Edm_Kerberos_Instance_Privilege_Mapping *m =
-                Rtr_Edm_kerberos_instance_privilege_mapping_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Instance_Privilege_Mapping *m = rtr_list_find<RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(
+                k->instance_privilege_list,
+                [&](const RtrT_Edm_Kerberos_Instance_Privilege_Mapping *e) {
+                    return rtr_text_exact(e->instance, v.host.c_str());
+                });
+            m != nullptr || (m = Rtr_Edm_kerberos_instance_privilege_mapping_create_add(common_, type_)) != nullptr) {
             set_text(m->instance, v.host);
             m->privilege_level = v.number;
         }
