@@ -601,6 +601,15 @@ const char *top_domain(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "no ip domain name|domain-name [NAME]", a firewall's "no domain-name [NAME]": the device has no
+ * domain any more (a VRF's has no place in the model). */
+const char *top_no_domain(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "vrf")) return "domain name of a VRF not read: the model has no place for it";
+    if (p.cfg().domain_name.empty()) return report_unread(p, st, 4, "removes nothing: the device has no domain name");
+    store(p.cfg().domain_name, std::string());
+    return nullptr;
+}
+
 /* "version V"; NX-OS writes its BIOS's release beside the software's ("version 9.3(8)
  * Bios:version 05.45"): a fact of the hardware the device reports, which configures nothing. */
 const char *top_version(IosParser &p, const Stmt &st) {
@@ -985,6 +994,12 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "banner without end";
+    return nullptr;
+}
+
+/* "no banner motd|login|exec ...": removes a banner, which carries nothing for the model either. */
+const char *top_no_banner(IosParser &, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::banner);
     return nullptr;
 }
 
@@ -2817,6 +2832,9 @@ constexpr Row kTopRows[] = {
     {"extcommunity-set", top_rpl_block},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
+    {"no ip domain name", top_no_domain},
+    {"no ip domain-name", top_no_domain},
+    {"no domain-name", top_no_domain}, /* PIX/ASA */
     {"domain name", top_domain},
     {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
@@ -2827,6 +2845,7 @@ constexpr Row kTopRows[] = {
     {"no ip routing", top_no_ip_routing},
     {"vlan", top_vlan},
     {"banner", top_banner},
+    {"no banner", top_no_banner},
     {"ospfv3", top_ospfv3},
     {"macro name", top_macro},
     {"class-map", top_qos_block},
@@ -2906,12 +2925,14 @@ constexpr Row kTopRows[] = {
     {"sccp", top_voice},
     {"application", top_voice},
     {"service timestamps", top_mgmt},
+    {"no service timestamps", top_mgmt},
     {"logging", top_mgmt},
     {"no logging", top_mgmt},
     {"line", top_mgmt},
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
+    {"no ip name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -3035,6 +3056,7 @@ constexpr Row kTopRows[] = {
     {"boot-end-marker", top_marker},
     {"boot", not_modelled},
     {"ntp", not_modelled},
+    {"no ntp", not_modelled},
     {"clock", not_modelled},
     {"service", not_modelled},
     {"no service", not_modelled},

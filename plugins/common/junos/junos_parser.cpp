@@ -2341,6 +2341,21 @@ private:
 
 void JunosParser::parse_braces(std::string_view text) { BraceReader(*this, text).run(); }
 
+/* A deletion of a whole management object the management reader applies (a configlet's
+ * "delete system login user U"): a user, an SNMP community, a syslog host, a RADIUS or TACACS+
+ * server, a name server. */
+bool mgmt_deletion(Path path) {
+    const auto is = [&](std::initializer_list<std::string_view> head) {
+        if (path.size() != head.size() + 1) return false;
+        std::size_t i = 0;
+        for (std::string_view w : head)
+            if (path[i++] != w) return false;
+        return true;
+    };
+    return is({"system", "login", "user"}) || is({"snmp", "community"}) || is({"system", "syslog", "host"}) ||
+           is({"system", "radius-server"}) || is({"system", "tacplus-server"}) || is({"system", "name-server"});
+}
+
 void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;
     auto split = [&](std::string_view line) {
@@ -2383,8 +2398,11 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
         } else if (words[0] == "protect" || words[0] == "unprotect") {
             ledger::nothing(line.number, CarriesNothing::session_command); /* who may edit a hierarchy */
         } else if (words[0] == "delete") {
-            add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
-                      "deletion not read: the statements it names are read as the file gives them", line.number);
+            if (mgmt_deletion(Path(words).subspan(1)))
+                keep(cfg_.mgmt_lines, text::join_quoted(words, 0), std::string(), line.number, 0);
+            else
+                add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
+                          "deletion not read: the statements it names are read as the file gives them", line.number);
         } else if (whole) {
             /* in a file of the set form alone, a line of no command the form knows */
             add_issue(cfg_, words[0], "not read: no set statement", line.number);
