@@ -1030,7 +1030,9 @@ TEST(ConfiguredValuesE2E, JunosStubAreasSendSummariesUnlessTheAreaSaysNot) {
             EXPECT_EQ(text_of(at(row, {"Area Type"})), e.type) << row.dump();
             const json &route = at(row, {"Default Route Information", 0});
             EXPECT_EQ(text_of(at(route, {"Metric"})), e.metric) << row.dump();
-            if (*e.metric_type != '\0') EXPECT_EQ(text_of(at(route, {"Metric Type"})), e.metric_type) << row.dump();
+            if (*e.metric_type != '\0') {
+                EXPECT_EQ(text_of(at(route, {"Metric Type"})), e.metric_type) << row.dump();
+            }
         }
         /* an NSSA's "default-lsa" alone originates the default route, its metric the border's own */
         EXPECT_EQ(text_of(at(area_row(a, "CUST", "0.0.0.7"), {"Default Route Information", 0, "Status"})), "Originate");

@@ -572,7 +572,9 @@ TEST(References, UndefinedNeighbourListsPassEveryRoute) {
         if (*row.report == '\0') EXPECT_TRUE(at.empty()) << listed(at);
         else EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
         if (*row.kept != '\0') continue;
-        if (!row.out) EXPECT_EQ(pv::cell(*af, "Prefix List In"), "") << af->dump();
+        if (!row.out) {
+            EXPECT_EQ(pv::cell(*af, "Prefix List In"), "") << af->dump();
+        }
         rv::Trouble t;
         const rv::Verdict v = rv::peer_decision(attrs, row.peer, row.out, r, rv::Ending::implicit_deny, rv::Verdict::accept, t);
         EXPECT_EQ(std::string(rv::verdict_name(v)), "accept");

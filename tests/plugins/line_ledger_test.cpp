@@ -82,20 +82,29 @@ TEST(LineLedger, OnlyAStoreMarksTheStatementBeingRead) {
     EXPECT_EQ(l.state(0), LineState::unseen);
 }
 
-TEST(LineLedger, LinesNoReaderTookAreKeptForTheirReport) {
-    /* Line 3 is a statement no row takes, line 5 a secret no reader takes: both are kept with the
-     * words a report may show. */
+TEST(LineLedger, LinesNoReaderTookAreReportedOrKeptForTheirReport) {
+    /* Lines 3 and 5 are statements no row knows: reported once the parse is done, by their
+     * leading words (never the secret of line 5). The text after the end, lines 7 and 8, is no
+     * statement: kept with the words a report may show. */
     const DeviceConfig cfg = parse_any("hostname r1\n"
                                        "!\n"
                                        "widget 7 up\n"
                                        "\n"
                                        "frobnicate key 7 0822455D0A16\n"
-                                       "end\n");
+                                       "end\n"
+                                       "widget 8 down\n"
+                                       "frobnicate key 7 0822455D0A16\n");
     ASSERT_EQ(cfg.not_taken.size(), 2u);
-    EXPECT_EQ(cfg.not_taken[0].line, 3);
-    EXPECT_EQ(cfg.not_taken[0].text, "widget 7 up");
-    EXPECT_EQ(cfg.not_taken[1].line, 5);
+    EXPECT_EQ(cfg.not_taken[0].line, 7);
+    EXPECT_EQ(cfg.not_taken[0].text, "widget 8 down");
+    EXPECT_EQ(cfg.not_taken[1].line, 8);
     EXPECT_EQ(cfg.not_taken[1].text, "frobnicate key <secret not shown>");
+    std::vector<std::string> reported;
+    for (const Issue &i : cfg.issues) reported.push_back(std::to_string(i.line) + " " + i.statement + ": " + i.reason);
+    EXPECT_EQ(reported, (std::vector<std::string>{"3 widget 7: " + std::string(text::kNotKnown),
+                                                  "5 frobnicate key: " + std::string(text::kNotKnown)}));
+    EXPECT_EQ(cfg.ledger.state(3), LineState::reported);
+    EXPECT_EQ(cfg.ledger.state(7), LineState::unseen);
 }
 
 TEST(LineLedger, UnaccountedLinesSkipBlankLinesAndFollowTheText) {
@@ -223,7 +232,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
         std::string_view expected;
     };
     const Case cases[] = {
-        {"IOS: comments, the end, a banner, statements read, reported, and none taken",
+        {"IOS: comments, the end, a banner, statements read, reported, and one no row knows",
          "Building configuration...\n"
          "!\n"
          "hostname r1\n"
@@ -234,7 +243,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "interface Loopback0\n"
          " ip address 10.0.0.1 255.255.255.255\n"
          " negotiation auto\n" /* no place: reported */
-         " widget 7\n"         /* no row takes it */
+         " widget 7\n"         /* no row knows it: reported once the parse is done */
          "control-plane\n"     /* reported with what its block holds */
          " service-policy input CP\n"
          "router ospf 1\n"
@@ -242,7 +251,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          " frobnicate yes\n" /* a process setting no row takes: left to the builder, which reports it */
          "!\n"
          "end",
-         "nnrnnnprrp-pprr-nn"},
+         "nnrnnnprrpppprr-nn"},
         {"IOS: a kept block read by its reader",
          "hostname r2\n"
          "line vty 0 4\n"

@@ -75,6 +75,8 @@ struct Frame {
     std::string_view block;              /* an IOS-XR multicast block: its header line */
     bool eigrp_block = false;            /* a named-mode EIGRP "af-interface" or "topology" block */
     const char *unread_reason = nullptr; /* Ctx::unread: why its lines are not read (none: its header's report says) */
+    bool unknown = false;                /* Ctx::ignored: the block of a statement no row knows, its lines reported
+                                          * once the parse is done unless a later reader takes them */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */

@@ -6,6 +6,7 @@
  * row of the top table keeps the header, and the block's "*" row every line under it; the
  * readers run once the file is through. Statements no row knows are skipped together with the
  * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
+#include "common/ios/ios_dialect.h"
 #include "common/ios/ios_hub.h"
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
@@ -600,6 +601,15 @@ const char *top_domain(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "no ip domain name|domain-name [NAME]", a firewall's "no domain-name [NAME]": the device has no
+ * domain any more (a VRF's has no place in the model). */
+const char *top_no_domain(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "vrf")) return "domain name of a VRF not read: the model has no place for it";
+    if (p.cfg().domain_name.empty()) return report_unread(p, st, 4, "removes nothing: the device has no domain name");
+    store(p.cfg().domain_name, std::string());
+    return nullptr;
+}
+
 /* "version V"; NX-OS writes its BIOS's release beside the software's ("version 9.3(8)
  * Bios:version 05.45"): a fact of the hardware the device reports, which configures nothing. */
 const char *top_version(IosParser &p, const Stmt &st) {
@@ -984,6 +994,12 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "banner without end";
+    return nullptr;
+}
+
+/* "no banner motd|login|exec ...": removes a banner, which carries nothing for the model either. */
+const char *top_no_banner(IosParser &, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::banner);
     return nullptr;
 }
 
@@ -1409,6 +1425,10 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     p.intf().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
+
+/* "no spanning-tree bpduguard|bpdufilter|portfast ...": a spanning-tree feature of the port turned
+ * off, which the model has no place for (it makes no switch port of the port either). */
+const char *intf_no_spanning_tree(IosParser &p, const Stmt &st) { return report_unread(p, st, 4, text::kNotModelled); }
 
 /* "l2protocol-tunnel [cdp|stp|vtp|...]": the model has a place for the tunnelled layer-2
  * protocols that no reader fills. */
@@ -2939,6 +2959,9 @@ constexpr Row kTopRows[] = {
     {"extcommunity-set", top_rpl_block},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
+    {"no ip domain name", top_no_domain},
+    {"no ip domain-name", top_no_domain},
+    {"no domain-name", top_no_domain}, /* PIX/ASA */
     {"domain name", top_domain},
     {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
@@ -2949,6 +2972,7 @@ constexpr Row kTopRows[] = {
     {"no ip routing", top_no_ip_routing},
     {"vlan", top_vlan},
     {"banner", top_banner},
+    {"no banner", top_no_banner},
     {"ospfv3", top_ospfv3},
     {"macro name", top_macro},
     {"class-map", top_qos_block},
@@ -3028,12 +3052,14 @@ constexpr Row kTopRows[] = {
     {"sccp", top_voice},
     {"application", top_voice},
     {"service timestamps", top_mgmt},
+    {"no service timestamps", top_mgmt},
     {"logging", top_mgmt},
     {"no logging", top_mgmt},
     {"line", top_mgmt},
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
+    {"no ip name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -3157,6 +3183,7 @@ constexpr Row kTopRows[] = {
     {"boot-end-marker", top_marker},
     {"boot", not_modelled},
     {"ntp", not_modelled},
+    {"no ntp", not_modelled},
     {"clock", not_modelled},
     {"service", not_modelled},
     {"no service", not_modelled},
@@ -3191,6 +3218,16 @@ constexpr Row kTopRows[] = {
     {"cdp", not_modelled},
     {"no cdp", not_modelled},
     {"lldp", not_modelled},
+    /* platform services: Smart Call Home, flexible NetFlow records, exporters and monitors, the
+     * embedded event manager's applets, multilayer switching, ARP inspection and the ARP cache,
+     * the IOS-XR TFTP client, transceiver modes */
+    {"call-home", not_modelled},
+    {"flow", not_modelled},
+    {"event manager", not_modelled},
+    {"mls", not_modelled},
+    {"ip arp", not_modelled},
+    {"tftp", not_modelled},
+    {"transceiver", not_modelled},
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", firewall_zone},
@@ -3412,6 +3449,26 @@ constexpr Row kInterfaceRows[] = {
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
+    /* port access control and first-hop security: 802.1X, MAC authentication bypass, DHCP
+     * snooping, ARP inspection and the ARP cache's timeout, unicast reverse-path checks */
+    {"dot1x", not_modelled},
+    {"no dot1x", not_modelled},
+    {"mab", not_modelled},
+    {"no mab", not_modelled},
+    {"authentication", not_modelled},
+    {"no authentication", not_modelled},
+    {"access-session", not_modelled},
+    {"ip dhcp", not_modelled},
+    {"ip arp", not_modelled},
+    {"ip verify", not_modelled},
+    /* link-layer settings: LLDP, flow control, multilayer switching QoS, spanning-tree guards
+     * turned off (which make no switch port of a port), an IOS-XR management virtual address */
+    {"lldp", not_modelled},
+    {"no lldp", not_modelled},
+    {"flowcontrol", not_modelled},
+    {"mls", not_modelled},
+    {"no spanning-tree", intf_no_spanning_tree},
+    {"ipv4 virtual address", not_modelled},
     {"no negotiation", not_modelled},
     {"zone-member", firewall_zone},
     {"ip inspect", not_modelled},
@@ -3862,8 +3919,17 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     std::size_t matched = 0;
     const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
     if (row == nullptr) {
-        /* Unknown: skip it and whatever is indented under it. */
+        /* Unknown, or a line of an unknown statement's block: skipped with what is indented under
+         * it, and reported once the parse is done unless a reader of kept lines or of the listings
+         * after a prompt takes it. A line under a statement a handler left untaken stays for the
+         * statements-not-read fallback. */
+        const bool in_unknown = frame().ctx == Ctx::ignored && frame().unknown;
+        const bool report = frame().ctx != Ctx::ignored || in_unknown;
+        if (report)
+            cfg_.deferred_reports.push_back(
+                DeferredReport{line.number, form_words(Words(words), 2), in_unknown ? text::kInUnknownBlock : text::kNotKnown});
         push(Ctx::ignored, line.indent);
+        frame().unknown = report;
         return;
     }
     /* The second routing module's half of a statement that only the designated module's half is
@@ -4230,8 +4296,13 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         std::string dedented;
         if (const int32_t blanks = text::ios_common_indent(text); blanks > 0) text = dedented = text::dedent(text, blanks);
         IosParser parser(text, cfg);
-        /* A firewall is known by its version line, or else by interfaces named with "nameif". */
-        parser.firewall = text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
+        /* The dialect decides defaults the parser and the builders apply, so it is known before the
+         * first statement is read. */
+        const ios::IosDialect dialect = ios::ios_dialect(text);
+        parser.firewall = dialect.firewall;
+        cfg.ios_xr = dialect.ios_xr;
+        cfg.nx_os = dialect.nx_os;
+        cfg.eos = dialect.eos;
         parser.run();
         read_kept_statements(cfg, Syntax::ios);
     } catch (...) {

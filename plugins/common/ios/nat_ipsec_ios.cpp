@@ -866,6 +866,10 @@ std::string crypto_sub_name(Words w) {
 const char *intf_ip_nat(Words a) {
     std::string_view side = word(a, 0);
     if (iequals(side, "inside") || iequals(side, "outside") || iequals(side, "enable")) return nullptr;
+    /* EOS-style translation rules of the interface ("ip nat source dynamic access-list A pool P",
+     * "ip nat destination static ..."): the model has a place for translations that no reader
+     * fills from this form */
+    if (iequals(side, "source") || iequals(side, "destination")) return text::kNotReadYet;
     return "expected inside, outside or enable";
 }
 

@@ -2242,7 +2242,7 @@ public:
              * ends at its line, and the rest of the block is read as usual. */
             if (!cur_.empty() && skip_depth_ == 0 && brackets_ == 0 && tok_.start_line() > cur_end_line_ &&
                 (quoted_ || (t_ != ";" && t_ != "{" && t_ != "]"))) {
-                add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+                add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
                 emit(drop_annotations());
             }
             if (cur_.empty()) {
@@ -2341,7 +2341,7 @@ private:
             return;
         }
         if (!cur_.empty()) {
-            add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+            add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
             emit(drop_annotations());
         }
         if (frames_.empty()) {
@@ -2381,6 +2381,21 @@ private:
 };
 
 void JunosParser::parse_braces(std::string_view text) { BraceReader(*this, text).run(); }
+
+/* A deletion of a whole management object the management reader applies (a configlet's
+ * "delete system login user U"): a user, an SNMP community, a syslog host, a RADIUS or TACACS+
+ * server, a name server. */
+bool mgmt_deletion(Path path) {
+    const auto is = [&](std::initializer_list<std::string_view> head) {
+        if (path.size() != head.size() + 1) return false;
+        std::size_t i = 0;
+        for (std::string_view w : head)
+            if (path[i++] != w) return false;
+        return true;
+    };
+    return is({"system", "login", "user"}) || is({"snmp", "community"}) || is({"system", "syslog", "host"}) ||
+           is({"system", "radius-server"}) || is({"system", "tacplus-server"}) || is({"system", "name-server"});
+}
 
 void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;
@@ -2424,8 +2439,11 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
         } else if (words[0] == "protect" || words[0] == "unprotect") {
             ledger::nothing(line.number, CarriesNothing::session_command); /* who may edit a hierarchy */
         } else if (words[0] == "delete") {
-            add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
-                      "deletion not read: the statements it names are read as the file gives them", line.number);
+            if (mgmt_deletion(Path(words).subspan(1)))
+                keep(cfg_.mgmt_lines, text::join_quoted(words, 0), std::string(), line.number, 0);
+            else
+                add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
+                          "deletion not read: the statements it names are read as the file gives them", line.number);
         } else if (whole) {
             /* in a file of the set form alone, a line of no command the form knows */
             add_issue(cfg_, words[0], "not read: no set statement", line.number);

@@ -497,8 +497,9 @@ private:
     bool ospf_route_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
-            if (config_.ios_xr || config_.nx_os) {
-                /* IOS-XR and NX-OS have no classful redistribution: every source gives its subnets. */
+            if (config_.ios_xr || config_.nx_os || config_.eos) {
+                /* IOS-XR, NX-OS and EOS-style systems have no classful redistribution: every source
+                 * gives its subnets. */
                 rtrcfg::Redistribute red = e.redistribute;
                 red.options.push_back(rtrcfg::RedistOption{});
                 red.options.back().kind = rtrcfg::RedistOptionKind::subnets;
@@ -1306,8 +1307,9 @@ private:
             prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
         }
         /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
-         * and IOS-XR summarise only when configured, NX-OS never. */
-        instance->auto_summary = junos_ || config_.ios_xr || config_.nx_os || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+         * and IOS-XR summarise only when configured, NX-OS and EOS-style systems never. */
+        instance->auto_summary =
+            junos_ || config_.ios_xr || config_.nx_os || config_.eos || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
         /* NX-OS sends its (version 2) updates to the RIP multicast group alone. */
         if (config_.nx_os) instance->send_style = kRipSendStyleMulticast;
         int32_t version = 0;

@@ -860,7 +860,7 @@ private:
     void interface_statement(const QosStatement &s) {
         using K = QosStatement::Kind;
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return report_issue(s.text, "interface not imported");
+        if (rec == nullptr) return report_issue(s.text, "not read: its interface is not imported");
         if (s.kind != K::intf_issue)
             if (const char *kind = rowless_kind(rec))
                 return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
@@ -1453,7 +1453,7 @@ private:
     /* An interface unit's input or output policer. */
     void junos_interface_policer(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return report_issue(s.text, "interface not imported");
+        if (rec == nullptr) return report_issue(s.text, "not read: its interface is not imported");
         if (const char *kind = rowless_kind(rec))
             return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
         const auto rated = policer_rates_.find(s.name);
