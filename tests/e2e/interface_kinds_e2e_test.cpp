@@ -165,7 +165,9 @@ TEST(InterfaceKindsE2E, BundlesLinkAsTheirMedia) {
 }
 
 /* What a bundle's members, its bundles and a dialer say that the model has no place for, each
- * with its line. */
+ * with its line; and the device-wide method port channels spread their traffic by where no
+ * channel takes it: a layer-2 switch's port channels (which the switch model keeps no method
+ * for), a router with bundles but no Ethernet channel (IOS and JunOS). */
 TEST(InterfaceKindsE2E, LinkSettingsWithoutAPlaceAreReported) {
     const struct {
         const char *file;
@@ -180,6 +182,12 @@ TEST(InterfaceKindsE2E, LinkSettingsWithoutAPlaceAreReported) {
          "made while the device runs"},
         {"bundle-r1.cfg", 55, "dialer pool 1: not read: the model has no place for it"},
         {"bundle-j1.conf", 25, "interfaces lsq-0/0/0 unit 0 fragment-threshold: not read: the model has no place for it"},
+        {"kinds-sw2.cfg", 21,
+         "port-channel load-balance: not read: the switch model keeps no traffic-spreading method for its own port channels"},
+        {"bundle-r2.cfg", 25,
+         "port-channel load-balance: not read: no port channel of the file spreads its traffic by this method"},
+        {"bundle-j2.conf", 9,
+         "forwarding-options hash-key: not read: no port channel of the file spreads its traffic by this method"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ":" + std::to_string(c.line));

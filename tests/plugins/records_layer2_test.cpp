@@ -230,7 +230,8 @@ TEST_F(Layer2Build, ChannelDistributionMethods) {
         {"IOS mixed addresses and ports", ios + "port-channel load-balance src-dst-mixed-ip-port\n", "Port-channel1", nullptr,
          RTRC_DISTRIB_NONE, "6 port-channel load-balance src-dst-mixed-ip-port: not read: the model has no place for it"},
         {"no statement", ios, "Port-channel1", nullptr, RTRC_DISTRIB_NONE, ""},
-        /* read, but no channel takes it: the line is left unplaced, which the import reports */
+        /* read, but no channel takes it: the line is placed nowhere, and reported by the device's
+         * builder (an import's message, not one of the file's issues) */
         {"IOS method without a channel", "hostname r1\nport-channel load-balance src-ip\ninterface Loopback0\n!\n", nullptr,
          nullptr, RTRC_DISTRIB_NONE, "", -2},
         {"NX-OS ethernet form", nx + "port-channel load-balance ethernet source-dest-port\n", "port-channel1", "port-channel2",
@@ -282,6 +283,9 @@ TEST_F(Layer2Build, ChannelDistributionMethods) {
         EXPECT_EQ(reports, c.report);
         if (c.placed != 0) {
             EXPECT_EQ(cfg_.ledger.placed(std::abs(c.placed)), c.placed > 0);
+            if (c.placed < 0) {
+                EXPECT_EQ(cfg_.ledger.state(-c.placed), LineState::reported);
+            }
         }
         for (const char *channel : {c.channel, c.other}) {
             if (channel == nullptr) continue;

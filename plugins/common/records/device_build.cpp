@@ -602,7 +602,8 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         /* The node is named by the host name with its dots as dashes. */
         std::string node_name = hostname;
         std::replace(node_name.begin(), node_name.end(), '.', '-');
-        layer2_apply(desc, config, interfaces.records(), node_name);
+        const bool method_taken = layer2_apply(desc, config, interfaces.records(), node_name);
+        channel_method_report(whole_config, method_taken, switching, file_name);
         protocols_apply(desc, config, interfaces.records(), &interfaces.plan(), file_name);
         routing_apply(desc, config, file_name);
         policies_apply(desc, config, file_name);

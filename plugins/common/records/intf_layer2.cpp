@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/ir/config_ir.h"
+#include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_cfg_file.h"
@@ -58,24 +59,26 @@ Bundle bundle_of(std::string_view name, bool junos) {
 /* The channel interface itself: its aggregation type, minimum links, LACP key and, for an
  * Ethernet channel that spreads its traffic over its members, the method it spreads it by (its
  * own, else the device's; none where the file gives neither). */
-void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config) {
+bool channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
-    if (chan == nullptr) return; /* the parameters' Get would make a record no channel holds */
+    if (chan == nullptr) return false; /* the parameters' Get would make a record no channel holds */
     RtrT_Interface_Channel_Aggr_Parm *ap = Rtr_Interface_Channel_Aggr_Parm_Get(chan);
-    if (ap == nullptr) return;
+    if (ap == nullptr) return false;
     const Bundle bundle = bundle_of(intf.name, config.junos());
     ap->aggregation_type = bundle == Bundle::multilink_ppp ? kAggregationMultilinkPpp
                            : bundle == Bundle::atm_ima     ? kAggregationAtmIma
                                                            : kAggregationEthernet;
     if (intf.minimum_links > 0) ap->minimum_links = intf.minimum_links;
     if (intf.lacp_admin_key >= 0) ap->admin_key = intf.lacp_admin_key;
-    if (bundle != Bundle::ethernet) return; /* the device-wide method spreads Ethernet channels' traffic only */
+    if (bundle != Bundle::ethernet) return false; /* the device-wide method spreads Ethernet channels' traffic only */
     if (intf.distribution >= 0) {
         ap->distribution_algorithm = intf.distribution;
     } else if (config.channel_distribution >= 0) {
         ap->distribution_algorithm = config.channel_distribution;
         for (const int32_t line : config.channel_distribution_lines) rtrcfg::ledger::placed(line);
+        return true;
     }
+    return false;
 }
 
 /* A member port: the channel's name and the negotiation protocol with its mode. IOS gives the
@@ -249,12 +252,13 @@ const std::string &interface_class(const std::unordered_map<std::string_view, co
 
 } // namespace
 
-void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+bool layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                   const std::string &node_name) {
     const bool junos = config.junos();
     /* Link inference and the PVC writer look the PVCs up by the node's name. */
     const char *router = node_name.empty() ? Rtr_Description_Hostname_Get(desc) : node_name.c_str();
     bool members = false;
+    bool method_taken = false;
     map_classes_apply(desc, config);
     std::unordered_map<std::string_view, const std::string *> classes;
     for (const rtrcfg::Interface &intf : config.interfaces)
@@ -274,7 +278,7 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
             }
         if (rec == nullptr) continue;
         if (intf.ppp_multilink >= 0) Rtr_Interface_PPP_Multilink_Status_Set(rec, intf.ppp_multilink);
-        if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf, config);
+        if (intf.kind == IntfKind::aggregate && channel_apply(rec, intf, config)) method_taken = true;
         if (!intf.aggregate.empty() && intf.kind != IntfKind::aggregate) {
             member_apply(rec, intf, config, junos);
             members = true;
@@ -288,13 +292,32 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
         }
         if (!intf.pvcs.empty()) pvcs_apply(rec, intf, interface_class(classes, intf), router);
     }
-    if (!members) return;
+    if (!members) return method_taken;
     PrgT_List *list = desc->interfaces_lptr;
     for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
         auto *rec = static_cast<RtrT_Interface *>(prg_list_access(list, i));
         if (Rtr_Interface_EtherChannel_Parent_Name_Get(Rtr_Interface_EtherChannel_Access(rec)) != nullptr)
             rtr_parse_postproc_intf_ethch_member_ref(desc, rec);
     }
+    return method_taken;
+}
+
+void channel_method_report(const DeviceConfig &config, bool taken, bool switching, const char *file_name) {
+    if (config.channel_distribution < 0 || taken) return;
+    bool channels = false;
+    for (const rtrcfg::Interface &intf : config.interfaces)
+        if (intf.kind == IntfKind::aggregate && bundle_of(intf.name, config.junos()) == Bundle::ethernet) channels = true;
+    /* A switch's port channels are switch ports, whose port groups the model fills from the routers'
+     * side of a link only; a device with no Ethernet channel (or whose every channel names its own
+     * method) spreads no traffic by it. */
+    const char *reason = channels && switching
+                             ? "not read: the switch model keeps no traffic-spreading method for its own port channels"
+                             : "not read: no port channel of the file spreads its traffic by this method";
+    IssueList issues;
+    for (const int32_t line : config.channel_distribution_lines)
+        rtrcfg::text::add_issue(issues.add_to(), config.junos() ? "forwarding-options hash-key" : "port-channel load-balance",
+                                reason, line);
+    issues.post(file_name);
 }
 
 void layer2_release(RtrT_Router_Desc *desc) noexcept {

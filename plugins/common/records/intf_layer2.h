@@ -18,9 +18,16 @@ namespace rtrrec {
  * into `config.interfaces`; NULL entries have no record of their own), then attaches every member
  * port to its channel. The PVCs go into the run's PVC mapping table under `node_name`, the name
  * the device's node will have. Call after all interfaces of the description exist: a channel may
- * come after its members in the file. */
-void layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+ * come after its members in the file. True when a channel took the device-wide traffic-spreading
+ * method. */
+bool layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                   const std::string &node_name);
+
+/* Reports, with the file name `file_name`, the statements of the device-wide method port channels
+ * spread their traffic by ("port-channel load-balance", JunOS "forwarding-options hash-key") when
+ * no channel took it (`taken`, what layer2_apply returned): a layer-2 switch's (`switching`) port
+ * channels, or a device without an Ethernet channel that lacks a method of its own. */
+void channel_method_report(const rtrcfg::DeviceConfig &config, bool taken, bool switching, const char *file_name);
 
 /* Releases the layer-2 mappings of every interface of the description: the interface destroy
  * leaves them to whoever took them over, so a device the import never took must drop them. */
