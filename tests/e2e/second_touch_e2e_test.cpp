@@ -290,6 +290,11 @@ void jmixed_holds(const json &a) {
     const json &neighbors = table(*row_at(a, {"BGP Parameters", 0}), "Neighbors");
     ASSERT_EQ(neighbors.size(), 1u);
     EXPECT_EQ(cell(neighbors[0], "IP Address"), "10.140.0.9");
+    const json *family =
+        row_at(neighbors[0], {"Neighbor Properties", 0, "Address Family Parameters", 0, "Address Family Properties", 0});
+    ASSERT_NE(family, nullptr);
+    ASSERT_EQ(table(*family, "Routing Policies").size(), 1u) << "export A (B taken out of the list)";
+    EXPECT_EQ(at(*family, {"Routing Policies", 0}, "Route Map / Route Policy"), "A");
 }
 
 struct Family {

@@ -47,6 +47,35 @@ TEST(SecondTouchRead, UnindentedBlocksEndAtTheNextTopLevelStatement) {
     EXPECT_EQ(line_states(text), "rnrrnrrrrrnn ");
 }
 
+/* A configlet typed without indentation takes back what its interface holds: the filter, the
+ * helper, the OSPF cost, an HSRP group, the description. */
+TEST(SecondTouchRead, UnindentedNoFormsTakeBackTheInterfacesSettings) {
+    const std::string base = "hostname r16\n"
+                             "interface GigabitEthernet0/0\n"
+                             " description uplink\n"
+                             " ip address 10.16.0.1 255.255.255.0\n"
+                             " ip access-group 1 in\n"
+                             " ip helper-address 10.16.9.9\n"
+                             " ip ospf cost 40\n"
+                             " standby 2 ip 10.16.0.254\n"
+                             "!\n"
+                             "access-list 1 permit any\n";
+    const std::string configlet = "interface GigabitEthernet0/0\n"
+                                  "no ip access-group 1 in\n"
+                                  "no ip helper-address 10.16.9.9\n"
+                                  "no ip ospf cost\n"
+                                  "no standby 2\n"
+                                  "no description\n"
+                                  "end\n";
+    const DeviceConfig cfg = parse_any(base + configlet);
+    const Interface *gi = interface_named(cfg, "GigabitEthernet0/0");
+    ASSERT_NE(gi, nullptr);
+    EXPECT_EQ(gi->description, "");
+    EXPECT_TRUE(gi->protocol.empty()) << "no filter, helper, cost or group left";
+    EXPECT_TRUE(cfg.issues.empty());
+    EXPECT_EQ(line_states(base + configlet), "rrnrnnnnnrrrrrrrn ");
+}
+
 /* A deactivation ends at a later "activate" of its path, or at a later deletion of a path above
  * it; statements set after the deletion stand. */
 TEST(SecondTouchRead, JunosDeactivationsEndAtActivateOrDelete) {

@@ -3510,6 +3510,8 @@ std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t mat
 namespace ios {
 
 bool unindented_in_block(bool interface, std::span<const std::string_view> words, bool firewall) {
+    /* a "no" form of the block's that takes back what the block holds */
+    if (words.size() > 1 && iequals(words[0], "no") && removal_in_block(interface, words.subspan(1))) return true;
     std::size_t m1 = 0, m2 = 0;
     const Row *top_row = text::find_row(std::span<const Row>(kTopRows), words, m1);
     const Row *blk_row = interface ? text::find_row(std::span<const Row>(kInterfaceRows), words, m2)
@@ -3978,6 +3980,12 @@ void IosParser::run() {
             stack_.pop_back();
         }
         text::split_words(line.body, words);
+        /* a block kept open for its unindented lines ends at a "!" or at a line it does not take
+         * ("exit", "end" and the top level's statements) */
+        if (stack_.size() > 1 && stack_[1].indent < 0 && line.indent == 0 &&
+            (bang_since_block_ ||
+             !unindented_in_block(stack_[1].ctx == Ctx::interface, std::span<const std::string_view>(words), firewall)))
+            stack_.resize(1);
         if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) {
             ledger::nothing(line.number, CarriesNothing::block_end);
             after_end = true;
@@ -3985,11 +3993,6 @@ void IosParser::run() {
         }
         if (block_end_read(line, words)) continue;
         if (session_command_read(line, words)) continue;
-        /* a block kept open for its unindented lines ends at a "!" or at a line it does not take */
-        if (stack_.size() > 1 && stack_[1].indent < 0 && line.indent == 0 &&
-            (bang_since_block_ ||
-             !unindented_in_block(stack_[1].ctx == Ctx::interface, std::span<const std::string_view>(words), firewall)))
-            stack_.resize(1);
         if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
         if (removal_read(line, words)) continue;

@@ -327,7 +327,8 @@ public:
             Frame closed;
             const bool have_closed = close_blocks(line.indent, closed);
             text::split_words(line.body, words);
-            /* a block kept open for its unindented lines ends at a "!" or at a line it does not take */
+            /* a block kept open for its unindented lines ends at a "!" or at a line it does not take
+             * ("exit", "end" and the top level's statements) */
             if (!frames_.empty() && frames_.front().indent < 0 && line.indent == 0 &&
                 (bang_since_block_ || !unindented_in_block(frames_.front().place == Place::interface, Words(words), firewall_))) {
                 Frame outer;
@@ -690,6 +691,13 @@ private:
     std::unordered_map<std::string, std::vector<std::size_t>> index_;
     std::unordered_map<std::string, int64_t> acl_high_; /* per access list, its highest number */
 };
+
+bool removal_in_block(bool interface, std::span<const std::string_view> after_no) {
+    std::size_t matched = 0;
+    const Rule *rule = text::find_row(interface ? std::span<const Rule>(kInterfaceRules) : std::span<const Rule>(kRouterRules),
+                                      after_no, matched, kRuleMatch);
+    return rule != nullptr && rule->then != Then::not_taken;
+}
 
 std::vector<text::DispatchTable> removal_dispatch_tables() {
     return {text::dispatch_table("no forms at the top level", kTopRules, kRuleMatch),

@@ -17,6 +17,7 @@
 #define PELLARIN_PLUGINS_COMMON_IOS_REMOVALS_H
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -68,6 +69,11 @@ private:
     std::unordered_map<int32_t, std::pair<NoStatement, const char *>> no_lines_;
     std::unordered_map<int32_t, int64_t> acl_numbers_;
 };
+
+/* Whether the removals take the "no" form of the words after "no" in an interface block
+ * (`interface`) or a routing-process block: such a line written at the block's level (a typed
+ * session's) is the block's. */
+bool removal_in_block(bool interface, std::span<const std::string_view> after_no);
 
 /* The removals' tables of the "no" forms they take, one per kind of block, for the check of
  * statement tables. */

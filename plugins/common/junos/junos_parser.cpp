@@ -255,6 +255,10 @@ private:
     std::vector<std::pair<int32_t, bool>> activations_;
     /* Whether a deletion below the statement of `line` removes it (marking it and the deletion). */
     bool deleted(Path path, int32_t line);
+    /* Whether deletions below the statement of `line` take members out of its bracketed list
+     * ("delete vlans V members A" of "members [ A B ]"): `kept` gets the statement without them
+     * (empty when none is left, the statement then removed). */
+    bool members_deleted(Path path, int32_t line, std::vector<std::string_view> &kept);
     /* Gathers the deletions, deactivations and activations of the set form's lines. */
     void set_commands_gather(std::string_view text);
     /* The deletions and activations read or reported, once every statement is read. */
@@ -1991,9 +1995,44 @@ bool JunosParser::deleted(Path path, int32_t line) {
     return true;
 }
 
+bool JunosParser::members_deleted(Path path, int32_t line, std::vector<std::string_view> &kept) {
+    const auto open = std::find(path.begin(), path.end(), "[");
+    if (open == path.end()) return false;
+    const std::string prefix = text::join(path.first(static_cast<std::size_t>(open - path.begin())), 0);
+    bool any = false;
+    kept.assign(path.begin(), open + 1);
+    for (auto w = open + 1; w != path.end(); ++w) {
+        Deletion *first = nullptr;
+        if (*w != "]")
+            if (const auto it = deletion_by_path_.find(prefix + " " + std::string(*w)); it != deletion_by_path_.end())
+                for (const std::size_t d : it->second)
+                    if (deletions_[d].line > line && (first == nullptr || deletions_[d].line < first->line))
+                        first = &deletions_[d];
+        if (first == nullptr) {
+            kept.push_back(*w);
+            continue;
+        }
+        first->removed = true;
+        any = true;
+    }
+    /* every member gone: the statement goes with them */
+    if (any && kept.size() == static_cast<std::size_t>(open - path.begin()) + 2) {
+        ledger::nothing(line, CarriesNothing::removed);
+        kept.clear();
+    }
+    return any;
+}
+
 void JunosParser::statement(Path path, int32_t line) {
     if (path.empty()) return;
-    if (!deletions_.empty() && deleted(path, line)) return;
+    std::vector<std::string_view> kept; /* a bracketed list's members no deletion below takes out */
+    if (!deletions_.empty()) {
+        if (deleted(path, line)) return;
+        if (members_deleted(path, line, kept)) {
+            if (kept.empty()) return;
+            path = Path(kept);
+        }
+    }
     if (!deactivated_.empty()) {
         std::string prefix;
         for (std::size_t i = 0; i < path.size() && i < deactivated_max_words_; ++i) {
