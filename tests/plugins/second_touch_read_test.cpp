@@ -76,6 +76,16 @@ TEST(SecondTouchRead, UnindentedNoFormsTakeBackTheInterfacesSettings) {
     EXPECT_EQ(line_states(base + configlet), "rrnrnnnnnrrrrrrrn ");
 }
 
+/* "no area N stub no-summary" takes back the option, not the stub area: the statement that made
+ * the area a stub stays. */
+TEST(SecondTouchRead, AnAreaOptionTakenBackLeavesTheStubArea) {
+    const DeviceConfig cfg = parse_any("hostname r1\nrouter ospf 1\n area 1 stub no-summary\n no area 1 stub no-summary\n");
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    bool stub = false;
+    for (const ProcStatement &e : cfg.processes[0].statements.list) stub = stub || e.kind == ProcKind::area_stub;
+    EXPECT_TRUE(stub);
+}
+
 /* A deactivation ends at a later "activate" of its path, or at a later deletion of a path above
  * it; statements set after the deletion stand. */
 TEST(SecondTouchRead, JunosDeactivationsEndAtActivateOrDelete) {

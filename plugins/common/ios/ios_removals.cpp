@@ -170,6 +170,11 @@ constexpr Rule kRouterRules[] = {
     {"address-family", Match::prefix, Then::done, kNoProcSetting},
     {"passive-interface", Match::prefix, Then::read_too, nullptr},
     {"area", Match::prefix, Then::done, kNoProcSetting},
+    /* an option of a stub or NSSA area: the area stays what it is without it */
+    {"area * stub no-summary", Match::prefix, Then::not_taken, nullptr},
+    {"area * nssa no-summary", Match::prefix, Then::not_taken, nullptr},
+    {"area * nssa no-redistribution", Match::prefix, Then::not_taken, nullptr},
+    {"area * nssa default-information-originate", Match::prefix, Then::not_taken, nullptr},
     {"distance", Match::prefix, Then::done, kNoProcSetting},
     {"maximum-paths", Match::prefix, Then::done, kNoProcSetting},
     {"default-metric", Match::prefix, Then::done, kNoProcSetting},

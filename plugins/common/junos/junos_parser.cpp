@@ -2513,13 +2513,22 @@ void JunosParser::set_commands_gather(std::string_view text) {
             (deactivate ? deactivations : activations).push_back(Command{std::move(path), line.number});
         }
     }
-    for (const Command &a : activations) activations_.emplace_back(a.line, false);
+    std::unordered_map<std::string_view, std::vector<std::size_t>> activation_by_path;
+    for (const Command &a : activations) {
+        activation_by_path[a.path].push_back(activations_.size());
+        activations_.emplace_back(a.line, false);
+    }
     for (const Command &d : deactivations) {
         bool ended = false;
-        for (std::size_t k = 0; k < activations.size(); ++k)
-            if (activations[k].path == d.path && activations[k].line > d.line) ended = activations_[k].second = true;
-        for (const Deletion &del : deletions_)
-            if (del.line > d.line && (d.path == del.path || d.path.starts_with(del.path + " "))) ended = true;
+        if (const auto it = activation_by_path.find(d.path); it != activation_by_path.end())
+            for (const std::size_t k : it->second)
+                if (activations[k].line > d.line) ended = activations_[k].second = true;
+        /* a deletion of the path or of one above it */
+        for (std::size_t end = d.path.find(' '); !ended; end = d.path.find(' ', end + 1)) {
+            if (const auto it = deletion_by_path_.find(d.path.substr(0, end)); it != deletion_by_path_.end())
+                for (const std::size_t k : it->second) ended = ended || deletions_[k].line > d.line;
+            if (end == std::string::npos) break;
+        }
         if (ended) continue;
         deactivated_max_words_ = std::max<std::size_t>(
             deactivated_max_words_, static_cast<std::size_t>(std::count(d.path.begin(), d.path.end(), ' ')) + 1);
