@@ -1,9 +1,11 @@
 /* Reading IOS-style prefix lists and policy lines into the policy IR (policy_ir.h). Prefix lists
  * come as the parser keeps them ("ip prefix-list" filter statements, the arguments after the
  * keywords); a policy line is a whole statement, looked up in a table of statement forms. */
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -215,6 +217,14 @@ private:
 
 std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg) {
     std::vector<PrefixListStatement> out;
+    /* Per list, the highest number so far and the entry of each number: an entry written with a
+     * number the list holds replaces that entry, as on the device; one without takes the next 5
+     * past the highest. */
+    struct Numbers {
+        int64_t high = 0;
+        std::unordered_map<int64_t, std::size_t> entry;
+    };
+    std::unordered_map<std::string, Numbers> numbers;
     std::vector<std::string_view> w;
     for (const Setting &s : cfg.filter_statements) {
         if (s.key == kJunosPrefixListKey) {
@@ -237,6 +247,18 @@ std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg) {
         PrefixListStatement st;
         st.line = s.line;
         if (!prefix_list_read(s.args, w, st)) continue; /* a remark: reported with the filter lines none took */
+        if (st.kind == PrefixListStatement::Kind::entry) {
+            Numbers &n = numbers[st.name];
+            if (st.sequence < 0) st.sequence = n.high + 5;
+            n.high = std::max(n.high, st.sequence);
+            if (const auto taken = n.entry.find(st.sequence); taken != n.entry.end()) {
+                ledger::removed(out[taken->second].line);
+                out[taken->second] = std::move(st);
+                ledger::stored();
+                continue;
+            }
+            n.entry.emplace(st.sequence, out.size());
+        }
         if (st.kind != PrefixListStatement::Kind::issue) store_back(out, std::move(st));
         /* A JunOS "policy-options prefix-list NAME PREFIX" is kept in the IOS form: its report
          * names the JunOS statement, not the IOS words it was kept in. */
