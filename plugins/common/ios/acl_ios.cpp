@@ -210,7 +210,7 @@ public:
     }
 
     bool port(int32_t &out) {
-        if (number(peek(), 0, 65535, out) || find_named(kPorts, peek(), out) || find_named(kMorePorts, peek(), out)) {
+        if (number(peek(), 0, 65535, out) || acl_port_named(peek(), out)) {
             ++i_;
             return true;
         }
@@ -778,6 +778,10 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
 }
 
 } // namespace
+
+bool acl_port_named(std::string_view name, int32_t &port) {
+    return find_named(kPorts, name, port) || find_named(kMorePorts, name, port);
+}
 
 void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains) {
     std::unordered_set<std::string> joined;

@@ -630,9 +630,10 @@ const char *qos_sub(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
+/* "priority-list", "queue-list", "access-list rate-limit", "no class-map", "no policy-map":
+ * one-line global QoS statements. */
 const char *top_qos_line(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing list number";
+    if (st.arg(0).empty()) return "missing list number or name";
     keep(p.cfg().qos_statements, std::string(st.line.body), std::string(), st.line.number, 0);
     return nullptr;
 }
@@ -2897,6 +2898,8 @@ constexpr Row kTopRows[] = {
     {"priority-list", top_qos_line},
     {"queue-list", top_qos_line},
     {"access-list rate-limit", top_qos_line},
+    {"no class-map", top_qos_line},
+    {"no policy-map", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
     {"no crypto", top_no_crypto},
@@ -3283,6 +3286,7 @@ constexpr Row kInterfaceRows[] = {
     {"crypto map", intf_nat_ipsec<intf_generic<2>>},
     {"crypto connect vlan", intf_crypto_connect},
     {"service-policy", intf_qos},
+    {"no service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},
     {"frame-relay interface-dlci", intf_fr_interface_dlci},
     {"frame-relay map", intf_fr_map},

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ir/base_ir.h"
@@ -181,6 +182,10 @@ struct AclIr {
 /* Appends to `ir` the list of each chain: a header, then copies of the entries of its lists in
  * order (an entry left out or not read stays reported on its own list only). */
 void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains);
+
+/* The port a TCP or UDP port name of the IOS access lists stands for ("www" 80, "telnet" 23),
+ * into `port`; false for a name they do not take. */
+bool acl_port_named(std::string_view name, int32_t &port);
 
 /* The object groups and the numbered and named IP access lists among `statements` (the
  * configuration's filter statements), in file order, each list's entries in the order of their
