@@ -132,7 +132,9 @@ public:
     std::size_t interface_find(std::string_view name) const;
     /* The header lines of the open blocks of kind `ctx` around the current line, outermost first. */
     std::vector<std::string_view> block_headers(Ctx ctx) const;
-    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
+    /* `multicast`: a named EIGRP process's IPv4 multicast family, a process entry of its own */
+    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line,
+                              bool multicast = false);
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
     /* The neighbour an earlier statement made; nullptr when none did. */
     Neighbor *neighbor_find(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);

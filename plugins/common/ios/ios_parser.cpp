@@ -2102,12 +2102,15 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
     const std::string protocol = p.process().protocol;
-    if (!vrf.empty() && p.frame().vrf.empty() && (protocol == "rip" || protocol == "eigrp")) {
+    /* a named EIGRP process's IPv4 multicast family: the multicast topology's own instance */
+    const bool multicast = protocol == "eigrp" && iequals(st.arg(0), "ipv4") && iequals(st.arg(1), "multicast");
+    if ((!vrf.empty() && p.frame().vrf.empty() && (protocol == "rip" || protocol == "eigrp")) || multicast) {
         /* A RIP or EIGRP VRF family is an instance of its own: its statements stay out of the
          * global process, which keeps its own version, summarisation, networks and AS. The
-         * EIGRP family keeps its header, which may give its AS ("autonomous-system N"). */
+         * EIGRP family keeps its header, which may give its AS ("autonomous-system N"); so does
+         * an EIGRP multicast family. */
         const std::string id = p.process().id;
-        idx = p.process_index(protocol, id, vrf, st.line.number);
+        idx = p.process_index(protocol, id, vrf, st.line.number, multicast);
         ledger::stored(); /* the VRF's instance */
         if (protocol == "eigrp") p.cfg().processes[idx].settings.push_back(make_setting(st, 1));
     } else {
@@ -3762,11 +3765,13 @@ std::size_t IosParser::interface_find(std::string_view written) const {
     return found == intf_by_name_.end() ? SIZE_MAX : found->second;
 }
 
-std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line) {
+std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line,
+                                     bool multicast) {
     std::string key;
     key.append(protocol).push_back(' ');
     key.append(id).push_back(' ');
     key.append(vrf);
+    if (multicast) key.append(" \tmulticast");
     auto [it, added] = proc_by_key_.try_emplace(key, cfg_.processes.size());
     if (added) {
         RoutingProcess proc;
@@ -3774,6 +3779,7 @@ std::size_t IosParser::process_index(std::string_view protocol, std::string_view
         proc.id.assign(id);
         proc.vrf.assign(vrf);
         proc.line = line;
+        proc.multicast = multicast;
         cfg_.processes.push_back(std::move(proc));
     }
     return it->second;

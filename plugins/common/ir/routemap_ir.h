@@ -23,7 +23,8 @@ struct RouteMapMatch {
         none,             /* a form the records do not hold */
         next_hop,         /* "ip next-hop [prefix-list] NAME..." */
         destination,      /* "ip address [prefix-list] NAME..." */
-        community,        /* `text` the lists ("exact-match" has no place: reported beside them) */
+        community,        /* `text` the lists ("exact-match" has no place: reported beside them); a
+                           * JunOS policy's communities in `names`, one each, a name may hold blanks */
         as_path,          /* `names` the AS-path lists */
         interface,        /* `names` */
         metric,           /* `value` */
