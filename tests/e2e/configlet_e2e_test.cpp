@@ -355,6 +355,41 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
     EXPECT_FALSE(has(shown, "Drop")) << shown;
 }
 
+// A configlet that enters the qos-edge router's policy maps again changes the classes it names
+// where they stand, as the router does: WAN-OUT keeps its four classes in their order, CRITICAL's
+// bandwidth is the configlet's 20% (one WFQ profile), and BULK's and LAN-IN VOICE's policers each
+// hold the configlet's one rule. It once gave WAN-OUT six classes, two CRITICAL profiles (30 and
+// 20) and two rules per policer, the old one first.
+TEST_F(ConfigletE2E, ConfigletEnteringPolicyMapsAgainChangesTheirClassesInPlace) {
+    ASSERT_EQ(run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/qos-edge/cisco' --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node edge-qos",
+                            "set area_cmd \"policy-map WAN-OUT\\n class CRITICAL\\n  bandwidth percent 20\\n class BULK\\n"
+                            "  police 128000 16000 conform-action transmit exceed-action drop\\npolicy-map LAN-IN\\n"
+                            " class VOICE\\n  police cir 2000000 bc 62500\\n   conform-action transmit\\n"
+                            "   exceed-action drop\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    EXPECT_TRUE(has(r.out, "10 of its 10 statements read")) << r.out;
+    const std::string shown = node("p.json", "edge-qos");
+    const std::size_t wan_out = shown.find("Policy Name = WAN-OUT");
+    ASSERT_NE(wan_out, std::string::npos) << shown;
+    std::vector<std::string> classes;
+    for (std::size_t at = shown.find("Class Name = ", wan_out);
+         at != std::string::npos && at < shown.find("Policy Name = LAN-IN"); at = shown.find("Class Name = ", at + 1))
+        classes.push_back(shown.substr(at + 13, shown.find('\n', at) - at - 13));
+    EXPECT_EQ(classes, (std::vector<std::string>{"VOICE", "CRITICAL", "BULK", "class-default"})) << shown;
+    EXPECT_EQ(count(shown, "Name = WAN-OUT/CRITICAL, Bandwidth Type"), 1) << shown;
+    EXPECT_TRUE(has(shown, "Name = WAN-OUT/CRITICAL, Bandwidth Type = Relative, Bandwidth Value = 20\n")) << shown;
+    EXPECT_TRUE(has(shown, "Name = LAN-IN/VOICE\n          Policer Details (1 row)\n            [0] Bandwidth Type = Absolute, "
+                           "Average Rate = 2000000, Peak Information Rate = Average Rate, Conform Burst Size = 62500"))
+        << shown;
+    EXPECT_TRUE(has(shown, "Name = WAN-OUT/BULK\n          Policer Details (1 row)\n            [0] Bandwidth Type = Absolute, "
+                           "Average Rate = 128000, Peak Information Rate = Average Rate, Conform Burst Size = 16000, Excess "
+                           "Burst Size = Conform Burst Size\n              Action Configuration (2 rows)\n                [0] "
+                           "Traffic Type = Conform, Action = Transmit\n                [1] Traffic Type = Exceed, Action = Drop"))
+        << "the new rule's actions: the old marking af11 is gone";
+}
+
 // A configlet's interface filter naming a list neither the configlet nor the base configuration
 // defines filters nothing on the device: the interface keeps no filter of that direction, and the
 // statement is reported in the configlet file at its own line; a list the base defines is kept.

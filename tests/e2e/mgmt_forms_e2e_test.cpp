@@ -1130,7 +1130,7 @@ TEST(MgmtTwiceE2E, WhatIsNotAppliedIsReported) {
              "line 8: username mine role my-role: not read: the level this group or role gives is unknown; the user is given the "
              "lowest level",
              "line 22: group cisco-support: not read: the level this group or role gives is unknown",
-             "line 22: delete system login user nobody: removes nothing: the device has no such user",
+             "line 22: delete system login user: removes nothing: the configuration holds no statement by that path above it",
              "line 2: snmp-server community: not read: access list NOPE-ACL is not defined in the file; the community is kept "
              "without it, admitting every source",
              "line 5: access-class NOPE-VTY: not read: the access list is not defined in the file; the line is kept without an "

@@ -599,36 +599,6 @@ void login_classes(MgmtIr &ir, const LoginClasses &classes) {
     }
 }
 
-/* "delete system login user U", "delete snmp community C", "delete system syslog host A",
- * "delete system radius-server|tacplus-server A", "delete system name-server A" (a configlet's):
- * that object, as an earlier statement made it, removed. */
-void deletion(MgmtStatement &st, const Statement &s) {
-    const std::string name = s.str(s.size() - 1);
-    if (kw(s.w, 2, "login")) {
-        MgmtUser &u = st.form.emplace<MgmtUser>();
-        u.remove = true;
-        store(u.name, name);
-    } else if (kw(s.w, 1, "snmp")) {
-        MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
-        v.kind = MgmtSnmpKind::removal;
-        v.removes = MgmtSnmpKind::community;
-        store(v.name, name);
-    } else if (kw(s.w, 2, "syslog")) {
-        MgmtLogging &v = st.form.emplace<MgmtLogging>();
-        v.kind = MgmtLogKind::host_removal;
-        store(v.text, name);
-    } else if (kw(s.w, 2, "name-server")) {
-        MgmtDns &v = st.form.emplace<MgmtDns>();
-        v.kind = MgmtDnsKind::name_server_removal;
-        store_back(v.words, name);
-    } else {
-        MgmtServer &v = st.form.emplace<MgmtServer>();
-        v.kind = MgmtServerKind::host_removal;
-        v.proto = kw(s.w, 2, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
-        store(v.name, name);
-    }
-}
-
 } // namespace
 
 text::DispatchTable mgmtread::junos_system_table() { return text::dispatch_table("mgmt junos system", kSystemRows); }
@@ -645,13 +615,6 @@ MgmtIr mgmt_read_junos(const std::vector<KeptLine> &lines) {
         text::split_words_keep_quotes(line.text, s.w);
         if (s.size() < 2) continue;
         const ledger::Statement reading(line.line);
-        if (kw(s.w, 0, "delete")) {
-            MgmtStatement &st = ir.statements.emplace_back();
-            st.src = &line;
-            st.header = true;
-            deletion(st, s);
-            continue;
-        }
         s.block_header = !ledger::unaccounted(line.line);
         if (login_class_permissions(s, classes)) continue;
         if (kw(s.w, 0, "system") && kw(s.w, 1, "name-server") && kw(s.w, 2, "[")) {
