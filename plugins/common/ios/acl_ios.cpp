@@ -753,6 +753,7 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
     const bool read = entry_read(r, extended, e, &reason, &remark) && e.left_out == nullptr;
     AclListStatement &st = out.emplace_back();
     st.kind = read ? AclListStatement::Kind::entry : AclListStatement::Kind::issue;
+    if (int64_t seq = 0; i < w.size() && text::parse_int(w[i], 1, 4294967295LL, seq)) st.sequence = seq;
     st.extended = extended;
     st.name = name;
     st.where = s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name);
@@ -775,6 +776,54 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
     }
     /* the entry, or the reason the builder posts for it (a report raises the line's state) */
     ledger::stored();
+}
+
+/* The statements of each list in the order of their sequence numbers, as the device keeps its
+ * entries: an entry written without a number takes the list's highest so far plus 10 (numbered
+ * lines included); one written with a number another entry of the list already has is refused by
+ * the device, which keeps the first, and is reported. A statement that is no entry (the header,
+ * a remark, a line not read) stays after the statement of its list before it. A list written in
+ * order is left as it is. */
+void sequences_settle(std::vector<AclListStatement> &lists) {
+    struct List {
+        int64_t highest = 0, last_key = -1;
+        bool ordered = true;
+        std::unordered_map<int64_t, int32_t> taken;         /* a number: the line of its entry */
+        std::vector<std::pair<int64_t, std::size_t>> order; /* each statement's place key and index */
+    };
+    std::unordered_map<std::string, List> by_name;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        AclListStatement &st = lists[i];
+        List &l = by_name[st.name];
+        int64_t key = st.kind == AclListStatement::Kind::header ? -1 : l.last_key;
+        const bool entry = st.kind == AclListStatement::Kind::entry || (st.kind == AclListStatement::Kind::issue && st.left_out);
+        if (entry) {
+            const int64_t seq = st.sequence >= 0 ? st.sequence : l.highest + 10;
+            if (const auto taken = l.taken.find(seq); taken != l.taken.end()) {
+                st.kind = AclListStatement::Kind::issue;
+                st.reason = kSequenceTaken;
+                st.words = "sequence number " + std::to_string(seq) + " of line " + std::to_string(taken->second);
+                st.left_out = st.deny_left_out = false;
+            } else {
+                l.taken.emplace(seq, st.line);
+                l.highest = std::max(l.highest, seq);
+                key = seq;
+            }
+        }
+        l.ordered = l.ordered && key >= l.last_key;
+        l.last_key = key;
+        l.order.emplace_back(key, i);
+    }
+    for (auto &named : by_name) {
+        List &l = named.second;
+        if (l.ordered) continue;
+        std::vector<AclListStatement> moved;
+        moved.reserve(l.order.size());
+        std::vector<std::pair<int64_t, std::size_t>> sorted = l.order;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[key, index] : sorted) moved.push_back(std::move(lists[index]));
+        for (std::size_t k = 0; k < l.order.size(); ++k) lists[l.order[k].second] = std::move(moved[k]);
+    }
 }
 
 } // namespace
@@ -854,6 +903,7 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
             entry_statement(s, w[0], w, 1, extended, ir.lists);
         }
     }
+    sequences_settle(ir.lists);
     return ir;
 }
 

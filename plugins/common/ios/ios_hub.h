@@ -152,6 +152,8 @@ public:
     bool firewall = false;
     /* Names a frame refers to that no line holds as such (the keys of IOS-XR BGP groups). */
     std::deque<std::string> held_names;
+    /* The route-map clauses made so far, by map name and sequence number ("NAME SEQ"). */
+    std::unordered_map<std::string, std::size_t> route_map_clauses;
 
 private:
     void resolve_bgp_groups();

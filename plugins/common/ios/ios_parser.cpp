@@ -468,21 +468,37 @@ const char *top_default_gateway(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented. */
+/* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented.
+ * A clause of the map entered again by its sequence number is the one made before, as on the
+ * device: what follows adds to it, and an action given changes its action. */
 const char *top_route_map(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     RouteMapClause clause;
     clause.name.assign(st.arg(0));
     clause.line = st.line.number;
+    bool action = false;
     for (std::size_t i = 1; i < st.nargs(); ++i) {
         std::string_view w = st.arg(i);
         int64_t seq = 0;
-        if (iequals(w, "permit") || iequals(w, "deny")) clause.deny = iequals(w, "deny");
+        if (iequals(w, "permit") || iequals(w, "deny")) clause.deny = iequals(w, "deny"), action = true;
         else if (text::parse_int(w, 0, 65535, seq)) clause.sequence = static_cast<int32_t>(seq);
         else return "expected permit, deny or a sequence number";
     }
-    store_back(p.cfg().route_maps, std::move(clause));
-    p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
+    std::vector<RouteMapClause> &maps = p.cfg().route_maps;
+    if (clause.sequence >= 0) {
+        const auto [at, added] =
+            p.route_map_clauses.try_emplace(clause.name + " " + std::to_string(clause.sequence), maps.size());
+        if (!added) {
+            RouteMapClause &before = maps[at->second];
+            if (action) before.deny = clause.deny;
+            before.lines.push_back(st.line.number);
+            ledger::stored();
+            p.push(Ctx::route_map, st.line.indent, at->second);
+            return nullptr;
+        }
+    }
+    store_back(maps, std::move(clause));
+    p.push(Ctx::route_map, st.line.indent, maps.size() - 1);
     return nullptr;
 }
 

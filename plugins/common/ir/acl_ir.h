@@ -63,6 +63,10 @@ inline constexpr const char *kReflexiveLeftOut =
 inline constexpr const char *kLockAndKeyLeftOut =
     "not read: the model has no place for a lock-and-key entry, which holds once a user authenticates; left out";
 
+/* An entry written with a sequence number another entry of its list already has: the device
+ * refuses it and keeps the first. */
+inline constexpr const char *kSequenceTaken = "not read: the device refuses an entry whose sequence number the list's entry "
+                                              "of an earlier line already has, and keeps that one";
 /* The report of a list (an access list, a filter, a route policy) every entry of which is left
  * out: the saved list holds no entry, so it filters nothing. */
 inline constexpr const char *kListFiltersNothing = "filtering nothing: every entry of the list is left out";
@@ -152,6 +156,7 @@ struct AclListStatement {
     std::string words;          /* the words the reason is about, as written; empty when it names none */
     bool left_out = false;      /* an issue: an entry left out */
     bool deny_left_out = false; /* an issue: a deny entry left out (its second report says so) */
+    int64_t sequence = -1;      /* the sequence number written before the entry; -1 none */
     int32_t line = 0;
 };
 

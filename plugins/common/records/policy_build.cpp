@@ -125,27 +125,46 @@ private:
     std::unordered_map<std::string, RtrT_Prefix_Filter *> by_name_;
 };
 
+/* The entry of the filter with the sequence number of `entry`, NULL when none has it. */
+const RtrT_Prefix_Filter_Entry *entry_numbered(const RtrT_Prefix_Filter *filter, const RtrT_Prefix_Filter_Entry *entry) {
+    for (const RtrT_Prefix_Filter_Entry *e : rtr_list_of<RtrT_Prefix_Filter_Entry>(filter->entry_lptr))
+        if (e->sequence_number == entry->sequence_number) return e;
+    return nullptr;
+}
+
 /* Puts the entry in sequence order; an entry numbered past the last goes straight to the tail so
  * a list written in order builds in linear time. A number already taken keeps its first entry, as
- * the device does, and the new entry is destroyed. */
-void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
+ * the device does, and the new entry is destroyed; false when it says something else than that
+ * first entry (the device refused it). */
+bool entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
     PrgT_List *entries = filter->entry_lptr;
     const int32_t n = prg_list_size(entries);
     const auto *last = n > 0 ? static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(entries, n - 1)) : nullptr;
     if (entries != nullptr &&
         (last == nullptr || static_cast<uint32_t>(last->sequence_number) < static_cast<uint32_t>(entry->sequence_number))) {
         prg_list_insert(entries, entry, PRGC_LISTPOS_TAIL);
-        return;
+        return true;
     }
-    if (Rtr_Prefix_Filter_Entry_Is_Duplicate(filter, entry) || entries == nullptr) {
+    if (entries == nullptr) {
         Rtr_Prefix_Filter_Entry_Destroy(entry);
-        return;
+        return true;
+    }
+    if (Rtr_Prefix_Filter_Entry_Is_Duplicate(filter, entry)) {
+        const RtrT_Prefix_Filter_Entry *first = entry_numbered(filter, entry);
+        const bool same = first != nullptr && first->action == entry->action &&
+                          first->ip_address.value == entry->ip_address.value &&
+                          first->ip_address.mask == entry->ip_address.mask && first->ge_value == entry->ge_value &&
+                          first->le_value == entry->le_value;
+        Rtr_Prefix_Filter_Entry_Destroy(entry);
+        return same;
     }
     Rtr_Prefix_Filter_Insert_Sorted_On_Sequence(filter, entry);
+    return true;
 }
 
-/* One prefix-list entry, in sequence order. */
-void prefix_list_entry_add(FilterCache &filters, const rtrcfg::PrefixListStatement &st) {
+/* One prefix-list entry, in sequence order; one the device refuses (its number taken by an entry
+ * that says something else) is reported. */
+void prefix_list_entry_add(FilterCache &filters, const rtrcfg::PrefixListStatement &st, IssueList &issues) {
     RtrT_Prefix_Filter *filter = filters.get(st.name);
     if (filter == nullptr) return;
     RtrT_Prefix_Filter_Entry *entry = Rtr_Prefix_Filter_Entry_Create();
@@ -157,7 +176,9 @@ void prefix_list_entry_add(FilterCache &filters, const rtrcfg::PrefixListStateme
     Rtr_Prefix_Filter_Entry_Sequence_Number_Set(entry, st.sequence >= 0
                                                            ? static_cast<int32_t>(static_cast<uint32_t>(st.sequence))
                                                            : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
-    entry_insert(filter, entry);
+    if (!entry_insert(filter, entry))
+        rtrcfg::text::add_issue(issues.add_to(), "ip prefix-list " + st.name + " seq " + std::to_string(st.sequence),
+                                rtrcfg::kSequenceTaken, st.line);
 }
 
 } // namespace
@@ -176,7 +197,7 @@ void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const ch
                 Rtr_Prefix_Filter_Description_Set(filters.get(st.name), st.description.c_str());
                 break;
             case rtrcfg::PrefixListStatement::Kind::entry:
-                prefix_list_entry_add(filters, st);
+                prefix_list_entry_add(filters, st, issues);
                 break;
             case rtrcfg::PrefixListStatement::Kind::issue:
                 rtrcfg::text::add_issue(issues.add_to(), "ip prefix-list " + st.name, st.reason, st.line);
