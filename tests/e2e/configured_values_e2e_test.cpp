@@ -654,7 +654,9 @@ TEST(ConfiguredValuesE2E, JunosRouteTargetCommunityIsExtended) {
     }
 }
 
-TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
+// A JunOS filter list naming filters the file does not define is not committed: the interface
+// keeps no filter of that direction, and the statement says so.
+TEST(ConfiguredValuesE2E, JunosFilterListsOfUndefinedFiltersAreReported) {
     const struct {
         const char *form, *text, *statement;
     } forms[] = {
@@ -676,7 +678,8 @@ TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
         const std::string line = "line " + line_of(f.text, f.statement) + ": ";
         const std::size_t at = r.err.find(line);
         ASSERT_NE(at, std::string::npos) << line << "\n" << r.err;
-        EXPECT_NE(r.err.find("filter list not read", at), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("filters F1 F2 not read: the file does not define them", at), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
     }
 }
 

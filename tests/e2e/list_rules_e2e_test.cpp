@@ -26,8 +26,9 @@ namespace pv = packet_verdicts;
 namespace rv = route_verdicts;
 
 /* IOS: a named list whose entries come out of order, one with a number already taken, one
- * without a number, and the block entered again; a prefix list likewise; a route-map clause
- * entered again to add a set, and one entered again with the other action; the metric types. */
+ * without a number, and the block entered again; a prefix list whose entry of a number is
+ * replaced; a route-map clause entered again to add a set, and one entered again with the other
+ * action; the metric types. */
 const char *const kIos = "hostname lr-ios\n"
                          "!\n"
                          "ip access-list extended SEQ\n"                /* 3 */
@@ -40,10 +41,10 @@ const char *const kIos = "hostname lr-ios\n"
                          "ip access-list extended SEQ\n"                /* 10 */
                          " 5 deny tcp any any eq 22\n"                  /* 11 */
                          "!\n"                                          /* 12 */
-                         "ip prefix-list PL seq 10 permit 10.0.0.0/8\n" /* 13 */
-                         "ip prefix-list PL seq 10 deny 10.0.0.0/8\n"   /* 14: refused */
+                         "ip prefix-list PL seq 10 permit 10.0.0.0/8\n" /* 13: replaced */
+                         "ip prefix-list PL seq 10 deny 10.0.0.0/8\n"   /* 14 */
                          "ip prefix-list PL seq 5 deny 10.1.0.0/16\n"   /* 15 */
-                         "ip prefix-list PL seq 10 permit 10.0.0.0/8\n" /* 16: the same entry again */
+                         "ip prefix-list PL permit 10.2.0.0/16\n"       /* 16: 15, the highest plus 5 */
                          "ip prefix-list P10 seq 5 permit 10.0.0.0/8 le 24\n"
                          "!\n"
                          "route-map RE permit 10\n"
@@ -78,7 +79,7 @@ const char *const kNx = "hostname lr-nx\n"
                         "  10 deny ip any any\n"          /* 6: refused */
                         "  permit udp any any\n"          /* 7: 30 */
                         "ip prefix-list PL seq 10 permit 10.0.0.0/8\n"
-                        "ip prefix-list PL seq 10 deny 10.0.0.0/8\n" /* 9: refused */
+                        "ip prefix-list PL seq 10 deny 10.0.0.0/8\n" /* 9: replaces */
                         "interface Ethernet1/1\n"
                         "  no switchport\n"
                         "  ip address 10.3.0.1/24\n";
@@ -214,8 +215,7 @@ TEST(ListRulesE2E, AccessListEntriesTakeTheirSequenceNumbers) {
                 << list->dump();
             EXPECT_EQ(t.why, "");
         }
-        EXPECT_NE(reports_at(c.file, c.refused).find("the device refuses an entry whose sequence number"), std::string::npos)
-            << reports_of(c.file);
+        EXPECT_NE(reports_at(c.file, c.refused).find("the device refuses a second"), std::string::npos) << reports_of(c.file);
         int refused = 0;
         for (const test_support::FileReport &r :
              test_support::reports_of_file(test_support::file_reports(imported().err), c.file))
@@ -224,25 +224,23 @@ TEST(ListRulesE2E, AccessListEntriesTakeTheirSequenceNumbers) {
     }
 }
 
-/* A prefix list's entries go in the order of their numbers; a number written twice keeps its
- * first entry, the second reported unless it is the same entry again. */
+/* A prefix list's entries go in the order of their numbers, one written without a number 5 past
+ * the list's highest; an entry written with a number the list holds replaces the entry of that
+ * number (nothing to report: the device holds the later entry). */
 TEST(ListRulesE2E, PrefixListEntriesTakeTheirSequenceNumbers) {
     ASSERT_TRUE(test_support::ran_cleanly(imported()));
     const rv::Evaluator ios(routing("lr-ios"));
     const struct {
         const char *prefix, *verdict;
-    } kProbes[] = {{"10.1.0.0/16", "reject"}, {"10.0.0.0/8", "accept"}, {"10.2.0.0/16", "none"}};
+    } kProbes[] = {{"10.1.0.0/16", "reject"}, {"10.0.0.0/8", "reject"}, {"10.2.0.0/16", "accept"}, {"10.3.0.0/16", "none"}};
     for (const auto &p : kProbes) {
         SCOPED_TRACE(p.prefix);
         EXPECT_EQ(rv::verdict_name(ios.prefix_list_decision("PL", route(p.prefix)).verdict), std::string(p.verdict));
     }
     const rv::Evaluator nx(routing("lr-nx"));
-    EXPECT_EQ(rv::verdict_name(nx.prefix_list_decision("PL", route("10.0.0.0/8")).verdict), std::string("accept"));
-    for (const auto &[file, line] : {std::pair{"lr-ios.cfg", 14}, std::pair{"lr-nx.cfg", 9}})
-        EXPECT_NE(reports_at(file, line).find("the device refuses an entry whose sequence number"), std::string::npos)
-            << file << "\n"
-            << reports_of(file);
-    EXPECT_EQ(reports_at("lr-ios.cfg", 16), "") << "the same entry again changes nothing";
+    EXPECT_EQ(rv::verdict_name(nx.prefix_list_decision("PL", route("10.0.0.0/8")).verdict), std::string("reject"));
+    for (int line = 13; line <= 16; ++line) EXPECT_EQ(reports_at("lr-ios.cfg", line), "") << line;
+    EXPECT_EQ(reports_at("lr-nx.cfg", 9), "");
 }
 
 /* A route-map clause entered again by its number is the clause made before: a set adds to it,

@@ -507,7 +507,10 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         std::vector<std::string> names; /* the references saved, sorted */
     } kept[] = {
         {"ref-ios2", {"NOPE-DEF", "NOPE-ORIG"}},
-        {"ref-xr2", {"PASS", "PASS"}}, /* the neighbour's and the redistribution's; the RIP interface's below */
+        /* the neighbour's and the redistribution's (the RIP interface's below); the external
+         * neighbour's inbound NOPE-IN is not committed, and IOS-XR takes no route from an external
+         * peer without a policy: the policy that denies every route */
+        {"ref-xr2", {"(ebgp-default-deny)", "PASS", "PASS"}},
         {"ref-j2",
          {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
     };

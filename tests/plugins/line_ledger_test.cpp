@@ -37,6 +37,28 @@ TEST(LineLedger, StatesOnlyRise) {
     EXPECT_EQ(l.state(1000), LineState::unseen);
 }
 
+/* A statement a later one removed carries nothing, whatever its reader made of it (kept for a
+ * later reader, read for an interface's record), and no builder is left to place it; a report
+ * already made of it stands. */
+TEST(LineLedger, ARemovedStatementCarriesNothing) {
+    LineLedger l;
+    const ledger::Scope scope(l);
+    ledger::kept(2);
+    {
+        const ledger::Statement reading(3);
+        const ledger::Holder holding(1);
+        ledger::stored();
+    }
+    ledger::reported(4);
+    for (const int32_t line : {2, 3, 4}) ledger::removed(line);
+    EXPECT_EQ(l.state(2), LineState::nothing);
+    EXPECT_EQ(l.state(3), LineState::nothing);
+    EXPECT_EQ(l.state(4), LineState::reported);
+    l.place_held([](int32_t holder) { return holder == 1; });
+    EXPECT_TRUE(l.unplaced().empty());
+    EXPECT_FALSE(l.placed(3));
+}
+
 TEST(LineLedger, ScopesNestAndMarksOutsideAnyAreDropped) {
     LineLedger outer, inner;
     ledger::read(1); /* no scope: nothing happens */
@@ -287,6 +309,38 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "deactivate interfaces lo0 description\n"
          "set snmp location lab",
          "nrrnnr"},
+        {"IOS: statements a later \"no\" removes, the \"no\" read, one that removes nothing reported",
+         "hostname r3\n"
+         "interface Loopback7\n"
+         " ip address 10.0.0.7 255.255.255.255\n"
+         "interface Loopback0\n"
+         " ip address 10.0.0.1 255.255.255.255\n"
+         " ip ospf cost 5\n"
+         " no ip ospf cost\n"
+         "no interface Loopback7\n"
+         "no interface Loopback9\n"
+         "interface Loopback7\n" /* written again after its removal: it stands */
+         " ip address 10.0.0.8 255.255.255.255\n"
+         "end",
+         "rnnrrnrrprrn"},
+        {"JunOS: statements a later \"delete\" removes, in either form, the deletion read",
+         "system {\n"
+         "    host-name j3;\n"
+         "}\n"
+         "interfaces {\n"
+         "    lo0 {\n"
+         "        description loop;\n"
+         "        unit 0 {\n"
+         "            family inet {\n"
+         "                address 10.0.0.3/32;\n"
+         "            }\n"
+         "        }\n"
+         "    }\n"
+         "}\n"
+         "delete interfaces lo0 description\n"
+         "set interfaces lo0 description again\n"
+         "delete snmp",
+         "nrnnrnrrrnnnnrrp"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -893,7 +893,7 @@ void configlets_result_post(const char *file_name, const std::vector<JoinedLines
         }
         /* A configlet of comments alone has nothing to apply. */
         const bool applied = read > 0 || statements == 0;
-        rgc_cgt_import_configlet_result_note(c.file.c_str(), applied ? 1 : 0);
+        rgc_cgt_import_configlet_result_note(file_name, c.file.c_str(), applied ? 1 : 0);
         message_post("Device Configuration Import : The configlet file (" + text_cut(c.file, 900) +
                          (applied ? ") is applied to the device of file (" : ") is not applied to the device of file (") +
                          text_cut(file_name, 900) + ")",

@@ -285,6 +285,7 @@ struct RoutingProcess {
     std::vector<Setting> family_settings;
     BgpProcess bgp; /* BGP: `settings` and `family_settings` read */
     int32_t line = 0;
+    bool multicast = false; /* EIGRP: a named process's "address-family ipv4 multicast", an instance of its own */
     bool passive_default = false;
     ProcStatements statements; /* OSPF, EIGRP, IGRP, RIP, IS-IS: `settings` read */
 };
