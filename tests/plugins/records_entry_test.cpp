@@ -143,9 +143,11 @@ TEST_F(PluginEntry, SharedFolderOwnLanguageOnly) {
     EXPECT_EQ(cisco["r9"], path("bad.cfg"));
     std::map<std::string, int32_t> skips = skipped(PluginVendor::cisco);
     const std::string dup = cisco["r1"] == path("r1.cfg") ? "r1-copy.cfg" : "r1.cfg";
-    EXPECT_EQ(skips,
-              (std::map<std::string, int32_t>{
-                  {dup, -1}, {"j1.conf", RTRC_SUMMARY_SKIP_OTHER_VENDOR}, {"notes.txt", 4}, {"empty.cfg", 4}, {"image.bin", 2}}));
+    EXPECT_EQ(skips, (std::map<std::string, int32_t>{{dup, -1},
+                                                     {"j1.conf", RTRC_SUMMARY_SKIP_OTHER_VENDOR},
+                                                     {"notes.txt", RTRC_SUMMARY_SKIP_NOT_CONFIGURATION},
+                                                     {"empty.cfg", RTRC_SUMMARY_SKIP_NO_CONFIGURATION},
+                                                     {"image.bin", 2}}));
 
     /* The table was consumed: without a new one the next pre-parse finds nothing. */
     EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
@@ -223,6 +225,11 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce) {
     }
     EXPECT_EQ(rtrrec::plugin_parse(nullptr), nullptr);
     Rtr_Preparser_State_Destroy(state); /* the run releases a state whose parse gave no device */
+    /* The summary keeps each report for its list of statements reported: the bad address
+     * (its two lines in one entry) and the bad MTU. */
+    EXPECT_EQ(prg_list_size(summary_->statement_reports), 2);
+    prg_list_destroy(summary_->statement_reports, 1);
+    summary_->statement_reports = nullptr;
     EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
     EXPECT_EQ(prg_mem_general_live_count(), general_before);
 }

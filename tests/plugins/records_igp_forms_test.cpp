@@ -280,9 +280,16 @@ TEST_F(IgpFormsTest, OspfDefaultRoutePolicyAndItsRemoval) {
                              "interface GigabitEthernet0/0\n"
                              " ip address 10.0.0.1 255.255.255.0\n"
                              "route-map DEF permit 10\n"
-                             " match ip address 1\n"
-                             "route-policy RP\n"
-                             "end-policy\n";
+                             " match ip address 1\n";
+    /* route policies are IOS-XR's: a file writing one is read as IOS-XR */
+    const char *const xr_head = "hostname r4\n"
+                                "interface GigabitEthernet0/0/0/0\n"
+                                " ipv4 address 10.0.0.1 255.255.255.0\n"
+                                "route-policy RP\n"
+                                "end-policy\n"
+                                "router ospf 1\n"
+                                " area 0\n"
+                                "  interface GigabitEthernet0/0/0/0\n";
     struct Case {
         const char *name, *statements;
         int32_t status; /* 0 none, 1 originate, 2 always */
@@ -305,8 +312,10 @@ TEST_F(IgpFormsTest, OspfDefaultRoutePolicyAndItsRemoval) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        RtrT_Router_Desc *d =
-            make(std::string(head) + "router ospf 1\n network 10.0.0.0 0.0.0.255 area 0\n" + c.statements, "r4.cfg");
+        const bool xr = std::string_view(c.statements).find("route-policy") != std::string_view::npos;
+        RtrT_Router_Desc *d = make(xr ? std::string(xr_head) + c.statements
+                                      : std::string(head) + "router ospf 1\n network 10.0.0.0 0.0.0.255 area 0\n" + c.statements,
+                                   "r4.cfg");
         ASSERT_NE(d, nullptr);
         const auto *ospf = at<RtrT_OSPF_Instance>(d->ospf_instance_lptr, 0);
         ASSERT_NE(ospf, nullptr);

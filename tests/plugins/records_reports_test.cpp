@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -88,6 +89,8 @@ TEST_F(StatementReportsTest, EachKindOfReportHasItsTitle) {
         const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(c.text);
         const std::size_t before = messages().size();
         rtrrec::post_parse_issues(cfg, "k.cfg");
+        /* an interface's protocol statements are read, and reported, as the device is built */
+        if (std::string_view(c.text).find("standby") != std::string_view::npos) ASSERT_NE(make(c.text, "k.cfg"), nullptr);
         const std::vector<std::string> m = messages();
         const std::string title = std::string("Device Configuration Import : ") + c.title + " in file (k.cfg)|";
         const bool found = std::any_of(m.begin() + static_cast<std::ptrdiff_t>(before), m.end(), [&](const std::string &e) {

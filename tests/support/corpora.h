@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,22 @@ inline std::vector<CorpusImport> project_corpus(const std::filesystem::path &sou
     std::vector<CorpusImport> out;
     for (const std::filesystem::path &n : corpus_subfolders(source / "examples"))
         out.push_back({"example-" + n.filename().string(), n});
-    for (const std::filesystem::path &f : corpus_subfolders(source / "tests" / "e2e"))
-        out.push_back({"fixture-" + f.filename().string(), f});
+    for (const std::filesystem::path &f : corpus_subfolders(source / "tests" / "e2e")) {
+        /* A folder writing the same devices in several ways, a subfolder each (the same file
+         * names in each), is imported a subfolder at a time: one import would take the files of
+         * one name for one device. */
+        std::set<std::string> names;
+        bool repeated = false;
+        std::error_code ec;
+        for (const std::filesystem::directory_entry &e : std::filesystem::recursive_directory_iterator(f, ec))
+            if (e.is_regular_file() && !names.insert(e.path().filename().string()).second) repeated = true;
+        if (!repeated) {
+            out.push_back({"fixture-" + f.filename().string(), f});
+            continue;
+        }
+        for (const std::filesystem::path &way : corpus_subfolders(f))
+            out.push_back({"fixture-" + f.filename().string() + "-" + way.filename().string(), way});
+    }
     if (std::filesystem::is_directory(source / "tests" / "app_import" / "configs"))
         out.push_back({"app-import", source / "tests" / "app_import" / "configs"});
     if (std::filesystem::is_directory(source / "tests" / "data")) out.push_back({"data", source / "tests" / "data"});

@@ -218,23 +218,34 @@ void route_map_undefined_lists_report(DeviceConfig &cfg) {
         if (c.left_out) continue;
         for (const RouteMapMatch &m : c.matches) {
             if (!RouteMapListNames::names_lists(m)) continue;
-            std::string missing;
-            std::size_t count = 0;
-            for (const std::string &n : m.names)
-                if (!names.holds(m, n)) missing.append(count++ == 0 ? "" : " ").append(n);
-            if (count == 0) continue;
-            bool others_held = count < m.names.size();
+            std::size_t total = 0;
+            for (const std::string &n : m.names) total += names.holds(m, n) ? 0 : 1;
+            if (total == 0) continue;
+            bool others_held = total < m.names.size();
             for (const RouteMapMatch &o : c.matches)
                 if (&o != &m && o.kind == m.kind && o.prefix_lists == m.prefix_lists)
                     for (const std::string &n : o.names) others_held = others_held || names.holds(o, n);
-            std::string why = std::string(m.prefix_lists ? "prefix list" : "access list") + (count > 1 ? "s " : " ") + missing +
-                              " not read: the file does not define " + (count > 1 ? "them" : "it") +
-                              ", and the router passes over ";
-            if (others_held) why += count > 1 ? "them and matches the others" : "it and matches the others";
-            else if (m.kind == RouteMapMatch::Kind::next_hop)
-                why += "the match, so the clause takes routes whatever their next hop";
-            else why += "the match, so the clause takes routes whatever their address";
-            text::add_issue(cfg, m.kind == RouteMapMatch::Kind::next_hop ? "match ip next-hop" : "match ip address", why, m.line);
+            /* one report per line that gave missing names (a match the clause's later lines added to) */
+            std::vector<int32_t> lines;
+            for (std::size_t i = 0; i < m.names.size(); ++i)
+                if (!names.holds(m, m.names[i]) && std::find(lines.begin(), lines.end(), m.name_line(i)) == lines.end())
+                    lines.push_back(m.name_line(i));
+            for (const int32_t line : lines) {
+                std::string missing;
+                std::size_t count = 0;
+                for (std::size_t i = 0; i < m.names.size(); ++i)
+                    if (m.name_line(i) == line && !names.holds(m, m.names[i]))
+                        missing.append(count++ == 0 ? "" : " ").append(m.names[i]);
+                std::string why = std::string(m.prefix_lists ? "prefix list" : "access list") + (count > 1 ? "s " : " ") +
+                                  missing + " not read: the file does not define " + (count > 1 ? "them" : "it") +
+                                  ", and the router passes over ";
+                if (others_held) why += count > 1 ? "them and matches the others" : "it and matches the others";
+                else if (m.kind == RouteMapMatch::Kind::next_hop)
+                    why += "the match, so the clause takes routes whatever their next hop";
+                else why += "the match, so the clause takes routes whatever their address";
+                text::add_issue(cfg, m.kind == RouteMapMatch::Kind::next_hop ? "match ip next-hop" : "match ip address", why,
+                                line);
+            }
         }
     }
 }

@@ -505,8 +505,12 @@ void route_map_match_join(RouteMapClause &clause, RouteMapMatch m) {
     case Kind::as_path:
     case Kind::interface:
     case Kind::next_hop_address:
-        for (std::string &n : m.names)
-            if (std::find(into.names.begin(), into.names.end(), n) == into.names.end()) into.names.push_back(std::move(n));
+        for (std::string &n : m.names) {
+            if (std::find(into.names.begin(), into.names.end(), n) != into.names.end()) continue;
+            if (into.name_lines.empty() && m.line != into.line) into.name_lines.assign(into.names.size(), into.line);
+            if (!into.name_lines.empty()) into.name_lines.push_back(m.line);
+            into.names.push_back(std::move(n));
+        }
         break;
     case Kind::community:
     case Kind::tag:
@@ -563,6 +567,14 @@ bool route_map_match_remove(RouteMapClause &clause, const RouteMapMatch &named, 
             case Kind::as_path:
             case Kind::interface:
             case Kind::next_hop_address:
+                if (!m.name_lines.empty()) {
+                    /* the names' lines go with them */
+                    std::size_t kept = 0;
+                    for (std::size_t i = 0; i < m.names.size(); ++i)
+                        if (std::find(named.names.begin(), named.names.end(), m.names[i]) == named.names.end())
+                            m.name_lines[kept++] = m.name_lines[i];
+                    m.name_lines.resize(kept);
+                }
                 changed = values_remove(m.names, named.names) || changed;
                 empty = m.names.empty();
                 break;

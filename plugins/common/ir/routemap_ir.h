@@ -51,6 +51,10 @@ struct RouteMapMatch {
     std::vector<RouteType> route_types;
     std::vector<int32_t> levels;
     int32_t line = 0; /* the statement's line; 0 for a condition no line of its own states */
+    /* The line of each of `names` once a later line of the clause added names to the match
+     * (empty while every name is `line`'s), so a report names the line that gave the name. */
+    std::vector<int32_t> name_lines;
+    int32_t name_line(std::size_t i) const { return i < name_lines.size() ? name_lines[i] : line; }
 };
 
 /* How a number setting changes the value: "+N" adds, "-N" subtracts, "N" sets. */
