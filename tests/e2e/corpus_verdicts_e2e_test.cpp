@@ -461,7 +461,7 @@ public:
         if (const auto it = lists.find(saved_name); it != lists.end())
             probe.entries.insert(probe.entries.end(), it->second->entries.begin(), it->second->entries.end());
         /* the same lists, saved as the same name, decide alike on every interface: their
-         * differences are found once, and excused or not by each application's own reports */
+         * differences are found once, and excused or not by the report of the entry deciding each */
         std::string key = intf == nullptr ? std::string("\x01") : saved_name;
         for (const std::string &n : a.names) key += "|" + n;
         auto it = applied_.find(key);
@@ -571,9 +571,10 @@ public:
                 return;
             }
             if (got == device) continue;
-            std::vector<int> lines{line};
-            if (const auto c = q.classes.find(device); c != q.classes.end()) lines.push_back(c->second.line);
-            if (excused(lines, 0)) continue;
+            /* the statement deciding on the device: the criterion that took the packet, or its class */
+            if (const auto c = q.classes.find(device);
+                excused(c != q.classes.end() ? std::vector<int>{c->second.line} : std::vector<int>{}, line))
+                continue;
             findings_.add(name_, a.what, line,
                           "device class " + (device.empty() ? std::string("(none)") : device) + ", saved " +
                               (got.empty() ? std::string("(none)") : got) + ", packet dscp " + std::to_string(p.dscp) + " cos " +
@@ -737,24 +738,14 @@ private:
     }
 
     /* A difference through an application the import reports: the entry that decides it on the
-     * device is left out, or a statement the chain is made of is reported as not applied (left
-     * out, or not read as a whole: a report of words not read excuses nothing). */
-    bool excused(const std::vector<int> &lines, int deciding) const {
+     * device is reported left out (the saved list does not hold it), as for a list judged alone,
+     * or so is a statement of the application itself (the saved node applies nothing there). A
+     * report of another kind (an application not read for some interfaces, words of an entry not
+     * read) excuses nothing: the saved chain must still decide as the device's. */
+    bool excused(const std::vector<int> &applying, int deciding) const {
         if (deciding != 0 && left_out_at(reports_, deciding)) return true;
-        for (const test_support::FileReport &r : reports_)
-            if (std::find(lines.begin(), lines.end(), r.line) != lines.end() && r.line != 0 &&
-                (r.text.find("left out") != std::string::npos ||
-                 (r.text.find("not read") != std::string::npos && r.text.find("words not read") == std::string::npos &&
-                  !undefined_settled(r.text))))
-                return true;
-        return false;
-    }
-
-    /* A report of a name the file does not define (or the router does not hold) whose statement
-     * the model keeps with what the device does with it: it excuses nothing. */
-    static bool undefined_settled(const std::string &report) {
-        return report.find("does not define it, and the router") != std::string::npos ||
-               report.find("the router holds no such list") != std::string::npos;
+        return std::any_of(applying.begin(), applying.end(),
+                           [this](int line) { return line != 0 && left_out_at(reports_, line); });
     }
 
     /* A subject the device's list and the saved list decide apart: found, unless the entry that

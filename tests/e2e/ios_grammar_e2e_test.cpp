@@ -146,7 +146,7 @@ const AclRow kAclRows[] = {
     {"ios", "tcp any any gt 1023", Fate::held, {{tcp(1024), true}, {tcp(1023), false}}},
     {"ios", "tcp any any lt 1024", Fate::held, {{tcp(1023), true}, {tcp(1024), false}}},
     {"ios", "tcp any any range 100 200", Fate::held, {{tcp(100), true}, {tcp(200), true}, {tcp(99), false}, {tcp(201), false}}},
-    {"ios", "tcp any any range 0 100", Fate::held, {{tcp(50), true}, {tcp(101), false}}},
+    {"ios", "tcp any any range 0 100", Fate::held, {{tcp(0), true}, {tcp(50), true}, {tcp(100), true}, {tcp(101), false}}},
     {"ios",
      "tcp any range 1000 2000 any",
      Fate::held,

@@ -376,11 +376,16 @@ inline std::vector<route_verdicts::Change> route_changes(const rtrcfg::RouteMapS
         return {{"Route Tag", "Set As [=]", std::to_string(s.value)}};
     case K::as_path_prepend:
         return {{"AS Path", "Prepend", s.text}};
-    case K::community: {
+    case K::community:
+    case K::ext_community: {
         static const char *const kWellKnown[] = {"NO_EXPORT", "NO_ADVERTISE", "NO_EXPORT_SUB_CONFED", "INTERNET"};
         const std::string value =
             s.community >= 0 && s.community < rtrcfg::RouteMapSet::kCommunityWritten ? kWellKnown[s.community] : s.text;
-        return {{"Community", s.remove ? "Subtract From [-=]" : s.additive ? "Add To [+=]" : "Set As [=]", value}};
+        return {{s.kind == K::community ? "Community" : "Extcommunity",
+                 s.remove     ? "Subtract From [-=]"
+                 : s.additive ? "Add To [+=]"
+                              : "Set As [=]",
+                 value}};
     }
     case K::origin:
         return {{"Origin", "",
@@ -390,6 +395,17 @@ inline std::vector<route_verdicts::Change> route_changes(const rtrcfg::RouteMapS
                                                           : "EGP " + std::to_string(s.value)}};
     case K::next_hop:
         return {{"Next Hop", "", s.text}};
+    case K::metric_type:
+        return {{"Metric Type", "",
+                 s.metric_type == rtrcfg::MetricType::internal   ? "Internal"
+                 : s.metric_type == rtrcfg::MetricType::external ? "External"
+                 : s.metric_type == rtrcfg::MetricType::type_1   ? "1"
+                                                                 : "2"}};
+    case K::interface:
+        if (s.text.empty()) return {};
+        return {{"Interface Name", "", s.text}};
+    case K::default_next_hop:
+        return {{"Default Next Hop", "", s.text}};
     default:
         return {};
     }
@@ -1943,8 +1959,13 @@ inline std::vector<RouteList> route_maps(const rtrcfg::DeviceConfig &c, const Ro
             std::vector<const rtrcfg::RouteMapMatch *> matches;
             for (const rtrcfg::RouteMapMatch &m : held) matches.push_back(&m);
             matches_add(l, e, matches, conds);
-            for (const rtrcfg::RouteMapSet &st : cl->sets)
+            for (const rtrcfg::RouteMapSet &st : cl->sets) {
                 for (route_verdicts::Change &ch : route_changes(st)) e.changes.push_back(std::move(ch));
+                /* "set dampening": the clause's damping parameters, kept as a template the set
+                 * names after the map and its number */
+                if (st.kind == rtrcfg::RouteMapSet::Kind::damping)
+                    e.changes.push_back({"Damping", "", cl->sequence >= 0 ? name + " " + std::to_string(cl->sequence) : name});
+            }
             l.entries.push_back(std::move(e));
         }
         out.push_back(std::move(l));
@@ -2084,6 +2105,12 @@ inline std::vector<RouteList> junos_policies(const rtrcfg::DeviceConfig &c, cons
                     for (route_verdicts::Change &ch : route_changes(st)) e.changes.push_back(std::move(ch));
                     break;
                 }
+                case Op::preference:
+                    e.changes.push_back({"Preference", "Set As [=]", std::to_string(x->value)});
+                    break;
+                case Op::damping:
+                    e.changes.push_back({"Damping", "", x->text});
+                    break;
                 default:
                     break;
                 }

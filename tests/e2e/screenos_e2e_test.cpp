@@ -14,15 +14,25 @@
 
 #include "support/e2e_import.h"
 #include "support/file_reports.h"
+#include "support/json_rows.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::first_row;
 using test_support::import_run;
 using test_support::ImportRun;
 using test_support::node_named;
 using test_support::quoted;
+using test_support::row_named;
+using test_support::table;
 
 namespace {
+
+/* The attributes of a saved node; an empty object when it has none. */
+const json &attributes(const json &node) {
+    static const json none = json::object();
+    return node.is_object() && node.contains("attributes") ? node["attributes"] : none;
+}
 
 fs::path source_dir() {
     const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
@@ -33,12 +43,6 @@ ImportRun import_juniper(const fs::path &dir) {
     return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string()), {.shared = true});
 }
 
-const json *row_named(const json &rows, const std::string &column, const std::string &name) {
-    for (const json &r : rows)
-        if (r.value(column, "") == name) return &r;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
@@ -46,90 +50,92 @@ TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
-    ASSERT_EQ(r.model["nodes"].size(), 1u);
+    ASSERT_EQ(table(r.model, "nodes").size(), 1u);
     const json *fw = node_named(r.model, "ns-edge");
     ASSERT_NE(fw, nullptr);
     EXPECT_EQ(fw->value("model", ""), "firewall");
-    const json &ns = (*fw)["attributes"]["Netscreen Parameters"][0];
+    const json &ns = first_row(attributes(*fw), "Netscreen Parameters");
 
     // Zones, with the untrusted zone's blocking, TCP reset and screens, and the tunnel zone.
-    const json &zones = ns["Zone Configuration"];
+    const json &zones = table(ns, "Zone Configuration");
     ASSERT_EQ(zones.size(), 4u);
     const json *untrust = row_named(zones, "Name", "Untrust");
     ASSERT_NE(untrust, nullptr);
     EXPECT_EQ(untrust->value("Virtual Router", ""), "trust-vr");
     EXPECT_EQ(untrust->value("Intra-Zone Blocking", ""), "Enabled");
     EXPECT_EQ(untrust->value("TCP RST", ""), "Enabled");
-    ASSERT_EQ((*untrust)["Screen Configuration"].size(), 3u);
-    EXPECT_EQ((*untrust)["Screen Configuration"][1].value("Firewall Service Name", ""), "syn-flood");
+    ASSERT_EQ(table(*untrust, "Screen Configuration").size(), 3u);
+    EXPECT_EQ(table(*untrust, "Screen Configuration")[1].value("Firewall Service Name", ""), "syn-flood");
     const json *tunnel = row_named(zones, "Name", "vpn-tun");
     ASSERT_NE(tunnel, nullptr);
     EXPECT_EQ(tunnel->value("Zone Type", ""), "Tunnel");
     EXPECT_EQ(tunnel->value("Outer Zone", ""), "Untrust");
 
     // Interface rows with their NetScreen columns.
-    const json &global = ns["Global Configurations"][0];
-    const json &intfs = global["Interface Information"];
+    const json &global = first_row(ns, "Global Configurations");
+    const json &intfs = table(global, "Interface Information");
     ASSERT_EQ(intfs.size(), 3u);
     const json *e01 = row_named(intfs, "Name", "ethernet0/1");
     ASSERT_NE(e01, nullptr);
     EXPECT_EQ(e01->value("Security Zone", ""), "Trust");
-    EXPECT_EQ(row_named(intfs, "Name", "ethernet0/0")->value("Security Zone", ""), "Untrust");
-    const json &ip = (*fw)["attributes"]["IP Routing Parameters"][0];
-    const json *routed = row_named(ip["Interface Information"], "Name", "ethernet0/2");
+    const json *e00 = row_named(intfs, "Name", "ethernet0/0");
+    ASSERT_NE(e00, nullptr);
+    EXPECT_EQ(e00->value("Security Zone", ""), "Untrust");
+    const json &ip = first_row(attributes(*fw), "IP Routing Parameters");
+    const json *routed = row_named(table(ip, "Interface Information"), "Name", "ethernet0/2");
     ASSERT_NE(routed, nullptr);
     EXPECT_EQ(routed->value("Address", ""), "10.20.2.1");
 
     // Address and service books.
-    const json &og = global["Object Group Configuration"][0];
-    ASSERT_EQ(og["Network"].size(), 3u);
-    EXPECT_EQ(og["Network"][1].value("Name", ""), "web-server");
-    ASSERT_EQ(og["Service"].size(), 3u);
-    EXPECT_EQ(og["Service"][0].value("Name", ""), "web-8080");
-    ASSERT_EQ(og["Service"][0]["Port Configuration"].size(), 2u);
-    EXPECT_EQ(og["Service"][0]["Port Configuration"][1].value("Port Number/Range", ""), "8443");
+    const json &og = first_row(global, "Object Group Configuration");
+    ASSERT_EQ(table(og, "Network").size(), 3u);
+    EXPECT_EQ(table(og, "Network")[1].value("Name", ""), "web-server");
+    ASSERT_EQ(table(og, "Service").size(), 3u);
+    EXPECT_EQ(first_row(og, "Service").value("Name", ""), "web-8080");
+    ASSERT_EQ(table(first_row(og, "Service"), "Port Configuration").size(), 2u);
+    EXPECT_EQ(table(first_row(og, "Service"), "Port Configuration")[1].value("Port Number/Range", ""), "8443");
     // The predefined service policy 2 names, as its usual port.
-    EXPECT_EQ(og["Service"][2].value("Name", ""), "HTTP");
-    EXPECT_EQ(og["Service"][2]["Port Configuration"][0].value("Port Number/Range", ""), "80");
+    EXPECT_EQ(table(og, "Service")[2].value("Name", ""), "HTTP");
+    EXPECT_EQ(first_row(table(og, "Service")[2], "Port Configuration").value("Port Number/Range", ""), "80");
 
     // Policies: one row per policy id, one definition per service.
-    const json &policies = global["Policy Configurations"];
+    const json &policies = table(global, "Policy Configurations");
     ASSERT_EQ(policies.size(), 3u);
     EXPECT_EQ(policies[0].value("Policy ID", ""), "1");
-    const json &p1 = policies[0]["Policy Definitions"][0];
+    const json &p1 = first_row(policies[0], "Policy Definitions");
     EXPECT_EQ(p1.value("Action", ""), "Permit");
     EXPECT_EQ(p1.value("Source Zone", ""), "Trust");
     EXPECT_EQ(p1.value("Destination Zone", ""), "Untrust");
     EXPECT_EQ(p1.value("Track", ""), "Log");
-    EXPECT_EQ(p1["Source Address"][0].value("Network Object Group", ""), "lan-hosts");
-    const json &p2 = policies[1]["Policy Definitions"];
+    EXPECT_EQ(first_row(p1, "Source Address").value("Network Object Group", ""), "lan-hosts");
+    const json &p2 = table(policies[1], "Policy Definitions");
     ASSERT_EQ(p2.size(), 2u) << "the service added in the policy's context";
-    EXPECT_EQ(p2[0]["Destination Port"][0].value("Service Object Group", ""), "web-8080");
-    EXPECT_EQ(p2[1]["Destination Port"][0].value("Service Object Group", ""), "HTTP");
-    EXPECT_EQ(policies[2]["Policy Definitions"][0].value("Action", ""), "Deny");
+    EXPECT_EQ(first_row(p2[0], "Destination Port").value("Service Object Group", ""), "web-8080");
+    EXPECT_EQ(first_row(p2[1], "Destination Port").value("Service Object Group", ""), "HTTP");
+    EXPECT_EQ(first_row(policies[2], "Policy Definitions").value("Action", ""), "Deny");
 
     // Virtual routers: trust-vr with its static routes and OSPF, untrust-vr empty.
-    const json &vrs = ns["Virtual Routers"];
+    const json &vrs = table(ns, "Virtual Routers");
     ASSERT_EQ(vrs.size(), 2u);
     const json &trust = vrs[0];
     EXPECT_EQ(trust.value("Name", ""), "trust-vr");
     EXPECT_EQ(trust.value("Sharable", ""), "Enabled");
     EXPECT_EQ(vrs[1].value("Name", ""), "untrust-vr");
-    const json &params = trust["IP Routing Parameters"][0];
+    const json &params = first_row(trust, "IP Routing Parameters");
     EXPECT_EQ(params.value("Default Virtual Router", ""), "Yes");
-    const json &routes = params["Static Routing Table"];
+    const json &routes = table(params, "Static Routing Table");
     ASSERT_EQ(routes.size(), 3u);
     EXPECT_EQ(routes[0].value("Destination Address", ""), "0.0.0.0");
     EXPECT_EQ(routes[0].value("Next Hop", ""), "198.51.100.1");
     EXPECT_EQ(routes[2].value("Destination Address", ""), "172.16.0.0");
-    EXPECT_EQ(vrs[1]["IP Routing Parameters"][0].value("Static Routing Table", json::array()).size(), 0u);
+    EXPECT_EQ(first_row(vrs[1], "IP Routing Parameters").value("Static Routing Table", json::array()).size(), 0u);
 
-    const json &protocols = trust["IP Routing Protocols"][0];
-    const json &ospf = protocols["OSPF Parameters"][0];
-    ASSERT_EQ(ospf["Processes"].size(), 1u);
-    const json &areas = ospf["Processes"][0]["Process Parameters"][0]["Area Information"];
+    const json &protocols = first_row(trust, "IP Routing Protocols");
+    const json &ospf = first_row(protocols, "OSPF Parameters");
+    ASSERT_EQ(table(ospf, "Processes").size(), 1u);
+    const json &areas = table(first_row(first_row(ospf, "Processes"), "Process Parameters"), "Area Information");
     ASSERT_EQ(areas.size(), 1u);
-    const json &ospf_intfs = ospf["Interface Information"];
+    const json &ospf_intfs = table(ospf, "Interface Information");
     ASSERT_EQ(ospf_intfs.size(), 3u) << "every interface of the firewall";
     const json *lan = row_named(ospf_intfs, "Name", "ethernet0/1");
     ASSERT_NE(lan, nullptr);
@@ -137,7 +143,8 @@ TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters) {
     const json *outside = row_named(ospf_intfs, "Name", "ethernet0/0");
     ASSERT_NE(outside, nullptr);
     EXPECT_NE(outside->value("Status", ""), "Enabled");
-    EXPECT_EQ(vrs[1]["IP Routing Protocols"][0]["OSPF Parameters"][0].value("Processes", json::array()).size(), 0u);
+    EXPECT_EQ(first_row(first_row(vrs[1], "IP Routing Protocols"), "OSPF Parameters").value("Processes", json::array()).size(),
+              0u);
 }
 
 // The virtual routers' own settings: route options and route-lookup preferences, policy-based
@@ -149,77 +156,81 @@ TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings) {
     ASSERT_EQ(r.status, 0) << r.err;
     const json *fw = node_named(r.model, "ns-edge");
     ASSERT_NE(fw, nullptr);
-    const json &ns = (*fw)["attributes"]["Netscreen Parameters"][0];
-    const json &vrs = ns["Virtual Routers"];
+    const json &ns = first_row(attributes(*fw), "Netscreen Parameters");
+    const json &vrs = table(ns, "Virtual Routers");
     ASSERT_EQ(vrs.size(), 2u);
-    const json &trust = vrs[0]["IP Routing Parameters"][0];
+    const json &trust = first_row(vrs[0], "IP Routing Parameters");
 
-    const json &options = trust["Route Options"][0];
+    const json &options = first_row(trust, "Route Options");
     EXPECT_EQ(options.value("Maximum Routes", -1), 500);
     EXPECT_EQ(options.value("Advertise Inactive Interface", ""), "Enabled");
     EXPECT_EQ(options.value("NSRP Configuration Sync", ""), "Enabled");
     EXPECT_EQ(options.value("Source Based Routing", ""), "Enabled");
     EXPECT_FALSE(options.contains("Auto Route Export")) << "unset in trust-vr";
-    const json &lookup = trust["Route-Lookup Preference"][0];
+    const json &lookup = first_row(trust, "Route-Lookup Preference");
     EXPECT_EQ(lookup.value("Destination Routing", -1), 1);
     EXPECT_EQ(lookup.value("Source Routing", -1), 2);
     EXPECT_EQ(lookup.value("Source Interface Based Routing", -1), 3);
 
-    const json &pbr = trust["Policy Based Routing"];
+    const json &pbr = table(trust, "Policy Based Routing");
     ASSERT_EQ(pbr.size(), 1u);
     EXPECT_EQ(pbr[0].value("Policy Name", ""), "web-via-dmz");
-    ASSERT_EQ(pbr[0]["Policy Configuration"].size(), 1u);
-    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Entry ID", -1), 1);
-    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Match Group Name", ""), "web-traffic");
-    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Action Group Name", ""), "via-dmz");
-    const json &action = trust["Action Groups"][0];
+    ASSERT_EQ(table(pbr[0], "Policy Configuration").size(), 1u);
+    EXPECT_EQ(first_row(pbr[0], "Policy Configuration").value("Entry ID", -1), 1);
+    EXPECT_EQ(first_row(pbr[0], "Policy Configuration").value("Match Group Name", ""), "web-traffic");
+    EXPECT_EQ(first_row(pbr[0], "Policy Configuration").value("Action Group Name", ""), "via-dmz");
+    const json &action = first_row(trust, "Action Groups");
     EXPECT_EQ(action.value("Name", ""), "via-dmz");
-    EXPECT_EQ(action["Definition"][0].value("Next Hop", ""), "10.20.2.254");
-    EXPECT_EQ(action["Definition"][0].value("Next Interface", ""), "ethernet0/2");
-    EXPECT_EQ(action["Definition"][0].value("Sequence Number", -1), 1);
-    const json &match = trust["Match Groups"][0];
+    EXPECT_EQ(first_row(action, "Definition").value("Next Hop", ""), "10.20.2.254");
+    EXPECT_EQ(first_row(action, "Definition").value("Next Interface", ""), "ethernet0/2");
+    EXPECT_EQ(first_row(action, "Definition").value("Sequence Number", -1), 1);
+    const json &match = first_row(trust, "Match Groups");
     EXPECT_EQ(match.value("Name", ""), "web-traffic");
-    EXPECT_EQ(match["Definition"][0].value("Extended ACL", ""), "10");
-    ASSERT_TRUE(trust["Extended Access List"].is_array()) << trust["Extended Access List"].dump();
-    ASSERT_EQ(trust["Extended Access List"].size(), 1u);
+    EXPECT_EQ(first_row(match, "Definition").value("Extended ACL", ""), "10");
+    ASSERT_EQ(table(trust, "Extended Access List").size(), 1u) << trust.dump();
 
-    const json &out = trust["Route Import/Export"];
+    const json &out = table(trust, "Route Import/Export");
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].value("Import from/Export to", ""), "Export to");
     EXPECT_EQ(out[0].value("Virtual Router Name", ""), "untrust-vr");
     EXPECT_EQ(out[0].value("Route Map", ""), "to-untrust");
     EXPECT_EQ(out[0].value("Protocols", ""), "static");
-    const json &in = vrs[1]["IP Routing Parameters"][0]["Route Import/Export"];
+    const json &in = table(first_row(vrs[1], "IP Routing Parameters"), "Route Import/Export");
     ASSERT_EQ(in.size(), 1u);
     EXPECT_EQ(in[0].value("Import from/Export to", ""), "Import from");
     EXPECT_EQ(in[0].value("Protocols", ""), "connected static");
     EXPECT_EQ(in[0].value("Default Route", ""), "Enabled");
 
-    const json &global = ns["Global Configurations"][0];
-    const json &tunnels = global["Tunnel Interfaces"];
+    const json &global = first_row(ns, "Global Configurations");
+    const json &tunnels = table(global, "Tunnel Interfaces");
     ASSERT_EQ(tunnels.size(), 1u);
     EXPECT_EQ(tunnels[0].value("Name", ""), "tunnel.1");
-    const json &nhtb = tunnels[0]["NHTB Table"];
+    const json &nhtb = table(tunnels[0], "NHTB Table");
     ASSERT_EQ(nhtb.size(), 2u);
     EXPECT_EQ(nhtb[0].value("Remote Peer IP Address", ""), "203.0.113.1");
     EXPECT_EQ(nhtb[0].value("VPN Tunnel", ""), "to-partner");
     EXPECT_EQ(nhtb[1].value("VPN Tunnel", ""), "to-branch");
-    const json *lan = row_named(global["Interface Information"], "Name", "ethernet0/1");
+    const json *lan = row_named(table(global, "Interface Information"), "Name", "ethernet0/1");
     ASSERT_NE(lan, nullptr);
     EXPECT_EQ(lan->value("Policy Based Routing", ""), "web-via-dmz");
 
     // The outside interface's mapped address, a static translation on its NAT row, and its
     // dynamic address pool.
-    const json &nat = (*fw)["attributes"]["NAT Parameters"][0];
-    ASSERT_EQ(nat["Translation Configuration"].size(), 1u);
-    EXPECT_EQ(nat["Translation Configuration"][0]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
-    EXPECT_EQ(nat["Translation Configuration"][0]["Translated Packets"][0]["Source"][0].value("IP Address", ""), "198.51.100.10");
-    EXPECT_EQ(nat["Translation Configuration"][0]["Original Packets"][0]["Source"][0].value("IP Address", ""), "10.20.2.10")
+    const json &nat = first_row(attributes(*fw), "NAT Parameters");
+    ASSERT_EQ(table(nat, "Translation Configuration").size(), 1u);
+    EXPECT_EQ(first_row(first_row(nat, "Translation Configuration"), "Translation Parameters").value("Translation Mode", ""),
+              "Static");
+    EXPECT_EQ(
+        first_row(first_row(first_row(nat, "Translation Configuration"), "Translated Packets"), "Source").value("IP Address", ""),
+        "198.51.100.10");
+    EXPECT_EQ(
+        first_row(first_row(first_row(nat, "Translation Configuration"), "Original Packets"), "Source").value("IP Address", ""),
+        "10.20.2.10")
         << "a host";
-    ASSERT_EQ(nat["Interface Information"].size(), 1u);
-    EXPECT_EQ(nat["Interface Information"][0].value("Name", ""), "ethernet0/0");
-    ASSERT_EQ(nat["Pool Configuration"].size(), 1u);
-    EXPECT_EQ(nat["Pool Configuration"][0].value("Pool Name", ""), "dip 4");
+    ASSERT_EQ(table(nat, "Interface Information").size(), 1u);
+    EXPECT_EQ(first_row(nat, "Interface Information").value("Name", ""), "ethernet0/0");
+    ASSERT_EQ(table(nat, "Pool Configuration").size(), 1u);
+    EXPECT_EQ(first_row(nat, "Pool Configuration").value("Pool Name", ""), "dip 4");
 }
 
 namespace {
@@ -243,16 +254,16 @@ TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall) {
     EXPECT_EQ(r.err.find("BGP neighbor setting not read"), std::string::npos) << r.err;
     const json *fw = node_named(r.model, "ns-edge");
     ASSERT_NE(fw, nullptr);
-    const json *isp = find_row((*fw)["attributes"], "IP Address", "198.51.100.1");
-    ASSERT_NE(isp, nullptr) << (*fw)["attributes"].dump();
+    const json *isp = find_row(attributes(*fw), "IP Address", "198.51.100.1");
+    ASSERT_NE(isp, nullptr) << attributes(*fw).dump();
     ASSERT_TRUE(isp->contains("Neighbor Properties")) << isp->dump();
-    const json &props = (*isp)["Neighbor Properties"][0];
+    const json &props = first_row(*isp, "Neighbor Properties");
     EXPECT_EQ(props.value("Weight", -1), 300) << props.dump();
     EXPECT_EQ(props.value("MED", -1), 50);
     EXPECT_EQ(props.value("MD5 Authentication", ""), "isp-bgp-key");
     for (const char *on : {"Reject Default Route", "Remove Private AS", "Send Community", "Force Reconnect"})
         EXPECT_EQ(props.value(on, ""), "Enabled") << on;
-    EXPECT_FALSE(props.contains("Reflector Client") && props["Reflector Client"] == "Enabled");
+    EXPECT_NE(test_support::cell(props, "Reflector Client"), "Enabled");
     EXPECT_EQ(props.value("Local IP", ""), "198.51.100.2");
     EXPECT_EQ(props.value("Outgoing Interface", ""), "ethernet0/0");
     std::vector<std::string> policies;
@@ -261,9 +272,9 @@ TEST(ScreenosE2E, BgpNeighbourOptionsOfTheFirewall) {
     EXPECT_NE(std::find(policies.begin(), policies.end(), "from-isp In"), policies.end()) << props.dump();
     EXPECT_NE(std::find(policies.begin(), policies.end(), "to-untrust Out"), policies.end()) << props.dump();
 
-    const json *client = find_row((*fw)["attributes"], "IP Address", "10.20.1.2");
+    const json *client = find_row(attributes(*fw), "IP Address", "10.20.1.2");
     ASSERT_NE(client, nullptr);
-    const json &client_props = (*client)["Neighbor Properties"][0];
+    const json &client_props = first_row(*client, "Neighbor Properties");
     EXPECT_EQ(client_props.value("Reflector Client", ""), "Enabled") << client_props.dump();
     EXPECT_EQ(client_props.value("Advertise Default Route", ""), "Enabled");
     EXPECT_FALSE(client_props.contains("MED")) << "not configured";
@@ -278,24 +289,24 @@ TEST(ScreenosE2E, VirtualRouterRouteMapsMatchTheirOwnAccessLists) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     const json *fw = node_named(r.model, "lv-ns-routes");
     ASSERT_NE(fw, nullptr);
-    const json &vrs = (*fw)["attributes"]["Netscreen Parameters"][0]["Virtual Routers"];
+    const json &vrs = table(first_row(attributes(*fw), "Netscreen Parameters"), "Virtual Routers");
     const json *trust = row_named(vrs, "Name", "trust-vr");
     ASSERT_NE(trust, nullptr);
-    const json &routing = (*trust)["IP Routing Parameters"][0];
+    const json &routing = first_row(*trust, "IP Routing Parameters");
 
     const auto entries = [&](const std::string &list) {
         std::vector<std::string> out;
-        if (const json *l = row_named(routing["Access List Configuration"], "List Name", list))
-            for (const json &e : (*l)["List Configuration"])
+        if (const json *l = row_named(table(routing, "Access List Configuration"), "List Name", list))
+            for (const json &e : table(*l, "List Configuration"))
                 out.push_back(e.value("Action", "") + " " + e.value("Address", "") + " " + e.value("Wildcard/Subnet Mask", ""));
         return out;
     };
     EXPECT_EQ(entries("1"), (std::vector<std::string>{"Permit 10.218.0.0 0.0.255.255", "Deny 10.0.0.0 0.255.255.255"}));
     EXPECT_EQ(entries("2"), (std::vector<std::string>{"Permit 0.0.0.0 0.0.0.0"}));
 
-    const json *in = row_named(routing["Route Map Configuration"], "Map Label", "lv-in");
+    const json *in = row_named(table(routing, "Route Map Configuration"), "Map Label", "lv-in");
     ASSERT_NE(in, nullptr) << routing.dump();
-    const json &terms = (*in)["Map Configuration"];
+    const json &terms = table(*in, "Map Configuration");
     ASSERT_EQ(terms.size(), 3u) << in->dump();
     const struct {
         const char *term, *action, *property, *value, *set, *operation, *set_value;
@@ -307,28 +318,28 @@ TEST(ScreenosE2E, VirtualRouterRouteMapsMatchTheirOwnAccessLists) {
         const json &t = terms[k];
         EXPECT_EQ(t.value("Term", ""), kTerms[k].term);
         EXPECT_EQ(t.value("Action", ""), kTerms[k].action);
-        EXPECT_EQ(t["Match Info"][0].value("Match Property", ""), kTerms[k].property);
-        EXPECT_EQ(t["Match Info"][0].value("Match Value", ""), kTerms[k].value);
+        EXPECT_EQ(first_row(t, "Match Info").value("Match Property", ""), kTerms[k].property);
+        EXPECT_EQ(first_row(t, "Match Info").value("Match Value", ""), kTerms[k].value);
         if (kTerms[k].set == nullptr) {
-            EXPECT_FALSE(t.contains("Set Info") && t["Set Info"].is_array()) << t.dump();
+            EXPECT_TRUE(table(t, "Set Info").empty()) << t.dump();
             continue;
         }
-        ASSERT_TRUE(t.contains("Set Info") && t["Set Info"].size() == 1u) << t.dump(); /* the community set is reported */
-        EXPECT_EQ(t["Set Info"][0].value("Set Attribute", ""), kTerms[k].set);
-        EXPECT_EQ(t["Set Info"][0].value("Set Operation", ""), kTerms[k].operation);
-        EXPECT_EQ(t["Set Info"][0].value("Set Value", ""), kTerms[k].set_value);
+        ASSERT_EQ(table(t, "Set Info").size(), 1u) << t.dump(); /* the community set is reported */
+        EXPECT_EQ(first_row(t, "Set Info").value("Set Attribute", ""), kTerms[k].set);
+        EXPECT_EQ(first_row(t, "Set Info").value("Set Operation", ""), kTerms[k].operation);
+        EXPECT_EQ(first_row(t, "Set Info").value("Set Value", ""), kTerms[k].set_value);
     }
-    const json *out = row_named(routing["Route Map Configuration"], "Map Label", "lv-out");
+    const json *out = row_named(table(routing, "Route Map Configuration"), "Map Label", "lv-out");
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ((*out)["Map Configuration"].size(), 1u) << "the clause matching an AS-path list is left out";
+    EXPECT_EQ(table(*out, "Map Configuration").size(), 1u) << "the clause matching an AS-path list is left out";
 
     /* the one-line forms: a clause made, then a setting of it */
-    const json *one = row_named(routing["Route Map Configuration"], "Map Label", "lv-one");
+    const json *one = row_named(table(routing, "Route Map Configuration"), "Map Label", "lv-one");
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ((*one)["Map Configuration"][0]["Match Info"][0].value("Match Value", ""), "2") << one->dump();
-    EXPECT_EQ((*one)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "40") << one->dump();
+    EXPECT_EQ(first_row(first_row(*one, "Map Configuration"), "Match Info").value("Match Value", ""), "2") << one->dump();
+    EXPECT_EQ(first_row(first_row(*one, "Map Configuration"), "Set Info").value("Set Value", ""), "40") << one->dump();
 
-    const json &rules = routing["Route Import/Export"];
+    const json &rules = table(routing, "Route Import/Export");
     ASSERT_EQ(rules.size(), 1u) << rules.dump();
     EXPECT_EQ(rules[0].value("Route Map", ""), "lv-out");
 
@@ -347,10 +358,10 @@ TEST(ScreenosE2E, VirtualRouterRouteMapsMatchTheirOwnAccessLists) {
           "46: export-to vrouter untrust-vr: left out: route map lv-nope is not defined in virtual router trust-vr, and "
           "ScreenOS attaches no route map it does not hold, so no route is exported by this rule"})
         EXPECT_NE(std::find(reports.begin(), reports.end(), expected), reports.end()) << expected << "\n" << r.err;
-    const json &bgp = (*trust)["IP Routing Protocols"][0]["BGP Parameters"][0];
-    const json *nope = row_named(bgp["Neighbors"], "IP Address", "203.0.113.134");
+    const json &bgp = first_row(first_row(*trust, "IP Routing Protocols"), "BGP Parameters");
+    const json *nope = row_named(table(bgp, "Neighbors"), "IP Address", "203.0.113.134");
     ASSERT_NE(nope, nullptr);
-    const json policies = (*nope)["Neighbor Properties"][0].value("Routing Policies", json::array());
+    const json policies = first_row(*nope, "Neighbor Properties").value("Routing Policies", json::array());
     EXPECT_TRUE(!policies.is_array() || policies.empty()) << nope->dump();
 }
 
@@ -363,12 +374,14 @@ TEST(ScreenosE2E, VirtualRouterRedistributionsAndRipInterfaceMaps) {
     ASSERT_TRUE(test_support::ran_cleanly(r));
     const json *fw = node_named(r.model, "lv-ns-redist");
     ASSERT_NE(fw, nullptr);
-    const json *trust = row_named((*fw)["attributes"]["Netscreen Parameters"][0]["Virtual Routers"], "Name", "trust-vr");
+    const json *trust =
+        row_named(table(first_row(attributes(*fw), "Netscreen Parameters"), "Virtual Routers"), "Name", "trust-vr");
     ASSERT_NE(trust, nullptr);
-    const json &protocols = (*trust)["IP Routing Protocols"][0];
-    const json &ospf = protocols["OSPF Parameters"][0]["Processes"][0]["Process Parameters"][0];
-    const json &rip = protocols["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
-    const json &bgp = protocols["BGP Parameters"][0]["Address Family Parameters"][0]["Address Family Properties"][0];
+    const json &protocols = first_row(*trust, "IP Routing Protocols");
+    const json &ospf = first_row(first_row(first_row(protocols, "OSPF Parameters"), "Processes"), "Process Parameters");
+    const json &rip = first_row(first_row(first_row(protocols, "RIP Parameters"), "Process Parameters"), "Process Parameters");
+    const json &bgp =
+        first_row(first_row(first_row(protocols, "BGP Parameters"), "Address Family Parameters"), "Address Family Properties");
     const struct {
         const char *name;
         const json &process;
@@ -381,13 +394,13 @@ TEST(ScreenosE2E, VirtualRouterRedistributionsAndRipInterfaceMaps) {
     };
     for (const auto &row : kRows) {
         SCOPED_TRACE(row.name);
-        const json sources = row.process["Redistribution"][0]["Routing Protocols"][0];
+        const json sources = first_row(first_row(row.process, "Redistribution"), "Routing Protocols");
         if (row.map == nullptr) {
             EXPECT_FALSE(sources.contains(row.source)) << sources.dump();
             continue;
         }
         ASSERT_TRUE(sources.contains(row.source)) << sources.dump();
-        const json &s = sources[row.source][0];
+        const json &s = first_row(sources, row.source);
         EXPECT_EQ(s.value("Redistribution", ""), "Enabled");
         EXPECT_EQ(s.value("Route Map / Route Policy", ""), row.map);
         if (row.subnets != nullptr) {
@@ -395,11 +408,11 @@ TEST(ScreenosE2E, VirtualRouterRedistributionsAndRipInterfaceMaps) {
         }
     }
 
-    const json *lan = row_named(protocols["RIP Parameters"][0]["Interface Information"], "Name", "ethernet0/1");
+    const json *lan = row_named(table(first_row(protocols, "RIP Parameters"), "Interface Information"), "Name", "ethernet0/1");
     ASSERT_NE(lan, nullptr);
-    EXPECT_EQ((*lan)["Route Filters"], json::parse(R"([{"Receive Filter": "rd-static"}])")) << lan->dump();
+    EXPECT_EQ(table(*lan, "Route Filters"), json::parse(R"([{"Receive Filter": "rd-static"}])")) << lan->dump();
 
-    const json *peer = row_named(protocols["BGP Parameters"][0]["Neighbors"], "IP Address", "203.0.113.138");
+    const json *peer = row_named(table(first_row(protocols, "BGP Parameters"), "Neighbors"), "IP Address", "203.0.113.138");
     ASSERT_NE(peer, nullptr);
     EXPECT_EQ(peer->dump().find("\"Weight\""), std::string::npos) << "no weight was configured: " << peer->dump();
 

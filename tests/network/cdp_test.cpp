@@ -324,6 +324,18 @@ TEST_F(CdpInferTest, SwitchTowardsDeviceNotImported) {
     Rtr_Ma_File_State_Destroy(s);
 }
 
+// A neighbour name that is its domain part alone (".corp") has no shorter name: the link goes to
+// the name whole, and none to an empty name.
+TEST_F(CdpInferTest, NameThatIsAllDomainKeepsOneLink) {
+    device(state, "sw1", 2, {{"Fa0/1", -1}}, 0);
+    Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "sw1;Fa0/1", neighbour(".corp;Gi0/3"));
+    RtrT_Ma_File_State *s = infer();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(Rtr_Ma_File_State_Link_Count_Get(s), 1);
+    EXPECT_EQ(link_text(s, 0), "sw1 Fa0/1 -> _corp Gi0/3 @100000000 cdp");
+    Rtr_Ma_File_State_Destroy(s);
+}
+
 // A neighbour known by its serial number: resolved to the imported device the serial-number
 // table names; towards a device not imported the serial name is used whole (the domain length was
 // counted on the reported name, not on it).

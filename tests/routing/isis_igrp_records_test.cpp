@@ -95,6 +95,12 @@ TEST_F(IsisRecords, DestroyReleasesEverythingTheInstanceHolds) {
     in->spf_level_1->prefix_priority_access_list = prg_string_copy("acl");
     in->redistribution_limit =
         static_cast<RtrT_ISIS_Redistribution_Limit *>(prg_mem_alloc(sizeof(RtrT_ISIS_Redistribution_Limit)));
+    /* an address family with the texts it owns: its default route's policy and the access list
+     * of its route propagation */
+    RtrT_ISIS_Address_Family *af = Rtr_ISIS_Address_Family_Create(RTRC_DEFAULT_VALUES_NONE);
+    af->default_originate_policy = prg_string_copy("ORIG");
+    af->propagation_access_list = prg_string_copy("LEAK");
+    prg_list_insert(in->address_families, af, PRGC_LISTPOS_TAIL);
     Rtr_ISIS_Instance_Destroy(in);
     Rtr_ISIS_Instance_Destroy(nullptr);
 }

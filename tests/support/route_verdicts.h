@@ -18,7 +18,8 @@
  * guessed.
  *
  * Beside the verdict, the route's attributes as the map leaves it (local preference, metric,
- * tag, weight, communities, next hop, AS-path prepends, origin): the "Set Info" rows of each
+ * tag, weight, communities, next hop, AS-path prepends, origin, and every other attribute a set
+ * names, by its value): the "Set Info" rows of each
  * term that took the route, in order, then the map's "Default Set Info" where no term decided.
  * A "Next Term" term's sets change the route the terms after it match, as the model applies
  * them; a term testing a property an earlier term changed past what the evaluator can follow
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -125,6 +127,11 @@ struct Attributes {
     /* the route's communities: "own" and then each change in order ("=A B", "+A", "-LIST") */
     std::vector<std::string> communities{"own"};
     std::string prepended; /* AS numbers prepended, the last prepend first */
+    /* every other attribute a set names (metric type, preference, extended communities,
+     * damping, the interface and default next hop of policy routing ...), by its "Set
+     * Attribute": its value, after the operation when that is no plain set; extended
+     * communities like communities ("own +A -B", or "=A") */
+    std::map<std::string, std::string> others;
 
     std::string text() const {
         std::string out;
@@ -142,6 +149,7 @@ struct Attributes {
         add("next-hop", next_hop);
         add("prepend", prepended);
         add("origin", origin);
+        for (const auto &[name, value] : others) add(name.c_str(), value);
         return out.empty() ? "(the route's own)" : out;
     }
 };
@@ -154,9 +162,7 @@ inline Attributes attributes_of(const Route &r) {
     return a;
 }
 
-/* Applies one change; false (with why) for a change the evaluator does not read. Attributes
- * it does not compare (extended communities, damping, interfaces, preference ...) change
- * nothing. */
+/* Applies one change; false (with why) for a change the evaluator does not read. */
 inline bool apply_change(Attributes &a, const Change &c, std::string &why) {
     static const std::set<std::string> kOthers = {"Interface Name",
                                                   "Default Interface Name",
@@ -174,7 +180,14 @@ inline bool apply_change(Attributes &a, const Change &c, std::string &why) {
                                                   "IP ToS",
                                                   "Extcommunity",
                                                   "Metric Type"};
-    if (kOthers.count(c.attribute) != 0) return true;
+    if (kOthers.count(c.attribute) != 0) {
+        std::string &v = a.others[c.attribute];
+        if (c.attribute == "Extcommunity" && (c.operation == "Add To [+=]" || c.operation == "Subtract From [-=]"))
+            v = (v.empty() ? std::string("own") : v) + (c.operation == "Add To [+=]" ? " +" : " -") + c.value;
+        else if (c.attribute == "Extcommunity") v = "=" + c.value;
+        else v = (c.operation.empty() || c.operation == "Set As [=]" ? std::string() : c.operation + " ") + c.value;
+        return true;
+    }
     const auto number = [&](Number &n) {
         const bool digits =
             !c.value.empty() && c.value.size() <= 10 && c.value.find_first_not_of("0123456789") == std::string::npos;

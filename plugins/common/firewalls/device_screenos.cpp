@@ -6,6 +6,7 @@
  * logged as an issue with its line; statements of other features are passed over. */
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,11 +37,13 @@ struct PredefinedService {
     int32_t protocol, low, high, icmp_type;
 };
 constexpr PredefinedService kPredefinedServices[] = {
-    {"BGP", 6, 179, 179, -1},  {"DNS", 17, 53, 53, -1},      {"DNS", 6, 53, 53, -1},     {"FTP", 6, 21, 21, -1},
-    {"GRE", 47, -1, -1, -1},   {"HTTP", 6, 80, 80, -1},      {"HTTPS", 6, 443, 443, -1}, {"ICMP-ANY", 1, -1, -1, -1},
-    {"IKE", 17, 500, 500, -1}, {"IMAP", 6, 143, 143, -1},    {"LDAP", 6, 389, 389, -1},  {"MAIL", 6, 25, 25, -1},
-    {"OSPF", 89, -1, -1, -1},  {"PING", 1, -1, -1, 8},       {"POP3", 6, 110, 110, -1},  {"SMTP", 6, 25, 25, -1},
-    {"SSH", 6, 22, 22, -1},    {"SYSLOG", 17, 514, 514, -1}, {"TELNET", 6, 23, 23, -1},  {"TFTP", 17, 69, 69, -1},
+    {"BGP", 6, 179, 179, -1},     {"DNS", 17, 53, 53, -1},     {"DNS", 6, 53, 53, -1},     {"FINGER", 6, 79, 79, -1},
+    {"FTP", 6, 21, 21, -1},       {"GOPHER", 6, 70, 70, -1},   {"GRE", 47, -1, -1, -1},    {"HTTP", 6, 80, 80, -1},
+    {"HTTPS", 6, 443, 443, -1},   {"ICMP-ANY", 1, -1, -1, -1}, {"IKE", 17, 500, 500, -1},  {"IMAP", 6, 143, 143, -1},
+    {"LDAP", 6, 389, 389, -1},    {"MAIL", 6, 25, 25, -1},     {"NBDS", 17, 138, 138, -1}, {"NBNAME", 17, 137, 137, -1},
+    {"NNTP", 6, 119, 119, -1},    {"OSPF", 89, -1, -1, -1},    {"PING", 1, -1, -1, 8},     {"POP3", 6, 110, 110, -1},
+    {"PPTP", 6, 1723, 1723, -1},  {"RIP", 17, 520, 520, -1},   {"SMTP", 6, 25, 25, -1},    {"SSH", 6, 22, 22, -1},
+    {"SYSLOG", 17, 514, 514, -1}, {"TELNET", 6, 23, 23, -1},   {"TFTP", 17, 69, 69, -1},
 };
 
 ScreenosServiceMember predefined_member(const PredefinedService &p) {
@@ -1160,12 +1163,24 @@ private:
     }
 
     /* The route access lists once the file is read: an entry written again with its list's
-     * sequence number replaces the first, and each list's entries go in sequence order. */
+     * sequence number replaces the first (reported), and each list's entries go in sequence
+     * order. */
     void route_acls_settle() {
-        std::set<std::tuple<std::size_t, std::string, int64_t>> seen;
+        std::map<std::tuple<std::size_t, std::string, int64_t>, int32_t> seen; /* an entry: the line that holds it */
         std::vector<RouteAcl> kept;
-        for (auto it = route_acls_.rbegin(); it != route_acls_.rend(); ++it)
-            if (it->sequence < 0 || seen.emplace(it->vr, it->st.name, it->sequence).second) kept.push_back(std::move(*it));
+        for (auto it = route_acls_.rbegin(); it != route_acls_.rend(); ++it) {
+            if (it->sequence < 0) {
+                kept.push_back(std::move(*it));
+                continue;
+            }
+            const auto [later, added] = seen.try_emplace({it->vr, it->st.name, it->sequence}, it->st.line);
+            if (added) kept.push_back(std::move(*it));
+            else
+                text::add_issue(cfg_, it->st.where + " " + std::to_string(it->sequence),
+                                "replaced: the entry of line " + std::to_string(later->second) +
+                                    " has its sequence number, and the device keeps that one",
+                                it->st.line);
+        }
         std::reverse(kept.begin(), kept.end());
         std::stable_sort(kept.begin(), kept.end(), [](const RouteAcl &a, const RouteAcl &b) { return a.sequence < b.sequence; });
         for (RouteAcl &e : kept) cfg_.screenos.vrouters[e.vr].route_acls.lists.push_back(std::move(e.st));
@@ -1841,6 +1856,8 @@ private:
             predefined_members(name, members);
             group_ports(g, members);
             groups.push_back(std::move(g));
+            /* a file that names predefined services alone still has the groups its policies name */
+            cfg_.pix.present = true;
         }
     }
 

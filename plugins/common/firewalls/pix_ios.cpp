@@ -29,11 +29,12 @@ using text::Words;
 
 using text::Named;
 
-/* Protocol names of firewall access lists; "ip" takes the record family's IP code. */
-constexpr Named kPixProtocols[] = {{"ip", 135},  {"icmp", 1},  {"igmp", 2},   {"tcp", 6},    {"udp", 17},
-                                   {"gre", 47},  {"esp", 50},  {"ah", 51},    {"ahp", 51},   {"eigrp", 88},
-                                   {"ospf", 81}, {"pim", 103}, {"icmp6", 58}, {"sctp", 132}, {"ipinip", 4},
-                                   {"igrp", 9},  {"nos", 94},  {"pcp", 108},  {"snp", 109},  {"ipsec", 50}};
+/* Protocol names of firewall access lists; "ip" takes the record family's IP code, the others
+ * their IP protocol numbers, which the firewall's entries keep as they are ("pptp" is GRE). */
+constexpr Named kPixProtocols[] = {{"ip", 135},   {"icmp", 1},   {"igmp", 2},   {"tcp", 6},    {"udp", 17},  {"gre", 47},
+                                   {"esp", 50},   {"ah", 51},    {"ahp", 51},   {"eigrp", 88}, {"ospf", 89}, {"pim", 103},
+                                   {"icmp6", 58}, {"sctp", 132}, {"ipinip", 4}, {"igrp", 9},   {"nos", 94},  {"pcp", 108},
+                                   {"snp", 109},  {"ipsec", 50}, {"pptp", 47}};
 
 /* Port names a firewall writes in place of numbers. */
 constexpr Named kPixPorts[] = {{"aol", 5190},

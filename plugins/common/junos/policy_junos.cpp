@@ -89,9 +89,10 @@ using Line = JunosPolicyLine;
 using Op = JunosPolicyLine::Op;
 
 using text::Named;
-constexpr Named kProtocols[] = {{"icmp", 1},   {"igmp", 2},  {"ipip", 4},  {"tcp", 6},    {"egp", 8},
-                                {"udp", 17},   {"rsvp", 46}, {"gre", 47},  {"esp", 50},   {"ah", 51},
-                                {"icmp6", 58}, {"ospf", 89}, {"pim", 103}, {"vrrp", 112}, {"sctp", 132}};
+constexpr Named kProtocols[] = {{"icmp", 1},     {"igmp", 2},  {"ipip", 4},     {"tcp", 6},       {"egp", 8},
+                                {"udp", 17},     {"ipv6", 41}, {"routing", 43}, {"fragment", 44}, {"rsvp", 46},
+                                {"gre", 47},     {"esp", 50},  {"ah", 51},      {"icmp6", 58},    {"no-next-header", 59},
+                                {"dstopts", 60}, {"ospf", 89}, {"pim", 103},    {"vrrp", 112},    {"sctp", 132}};
 constexpr Named kIcmpTypes[] = {
     {"echo-reply", 0},           {"unreachable", 3},     {"source-quench", 4},  {"redirect", 5},           {"echo-request", 8},
     {"router-advertisement", 9}, {"router-solicit", 10}, {"time-exceeded", 11}, {"parameter-problem", 12}, {"timestamp", 13},
