@@ -648,9 +648,14 @@ private:
         else if (kw(w, 0, "ikev2") && (kw(w, 1, "local-authentication") || kw(w, 1, "remote-authentication"))) i = 2;
         if (!kw(w, i, "pre-shared-key")) return text::kNotModelled; /* trust points, keepalives, peer checks ... */
         ++i;
-        if (i + 1 < w.size() && (w[i] == "0" || w[i] == "8")) ++i; /* the key's form: clear, encrypted */
+        bool encrypted = false; /* the key's form: 0 clear, 8 encrypted */
+        if (i + 1 < w.size() && (w[i] == "0" || w[i] == "8")) encrypted = w[i++] == "8";
         if (i >= w.size()) return "missing key";
         if (i + 1 < w.size()) return "unexpected words after the key";
+        if (encrypted) {
+            store(peer.auth, 3);
+            return kEncryptedPreSharedKey;
+        }
         if (!peer.key.empty() && peer.key != w[i]) return "a second pre-shared key of the peer has no place in the model";
         peer.key.assign(w[i]);
         store(peer.auth, 3);
