@@ -538,6 +538,7 @@ void read_ios(DeviceConfig &cfg) {
     switch_ports_read(cfg);
     read_process_statements(cfg);
     distribute_lists_undefined_settle(cfg);
+    mc_ios_lists_settle(cfg);
     legacy_srb_settle(cfg);
     route_map_references_undefined(cfg);
     route_policy_references_undefined(cfg);
