@@ -90,7 +90,8 @@ int statements_reported() {
         const std::string_view first = e->lines[0];
         int n = 0;
         if (first.find(": A statement not read in file") != std::string_view::npos ||
-            first.find(": Skipped a malformed statement in file") != std::string_view::npos) {
+            first.find(": Skipped a malformed statement in file") != std::string_view::npos ||
+            first.find(": A malformed statement read in file") != std::string_view::npos) {
             n = 1;
             if (e->line_count > 2) std::sscanf(e->lines[2], "The statement occurs %d times", &n);
         } else if (std::sscanf(e->lines[0], "Device Configuration Import : Skipped %d more statements", &n) == 1 ||

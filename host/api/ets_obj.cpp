@@ -1255,7 +1255,8 @@ enum class PrintScope { every, held };
 // host gives it a row per port of the node, named by the port, whatever the node runs.
 enum class PrintDepth { node, section_row, nested };
 
-static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth);
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth,
+                        bool secret_rows = false);
 static bool row_holds_value(const Row &row, const CompoundDef &def);
 
 // Whether a cell holds a value: a plain value or a table's symbol, or a table with a row that
@@ -1355,7 +1356,8 @@ static std::string plain_text(const Value &v, const AttrDef *ad) {
 }
 
 // Secrets are not shown in clear: a text in a column named "Password" (or "... Password"),
-// "Key" (a RADIUS key) or an IPsec "Authentication Key"/"Encryption Key" is printed masked; the
+// "Key" (a RADIUS key) or an IPsec "Authentication Key"/"Encryption Key", and every text of the
+// rows of a table named "Key" (the RADIUS settings' key and its type), is printed masked; the
 // model keeps it as the file gave it.
 static bool secret_column(std::string_view name) {
     return name == "Password" || (name.size() > 9 && name.substr(name.size() - 9) == " Password") || name == "Key" ||
@@ -1375,7 +1377,7 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (!shown(v, &ad, scope, depth)) continue;
         std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
         if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
-        else print_value(f, v, &ad, indent, scope, depth);
+        else print_value(f, v, &ad, indent, scope, depth, ad.name == "Key");
     }
     for (const ExtraCell &e : row.extra()) {
         const std::string &name = e.name();
@@ -1383,14 +1385,14 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
         if (scope == PrintScope::held && !holds_value(v)) continue;
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
         if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
-        else print_value(f, v, nullptr, indent, scope, depth);
+        else print_value(f, v, nullptr, indent, scope, depth, name == "Key");
     }
 }
 
 // One row of a table: its set plain cells on the row's own line (what names the row first, then
 // its status and its address with the mask), its compound cells below it, indented.
 static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, size_t index, int indent, PrintScope scope,
-                            PrintDepth depth) {
+                            PrintDepth depth, bool secret_rows) {
     struct Cell {
         const std::string *name;
         const Value *value;
@@ -1429,26 +1431,29 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
         if (const TableRef t = table_of(c.value)) line += t.symbol().str();
+        else if (secret_rows && c.value->is_text()) line += "\"********\"";
         else line += shown_text(*c.value, c.ad, *c.name);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }
     std::fprintf(f, "%*s[%zu]%s\n", indent, "", index, line.c_str());
     for (const Cell &c : nested) {
         std::fprintf(f, "%*s%s", indent + 2, "", c.name->c_str());
-        print_value(f, *c.value, c.ad, indent + 2, scope, depth);
+        print_value(f, *c.value, c.ad, indent + 2, scope, depth, *c.name == "Key");
     }
 }
 
 // A cell's value after its name: a plain value or a symbol on the line, a table's rows below it;
 // `depth` is where the cell stands.
-static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth) {
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent, PrintScope scope, PrintDepth depth,
+                        bool secret_rows) {
     if (const TableRef t = table_of(&v)) {
         if (!t.symbol().empty()) {
             std::fprintf(f, " = %s\n", t.symbol().c_str());
             return;
         }
         std::fprintf(f, " (%zu row%s)\n", t.size(), t.size() == 1 ? "" : "s");
-        for (size_t i = 0; i < t.size(); ++i) print_table_row(f, *t[i], *t.def(), i, indent + 2, scope, below(depth));
+        for (size_t i = 0; i < t.size(); ++i)
+            print_table_row(f, *t[i], *t.def(), i, indent + 2, scope, below(depth), secret_rows);
         return;
     }
     std::fprintf(f, " = %s\n", plain_text(v, ad).c_str());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
@@ -26,6 +27,16 @@
 #include "vos_file.h"
 
 namespace {
+
+/* A line of the current run's summary that names a configlet applied to a base configuration:
+ * the list (the summary's configlet lines, or the lines a dialog shows) and its place there. */
+struct SummaryConfigletLine {
+    std::string base, cgt;
+    PrgT_List *list;
+    int32_t index;
+    bool shown;
+};
+std::vector<SummaryConfigletLine> summary_configlet_lines;
 
 const char *const kCandidateTypes[] = {
     "router", "firewall", "router switch", "switch", "multi-service switch", "multi-module switch"};
@@ -185,37 +196,11 @@ PrgT_String_Hash_Table *rgc_cgt_scan_network(void) noexcept {
 
 PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) noexcept {
     FIN("rgc_cgt_get_config_lptr_from_hostname_lptr (hostname_lptr)");
-    PrgT_String_Hash_Table *scan = rgc_cgt_scan_network();
-    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
-    EtsT_Obj_Handle top;
-    Ets_Topo_Top_Get(&top, model);
-    char stamp[1024] = "";
-    rtr_cgt_set_curr_time(stamp);
-    PrgT_List *paths = nullptr;
-    for (const char *key : rtr_list_of<const char>(hostname_lptr)) {
-        PrgT_List *pending = rgc_cgt_import_curr_configlets_for_config_get(key);
-        int32_t type = 0;
-        char *hostname = rgc_cgt_get_hostname_from_modified_hostname(key, &type);
-        const char *hname =
-            hostname && scan ? static_cast<const char *>(prg_string_hash_table_item_get(scan, hostname)) : nullptr;
-        prg_mem_free(hostname);
-        if (!hname) continue;
-        EtsT_Obj_Handle node;
-        Ets_Obj_From_Hname_Get(&node, top, hname);
-        if (Ets_Obj_Invalid(node)) continue;
-        char path[1024];
-        if (!rgc_cgt_node_config_path_get(node, type, path)) continue;
-        if (!paths) paths = prg_list_create();
-        if (paths) prg_list_insert(paths, prg_string_copy(path), PRGC_LISTPOS_TAIL);
-        rgc_cgt_configlet_info_from_attr_read(node, path);
-        for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(pending))
-            if (rec) rgc_cgt_import_curr_configlet_for_config_store(path, rec->config, stamp, type);
-    }
-    if (scan) prg_string_hash_table_free_proc(scan, prg_mem_free);
-    return paths;
+    return rgc_cgt_keys_resolve(hostname_lptr, nullptr);
 }
 
 PrgT_List *rgc_cgt_summary_start(void) noexcept {
+    summary_configlet_lines.clear();
     Rtr_Summary_Store_Old_Ptr();
     RtrT_Summary *summary = Rtr_Summary_Create();
     Rtr_Summary_Set(summary);
@@ -247,10 +232,35 @@ void rgc_cgt_summary_device_add(PrgT_List *lines, PrgT_List *shown, int32_t numb
     }
     for (int32_t k = 0; k < prg_list_size(cgts); ++k) {
         const char *path = rgc_cgt_config_name_nth_get(cgts, k);
-        if (path && std::strcmp(path, RGCC_CGT_NONE) == 0) std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_REMOVED);
+        const bool none = path && std::strcmp(path, RGCC_CGT_NONE) == 0;
+        if (none) std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_REMOVED);
         else std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_FILE_FMT, path ? path : "");
-        if (shown) prg_list_insert(shown, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-        if (lines) prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+        for (PrgT_List *list : {shown, lines}) {
+            if (!list) continue;
+            prg_list_insert(list, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+            if (none || !path) continue;
+            try {
+                summary_configlet_lines.push_back({config ? config : "", path, list, prg_list_size(list) - 1, list == shown});
+            } catch (...) {
+                // Out of memory: the line stays as written.
+            }
+        }
+    }
+}
+
+void rgc_cgt_summary_not_applied_mark(const char *base_config, const char *cgt_file) noexcept {
+    if (!base_config || !cgt_file) return;
+    const RtrT_Summary *current = Rtr_Summary_Access();
+    for (const SummaryConfigletLine &l : summary_configlet_lines) {
+        if (l.base != base_config || l.cgt != cgt_file) continue;
+        /* the run's summary may have taken another list (a web request's) */
+        if (!l.shown && (!current || current->configlet_lines != l.list)) continue;
+        char line[1200];
+        std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_NOT_APPLIED_FMT, cgt_file);
+        char *text = prg_string_copy(line);
+        if (!text) continue;
+        prg_mem_free(prg_list_remove(l.list, l.index));
+        prg_list_insert(l.list, text, l.index);
     }
 }
 
@@ -269,6 +279,7 @@ int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) 
         rgc_cgt_import_global_hash_table_reset();
         ran = 1;
     }
+    summary_configlet_lines.clear();
     prg_list_destroy(files_lptr, 1);
     return ran;
 }
@@ -276,13 +287,71 @@ int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) 
 void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto_import) noexcept {
     FIN("rtr_cgt_import_auto_import_proc_core (mapping_file, auto_import)");
     PrgT_List *keys = rgc_cgt_import_mapping_file(mapping_file);
-    PrgT_List *paths = rgc_cgt_get_config_lptr_from_hostname_lptr(keys);
+    std::vector<std::pair<std::string, std::string>> named;
+    PrgT_List *paths = rgc_cgt_keys_resolve(keys, &named);
+    /* An automated run's summary names each device it applies configlets to, with them, as the
+     * global dialog's does (that dialog has made its own before a run through a mapping file). */
+    if (auto_import && prg_list_size(paths) > 0) rgc_cgt_summary_devices_add(named);
     rgc_cgt_do_configlet_import(paths, auto_import);
     Dci_Brix_Configlet_Summary_Destroy();
     prg_list_destroy(keys, 1);
 }
 
 } // extern "C"
+
+PrgT_List *rgc_cgt_keys_resolve(PrgT_List *hostname_lptr, std::vector<std::pair<std::string, std::string>> *named) noexcept {
+    PrgT_String_Hash_Table *scan = rgc_cgt_scan_network();
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    EtsT_Obj_Handle top;
+    Ets_Topo_Top_Get(&top, model);
+    char stamp[1024] = "";
+    rtr_cgt_set_curr_time(stamp);
+    PrgT_List *paths = nullptr;
+    for (const char *key : rtr_list_of<const char>(hostname_lptr)) {
+        PrgT_List *pending = rgc_cgt_import_curr_configlets_for_config_get(key);
+        int32_t type = 0;
+        char *hostname = rgc_cgt_get_hostname_from_modified_hostname(key, &type);
+        const char *hname =
+            hostname && scan ? static_cast<const char *>(prg_string_hash_table_item_get(scan, hostname)) : nullptr;
+        const std::string host = hostname ? hostname : "";
+        prg_mem_free(hostname);
+        if (!hname) continue;
+        EtsT_Obj_Handle node;
+        Ets_Obj_From_Hname_Get(&node, top, hname);
+        if (Ets_Obj_Invalid(node)) continue;
+        char path[1024];
+        if (!rgc_cgt_node_config_path_get(node, type, path)) continue;
+        if (!paths) paths = prg_list_create();
+        if (paths) prg_list_insert(paths, prg_string_copy(path), PRGC_LISTPOS_TAIL);
+        if (named) {
+            try {
+                named->emplace_back(host, path);
+            } catch (...) {
+                // Out of memory: the summary leaves the device out.
+            }
+        }
+        rgc_cgt_configlet_info_from_attr_read(node, path);
+        for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(pending))
+            if (rec) rgc_cgt_import_curr_configlet_for_config_store(path, rec->config, stamp, type);
+    }
+    if (scan) prg_string_hash_table_free_proc(scan, prg_mem_free);
+    return paths;
+}
+
+void rgc_cgt_summary_devices_add(const std::vector<std::pair<std::string, std::string>> &named) noexcept {
+    PrgT_List *lines = rgc_cgt_summary_start();
+    std::unordered_set<std::string> listed;
+    int32_t number = 0;
+    for (const auto &[host, config] : named) {
+        try {
+            if (!listed.insert(config).second) continue; /* two keys of one configuration: once */
+        } catch (...) {
+            return;
+        }
+        if (prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(config.c_str())) == 0) continue;
+        rgc_cgt_summary_device_add(lines, nullptr, ++number, host.c_str(), config.c_str());
+    }
+}
 
 int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     FIN("rtr_cgt_import_auto_import_proc (task)");

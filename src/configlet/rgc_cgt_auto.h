@@ -9,6 +9,10 @@
 
 #include <stdint.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_export.h"
 #include "ets_auto.h"
@@ -51,6 +55,9 @@ RTR_API PrgT_List *rgc_cgt_summary_start(void) noexcept;
  * NULL for none); a configuration with no pending configlet adds nothing. */
 RTR_API void rgc_cgt_summary_device_add(PrgT_List *lines, PrgT_List *shown, int32_t number, const char *host,
                                         const char *config) noexcept;
+/* Marks the summary lines of the configlet `cgt_file` applied to `base_config` (those of the
+ * current run's summary and of the lines its dialog shows) as not applied. */
+void rgc_cgt_summary_not_applied_mark(const char *base_config, const char *cgt_file) noexcept;
 /* Runs the configlet import over the files (the list and its texts are always released); 1 when
  * a run was started, 0 for an empty or NULL list (after the "No Host Information" log entry). */
 RTR_API int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept;
@@ -60,5 +67,12 @@ RTR_API int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_
 RTR_API int32_t rgc_cgt_node_config_path_get(EtsT_Obj_Handle obj_handle, int32_t type, char *path) noexcept;
 
 } /* extern "C" */
+
+/* The configuration paths of the keys that resolve, as rgc_cgt_get_config_lptr_from_hostname_lptr
+ * gives them; each resolved key's host name and path into `named` too (NULL: none). */
+PrgT_List *rgc_cgt_keys_resolve(PrgT_List *hostname_lptr, std::vector<std::pair<std::string, std::string>> *named) noexcept;
+/* Makes a new summary the current one, naming each configuration of `named` (host name, path)
+ * that has configlets pending, once, with them, numbered from 1. */
+void rgc_cgt_summary_devices_add(const std::vector<std::pair<std::string, std::string>> &named) noexcept;
 
 #endif

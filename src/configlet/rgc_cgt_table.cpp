@@ -2,6 +2,11 @@
 #include "configlet/rgc_cgt_table.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "configlet/rgc_cgt_auto.h"
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
@@ -47,17 +52,69 @@ PrgT_List *rgc_cgt_import_curr_configlets_for_config_find(const char *base_confi
 }
 
 namespace {
-/* Configlets of the current run that the plugins noted as not applied. */
-int32_t rgc_cgt_not_applied = 0;
-} // namespace
 
-void rgc_cgt_import_configlet_result_note(const char *, int32_t applied) noexcept {
-    if (applied == 0) ++rgc_cgt_not_applied;
+/* The configlets of the current run that the plugins noted as not applied, with the base
+ * configuration each was read with. */
+struct NotApplied {
+    std::string base, cgt;
+};
+std::vector<NotApplied> rgc_cgt_not_applied;
+/* The base configurations whose run adds no configlet row. */
+std::unordered_set<std::string> rgc_cgt_rowless;
+
+bool same_configlets(PrgT_List *a, PrgT_List *b) {
+    if (prg_list_size(a) != prg_list_size(b)) return false;
+    int32_t i = 0;
+    for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(a)) {
+        const auto *other = rtr_list_at<const RgcT_Config_Info>(b, i++);
+        if (!rec || !other || rec->type != other->type || !rec->config || !other->config ||
+            std::strcmp(rec->config, other->config) != 0)
+            return false;
+    }
+    return true;
 }
 
-int32_t rgc_cgt_import_configlets_not_applied(void) noexcept { return rgc_cgt_not_applied; }
+/* The configlet leaves the path's pending list: the device did not take it, so its "Import
+ * Information" does not record it. */
+void pending_configlet_drop(const char *base_config, const char *cgt_file) {
+    RtrT_Cgt_Info *info = rgc_cgt_import_cgt_info_for_config_find(base_config);
+    if (!info || !info->cgt_lptr) return;
+    for (int32_t i = prg_list_size(info->cgt_lptr) - 1; i >= 0; --i) {
+        const auto *rec = rtr_list_at<const RgcT_Config_Info>(info->cgt_lptr, i);
+        if (rec && rec->config && std::strcmp(rec->config, cgt_file) == 0)
+            rgc_cgt_config_info_destroy(static_cast<RgcT_Config_Info *>(prg_list_remove(info->cgt_lptr, i)));
+    }
+    PrgT_List *last = info->last_import_ptr ? info->last_import_ptr->cgt_lptr : nullptr;
+    if (same_configlets(info->cgt_lptr, last)) rgc_cgt_rowless.insert(base_config);
+}
 
-void rgc_cgt_import_configlet_results_reset(void) noexcept { rgc_cgt_not_applied = 0; }
+} // namespace
+
+void rgc_cgt_import_configlet_result_note(const char *base_config, const char *cgt_file, int32_t applied) noexcept {
+    if (applied || !cgt_file) return;
+    try {
+        rgc_cgt_not_applied.push_back({base_config ? base_config : "", cgt_file});
+        if (base_config) pending_configlet_drop(base_config, cgt_file);
+    } catch (...) {
+        // Out of memory: the configlet stays recorded as the run gave it.
+    }
+    rgc_cgt_summary_not_applied_mark(base_config, cgt_file);
+}
+
+int32_t rgc_cgt_import_configlets_not_applied(void) noexcept { return static_cast<int32_t>(rgc_cgt_not_applied.size()); }
+
+int32_t rgc_cgt_import_configlet_not_applied_check(const char *cgt_file) noexcept {
+    if (!cgt_file) return 0;
+    for (const NotApplied &n : rgc_cgt_not_applied)
+        if (n.cgt == cgt_file) return 1;
+    return 0;
+}
+
+void rgc_cgt_import_configlet_results_reset(void) noexcept { rgc_cgt_not_applied.clear(); }
+
+int32_t rgc_cgt_import_adds_no_row(const char *base_config) noexcept {
+    return base_config && rgc_cgt_rowless.contains(base_config) ? 1 : 0;
+}
 
 PrgT_List *rgc_cgt_import_curr_configlets_for_config_get(const char *base_config) noexcept {
     RtrT_Cgt_Info *info = rgc_cgt_import_cgt_info_for_config_get(base_config);
@@ -163,6 +220,7 @@ void rgc_cgt_import_hash_table_value_free_proc(void *value_ptr) noexcept {
 }
 
 void rgc_cgt_import_global_hash_table_reset(void) noexcept {
+    rgc_cgt_rowless.clear();
     if (!RtrE_Cgt_Import_Hash_Table) return;
     prg_string_hash_table_free_proc(RtrE_Cgt_Import_Hash_Table, rgc_cgt_import_hash_table_value_free_proc);
     RtrE_Cgt_Import_Hash_Table = nullptr;

@@ -46,13 +46,22 @@ RTR_API RtrT_Cgt_Info *rgc_cgt_import_cgt_info_for_config_get(const char *base_c
 RTR_API RtrT_Cgt_Info *rgc_cgt_import_cgt_info_for_config_find(const char *base_config) noexcept;
 /* The pending configlets of the path, NULL when none; creates nothing. */
 RTR_API PrgT_List *rgc_cgt_import_curr_configlets_for_config_find(const char *base_config) noexcept;
-/* A configlet run's plugin notes whether the device of a base configuration took the configlet
- * `cgt_file`: `applied` 1 when at least one of its statements was read, 0 when none was. */
-RTR_API void rgc_cgt_import_configlet_result_note(const char *cgt_file, int32_t applied) noexcept;
+/* A configlet run's plugin notes whether the device of `base_config` took the configlet
+ * `cgt_file`: `applied` 1 when at least one of its statements was read, 0 when none was. A
+ * configlet not applied leaves the base configuration's pending list, so that the device's
+ * "Import Information" does not record it; when what is left is the last import's list, the run
+ * adds no configlet row (the device stays as it was), and the run's summary lines name it as
+ * not applied. */
+RTR_API void rgc_cgt_import_configlet_result_note(const char *base_config, const char *cgt_file, int32_t applied) noexcept;
 /* The configlets noted as not applied since the last reset (rgc_cgt_do_configlet_import resets
- * the count as a run starts). */
+ * them as a run starts). */
 RTR_API int32_t rgc_cgt_import_configlets_not_applied(void) noexcept;
+/* 1 when the configlet `cgt_file` was noted as not applied since the last reset, else 0. */
+RTR_API int32_t rgc_cgt_import_configlet_not_applied_check(const char *cgt_file) noexcept;
 RTR_API void rgc_cgt_import_configlet_results_reset(void) noexcept;
+/* 1 when the pending import of the path adds no configlet row: every configlet the run applies
+ * to it is one its last import applied, in the same order. */
+RTR_API int32_t rgc_cgt_import_adds_no_row(const char *base_config) noexcept;
 /* A new entry taking the list and the text as they are. */
 RTR_API RtrT_Cgt_Info *rgc_cgt_import_cgt_info_create(PrgT_List *lptr, char *time_stamp) noexcept;
 /* The pending configlets of the path (RgcT_Config_Info*), NULL when none. */

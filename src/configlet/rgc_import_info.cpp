@@ -220,6 +220,12 @@ void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char
     // Every import writes through here: a path without an entry has nothing to write, and looking
     // it up without creating it keeps ordinary runs from filling the table.
     RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_find(base_config);
+    // A run that applied no configlet beyond those of the last import adds no row: the rows of
+    // the earlier imports are written back as they were.
+    if (head && rgc_cgt_import_adds_no_row(base_config)) head = head->last_import_ptr;
+    // A pending list left empty (every configlet of the run was taken away or not applied) is
+    // the device's configlets all removed, as "NONE" is: no configlet row.
+    if (head && head->cgt_lptr && prg_list_size(head->cgt_lptr) == 0) return;
     int32_t chain = 0;
     for (RtrT_Cgt_Info *info = head; info && info->cgt_lptr; info = info->last_import_ptr) ++chain;
     if (chain == 0) return;

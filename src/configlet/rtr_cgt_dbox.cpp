@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "configlet/rgc_cgt_auto.h"
 #include "configlet/rgc_cgt_table.h"
+#include "configlet/rgc_import_info.h"
 #include "configlet/rtr_cgt_file.h"
+#include "configlet/rtr_cgt_messages.h"
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "ets_objlist.h"
 #include "vos.h"
+#include "vos_file.h"
 
 namespace {
 
@@ -37,6 +41,55 @@ Rgc_Device_Tree_Element_State *device_state_make(EtsT_Obj_Handle obj) {
     auto *device = new (std::nothrow) Rgc_Device_Tree_Element_State(nullptr, base, nullptr, RgcC_Tree_Elem_Device, obj);
     if (device) device->set_configs_lptr();
     return device;
+}
+
+/* A configlet file name next to the base configuration no file has yet: "BASE.SUFFIX.cgt", or
+ * "BASE.SUFFIX-N.cgt" (N from 2) when a run of the same second saved one, so that no saved
+ * configlet is overwritten. */
+std::string configlet_name_new(const char *base) {
+    char suffix[1024] = "";
+    rtr_cgt_set_curr_time_for_filename(suffix);
+    const std::string stem = std::string(base) + "." + suffix;
+    std::string name = stem + ".cgt";
+    for (int32_t n = 2; Vos_File_Verify(name.c_str()) == 1; ++n) name = stem + "-" + std::to_string(n) + ".cgt";
+    return name;
+}
+
+/* Writes the lines as a new configlet file of the base configuration and makes it the dialog's
+ * saved file (the state takes the lines); 1 when written. */
+int32_t configlet_save(RtrT_Cgt_Dbox_State *s, const char *base, PrgT_List *cmd_lptr) {
+    std::string name;
+    try {
+        name = configlet_name_new(base);
+    } catch (...) {
+        return 0;
+    }
+    if (!rtr_cgt_write_file(nullptr, name.c_str(), cmd_lptr)) return 0;
+    rtr_cgt_set_saved_file(s, name.c_str(), cmd_lptr);
+    char line[2200];
+    std::snprintf(line, sizeof line, RTRC_CGT_MSG_SAVED_FMT, name.c_str());
+    Ets_Msg_Warning(s->dbox_ptr, line, RTRC_CGT_MSG_SAVED_WHERE, nullptr);
+    return 1;
+}
+
+/* The configlets of the device's last configlet import stay applied, in their order, before the
+ * new one: each configuration file of the run is read with those of its kind, and the chosen one
+ * with the new configlet after them. The earlier imports are read from the node's "Import
+ * Information" into the chosen file's entry, so that their rows are written back below the new
+ * one's. */
+void configlets_record(Rgc_Device_Tree_Element_State *device, const RgcT_Config_Info *base,
+                       const RgcT_Config_Info *const (&others)[3], const char *saved, const char *stamp) {
+    rgc_cgt_configlet_info_from_attr_read(device->obj_handle, base->config);
+    PrgT_List *last = rgc_cgt_import_last_import_configlets_for_config_get(base->config);
+    const auto keep = [last, stamp](const RgcT_Config_Info *file) {
+        for (const RgcT_Config_Info *rec : rtr_list_of<const RgcT_Config_Info>(last))
+            if (rec && rec->config && rec->type == file->type && std::strcmp(rec->config, RGCC_CGT_NONE) != 0)
+                rgc_cgt_import_curr_configlet_for_config_store(file->config, rec->config, stamp, file->type);
+    };
+    keep(base);
+    rgc_cgt_import_curr_configlet_for_config_store(base->config, saved, stamp, base->type);
+    for (const RgcT_Config_Info *other : others)
+        if (other && other->config) keep(other);
 }
 
 void option_pressed(EtsT_Dbox *dbox, EtsT_Ctl *RtrT_Cgt_Dbox_State::*which) {
@@ -73,8 +126,18 @@ void rtr_cgt_dbox_free_state(RtrT_Cgt_Dbox_State *s) noexcept {
 
 int32_t rtr_cgt_get_base_config_filename(EtsT_Obj_Handle obj_handle, char *base_config_filename) noexcept {
     if (base_config_filename && rgc_cgt_node_config_path_get(obj_handle, 0, base_config_filename)) return 1;
-    const std::string line = RTRC_CGT_MSG_NO_BASE_CONFIG_1 + node_label(obj_handle) + RTRC_CGT_MSG_NO_BASE_CONFIG_2;
-    Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
+    try {
+        /* A file the node records whose stored copy (or, without copies, the file itself) is gone
+         * is named as such: the node does record a configuration. */
+        const std::vector<std::string> recorded = rgc_import_info_recorded_files(obj_handle, RTRC_IMPORT_INFO_CONFIGURATION);
+        const std::string line = recorded.empty()
+                                     ? RTRC_CGT_MSG_NO_BASE_CONFIG_1 + node_label(obj_handle) + RTRC_CGT_MSG_NO_BASE_CONFIG_2
+                                     : RTRC_CGT_MSG_BASE_CONFIG_GONE_1 + recorded.front() + RTRC_CGT_MSG_BASE_CONFIG_GONE_2 +
+                                           node_label(obj_handle) + RTRC_CGT_MSG_BASE_CONFIG_GONE_3;
+        Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
+    } catch (...) {
+        // Out of memory: no message.
+    }
     return 0;
 }
 
@@ -146,43 +209,38 @@ int32_t rtr_cgt_write_config_file(RtrT_Cgt_Dbox_State *s, PrgT_List *cmd_lptr, P
     rtr_cgt_set_curr_time(stamp);
     const int32_t kind = rtr_cgt_options_value_get(s);
     Rgc_Device_Tree_Element_State *device = s->device_state_ptr;
-    const char *base = nullptr;
-    const char *others[3] = {nullptr, nullptr, nullptr};
+    const RgcT_Config_Info *base = nullptr;
+    const RgcT_Config_Info *others[3] = {nullptr, nullptr, nullptr};
+    RgcT_Config_Info own = {0, device->full_path};
     if (device->configs_lptr) {
         int32_t n_others = 0;
         for (RgcT_Config_Info *rec : rtr_list_of<RgcT_Config_Info>(device->configs_lptr)) {
             if (!rec) continue;
-            if (rec->type == kind) base = rec->config;
-            else if (n_others < 3) others[n_others++] = rec->config;
+            if (rec->type == kind) base = rec;
+            else if (n_others < 3) others[n_others++] = rec;
         }
-    } else if (kind == 0) {
-        base = device->full_path;
+    } else if (kind == 0 && device->full_path) {
+        base = &own;
     }
-    if (!base) return 0;
+    if (!base || !base->config) return 0;
     if (!rtr_cgt_content_exist(cmd_lptr)) {
         Ets_Msg_Warning(nullptr, RTRC_CGT_EMPTY_WARNING, nullptr, nullptr);
         return 0;
     }
+    /* The lines saved last are applied from their file: Apply saves nothing again and says
+     * nothing of it (the file's "saved" message stands); Save pressed again says why it wrote
+     * nothing. */
+    const bool unchanged = s->saved_cmd_lptr && rtr_cgt_compare_lists(cmd_lptr, s->saved_cmd_lptr);
     int32_t written = 0;
-    if (rtr_cgt_write_config_file_check(s, cmd_lptr)) {
-        char suffix[1024] = "";
-        rtr_cgt_set_curr_time_for_filename(suffix);
-        char name[2100];
-        std::snprintf(name, sizeof name, "%s.%s.cgt", base, suffix);
-        if (rtr_cgt_write_file(nullptr, name, cmd_lptr)) {
-            rtr_cgt_set_saved_file(s, name, cmd_lptr);
-            char line[2200];
-            std::snprintf(line, sizeof line, RTRC_CGT_MSG_SAVED_FMT, name);
-            Ets_Msg_Warning(s->dbox_ptr, line, RTRC_CGT_MSG_SAVED_WHERE, nullptr);
-            written = 1;
-        }
-    }
-    // An unchanged configlet is applied from the file saved before; a failed write has none.
-    if (files_lptr && s->saved_file) {
-        prg_list_insert(files_lptr, prg_string_copy(base), PRGC_LISTPOS_TAIL);
-        rgc_cgt_import_curr_configlet_for_config_store(base, s->saved_file, stamp, kind);
-        for (const char *other : others)
-            if (other) prg_list_insert(files_lptr, prg_string_copy(other), PRGC_LISTPOS_HEAD);
+    if (!unchanged) written = configlet_save(s, base->config, cmd_lptr);
+    else if (!files_lptr) rtr_cgt_write_config_file_check(s, cmd_lptr);
+    // An unchanged configlet is applied from the file saved before; lines whose write failed
+    // have no file, and an older one of the dialog is not theirs.
+    if (files_lptr && s->saved_file && (unchanged || written)) {
+        prg_list_insert(files_lptr, prg_string_copy(base->config), PRGC_LISTPOS_TAIL);
+        configlets_record(device, base, others, s->saved_file, stamp);
+        for (const RgcT_Config_Info *other : others)
+            if (other && other->config) prg_list_insert(files_lptr, prg_string_copy(other->config), PRGC_LISTPOS_HEAD);
     }
     return written;
 }
@@ -285,10 +343,13 @@ void rtr_cgt_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     if (prg_list_size(files) > 0 && s->device_state_ptr)
         rgc_cgt_summary_device_add(rgc_cgt_summary_start(), nullptr, 1, s->device_state_ptr->hostname,
                                    rtr_list_tail<const char>(files));
+    /* the configlet this dialog applies (the file list and the table are released by the run) */
+    const std::string applied_file = s->saved_file ? s->saved_file : "";
     if (rgc_cgt_do_configlet_import(files, 0)) {
         /* "applied" only when the device took the configlet: a configlet none of whose
-         * statements was read is said to be not applied. */
-        const bool applied = rgc_cgt_import_configlets_not_applied() == 0;
+         * statements was read is said to be not applied (the device's earlier configlets, read
+         * again with it, are not this dialog's). */
+        const bool applied = rgc_cgt_import_configlet_not_applied_check(applied_file.c_str()) == 0;
         Ets_Msg_Confirm(dbox_ptr, RTRC_CGT_MSG_SUMMARY_CAPTION, applied ? RTRC_CGT_MSG_APPLIED : RTRC_CGT_MSG_NOT_APPLIED,
                         RTRC_CGT_MSG_SEE_LOG, nullptr);
         Ets_Dbox_Destroy(dbox_ptr);

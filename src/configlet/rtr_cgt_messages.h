@@ -17,6 +17,11 @@
 /* node label */
 #define RTRC_CGT_MSG_NO_BASE_CONFIG_1 "Device Configuration Import : No configuration file is recorded for the device "
 #define RTRC_CGT_MSG_NO_BASE_CONFIG_2 "; its configuration cannot take configlets."
+/* recorded file, node label */
+#define RTRC_CGT_MSG_BASE_CONFIG_GONE_1 "Device Configuration Import : The configuration file "
+#define RTRC_CGT_MSG_BASE_CONFIG_GONE_2 " recorded for the device "
+#define RTRC_CGT_MSG_BASE_CONFIG_GONE_3                                                                                          \
+    " is found neither as a stored copy nor at its recorded path; its configuration cannot take configlets."
 #define RTRC_CGT_MSG_SAME_AS_SAVED "This configlet file is not saved as this is same as current saved configlet file."
 /* file name; then the second line */
 #define RTRC_CGT_MSG_SAVED_FMT "The configlet file: %s is saved"
@@ -63,6 +68,8 @@
 #define RTRC_CGTG_SUMMARY_REMOVED "  -- Configlets removed"
 /* configlet path */
 #define RTRC_CGTG_SUMMARY_FILE_FMT "  -- %s"
+/* configlet path */
+#define RTRC_CGTG_SUMMARY_NOT_APPLIED_FMT "  -- %s: not applied, none of its statements was read"
 #define RTRC_CGTG_MSG_NOTHING_DONE_1 "This operation did not do anything because"
 #define RTRC_CGTG_MSG_NOTHING_DONE_2 "there was no change in the association between the configlets and the devices."
 #define RTRC_CGTG_MSG_MAPPING_NOT_WRITTEN "The configlet mapping file cannot be written:"

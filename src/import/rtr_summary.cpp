@@ -4,6 +4,7 @@
 #include "import/rtr_summary.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/rtr_device.h"
 #include "core/rtr_pool.h"
@@ -123,6 +124,7 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     prg_list_destroy(summary_ptr->dir_table, 1);
     rtr_text_list_destroy(&summary_ptr->backup_failures);
     rtr_text_list_destroy(&summary_ptr->reread_devices);
+    rtr_text_list_destroy(&summary_ptr->statement_reports);
     if (!summary_ptr->configlet_lines_external) rtr_text_list_destroy(&summary_ptr->configlet_lines);
     // A destroyed summary must not stay reachable through the module pointers.
     if (rtr_summary_current == summary_ptr) rtr_summary_current = nullptr;
@@ -345,6 +347,15 @@ void Rtr_Summary_Add_Inc_LSPs(const char *file_name_str) noexcept {
 }
 void Rtr_Summary_Add_No_VLAN_Info(const char *file_name_str) noexcept {
     rtr_summary_missing_add(&RtrT_Summary::no_vlan_devices, file_name_str);
+}
+void Rtr_Summary_Statement_Report_Add(const char *file_name_str, const char *report_str) noexcept {
+    if (!rtr_summary_current || !file_name_str || !report_str) return;
+    try {
+        const std::string text = std::string(file_name_str) + "\t" + report_str;
+        rtr_summary_text_append(&rtr_summary_current->statement_reports, text.c_str());
+    } catch (...) {
+        // Out of memory: the message window still shows the report.
+    }
 }
 
 // ---- counts -------------------------------------------------------------------------------------

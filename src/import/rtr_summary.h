@@ -111,6 +111,9 @@ typedef struct RtrT_Summary {
     PrgT_List *backup_failures;            /* owned texts: files whose backup copy failed */
     PrgT_List *reread_devices;             /* owned texts: the nodes a reimport of selected or modified
                                             * devices read again, by name, in the order read */
+    PrgT_List *statement_reports;          /* owned texts: every statement the message window reported
+                                            * (not read, malformed, read but not placed), those it
+                                            * folded into a count included, each as "FILE\tREPORT" */
 } RtrT_Summary;
 
 /* Skipped-file reasons for a file that is no regular file or is too large to read, beyond the
@@ -123,6 +126,10 @@ typedef struct RtrT_Summary {
 /* A configuration in a syntax of another vendor than the parser's (an IOS file in a folder
  * chosen for the Juniper plugin): the parser that passed it names itself. */
 #define RTRC_SUMMARY_SKIP_OTHER_VENDOR 26
+/* A file that holds no configuration (empty, or blanks and comments alone), and a text that is no
+ * configuration of a supported device (a README, notes); either parser may pass them. */
+#define RTRC_SUMMARY_SKIP_NO_CONFIGURATION 27
+#define RTRC_SUMMARY_SKIP_NOT_CONFIGURATION 28
 
 /* One skipped file, device, flow, link, PVC or LSP. Texts owned. */
 typedef struct RtrT_Summary_Skipped_File {
@@ -198,6 +205,9 @@ RTR_API void Rtr_Summary_Add_No_CDP(const char *file_name_str) noexcept;
 RTR_API void Rtr_Summary_Add_No_Version(const char *file_name_str) noexcept;
 RTR_API void Rtr_Summary_Add_Inc_LSPs(const char *file_name_str) noexcept;
 RTR_API void Rtr_Summary_Add_No_VLAN_Info(const char *file_name_str) noexcept;
+/* A statement of `file_name_str` the message window reports, as the summary lists it under its
+ * file ("Not read: line 4: ..."); kept in the current summary, nothing without one. */
+RTR_API void Rtr_Summary_Statement_Report_Add(const char *file_name_str, const char *report_str) noexcept;
 
 /* ---- counts (0 for NULL) ---- */
 RTR_API int32_t Rtr_Summary_Number_of_Imported_Devices(const RtrT_Summary *summary_ptr) noexcept;

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
@@ -333,6 +336,37 @@ void rtr_summary_print_to_file_missing(FILE *f, const PrgT_List *list, const cha
     rtr_summary_texts(f, list, line);
 }
 
+// Every statement the message window reported, under its file (files in the order of their first
+// report), so that the reports the window folded into a count past a file's first ones stay findable.
+void rtr_summary_print_to_file_statement_reports(const RtrT_Summary *s, FILE *f) noexcept {
+    if (!rtr_summary_has_entries(s->statement_reports)) return;
+    try {
+        std::vector<std::string_view> files;
+        std::unordered_map<std::string_view, std::vector<std::string_view>> by_file;
+        for (const char *text : rtr_list_of<const char>(s->statement_reports)) {
+            if (!text) continue;
+            const std::string_view entry = text;
+            const std::size_t tab = entry.find('\t');
+            const std::string_view file = tab == std::string_view::npos ? std::string_view() : entry.substr(0, tab);
+            auto [at, added] = by_file.try_emplace(file);
+            if (added) files.push_back(file);
+            at->second.push_back(tab == std::string_view::npos ? entry : entry.substr(tab + 1));
+        }
+        rtr_summary_put(f, "\n\nStatements Reported\n");
+        rtr_summary_put(f, "-------------------\n");
+        rtr_summary_put(f, "Every statement the message window reported, by file, those it counted past a file's first\n");
+        rtr_summary_put(f, "reports included.\n");
+        for (std::string_view file : files) {
+            const std::vector<std::string_view> &reports = by_file[file];
+            std::fprintf(f, "\nReported in file:\t%.*s (%zu report%s)\n", static_cast<int>(file.size()), file.data(),
+                         reports.size(), reports.size() == 1 ? "" : "s");
+            for (std::string_view r : reports) std::fprintf(f, "\t%.*s\n", static_cast<int>(r.size()), r.data());
+        }
+    } catch (...) {
+        // Out of memory while grouping: the section is left out; the message window has the reports.
+    }
+}
+
 void rtr_summary_print_to_file_import_options(const RtrT_Summary *s, FILE *f) noexcept {
     const bool server = s->server_import;
     const bool heading = s->ebgp_node_create == 1 || s->edge_lan_create == 1 || s->pvc_create == 1 ||
@@ -425,6 +459,10 @@ const char *rtr_summary_refused_file_text(int32_t reason) noexcept {
         return "\tFile skipped because it is a folder, not a regular file.\n";
     case RTRC_SUMMARY_SKIP_TOO_LARGE:
         return "\tFile skipped because it is larger than the import reads (64 MB).\n";
+    case RTRC_SUMMARY_SKIP_NO_CONFIGURATION:
+        return "\tFile skipped because it holds no configuration (it is empty, or holds blanks and comments alone).\n";
+    case RTRC_SUMMARY_SKIP_NOT_CONFIGURATION:
+        return "\tFile skipped because it is not a configuration file of a supported device.\n";
     default:
         return nullptr;
     }
@@ -772,7 +810,10 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
         std::fprintf(f, "Total time taken for import:\t%d minute%s %d second%s\n", seconds / 60, seconds / 60 == 1 ? "" : "s",
                      seconds % 60, seconds % 60 == 1 ? "" : "s");
     rtr_summary_put(f, "----------------------------------------------------\n");
-    if (configlet) return;
+    if (configlet) {
+        rtr_summary_print_to_file_statement_reports(s, f);
+        return;
+    }
     if (!s->server_import) {
         rtr_summary_print_to_file_missing(f, s->no_cdp_devices, "\n\nLayer 2 devices missing CDP information",
                                           "\n---------------------------------------", "\nDevice Name:\t%s\n");
@@ -800,4 +841,5 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
         for (const Entry *e : rtr_list_of<const Entry>(list))
             if (e) rtr_summary_print_to_file_skipped_file(s, f, e, flags);
     if (flags.separator && flags.multi_module) rtr_summary_multi_module_note(f);
+    rtr_summary_print_to_file_statement_reports(s, f);
 }

@@ -122,6 +122,9 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
     if (!in) return;
     rtr_row row(row_h);
     if (in->afi == 1 && in->safi == 2) row.symbol("Address Family", "IPv4 - Unicast");
+    /* a named process's multicast family: its own instance, named so that no reader takes it
+     * for the unicast one */
+    else if (in->afi == 1 && in->safi == 3) row.symbol("Address Family", "IPv4 - Multicast");
     row.text("VRF Name", in->vrf_name);
     rtr_attrs_compound params(row_h, "Address Family Parameters");
     if (!params.ok()) {

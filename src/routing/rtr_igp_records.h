@@ -138,7 +138,7 @@ typedef struct RtrT_EIGRP_Instance {
     PrgT_List *prefix_admin_weights; /* RtrT_Prefix_Admin_Weight, owned */
     char *vrf_name;                  /* owned (string category); NULL = global instance */
     int32_t afi;                     /* 1 = IPv4 */
-    int32_t safi;                    /* 2 = unicast */
+    int32_t safi;                    /* 2 = unicast, 3 = multicast */
     RtrT_EIGRP_Redistribution_Limit redistribution_limit;
     /* Names of the interfaces the instance runs on because it names them (an IOS-XR "interface"
      * block of the family, an NX-OS "ip router eigrp TAG"), not because a network covers them;

@@ -299,10 +299,14 @@ static void rtr_import_summary_prepare(RtrT_Start_Dbox_State *state, RtrT_Summar
     Rtr_Summary_Init(summary, start, state->mode, rtr_import_assist_files);
     Rtr_Summary_Set_Ma_Use(rtr_import_options.use_model_assistant);
     summary->tunnel_cloud_create = RtrE_Tunnel_Cloud_Create;
+    // A web request's automated configlet run fills the request's summary list; any other keeps
+    // the lines its automation wrote (the devices and the configlets applied to them).
     if (configlet && automated) {
-        if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
-        summary->configlet_lines = Dci_Brix_Configlet_Summary_List_Create();
-        summary->configlet_lines_external = 1;
+        if (PrgT_List *request_lines = Dci_Brix_Configlet_Summary_List_Create()) {
+            if (!summary->configlet_lines_external) prg_list_destroy(summary->configlet_lines, 1);
+            summary->configlet_lines = request_lines;
+            summary->configlet_lines_external = 1;
+        }
     }
 }
 

@@ -21,10 +21,10 @@ bool rtr_voip_gk_cluster_local(const RtrT_VoIP_GK_Zone_Cluster *cluster_ptr) noe
 
 /* A "Local Zone Configuration" row. */
 void rtr_attrs_config_voip_gk_local_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &row) noexcept {
-    row.text("Gatekeeper/Zone Name", zone_ptr->name)
-        .text("Domain Name", zone_ptr->domain_name)
-        .dotted("IP Address", zone_ptr->ip_address)
-        .integer_always("Port Number", zone_ptr->port)
+    row.text("Gatekeeper/Zone Name", zone_ptr->name).text("Domain Name", zone_ptr->domain_name);
+    /* a local zone given no address has none: 0.0.0.0 is none */
+    if (zone_ptr->ip_address != 0) row.dotted("IP Address", zone_ptr->ip_address);
+    row.integer_always("Port Number", zone_ptr->port)
         .text("Inbound Gatekeeper", zone_ptr->inbound_gatekeeper)
         .text("Outbound Gatekeeper", zone_ptr->outbound_gatekeeper);
 }

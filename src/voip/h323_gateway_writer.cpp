@@ -16,9 +16,10 @@ void rtr_attrs_config_voip_gateway_inf_gw_id(RtrT_VoIP_Gateway_Inf_GW_Id *id_ptr
         rtr_attrs_sub_table_fill<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(
             row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, rtr_bad_row::skip,
             [](RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk, rtr_row &r) {
-                r.text("H323 ID", gk->h323_id)
-                    .dotted("IP Address", gk->ip_address)
-                    .integer_always("Port Number", gk->port)
+                r.text("H323 ID", gk->h323_id);
+                /* a gatekeeper found by multicast has no address: 0.0.0.0 is none */
+                if (gk->ip_address != 0) r.dotted("IP Address", gk->ip_address);
+                r.integer_always("Port Number", gk->port)
                     .integer_always("Priority", gk->priority)
                     .enabled_disabled("Multicast Requests", gk->multicast_requests);
             });

@@ -1,5 +1,5 @@
-/* The codes of the gatekeeper records: the kind of a zone cluster, the node type of a static
- * alias mapping and what a bandwidth value limits. The values are stored in the records the
+/* The codes of the voice records: the kind of a zone cluster, the node type of a static alias
+ * mapping, what a bandwidth value limits and what a source interface binds. The values are stored in the records the
  * plugins fill, so they never change; each enum's comment names the field that holds it.
  * Constants only: the plugins' readers can use them too. */
 #ifndef PELLARIN_RTR_VOIP_CODES_H
@@ -31,5 +31,8 @@ enum : int32_t {
     RTR_VOIP_GK_BANDWIDTH_MAXIMUM = 4,
     RTR_VOIP_GK_BANDWIDTH_LAST = RTR_VOIP_GK_BANDWIDTH_MAXIMUM
 };
+
+/* What a SIP or MGCP source interface binds (RtrT_VoIP_SIP.bind_mode, RtrT_VoIP_MGCP.bind_mode). */
+enum : int32_t { RTR_VOIP_BIND_NOT_SET = 0, RTR_VOIP_BIND_ALL = 1, RTR_VOIP_BIND_CONTROL = 2, RTR_VOIP_BIND_MEDIA = 3 };
 
 #endif

@@ -83,7 +83,8 @@ if(CASE STREQUAL "full_then_merge")
   if(n EQUAL 1)
     file(READ ${summaries} summary)
     expect_match(summary "Total files skipped:[ \t]*1 " "one skipped file")
-    expect_match(summary "File name:[ \t]*[^\n]*notes[.]txt\n[ \t]*File skipped by Cisco parser" "the skipped file and its reason")
+    expect_match(summary "File name:[ \t]*[^\n]*notes[.]txt\n[ \t]*File skipped because it is not a configuration file of a supported device"
+                 "the skipped file and its reason")
   endif()
 
   # The run options reach the model and are saved with the project.

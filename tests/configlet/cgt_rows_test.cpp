@@ -235,8 +235,9 @@ std::vector<std::string> cgt_files(const fs::path &dir) {
 
 TEST_F(CgtNode, OneDeviceDialogSavesRefusesRepeatsAndApplies) {
     const std::string base = config("r1.cfg", 0);
-    // Save, save again unchanged (refused), empty (refused), then apply: the import gets the
-    // saved configlet (no plugin is loaded here, so the run stops at once with its log entry).
+    // Save, save again unchanged (refused, saying why), then apply: the import gets the saved
+    // configlet without a word against the save (no plugin is loaded here, so the run stops at
+    // once with its log entry).
     Ets_Dbox_Script_Queue("apply_configlets", "set area_cmd \"interface Loopback9\\n ip address 9.9.9.9 255.255.255.255\"\n"
                                               "click button_save\nclick button_save\nok\n");
     rtr_cgt_dbox_launch(r1_);
@@ -246,7 +247,7 @@ TEST_F(CgtNode, OneDeviceDialogSavesRefusesRepeatsAndApplies) {
     EXPECT_FALSE(Ets_Ctl_Is_Visible(Ets_Dbox_Ctl_Get(d, "button_l3"))) << "one configuration file: no options";
     EXPECT_EQ(Ets_Dbox_Block(d), ETSC_DBOX_CLOSED_OK);
     EXPECT_EQ(cgt_files(dir_ / "dci_backup_configs").size(), 1u) << "one file for two saves";
-    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("is same as current saved configlet file"), 2) << "save and apply";
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("is same as current saved configlet file"), 1) << "the second save only";
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The configlet file is applied to the device."), 1);
     ASSERT_GE(Ets_Auto_Log_Count(), 1);
     EXPECT_STREQ(Ets_Auto_Log_Heading_Get(0), "No Plugins Loaded");

@@ -1,8 +1,9 @@
 /* End to end for CatOS switches: `pellarin import` of the catos-campus example, a folder that
  * mixes CatOS, IOS and JunOS "set" files, then the saved project: each file read by its language,
  * the CatOS switches with their VLAN and port rows, "Management IP Parameters" with sc0 and me1,
- * the IP permit list and the session information; and a bad or cut CatOS file reported with its
- * file and line while the rest of the folder imports. */
+ * the IP permit list, the session information, the local users and the TACACS+ and RADIUS servers
+ * the sessions authenticate with; and a bad or cut CatOS file reported with its file and line
+ * while the rest of the folder imports. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -85,9 +86,40 @@ TEST(CatosE2E, MixedFolderWithCatosSwitches) {
     EXPECT_FALSE(session["Authorization Information"].empty());
     EXPECT_FALSE(session["Accounting Information"].empty());
 
+    // The local users (netops privileged, viewer at level 0) and local-user authentication.
+    const json &uac = a["Switch System Management Parameters"][0]["User Access Control"][0];
+    EXPECT_EQ(uac.value("Local User Authentication", ""), "Enabled") << uac.dump();
+    ASSERT_EQ(uac.value("Username Database", json::array()).size(), 2u) << uac.dump();
+    EXPECT_EQ(uac["Username Database"][0].value("Username", ""), "netops");
+    EXPECT_FALSE(uac["Username Database"][0].contains("Privilege Level")) << "15, the record's own";
+    EXPECT_EQ(uac["Username Database"][1].value("Privilege Level", -1), 0);
+    EXPECT_FALSE(uac.contains("Cisco Login Password")) << "saved hashed: no place";
+
+    // cat-acc1 authenticates Telnet with TACACS+: its servers, the primary one first, with the
+    // key and timeout; cat-dist authenticates with RADIUS.
+    const json &tac = a["Switch Security Parameters"][0]["TACACS+ Parameters"][0];
+    EXPECT_EQ(tac.value("Key", ""), "campus-tac-key");
+    EXPECT_EQ(tac.value("Directed Request", ""), "Disabled");
+    ASSERT_EQ(tac.value("Server Information", json::array()).size(), 2u) << tac.dump();
+    EXPECT_EQ(tac["Server Information"][0].value("Server Identifier", ""), "10.30.99.30");
+    EXPECT_EQ(tac["Server Information"][1].value("Server Identifier", ""), "10.30.99.31");
+    EXPECT_EQ(tac["Server Information"][1].value("Timeout", -1), 10);
+    const json &rad = (*dist)["attributes"]["Switch Security Parameters"][0]["RADIUS Parameters"][0];
+    ASSERT_EQ(rad.value("Server Information", json::array()).size(), 2u) << rad.dump();
+    const json &primary = rad["Server Information"][0];
+    EXPECT_EQ(primary.value("Server Identifier", ""), "10.30.99.41");
+    EXPECT_FALSE(primary.contains("Authentication Port")) << "1645, as configured";
+    EXPECT_EQ(primary.value("Deadtime", -1), 10);
+    EXPECT_FALSE(primary.contains("Dead Criteria")) << "CatOS has none";
+    EXPECT_EQ(rad["Server Information"][1].value("Authentication Port", -1), 1812) << "CatOS's own";
+    EXPECT_EQ(rad["Server Information"][1].value("Accounting Port", -1), 1813);
+
     // What the model has no place for is named with its file and line.
     EXPECT_NE(r.err.find("cat-acc1.cfg"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("set ntp: NTP and clock settings not read"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 17: set password: not read: the login password is saved hashed"), std::string::npos) << r.err;
+    for (const char *secret : {"$2$FMFQ", "$2$Xz7a", "campus-tac-key", "campus-rad-key"})
+        EXPECT_EQ(r.err.find(secret), std::string::npos) << "no secret in the log: " << secret;
 }
 
 TEST(CatosE2E, BadAndCutFilesAreReportedAndTheRestImports) {

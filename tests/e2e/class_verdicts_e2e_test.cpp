@@ -477,7 +477,8 @@ const std::vector<PoliceRow> &police_rows() {
         {"xr",
          {"police rate 10 mbps", " conform-action set dscp af21", " conform-action set precedence 2", " exceed-action drop"},
          Fate::reported,
-         "conform-action set precedence 2: the model holds one marking per policing stage: the stage transmits without this one",
+         "conform-action set precedence 2: a second marking of a policing stage has no place in the model (it holds one per "
+         "stage): the stage transmits without this one",
          1e7,
          false,
          -1,

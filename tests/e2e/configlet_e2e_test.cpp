@@ -94,6 +94,24 @@ int count(const std::string &text, const std::string &part) {
     return n;
 }
 
+/* Every run in one second, as scripted runs may be. */
+struct FixedClock {
+    FixedClock() { setenv("PELLARIN_FIXED_TIME", "2026-06-01 12:00:00", 1); }
+    ~FixedClock() { unsetenv("PELLARIN_FIXED_TIME"); }
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+};
+
+/* The texts of the summaries in `dir` whose names start with `project` and hold `marker`, by name. */
+std::map<std::string, std::string> summaries_of(const fs::path &dir, const std::string &project, const std::string &marker) {
+    std::map<std::string, std::string> found;
+    for (const auto &e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(project, 0) == 0 && name.find(marker) != std::string::npos) found[name] = read_file(e.path());
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter) {
@@ -102,7 +120,9 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
                             "set area_cmd \"interface Loopback77\\n ip address 10.77.77.1 255.255.255.255\"\n"
                             "click button_save\nok\n");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_TRUE(has(r.out, "is same as current saved configlet file")) << "apply after save reuses the saved file";
+    /* Apply after Save applies the saved file and says nothing that denies the save. */
+    EXPECT_EQ(count(r.out, "is saved"), 1) << r.out;
+    EXPECT_FALSE(has(r.out, "not saved")) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     auto shown = nodes("p.json", {"branch1", "branch2"});
     const std::string &b1 = shown["branch1"];
@@ -140,7 +160,91 @@ TEST_F(ConfigletE2E, ConfigletAfterAnEndFollowedByOtherLinesIsAppliedAndAnUnread
     ASSERT_EQ(unread.status, 0) << unread.out;
     EXPECT_TRUE(has(unread.out, "The configlet file is not applied to the device: none of its statements was read."))
         << unread.out;
-    EXPECT_TRUE(has(unread.out, "frobnicate the widget: no reader takes this statement")) << unread.out;
+    EXPECT_TRUE(has(unread.out, "frobnicate the widget: not read: the import does not know this statement")) << unread.out;
+    /* A run that applies nothing leaves the device as it was: the first configlet's loopback and
+     * its one configlet row, no row for the configlet the device did not take. */
+    const std::string rend = node("p.json", "rend");
+    EXPECT_TRUE(has(rend, "Name = Loopback77, Status = Active, Address = 10.77.0.1/255.255.255.255")) << rend;
+    EXPECT_TRUE(has(rend, "Import Information (2 rows)")) << rend;
+    /* Its summary names the earlier configlet applied again and this one not applied. */
+    const auto runs = summaries_of(dir_, "p", "-cglt");
+    ASSERT_EQ(runs.size(), 2u);
+    std::string not_applied;
+    for (const auto &[name, text] : runs)
+        if (has(text, ": not applied, none of its statements was read")) not_applied = text;
+    EXPECT_EQ(count(not_applied, ".cgt: not applied, none of its statements was read"), 1) << not_applied;
+    EXPECT_EQ(count(not_applied, "  -- "), 2) << not_applied;
+}
+
+// Two one-device configlets on one node in the same second: each is saved to a file of its own,
+// and the second run applies the first configlet again before its own, so the device holds both,
+// with a configlet row per run; neither run says its file is not saved after saying it is.
+TEST_F(ConfigletE2E, OneDeviceConfigletsOfOneSecondKeepTheirFilesAndAccumulate) {
+    const FixedClock fixed_clock;
+    import("p.json");
+    const struct { const char *loopback, *address; } runs[] = {{"Loopback77", "10.77.0.1"}, {"Loopback78", "10.78.0.1"}};
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.loopback);
+        const CmdRun r = dialog("p.json", "--node hq-core",
+                                std::string("set area_cmd \"interface ") + run.loopback + "\\n ip address " + run.address +
+                                    " 255.255.255.255\"\nclick button_save\nok\n");
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+        EXPECT_EQ(count(r.out, "is saved"), 1) << r.out;
+        EXPECT_FALSE(has(r.out, "not saved")) << r.out;
+    }
+    const std::string hq = node("p.json", "hq-core");
+    EXPECT_TRUE(has(hq, "Name = Loopback77, Status = Active, Address = 10.77.0.1/255.255.255.255")) << hq;
+    EXPECT_TRUE(has(hq, "Name = Loopback78, Status = Active, Address = 10.78.0.1/255.255.255.255")) << hq;
+    EXPECT_TRUE(has(hq, "Import Information (3 rows)")) << hq;
+    EXPECT_EQ(count(hq, "Type = Configlet"), 2) << hq;
+    std::vector<std::string> saved;
+    for (const auto &e : fs::directory_iterator(dir_ / "dci_backup_configs"))
+        if (e.path().extension() == ".cgt") saved.push_back(e.path().filename().string());
+    ASSERT_EQ(saved.size(), 2u) << "a file per configlet, the second not written over the first";
+    for (const std::string &file : saved)
+        EXPECT_EQ(saved[0].substr(0, saved[0].find(".cfg.")), file.substr(0, file.find(".cfg.")));
+    /* The newest row and the second run's summary name both configlets, the first one first. */
+    const auto summaries = summaries_of(dir_, "p", "-cglt-2");
+    ASSERT_EQ(summaries.size(), 1u);
+    const std::string &second = summaries.begin()->second;
+    EXPECT_EQ(count(second, "  -- "), 2) << second;
+    EXPECT_TRUE(has(second, "Hostname 1: hq-core")) << second;
+}
+
+// A node whose stored configuration copy is gone still records its configuration file: the
+// one-device dialog names the file and the missing copy, not "no file recorded", and opens no
+// dialog for configlets.
+TEST_F(ConfigletE2E, OneDeviceDialogNamesAStoredCopyThatIsGone) {
+    import("p.json");
+    for (const auto &e : fs::directory_iterator(dir_ / "dci_backup_configs"))
+        if (e.path().filename().string().rfind("branch1.cfg", 0) == 0) fs::remove(e.path());
+    const CmdRun r = dialog("p.json", "--node branch1", "set area_cmd \"interface Loopback77\"\nok\n");
+    EXPECT_TRUE(has(r.out, "recorded for the device branch1 is found neither as a stored copy nor at its recorded path; "
+                           "its configuration cannot take configlets."))
+        << r.out;
+    EXPECT_FALSE(has(r.out, "No configuration file is recorded")) << r.out;
+    EXPECT_FALSE(has(node("p.json", "branch1"), "Loopback77"));
+}
+
+// On a JunOS router a second configlet that only deletes is read after the first one again: the
+// first configlet's values stay whether the device takes the deletion or not, and a run that
+// applies nothing adds no configlet row.
+TEST_F(ConfigletE2E, JunosDeleteOnlyConfigletKeepsTheEarlierConfigletsValues) {
+    ASSERT_EQ(run("import --juniper '" + std::string(PELLARIN_CGT_EXAMPLES) + "/branch-wan/juniper' --project p.json").status, 0);
+    const CmdRun first = dialog("p.json", "--node hq-gw",
+                                "set area_cmd \"set interfaces lo0 unit 77 family inet address 10.77.77.1/32\"\n"
+                                "click button_save\nok\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    ASSERT_TRUE(has(node("p.json", "hq-gw"), "Name = lo0.77")) << first.out;
+    const CmdRun second =
+        dialog("p.json", "--node hq-gw", "set area_cmd \"delete interfaces ge-0/0/1 description\"\nclick button_save\nok\n");
+    ASSERT_EQ(second.status, 0) << second.out;
+    const std::string gw = node("p.json", "hq-gw");
+    EXPECT_TRUE(has(gw, "Name = lo0.77, Status = Active, Address = 10.77.77.1/255.255.255.255")) << gw;
+    EXPECT_TRUE(has(gw, "Name = ge-0/0/1")) << gw;
+    const bool taken = has(second.out, "The configlet file is applied to the device.");
+    EXPECT_TRUE(has(gw, taken ? "Import Information (3 rows)" : "Import Information (2 rows)")) << second.out << gw;
 }
 
 // A configlet's route map for a neighbour replaces the one of that direction the file gave: the
@@ -197,8 +301,8 @@ TEST_F(ConfigletE2E, ConfigletStatementsAreReportedInTheConfigletFileAtTheirOwnL
     EXPECT_TRUE(has(r.out, "A statement not read " + in_configlet +
                                "    line 3: service-policy output: not read: the model has no QoS row for a Tunnel interface"))
         << r.out;
-    EXPECT_TRUE(
-        has(r.out, "A statement not read " + in_configlet + "    line 4: frobnicate the widget: no reader takes this statement"))
+    EXPECT_TRUE(has(r.out, "A statement not read " + in_configlet +
+                               "    line 4: frobnicate the widget: not read: the import does not know this statement"))
         << r.out;
     /* The base file's own lines after its "end", behind which the configlet joins, keep theirs. */
     EXPECT_TRUE(has(r.out, "dci_backup_configs/qrep.cfg)\n    line 12: frobnicate the gadget")) << r.out;
@@ -249,6 +353,41 @@ TEST_F(ConfigletE2E, ConfigletClassWithAnUnreadCriterionIsLeftOutWithItsPolicyCl
     EXPECT_TRUE(has(shown, "CGT-P2")) << shown;
     EXPECT_FALSE(has(shown, "Class Name = CGT-SG")) << shown;
     EXPECT_FALSE(has(shown, "Drop")) << shown;
+}
+
+// A configlet that enters the qos-edge router's policy maps again changes the classes it names
+// where they stand, as the router does: WAN-OUT keeps its four classes in their order, CRITICAL's
+// bandwidth is the configlet's 20% (one WFQ profile), and BULK's and LAN-IN VOICE's policers each
+// hold the configlet's one rule. It once gave WAN-OUT six classes, two CRITICAL profiles (30 and
+// 20) and two rules per policer, the old one first.
+TEST_F(ConfigletE2E, ConfigletEnteringPolicyMapsAgainChangesTheirClassesInPlace) {
+    ASSERT_EQ(run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/qos-edge/cisco' --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node edge-qos",
+                            "set area_cmd \"policy-map WAN-OUT\\n class CRITICAL\\n  bandwidth percent 20\\n class BULK\\n"
+                            "  police 128000 16000 conform-action transmit exceed-action drop\\npolicy-map LAN-IN\\n"
+                            " class VOICE\\n  police cir 2000000 bc 62500\\n   conform-action transmit\\n"
+                            "   exceed-action drop\"\nclick button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    EXPECT_TRUE(has(r.out, "10 of its 10 statements read")) << r.out;
+    const std::string shown = node("p.json", "edge-qos");
+    const std::size_t wan_out = shown.find("Policy Name = WAN-OUT");
+    ASSERT_NE(wan_out, std::string::npos) << shown;
+    std::vector<std::string> classes;
+    for (std::size_t at = shown.find("Class Name = ", wan_out);
+         at != std::string::npos && at < shown.find("Policy Name = LAN-IN"); at = shown.find("Class Name = ", at + 1))
+        classes.push_back(shown.substr(at + 13, shown.find('\n', at) - at - 13));
+    EXPECT_EQ(classes, (std::vector<std::string>{"VOICE", "CRITICAL", "BULK", "class-default"})) << shown;
+    EXPECT_EQ(count(shown, "Name = WAN-OUT/CRITICAL, Bandwidth Type"), 1) << shown;
+    EXPECT_TRUE(has(shown, "Name = WAN-OUT/CRITICAL, Bandwidth Type = Relative, Bandwidth Value = 20\n")) << shown;
+    EXPECT_TRUE(has(shown, "Name = LAN-IN/VOICE\n          Policer Details (1 row)\n            [0] Bandwidth Type = Absolute, "
+                           "Average Rate = 2000000, Peak Information Rate = Average Rate, Conform Burst Size = 62500"))
+        << shown;
+    EXPECT_TRUE(has(shown, "Name = WAN-OUT/BULK\n          Policer Details (1 row)\n            [0] Bandwidth Type = Absolute, "
+                           "Average Rate = 128000, Peak Information Rate = Average Rate, Conform Burst Size = 16000, Excess "
+                           "Burst Size = Conform Burst Size\n              Action Configuration (2 rows)\n                [0] "
+                           "Traffic Type = Conform, Action = Transmit\n                [1] Traffic Type = Exceed, Action = Drop"))
+        << "the new rule's actions: the old marking af11 is gone";
 }
 
 // A configlet's interface filter naming a list neither the configlet nor the base configuration
@@ -323,9 +462,9 @@ TEST_F(ConfigletE2E, ConfigletNoFormsThatFindNothingAreReported) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
     EXPECT_FALSE(has(r.out, "no place")) << r.out;
-    for (const char *report :
-         {"line 3: no neighbor 198.51.100.2 route-map NOPE in: removes nothing",
-          "line 4: no tacacs server NOPE-T: removes nothing", "line 5: no dial-peer voice 900: removes nothing"})
+    for (const char *report : {"line 3: no neighbor 198.51.100.2 route-map NOPE in: removes nothing",
+                               "line 4: no tacacs server NOPE-T: removes nothing",
+                               "line 5: no dial-peer voice 900 voip: removes nothing: the device has no dial peer 900"})
         EXPECT_TRUE(has(r.out, report)) << report << "\n" << r.out;
     const std::string border = node("p.json", "pe-border");
     EXPECT_FALSE(has(border, "Route Map / Route Policy = \"TO-ISP\", Applicable Direction = \"Out\"")) << border;
@@ -379,6 +518,15 @@ TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPl
     const CmdRun t = run("task --project p2.json \"Configlet Import\"");
     ASSERT_EQ(t.status, 0) << t.out;
     EXPECT_TRUE(has(t.out, "Task Configlet Import: done")) << t.out;
+    /* The task's summary names the devices it applied configlets to, with them. */
+    const auto task_summaries = summaries_of(dir_, "p2", "-dci_summary");
+    ASSERT_EQ(task_summaries.size(), 1u);
+    const std::string &task_summary = task_summaries.begin()->second;
+    EXPECT_TRUE(has(task_summary, "Configlet import for specified devices")) << task_summary;
+    EXPECT_TRUE(has(task_summary, "Hostname 1: branch1")) << task_summary;
+    EXPECT_TRUE(has(task_summary, "Hostname 2: branch2")) << task_summary;
+    EXPECT_EQ(count(task_summary, "  -- " + (dir_ / "cgts" / "lo90.cgt").string()), 2) << task_summary;
+    EXPECT_FALSE(has(task_summary, "Devices read again")) << task_summary;
     shown = nodes("p2.json", {"branch1", "branch2", "hq-core"});
     EXPECT_TRUE(has(shown["branch1"], "Name = Loopback90"));
     EXPECT_TRUE(has(shown["branch2"], "Name = Loopback90"));
@@ -400,11 +548,8 @@ size_t count_of(const std::string &text, const std::string &part) {
 // configlet takes them all away again.
 TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNone) {
     write_file(dir_ / "cgts" / "lo91.cgt", "interface Loopback91\r\n ip address 10.91.0.1 255.255.255.255\r\n");
-    /* Every run in one second, as scripted runs may be: each still writes a summary of its own. */
-    struct FixedClock {
-        FixedClock() { setenv("PELLARIN_FIXED_TIME", "2026-06-01 12:00:00", 1); }
-        ~FixedClock() { unsetenv("PELLARIN_FIXED_TIME"); }
-    } fixed_clock;
+    /* Every run in one second: each still writes a summary of its own. */
+    const FixedClock fixed_clock;
     import("p.json");
     const std::string cgts = (dir_ / "cgts").string();
     auto assign = [&](const char *file) {
@@ -454,7 +599,7 @@ TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNon
 
 // A configlet is read after the device's base configuration in the device's own syntax: on a
 // JunOS router both JunOS forms (set lines, and statements in braces) are applied; IOS lines are
-// no JunOS statements and are reported, and the router keeps what it had.
+// no JunOS statements and are reported, and the router keeps what it had, no configlet recorded.
 TEST_F(ConfigletE2E, JunosRouterTakesAConfigletInEitherJunosForm) {
     const std::string import = "import --juniper '" + std::string(PELLARIN_CGT_EXAMPLES) + "/fr-junos/juniper' --project ";
     const struct {
@@ -476,12 +621,14 @@ TEST_F(ConfigletE2E, JunosRouterTakesAConfigletInEitherJunosForm) {
             dialog(project, "--node jfr-hub", std::string("set area_cmd \"") + c.configlet + "\"\nclick button_save\nok\n");
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string hub = node(project, "jfr-hub");
-        EXPECT_TRUE(has(hub, "Type = Configlet, Vendor = Juniper Networks")) << hub;
         if (c.row != nullptr) {
+            EXPECT_TRUE(has(hub, "Type = Configlet, Vendor = Juniper Networks")) << hub;
             EXPECT_TRUE(has(hub, c.row)) << hub;
             EXPECT_FALSE(has(r.out, "malformed")) << r.out;
         } else {
+            /* not applied: the router is as it was, no configlet row recording it */
             EXPECT_FALSE(has(hub, "10.79.79.1")) << hub;
+            EXPECT_FALSE(has(hub, "Type = Configlet")) << hub;
             EXPECT_TRUE(has(r.out, "Skipped a malformed statement")) << r.out;
         }
         EXPECT_TRUE(has(hub, "Name = se-0/0/0")) << "the base configuration stays: " << hub;

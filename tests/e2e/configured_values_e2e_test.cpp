@@ -654,7 +654,9 @@ TEST(ConfiguredValuesE2E, JunosRouteTargetCommunityIsExtended) {
     }
 }
 
-TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
+// A JunOS filter list naming filters the file does not define is not committed: the interface
+// keeps no filter of that direction, and the statement says so.
+TEST(ConfiguredValuesE2E, JunosFilterListsOfUndefinedFiltersAreReported) {
     const struct {
         const char *form, *text, *statement;
     } forms[] = {
@@ -676,7 +678,8 @@ TEST(ConfiguredValuesE2E, JunosFilterListsAreReported) {
         const std::string line = "line " + line_of(f.text, f.statement) + ": ";
         const std::size_t at = r.err.find(line);
         ASSERT_NE(at, std::string::npos) << line << "\n" << r.err;
-        EXPECT_NE(r.err.find("filter list not read", at), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("filters F1 F2 not read: the file does not define them", at), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
     }
 }
 
@@ -1030,7 +1033,9 @@ TEST(ConfiguredValuesE2E, JunosStubAreasSendSummariesUnlessTheAreaSaysNot) {
             EXPECT_EQ(text_of(at(row, {"Area Type"})), e.type) << row.dump();
             const json &route = at(row, {"Default Route Information", 0});
             EXPECT_EQ(text_of(at(route, {"Metric"})), e.metric) << row.dump();
-            if (*e.metric_type != '\0') EXPECT_EQ(text_of(at(route, {"Metric Type"})), e.metric_type) << row.dump();
+            if (*e.metric_type != '\0') {
+                EXPECT_EQ(text_of(at(route, {"Metric Type"})), e.metric_type) << row.dump();
+            }
         }
         /* an NSSA's "default-lsa" alone originates the default route, its metric the border's own */
         EXPECT_EQ(text_of(at(area_row(a, "CUST", "0.0.0.7"), {"Default Route Information", 0, "Status"})), "Originate");

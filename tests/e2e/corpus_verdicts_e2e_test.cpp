@@ -1164,7 +1164,9 @@ void expect_floor(const Findings &f, bool corpus) {
         std::printf("%s: %ld held, %ld judged, %ld with findings\n", r.what, r.held, r.done, r.found);
         EXPECT_EQ(r.done + r.found, r.held) << r.what << " the slice holds that the check did not judge";
     }
-    if (corpus) EXPECT_GT(f.done.lists, 0) << "the slice judged no list";
+    if (corpus) {
+        EXPECT_GT(f.done.lists, 0) << "the slice judged no list";
+    }
 }
 
 /* ---- the parsed form's evaluator on its own ---- */

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -37,6 +38,19 @@ std::vector<std::string> listed(const std::string &err, std::string_view mark = 
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(mark, 0) == 0) out.push_back(line.substr(mark.size()));
+    return out;
+}
+
+/* The reports of statements no reader of the import knows (and of the lines of their blocks) in
+ * an import's summary: in a corpus the project reads, each is a form the readers miss, as an
+ * unaccounted line was. */
+std::vector<std::string> not_known(const std::string &summary) {
+    std::vector<std::string> out;
+    std::istringstream lines(summary);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("the import does not know this statement") != std::string::npos ||
+            line.find("stands in the block of a statement the import does not know") != std::string::npos)
+            out.push_back(line);
     return out;
 }
 
@@ -132,10 +146,20 @@ void expect_every_line_accounted(const std::vector<test_support::CorpusImport> &
     ASSERT_FALSE(imports.empty());
     for (const auto &[tag, path] : imports) {
         SCOPED_TRACE(path.string());
+        /* the summary lists every report, those the message window counts past a file's first ones too */
+        ImportSteps steps;
+        steps.after = [](const fs::path &work, ImportRun &run) {
+            for (const fs::directory_entry &e : fs::directory_iterator(work))
+                if (e.path().extension() == ".gdf") {
+                    std::ifstream in(e.path(), std::ios::binary);
+                    run.saved.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                }
+        };
         const ImportRun r = import_run(PELLARIN_E2E_BIN, "accounting-" + tag,
-                                       "--both " + quoted(path.string()) + " --subfolders --list-unaccounted");
+                                       "--both " + quoted(path.string()) + " --subfolders --list-unaccounted", steps);
         EXPECT_TRUE(test_support::corpus_import_ended(r.status, r.err));
         for (const std::string &line : listed(r.err)) ADD_FAILURE() << "unaccounted line " << line;
+        for (const std::string &line : not_known(r.saved)) ADD_FAILURE() << "a statement no reader knows: " << line;
         for (const std::string &line : listed(r.err, kUnplacedMark)) ADD_FAILURE() << "unplaced line " << line;
         for (const std::string &place : malformed(r.err))
             if (std::find(std::begin(kRefusedByTheDevice), std::end(kRefusedByTheDevice), place) == std::end(kRefusedByTheDevice))
@@ -189,10 +213,12 @@ TEST_P(SharedRealWorld, EveryLineAccounted) {
 
 INSTANTIATE_TEST_SUITE_P(LineAccountingE2E, SharedRealWorld, ::testing::Values(0, 1, 2, 3));
 
-/* The listing of a file with statements no reader takes: each such line once, with its file,
- * line and text; a line carrying a secret shows the secret's keyword only, and the secret is
- * nowhere in the command's output. Lines read, reported or carrying nothing are not listed, and
- * nothing is listed when the listing is not asked for. */
+/* The listing of a file with lines no reader takes (text after the configuration's end that is no
+ * prompt): each such line once, with its file, line and text; a line carrying a secret shows the
+ * secret's keyword only, and the secret is nowhere in the command's output. Statements the import
+ * does not know, at the margin or in a block, are reported with why (and so not listed); lines
+ * read, reported or carrying nothing are not listed, and nothing is listed when the listing is
+ * not asked for. */
 TEST(LineAccountingE2E, ListingNamesFileLineAndTextButNoSecret) {
     const std::string config = "hostname acct-r1\n"
                                "!\n"
@@ -202,7 +228,9 @@ TEST(LineAccountingE2E, ListingNamesFileLineAndTextButNoSecret) {
                                "interface Loopback0\n"
                                " ip address 10.0.0.1 255.255.255.255\n"
                                " gizmo on\n"
-                               "end\n";
+                               "end\n"
+                               "stray words after the end\n"
+                               "widget password 7 Sup3rS3cretValue\n";
     ImportSteps steps;
     steps.before = [&](const fs::path &work) {
         fs::create_directories(work / "cisco");
@@ -212,8 +240,12 @@ TEST(LineAccountingE2E, ListingNamesFileLineAndTextButNoSecret) {
     ASSERT_EQ(with.status, 0) << with.err;
     std::vector<std::string> lines = listed(with.err);
     for (std::string &l : lines) l = l.substr(l.find("acct-r1.cfg:")); /* the folder differs from run to run */
-    EXPECT_EQ(lines, (std::vector<std::string>{"acct-r1.cfg:3: widget frobnicate 7",
-                                               "acct-r1.cfg:4: widget password <secret not shown>", "acct-r1.cfg:8: gizmo on"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"acct-r1.cfg:10: stray words after the end",
+                                               "acct-r1.cfg:11: widget password <secret not shown>"}));
+    for (const char *said : {"line 3: widget frobnicate: not read: the import does not know this statement",
+                             "line 4: widget password: not read: the import does not know this statement",
+                             "line 8: gizmo on: not read: the import does not know this statement"})
+        EXPECT_NE(with.err.find(said), std::string::npos) << said << "\n" << with.err;
     EXPECT_EQ(with.err.find("Sup3rS3cretValue"), std::string::npos);
     EXPECT_EQ(with.out.find("Sup3rS3cretValue"), std::string::npos);
 

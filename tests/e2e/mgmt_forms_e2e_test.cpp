@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/e2e_import.h"
 #include "support/project_cells.h"
@@ -78,6 +79,12 @@ const char kXr[] = "!! IOS XR Configuration 6.5.3\n"
                    "vty-pool default 0 4 line-template default\n"
                    "vty-pool ops 5 10 line-template OPS\n"
                    "vty-pool eem 100 105 line-template EEM\n"
+                   "ipv4 access-list VTY-IN\n"
+                   " 10 permit ipv4 10.0.0.0/8 any\n"
+                   "ipv4 access-list VTY-OUT\n"
+                   " 10 permit ipv4 any 10.0.0.0/8\n"
+                   "ipv4 access-list SNMP-IN\n"
+                   " 10 permit ipv4 10.0.0.0/8 any\n"
                    "interface MgmtEth0/RP0/CPU0/0\n"
                    " ipv4 address 10.9.0.1 255.255.255.0\n"
                    "!\n"
@@ -414,13 +421,15 @@ TEST(MgmtFormsE2E, XrLinesAndVtyPools) {
     EXPECT_NE(err.find("line template UNUSED: used by no vty-pool"), std::string::npos) << err;
 }
 
-/* The user's secret on a line of its own, the key under the TACACS+ host, the trap type, the
- * owner keyword (no access list), the source interface before "vrf", the domain name as alias. */
+/* The user's secret on a line of its own and its level from its group (noc inherits the
+ * operators' group), the key under the TACACS+ host, the trap type, the owner keyword (no access
+ * list), the source interface before "vrf", the domain name as alias. */
 TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
     const json &a = attrs("xr-aaa");
     const json *user = row_named(rows(row0(a, "User Access Control"), "Username Database"), "Username", "opuser");
     ASSERT_NE(user, nullptr) << a.value("User Access Control", json());
     EXPECT_NE(user->dump().find("$1$abcd$0123456789abcdefghij"), std::string::npos) << *user;
+    EXPECT_EQ(user->value("Privilege Level", -1), 1) << *user;
 
     const json &tacacs = row0(a, "TACACS+ Parameters");
     const json *host = row_named(rows(tacacs, "Server Information"), "Server Identifier", "10.9.0.5");
@@ -444,8 +453,7 @@ TEST(MgmtFormsE2E, XrUsersServersSnmpLoggingAndDomain) {
 
     /* What has no cell is named with its line; secrets never are. */
     const std::string &err = forms_import().err;
-    for (const char *said : {"line 20: group noc: a user's group not read: the model has no place for it",
-                             "line 14: taskgroup netops: a user group's task group not shown",
+    for (const char *said : {"line 14: taskgroup netops: not read: the model has no place for a user group's task groups",
                              "line 29: snmp-server community: SystemOwner not read: the model has no place for it",
                              "line 33: snmp-server traps rf: trap type not read: the model has no place for it",
                              "line 32: snmp-server traps bgp cbgp2: trap option not read: the model has no place for it"})
@@ -577,7 +585,8 @@ TEST(MgmtFormsE2E, ManagementValuesOfOtherForms) {
 
     const std::string &err = forms_import().err;
     const char *reports[] = {
-        "line 4: username alice: a user's role has no place in the model; not read",
+        "line 4: username alice role network-admin: not read: the model has no place for a user's role or group in a file read "
+        "as IOS",
         "line 4: username alice password: not read: a password hashed with SHA-256 has no place in the model",
     };
     for (const char *r : reports) EXPECT_NE(err.find(r), std::string::npos) << r << "\n" << err;
@@ -771,5 +780,363 @@ TEST(MgmtServersE2E, SnmpValuesAndSettingsWithoutACell) {
           "line 30: logging host 10.70.0.11 vrf: options not read", "line 51: exec-timeout: not read",
           "line 52: logging synchronous: not read", "line 53: privilege level: not read", "line 54: stopbits: not read",
           "line 56: session-timeout: not read", "line 57: transport preferred none: not read"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+}
+
+/* ---- blocks entered twice and removed, as a configlet gives them ----------------------------- */
+
+namespace {
+
+/* IOS-XE: each management family given twice (a block entered again with a changed value) and
+ * once with its "no" form. */
+const char kXeTwice[] = "hostname xe-twice\n"
+                        "service timestamps log datetime msec\n"
+                        "service timestamps debug uptime\n"
+                        "no service timestamps log\n"
+                        "aaa new-model\n"
+                        "username u1 privilege 5 secret 5 $1$abcd$abcdefghijklmnop\n"
+                        "username u1 privilege 3\n"
+                        "username u2 password 0 pw2\n"
+                        "no username u2\n"
+                        "enable secret 5 $1$old$abcdefghijklmnopq\n"
+                        "enable secret 5 $1$new$abcdefghijklmnopq\n"
+                        "enable password 7 0822455D0A16\n"
+                        "no enable password\n"
+                        "snmp-server community C1 RW 10\n"
+                        "snmp-server community C1 RO\n"
+                        "snmp-server community C2 RO\n"
+                        "no snmp-server community C2\n"
+                        "snmp-server host 10.1.0.60 version 2c C1\n"
+                        "snmp-server host 10.1.0.60 version 2c C1 udp-port 1162\n"
+                        "logging host 10.1.0.70\n"
+                        "logging host 10.1.0.70\n"
+                        "logging host 10.1.0.71\n"
+                        "no logging host 10.1.0.71\n"
+                        "tacacs server T2\n"
+                        " address ipv4 10.1.0.31\n"
+                        " key 0 first\n"
+                        "tacacs server T2\n"
+                        " key 0 rotated\n"
+                        "tacacs-server host 10.1.0.32 key 0 k1\n"
+                        "tacacs-server host 10.1.0.32 key 0 k2\n"
+                        "radius-server host 10.1.0.41 auth-port 1812 acct-port 1813 key 0 r1\n"
+                        "radius-server host 10.1.0.41 auth-port 1812 acct-port 1813 key 0 r2\n"
+                        "aaa group server tacacs+ TG\n"
+                        " server name T2\n"
+                        "aaa group server tacacs+ TG\n"
+                        " server 10.1.0.32\n"
+                        " server name T2\n"
+                        "aaa group server tacacs+ OLD\n"
+                        " server 10.1.0.32\n"
+                        "no aaa group server tacacs+ OLD\n"
+                        "aaa authentication login L1 group TG local\n"
+                        "aaa authentication login L1 local\n"
+                        "aaa authentication login L2 local\n"
+                        "no aaa authentication login L2\n"
+                        "line vty 0 4\n"
+                        " access-class 10 in\n"
+                        " transport input telnet\n"
+                        " login authentication L1\n"
+                        "line vty 0 4\n"
+                        " access-class 11 in\n"
+                        " transport input ssh\n"
+                        " login authentication default\n"
+                        "ip domain-name example.net\n"
+                        "no ip domain-name\n"
+                        "no ntp server 10.1.0.80\n"
+                        "no banner motd\n"
+                        "access-list 10 permit 10.0.0.0 0.255.255.255\n"
+                        "access-list 11 permit 10.2.0.0 0.0.255.255\n"
+                        "interface GigabitEthernet0/0\n"
+                        " ip address 10.1.0.1 255.255.255.0\n";
+
+/* NX-OS: a user's roles (the last taken away), a role given again, a community's IPv4 list, a
+ * server and a group entered again, a syslog server's level given again. */
+const char kNxTwice[] = "version 9.3(9)\n"
+                        "hostname nx-twice\n"
+                        "username ops password 5 $1$salt$abcdefghijklmnopqrstuv role network-operator\n"
+                        "username ops role network-admin\n"
+                        "no username ops role network-admin\n"
+                        "username boss password 0 pw role network-admin\n"
+                        "username plain password 0 pw\n"
+                        "username mine password 0 pw role my-role\n"
+                        "snmp-server community public use-ipv4acl SNMP-NX\n"
+                        "snmp-server community pub6 use-ipv6acl SNMP6\n"
+                        "tacacs-server host 10.71.0.31 key 7 \"0822455D0A16\"\n"
+                        "tacacs-server host 10.71.0.31 key 7 \"0822455D0A17\" port 4949\n"
+                        "aaa group server tacacs+ TACS\n"
+                        "  server 10.71.0.31\n"
+                        "aaa group server tacacs+ TACS\n"
+                        "  server 10.71.0.32\n"
+                        "  no server 10.71.0.31\n"
+                        "logging server 10.71.0.5 6\n"
+                        "logging server 10.71.0.5 4\n"
+                        "ip access-list SNMP-NX\n"
+                        "  10 permit ip 10.0.0.0/8 any\n"
+                        "interface Ethernet1/1\n"
+                        "  ip address 10.71.1.1/24\n";
+
+/* IOS-XR: users' levels from their groups (a user block entered again adds a group), a server
+ * block entered again adds to it, a line template entered again. */
+const char kXrTwice[] = "!! IOS XR Configuration 7.9.2\n"
+                        "hostname xr-twice\n"
+                        "usergroup noc\n"
+                        " inherit usergroup operator\n"
+                        "!\n"
+                        "username root1\n"
+                        " group root-lr\n"
+                        "!\n"
+                        "username op1\n"
+                        " group operator\n"
+                        "!\n"
+                        "username op1\n"
+                        " group netadmin\n"
+                        "!\n"
+                        "username noc1\n"
+                        " group noc\n"
+                        "!\n"
+                        "username none1\n"
+                        " secret 5 $1$abcd$0123456789abcdefghij\n"
+                        "!\n"
+                        "username cs1\n"
+                        " group cisco-support\n"
+                        "!\n"
+                        "username ro1\n"
+                        " group netadmin\n"
+                        "!\n"
+                        "username ro1\n"
+                        " no group netadmin\n"
+                        " group operator\n"
+                        "!\n"
+                        "usergroup noc\n"
+                        " description NOC staff\n"
+                        "!\n"
+                        "tacacs-server host 10.9.0.5 port 49\n"
+                        " key 7 0822455D0A16\n"
+                        "!\n"
+                        "tacacs-server host 10.9.0.5 port 49\n"
+                        " timeout 7\n"
+                        "!\n"
+                        "ipv4 access-list VTY-IN\n"
+                        " 10 permit ipv4 10.0.0.0/8 any\n"
+                        "!\n"
+                        "line default\n"
+                        " access-class ingress VTY-IN\n"
+                        " transport input telnet\n"
+                        "!\n"
+                        "line default\n"
+                        " transport input ssh\n"
+                        "!\n"
+                        "interface MgmtEth0/RP0/CPU0/0\n"
+                        " ipv4 address 10.9.0.1 255.255.255.0\n"
+                        "!\n"
+                        "end\n";
+
+/* ASA: the enable password, a user, a server group and its host, a permitted network, an SNMP
+ * host and a syslog host given twice. */
+const char kAsaTwice[] = "ASA Version 9.16(3)\n"
+                         "hostname asa-twice\n"
+                         "interface GigabitEthernet0/0\n"
+                         " nameif inside\n"
+                         " security-level 100\n"
+                         " ip address 10.18.1.1 255.255.255.0\n"
+                         "!\n"
+                         "enable password 8Ry2YjIyt7RRXU24 encrypted\n"
+                         "enable password 9Ry2YjIyt7RRXU24 encrypted\n"
+                         "username u2 password plain privilege 3\n"
+                         "username u2 password plain2 privilege 4\n"
+                         "aaa-server TACS protocol tacacs+\n"
+                         "aaa-server TACS (inside) host 10.18.1.30\n"
+                         " key k1\n"
+                         "aaa-server TACS protocol tacacs+\n"
+                         " reactivation-mode depletion deadtime 5\n"
+                         "aaa-server TACS (inside) host 10.18.1.30\n"
+                         " key k2\n"
+                         "ssh 10.0.0.0 255.0.0.0 inside\n"
+                         "ssh 10.0.0.0 255.0.0.0 inside\n"
+                         "ssh 10.9.0.0 255.255.0.0 inside\n"
+                         "snmp-server host inside 10.18.1.40 community C1 version 2c\n"
+                         "snmp-server host inside 10.18.1.40 community C1 version 2c udp-port 1162\n"
+                         "logging host inside 10.18.1.20\n"
+                         "logging host inside 10.18.1.20\n";
+
+/* JunOS set form: values set again and objects deleted, as a configlet gives them. */
+const char kJunosTwice[] = "set system host-name j-twice\n"
+                           "set system login user alice class super-user\n"
+                           "set system login user bob class read-only\n"
+                           "set system login user bob class operator\n"
+                           "set system syslog host 10.30.0.10 any notice\n"
+                           "set system syslog host 10.30.0.11 any warning\n"
+                           "set system syslog host 10.30.0.10 any info\n"
+                           "set snmp community PUB authorization read-only\n"
+                           "set snmp community OLD authorization read-write\n"
+                           "set snmp trap-group G1 targets 10.30.0.20\n"
+                           "set snmp trap-group G1 targets 10.30.0.20\n"
+                           "set system authentication-order radius\n"
+                           "set system authentication-order password\n"
+                           "set system authentication-order radius\n"
+                           "set system radius-server 10.30.0.40 secret \"$9$abc\"\n"
+                           "set system radius-server 10.30.0.41 secret \"$9$def\"\n"
+                           "set system radius-server 10.30.0.40 port 1812\n"
+                           "delete system login user alice\n"
+                           "delete snmp community OLD\n"
+                           "delete system syslog host 10.30.0.11\n"
+                           "delete system radius-server 10.30.0.41\n"
+                           "delete system login user nobody\n"
+                           "set interfaces ge-0/0/0 unit 0 family inet address 10.30.0.1/24\n";
+
+/* Access lists a community and a line name that the file does not define. */
+const char kXeUndefined[] = "hostname xe-undef\n"
+                            "snmp-server community RO2 RO NOPE-ACL\n"
+                            "snmp-server community RO3 RO 12\n"
+                            "line vty 0 4\n"
+                            " access-class NOPE-VTY in\n"
+                            " access-class 12 out\n"
+                            "access-list 12 permit 10.0.0.0 0.255.255.255\n"
+                            "interface GigabitEthernet0/0\n"
+                            " ip address 10.1.9.1 255.255.255.0\n";
+
+const ImportRun &twice_import() {
+    static const ImportRun run = [] {
+        test_support::ImportSteps steps;
+        steps.before = [](const fs::path &work) {
+            fs::create_directories(work / "cisco");
+            fs::create_directories(work / "juniper");
+            std::ofstream(work / "cisco" / "xe-twice.cfg") << kXeTwice;
+            std::ofstream(work / "cisco" / "nx-twice.cfg") << kNxTwice;
+            std::ofstream(work / "cisco" / "xr-twice.cfg") << kXrTwice;
+            std::ofstream(work / "cisco" / "asa-twice.cfg") << kAsaTwice;
+            std::ofstream(work / "cisco" / "xe-undef.cfg") << kXeUndefined;
+            std::ofstream(work / "juniper" / "j-twice.set") << kJunosTwice;
+        };
+        return import_run(PELLARIN_E2E_BIN, "mgmt-twice", "--cisco cisco --juniper juniper --list-unaccounted", steps);
+    }();
+    return run;
+}
+
+/* The rows of a table as "cell|cell;cell|cell", the cells of `columns` in order ("" for a cell a
+ * row has not). */
+std::string digest(const json &rows, const std::vector<const char *> &columns) {
+    std::string out;
+    for (const json &r : rows) {
+        if (!out.empty()) out += ';';
+        bool first = true;
+        for (const char *c : columns) {
+            if (!first) out += '|';
+            first = false;
+            out += cell(r, c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MgmtTwiceE2E, ImportRunsCleanly) {
+    const ImportRun &r = twice_import();
+    EXPECT_TRUE(test_support::ran_cleanly(r.status, r.err));
+    EXPECT_EQ(r.err.find("unaccounted line"), std::string::npos) << r.err;
+    for (const char *secret : {"rotated", "0822455D0A17", "plain2", "pw2"})
+        EXPECT_EQ(r.err.find(secret), std::string::npos) << "no secret in the log: " << secret;
+}
+
+/* What each family holds after its block was given twice or removed, as the device holds it: one
+ * entry, with the later values. */
+TEST(MgmtTwiceE2E, BlocksGivenAgainOrRemovedLeaveWhatTheDeviceKeeps) {
+    const struct Case {
+        const char *node, *table;
+        std::vector<const char *> columns;
+        const char *want;
+    } cases[] = {
+        /* IOS-XE */
+        {"xe-twice", "Logging.Timestamp Options", {"Status"}, "Enabled"},
+        {"xe-twice", "Logging.Timestamp Options.Log Message Timestamp Options", {"Timestamp Mode"}, ""},
+        {"xe-twice", "Logging.Timestamp Options.Debug Message Timestamp Options", {"Timestamp Mode"}, "Uptime"},
+        {"xe-twice", "User Access Control.Username Database", {"Username", "Privilege Level"}, "u1|3"},
+        {"xe-twice", "User Access Control.Cisco Privilege Level Secret", {"Encrypted-Password"}, "$1$new$abcdefghijklmnopq"},
+        {"xe-twice", "User Access Control.Cisco Privilege Level Password", {"Encrypted-Password"}, ""},
+        {"xe-twice", "SNMP Parameters.Communities", {"Community String", "Privilege", "Access Control List"}, "C1|Read Only|"},
+        {"xe-twice", "SNMP Parameters.SNMP Host(s)", {"Host", "UDP Port"}, "10.1.0.60|1162"},
+        {"xe-twice", "Logging.Logging Options.Syslog Servers.Server(s)", {"Server Name"}, "10.1.0.70"},
+        {"xe-twice", "TACACS+ Parameters.Server Information", {"Server Identifier", "Key"}, "10.1.0.31|rotated;10.1.0.32|k2"},
+        {"xe-twice", "TACACS+ Parameters.Groups", {"Name"}, "TG"},
+        {"xe-twice", "TACACS+ Parameters.Groups.Server Information", {"Server Identifier"}, "10.1.0.31;10.1.0.32"},
+        {"xe-twice", "RADIUS Parameters.Server Information", {"Server Identifier", "Key"}, "10.1.0.41|r2"},
+        {"xe-twice", "AAA Parameters.Method List Configuration.Authentication Method Lists", {"Name"}, "L1"},
+        {"xe-twice", "AAA Parameters.Method List Configuration.Authentication Method Lists.Methods", {"Name"}, "local"},
+        {"xe-twice", "Line Information.Access-Class", {"Name", "Direction"}, "11|"},
+        {"xe-twice", "Line Information.Transport Services.Incoming", {"Protocols"}, "ssh"},
+        {"xe-twice", "AAA Parameters.Line Information.Method Lists", {"Name", "Type"}, "default|login"},
+        /* NX-OS: ops keeps the operator's role and its MD5 secret; a user without a role is an
+         * operator; a role of the file's own gives no level */
+        {"nx-twice", "User Access Control.Username Database", {"Username", "Privilege Level"}, "ops|1;boss|;plain|1;mine|0"},
+        {"nx-twice", "User Access Control.Username Database.Encryption", {"Format"}, "MD 5 Encrypted"},
+        {"nx-twice", "SNMP Parameters.Communities", {"Community String", "Access Control List"}, "public|SNMP-NX;pub6|"},
+        {"nx-twice",
+         "TACACS+ Parameters.Server Information",
+         {"Server Identifier", "Port", "Key"},
+         "10.71.0.31|4949|0822455D0A17"},
+        {"nx-twice", "TACACS+ Parameters.Groups.Server Information", {"Server Identifier"}, "10.71.0.32"},
+        {"nx-twice", "Logging.Logging Options.Syslog Servers", {"Severity Level"}, "Warnings (4)"},
+        /* IOS-XR: the highest level of a user's groups; none for a user without a group or with
+         * a group whose level is unknown */
+        {"xr-twice",
+         "User Access Control.Username Database",
+         {"Username", "Privilege Level"},
+         "root1|;op1|;noc1|1;none1|0;cs1|0;ro1|1"},
+        {"xr-twice", "AAA Parameters.Groups.User Group", {"User Group Name", "Description"}, "noc|NOC staff"},
+        {"xr-twice", "TACACS+ Parameters.Server Information", {"Server Identifier", "Timeout", "Key"}, "10.9.0.5|7|0822455D0A16"},
+        {"xr-twice", "Line Information", {"Line Number/Range"}, "0-4"},
+        {"xr-twice", "Line Information.Access-Class", {"Name"}, "VTY-IN"},
+        {"xr-twice", "Line Information.Transport Services.Incoming", {"Protocols"}, "ssh"},
+        /* ASA */
+        {"asa-twice", "User Access Control.Cisco Privilege Level Password", {"Encrypted-Password"}, "9Ry2YjIyt7RRXU24"},
+        {"asa-twice", "User Access Control.Username Database", {"Username", "Password", "Privilege Level"}, "u2|plain2|4"},
+        {"asa-twice", "TACACS+ Parameters.Server Information", {"Server Identifier", "Key"}, "10.18.1.30|k2"},
+        {"asa-twice", "TACACS+ Parameters.Groups", {"Name", "Deadtime Interval"}, "TACS|5"},
+        {"asa-twice", "TACACS+ Parameters.Groups.Server Information", {"Server Identifier"}, "10.18.1.30"},
+        {"asa-twice", "Line Information.Access-Class", {"Name"}, "10.0.0.0 255.0.0.0 inside;10.9.0.0 255.255.0.0 inside"},
+        {"asa-twice", "SNMP Parameters.SNMP Host(s)", {"Host", "UDP Port"}, "10.18.1.40|1162"},
+        {"asa-twice", "Logging.Logging Options.Syslog Servers.Server(s)", {"Server Name"}, "10.18.1.20"},
+        /* JunOS */
+        {"j-twice", "User Access Control.Username Database", {"Username", "Privilege Level"}, "bob|5"},
+        {"j-twice", "Logging.Logging Options.Syslog Servers.Server(s)", {"Server Name"}, "10.30.0.10"},
+        {"j-twice", "Logging.Logging Options.Syslog Servers", {"Severity Level"}, "Informational (6)"},
+        {"j-twice", "SNMP Parameters.Communities", {"Community String"}, "PUB"},
+        {"j-twice", "SNMP Parameters.SNMP Host(s)", {"Host"}, "10.30.0.20"},
+        {"j-twice", "AAA Parameters.Method List Configuration.Authentication Method Lists.Methods", {"Name"}, "radius;password"},
+        {"j-twice", "RADIUS Parameters.Server Information", {"Server Identifier", "Authentication Port"}, "10.30.0.40|1812"},
+        /* names the file does not define */
+        {"xe-undef", "SNMP Parameters.Communities", {"Community String", "Access Control List"}, "RO2|;RO3|12"},
+        {"xe-undef", "Line Information.Access-Class", {"Name", "Direction"}, "12|OUT"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.node) + ": " + c.table);
+        const json *n = node_named(twice_import().model, c.node);
+        ASSERT_NE(n, nullptr) << twice_import().err;
+        EXPECT_EQ(digest(table(n->value("attributes", json::object()), c.table), c.columns), c.want);
+    }
+    /* the domain name removed: no alias of it */
+    const json *xe = node_named(twice_import().model, "xe-twice");
+    ASSERT_NE(xe, nullptr);
+    EXPECT_EQ(xe->value("aliases", json::array()).dump().find("example.net"), std::string::npos);
+}
+
+/* A "no" form or deletion that finds nothing, a role or group whose level is unknown and a name
+ * the file does not define are each named with their line and what the model holds instead. */
+TEST(MgmtTwiceE2E, WhatIsNotAppliedIsReported) {
+    const std::string &err = twice_import().err;
+    for (const char *said : {
+             "line 8: username mine role my-role: not read: the level this group or role gives is unknown; the user is given the "
+             "lowest level",
+             "line 22: group cisco-support: not read: the level this group or role gives is unknown",
+             "line 22: delete system login user: removes nothing: the configuration holds no statement by that path above it",
+             "line 2: snmp-server community: not read: access list NOPE-ACL is not defined in the file; the community is kept "
+             "without it, admitting every source",
+             "line 5: access-class NOPE-VTY: not read: the access list is not defined in the file; the line is kept without an "
+             "access class in that direction",
+             "line 10: snmp-server community: IPv6 access list not read: the model has no place for it",
+             "line 55: no ntp server: not read: the model has no place for it",
+         })
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
 }

@@ -439,7 +439,7 @@ inline std::vector<RouteApplication> redistributions(const rtrcfg::DeviceConfig 
         out.push_back(std::move(a));
     };
     for (const rtrcfg::RoutingProcess &p : c.processes) {
-        if (!p.vrf.empty()) continue;
+        if (!p.vrf.empty() || p.multicast) continue; /* the unicast routes of the main instance */
         if (p.protocol == "bgp") {
             for (const rtrcfg::BgpProcessStatement &st : p.bgp.statements)
                 if (st.kind == rtrcfg::BgpProcessKind::redistribute && st.vrf.empty() && st.af == 1 && st.af_type == 2)
@@ -463,7 +463,8 @@ inline std::vector<RouteApplication> process_filters(const rtrcfg::DeviceConfig 
     std::vector<RouteApplication> out;
     if (c.junos() || c.ios_xr) return out;
     for (const rtrcfg::RoutingProcess &p : c.processes) {
-        if (!p.vrf.empty() || (p.protocol != "ospf" && p.protocol != "eigrp" && p.protocol != "igrp" && p.protocol != "rip"))
+        if (!p.vrf.empty() || p.multicast ||
+            (p.protocol != "ospf" && p.protocol != "eigrp" && p.protocol != "igrp" && p.protocol != "rip"))
             continue;
         const int32_t as = p.statements.as_number > 0 ? p.statements.as_number : p.statements.eigrp_family_as;
         for (const bool outbound : {false, true}) {
@@ -498,8 +499,8 @@ inline std::vector<RouteApplication> process_filters(const rtrcfg::DeviceConfig 
 }
 
 /* The default routes an IOS-family file originates through a route map, of the main instance:
- * each OSPF process's "default-information originate [always] ... route-map M" (its last
- * statement counts) and each BGP neighbour's "default-originate route-map M" (its own, else its
+ * each OSPF and IS-IS process's "default-information originate [always] ... route-map M" (its
+ * last statement counts) and each BGP neighbour's "default-originate route-map M" (its own, else its
  * peer group's). The routes of the routing table M takes are the condition: the default is
  * originated, or sent to the neighbour, while M takes one. "always" changes nothing here: with a
  * route map the router originates the default only while the map takes a route, and a map the
@@ -519,7 +520,7 @@ inline std::vector<RouteApplication> default_originations(const rtrcfg::DeviceCo
     };
     for (const rtrcfg::RoutingProcess &p : c.processes) {
         if (!p.vrf.empty()) continue;
-        if (p.protocol == "ospf") {
+        if (p.protocol == "ospf" || p.protocol == "isis") {
             const rtrcfg::ProcStatement *last = nullptr;
             for (const rtrcfg::ProcStatement &st : p.statements.list)
                 if (st.kind == rtrcfg::ProcKind::default_originate || st.kind == rtrcfg::ProcKind::no_default_originate)
@@ -528,9 +529,9 @@ inline std::vector<RouteApplication> default_originations(const rtrcfg::DeviceCo
                 last->form<rtrcfg::ProcDefaultOriginate>().route_policy)
                 continue;
             SavedRouteRef saved;
-            saved.protocol = "ospf";
+            saved.protocol = p.protocol;
             saved.process = p.id;
-            add("router ospf " + p.id + " default-information originate", last->name, last->line, saved);
+            add("router " + p.protocol + " " + p.id + " default-information originate", last->name, last->line, saved);
             continue;
         }
         if (p.protocol != "bgp") continue;

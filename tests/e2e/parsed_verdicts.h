@@ -1758,7 +1758,9 @@ public:
             break;
         case K::community:
         case K::as_path: {
-            const std::vector<std::string> names = m.kind == K::community ? route_verdicts::words_of(m.text) : m.names;
+            /* an IOS match's communities in one text; a JunOS term's each by name (blanks and all) */
+            const std::vector<std::string> names =
+                m.kind == K::community && m.names.empty() ? route_verdicts::words_of(m.text) : m.names;
             e.conds.push_back(named(RDim::lists, names, [](const Route &r, const std::string &n) {
                 return std::find(r.lists.begin(), r.lists.end(), n) != r.lists.end();
             }));

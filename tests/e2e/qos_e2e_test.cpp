@@ -207,3 +207,54 @@ TEST(ImportE2E, PolicerFormsGiveTheDevicesStages) {
           "line 25: firewall policer MARK then forwarding-class: the marking has no place in the model"})
         EXPECT_NE(imp.run.err.find(report), std::string::npos) << report;
 }
+
+/* qos-reentry: an IOS and an IOS-XR router each entering a policy map a second time, as a
+ * configlet does: the router keeps one entry per class in its first place, with the later
+ * statements' values (IOS: C1 marks AF41, C2 has 20% and one policing rule at 16000 bit/s; IOS-XR:
+ * CM-B has 30 Mbit/s). */
+TEST(ImportE2E, PolicyMapEnteredTwiceGivesOneEntryPerClassWithItsLastValues) {
+    const Import &imp = imported(source_dir() / "tests" / "e2e" / "qos-reentry", "qos-reentry");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("qos-reentry"), std::string::npos) << "no statement of either file is reported";
+    const auto policy = [](const json &q, const std::string &name) -> const json * {
+        for (const json &p : q["Traffic Policies"])
+            if (p.value("Policy Name", "") == name) return &p;
+        return nullptr;
+    };
+    const auto sets = [](const json &p) {
+        std::vector<std::string> out;
+        for (const json &c : p["Configuration"]) {
+            std::string row = c.value("Class Name", "") + ":";
+            for (const json &r : c["Set Info"]) row += " " + r.value("Set Property", "") + "=" + r.value("Set Value", "");
+            out.push_back(row);
+        }
+        return out;
+    };
+
+    const json *ios = node_named(imp.model, "qr-ios");
+    ASSERT_NE(ios, nullptr);
+    const json &q = (*ios)["attributes"]["IP QoS Parameters"][0];
+    const json *p29 = policy(q, "P29");
+    ASSERT_NE(p29, nullptr);
+    EXPECT_EQ(sets(*p29),
+              (std::vector<std::string>{"C1: DSCP=AF41", "C2: WFQ Profile (class based)=P29/C2 Policer Profile=P29/C2"}));
+    const json &wfq = q["WFQ/DWFQ Profiles"][0]["Class-based WFQ Profiles"];
+    ASSERT_EQ(wfq.size(), 1u);
+    EXPECT_EQ(wfq[0].value("Bandwidth Value", -1), 20);
+    ASSERT_EQ(q["Policer Profiles"].size(), 1u);
+    const json &rules = q["Policer Profiles"][0]["Policer Details"];
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].value("Average Rate", 0.0), 16000.0);
+
+    const json *xr = node_named(imp.model, "qr-xr");
+    ASSERT_NE(xr, nullptr);
+    const json &xq = (*xr)["attributes"]["IP QoS Parameters"][0];
+    const json *pm = policy(xq, "PM-11");
+    ASSERT_NE(pm, nullptr);
+    EXPECT_EQ(sets(*pm), (std::vector<std::string>{"CM-A: MDRR Profile=PM-11/CM-A", "CM-B: MDRR Profile=PM-11/CM-B"}));
+    const json &mdrr = xq["MDRR Profiles"];
+    ASSERT_EQ(mdrr.size(), 2u);
+    EXPECT_EQ(mdrr[1].value("Name", ""), "PM-11/CM-B");
+    EXPECT_EQ(mdrr[1].value("Bandwidth Value", -1), 30000) << "30 mbps in kbit/s";
+}

@@ -507,7 +507,10 @@ TEST(References, UndefinedRouteReferencesGiveTheDevicesVerdict) {
         std::vector<std::string> names; /* the references saved, sorted */
     } kept[] = {
         {"ref-ios2", {"NOPE-DEF", "NOPE-ORIG"}},
-        {"ref-xr2", {"PASS", "PASS"}}, /* the neighbour's and the redistribution's; the RIP interface's below */
+        /* the neighbour's and the redistribution's (the RIP interface's below); the external
+         * neighbour's inbound NOPE-IN is not committed, and IOS-XR takes no route from an external
+         * peer without a policy: the policy that denies every route */
+        {"ref-xr2", {"(ebgp-default-deny)", "PASS", "PASS"}},
         {"ref-j2",
          {"P1", "P1", "P1", "P1", "P1", "P1"}}, /* the OSPF export, the BGP group's chains where each saved place names them */
     };
@@ -572,7 +575,9 @@ TEST(References, UndefinedNeighbourListsPassEveryRoute) {
         if (*row.report == '\0') EXPECT_TRUE(at.empty()) << listed(at);
         else EXPECT_TRUE(said(at, row.report)) << row.report << "\n" << listed(at);
         if (*row.kept != '\0') continue;
-        if (!row.out) EXPECT_EQ(pv::cell(*af, "Prefix List In"), "") << af->dump();
+        if (!row.out) {
+            EXPECT_EQ(pv::cell(*af, "Prefix List In"), "") << af->dump();
+        }
         rv::Trouble t;
         const rv::Verdict v = rv::peer_decision(attrs, row.peer, row.out, r, rv::Ending::implicit_deny, rv::Verdict::accept, t);
         EXPECT_EQ(std::string(rv::verdict_name(v)), "accept");

@@ -390,7 +390,9 @@ TEST(ScreenosE2E, VirtualRouterRedistributionsAndRipInterfaceMaps) {
         const json &s = sources[row.source][0];
         EXPECT_EQ(s.value("Redistribution", ""), "Enabled");
         EXPECT_EQ(s.value("Route Map / Route Policy", ""), row.map);
-        if (row.subnets != nullptr) EXPECT_EQ(s.value("Subnet Redistribution", ""), row.subnets);
+        if (row.subnets != nullptr) {
+            EXPECT_EQ(s.value("Subnet Redistribution", ""), row.subnets);
+        }
     }
 
     const json *lan = row_named(protocols["RIP Parameters"][0]["Interface Information"], "Name", "ethernet0/1");

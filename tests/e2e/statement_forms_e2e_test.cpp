@@ -815,7 +815,8 @@ TEST(StatementFormsE2E, ReasonsNameTheStatementAsWritten) {
         fs::create_directories(work / "juniper");
         std::ofstream(work / "cisco" / "reasons-r1.cfg")
             << "version 15.2\nhostname reasons-r1\nno ip icmp rate-limit unreachable\nno ip icmp redirect\n"
-               "no ip domain lookup\nno ip domain-name\ninterface GigabitEthernet0/0\n ip address 10.81.0.1 "
+               "no ip domain lookup\nno ip domain-name\nno ip domain list corp.example.net\n"
+               "interface GigabitEthernet0/0\n ip address 10.81.0.1 "
                "255.255.255.0\n!\nend\n";
         std::ofstream(work / "juniper" / "reasons-j1.conf")
             << "set system host-name reasons-j1\nset interfaces ge-0/0/0 unit 0 family inet address 10.81.0.2/24\n"
@@ -830,7 +831,8 @@ TEST(StatementFormsE2E, ReasonsNameTheStatementAsWritten) {
         {"line 3: no ip icmp rate-limit unreachable: not read: the model has no place for it", true},
         {"line 4: no ip icmp redirect: not read: the model has no place for it", true},
         {"line 5: no ip domain lookup: not read: the model has no place for it", true},
-        {"line 6: no ip domain-name: not read: the import does not read this setting", true},
+        {"line 6: no ip domain-name: removes nothing: the device has no domain name", true},
+        {"line 7: no ip domain list: not read: the import does not read this setting", true},
         {"The statement occurs", false},
         {"ip prefix-list", false},
         {"expected permit or deny", false},

@@ -185,7 +185,7 @@ const std::string kJunosGateway =
     "set vlans v10 l3-interface irb.10\n";
 
 /* Management values set, then removed by their "no" forms (a line block named again is the same
- * lines). */
+ * lines, whose one inbound access class 6 replaced 5). */
 const std::string kNoFormsRouter = kIosHead + "hostname no-r\n"
                                               "aaa new-model\n"
                                               "aaa authentication login VTY group tacacs+ local\n"
@@ -204,7 +204,9 @@ const std::string kNoFormsRouter = kIosHead + "hostname no-r\n"
                                               "no radius-server host 10.16.0.41\n"
                                               "no logging host 10.70.0.22\n"
                                               "no aaa authentication login VTY\n"
-                                              "line vty 0 4\n no transport input\n no access-class 5 in\n";
+                                              "line vty 0 4\n no transport input\n no access-class 6 in\n"
+                                              "access-list 5 permit 10.5.0.0 0.0.255.255\n"
+                                              "access-list 6 permit 10.6.0.0 0.0.255.255\n";
 
 const std::string kEnableSecret9 = kIosHead + "hostname en9\n"
                                               "enable secret 9 $9$nhEmQVczB7dqsO$X.HsgL6x1il0RxkOSSvyQYwucySCt7qFm4v7pqCxkKM\n";
@@ -245,8 +247,7 @@ const Case kCases[] = {
               "10.70.0.21"),
          cell("no-r", {"AAA Parameters", "0", "Method List Configuration", "0", "Authentication Method Lists", "#"}, "1"),
          cell("no-r", {"Line Information", "#"}, "1"),
-         cell("no-r", {"Line Information", "0", "Access-Class", "#"}, "1"),
-         cell("no-r", {"Line Information", "0", "Access-Class", "0", "Name"}, "6"),
+         cell("no-r", {"Line Information", "0", "Access-Class"}, ""),
          cell("no-r", {"Line Information", "0", "Transport Services"}, ""),
          no_message("no-r.cfg"),
      }},

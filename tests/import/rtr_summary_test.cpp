@@ -394,6 +394,36 @@ TEST_F(RtrSummaryTest, ConfigletSummaryEndsAfterTheTimeBlock) {
     EXPECT_EQ(text.compare(text.size() - tail.size(), tail.size(), tail), 0);
 }
 
+/* Every statement report the plugins keep is listed under its file, the files in the order of
+ * their first report, whether or not the message window showed it; a configlet run's summary
+ * lists them too. Without a current summary a report is kept nowhere. */
+TEST_F(RtrSummaryTest, StatementReportsAreListedByFile) {
+    Rtr_Summary_Statement_Report_Add("a.cfg", "line 1: x: dropped (not read)");
+    EXPECT_EQ(prg_list_size(s->statement_reports), 0) << "no summary is current";
+    Rtr_Summary_Set(s);
+    Rtr_Summary_Statement_Report_Add("b.cfg", "line 4: widget 1: not read: the import does not know this statement (not read)");
+    Rtr_Summary_Statement_Report_Add("a.cfg", "line 2: ip address: bad mask (malformed, skipped)");
+    Rtr_Summary_Statement_Report_Add("b.cfg", "line 9: widget 2: not read: the import does not know this statement (not read)");
+    Rtr_Summary_Statement_Report_Add(nullptr, "line 3: y");
+    EXPECT_EQ(prg_list_size(s->statement_reports), 3);
+    const std::string listed = "\n\nStatements Reported\n-------------------\n"
+                               "Every statement the message window reported, by file, those it counted past a file's first\n"
+                               "reports included.\n"
+                               "\nReported in file:\tb.cfg (2 reports)\n"
+                               "\tline 4: widget 1: not read: the import does not know this statement (not read)\n"
+                               "\tline 9: widget 2: not read: the import does not know this statement (not read)\n"
+                               "\nReported in file:\ta.cfg (1 report)\n"
+                               "\tline 2: ip address: bad mask (malformed, skipped)\n";
+    const std::string text = print();
+    EXPECT_NE(text.find(listed), std::string::npos) << text;
+    EXPECT_EQ(text.find("File name:\tb.cfg"), std::string::npos) << "no report reads as a skipped file";
+
+    s->import_mode = 3;
+    s->configlet_lines = prg_list_create();
+    prg_list_strings_append(s->configlet_lines, "Configlet x applied", nullptr);
+    EXPECT_NE(print().find(listed), std::string::npos);
+}
+
 TEST_F(RtrSummaryTest, DirectoryTableRows) {
     PrgT_List *rows = prg_list_create();
     rtr_config_dir_table_add_entry(rows, 0, 16, "/junos", 1);

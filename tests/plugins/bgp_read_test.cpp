@@ -451,7 +451,6 @@ TEST(BgpRead, ProcessStatementFormsReadOrReported) {
         {"maximum-paths ibgp x", K::maximum_paths, "bad path count", ""},
         {"aggregate-address 10.0.0.0/8 as-set route-policy AGG", K::aggregate, nullptr, "words not read: route-policy AGG"},
         {"no auto-summary", K::auto_summary, nullptr, ""},
-        {"no redistribute connected", K::family_other, "not read: the no form of this statement is not applied", ""},
         {"vrf CUST", K::vrf_block, nullptr, ""},
     };
     for (const Case &c : cases) {
@@ -467,6 +466,14 @@ TEST(BgpRead, ProcessStatementFormsReadOrReported) {
         EXPECT_STREQ(st.issue, c.issue);
         EXPECT_EQ(st.partial, c.partial);
     }
+    /* "no redistribute ..." takes back the redistribution above it; one that finds none says so */
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios(
+        "hostname r1\nrouter bgp 65001\n redistribute connected\n no redistribute connected\n no redistribute static\n");
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    EXPECT_TRUE(cfg.processes[0].bgp.statements.empty());
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].line, 5);
+    EXPECT_EQ(cfg.issues[0].reason, "removes nothing: the process has no such statement");
 }
 
 /* "maximum-paths" per family: each kind (eBGP, iBGP, both) keeps its last count, and the family

@@ -480,7 +480,7 @@ TEST(JunosForms, MissingSemicolonRecovery) {
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(want[i].statement);
         EXPECT_EQ(cfg.issues[i].statement, want[i].statement);
-        EXPECT_EQ(cfg.issues[i].reason, "statement without ';'");
+        EXPECT_EQ(cfg.issues[i].reason, "no ';' ends the statement: read as ending at its line");
         EXPECT_EQ(cfg.issues[i].line, want[i].line);
         EXPECT_EQ(cfg.issues[i].count, want[i].count);
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ios/ios_removals.h"
 #include "common/ir/acl_ir.h"
 #include "common/ir/config_ir.h"
 #include "common/ir/mgmt_ir.h"
@@ -116,6 +117,9 @@ TEST(DispatchTables, TablesHaveNoDeadRows) {
         {"QoS JunOS", {rtrcfg::junos_qos_table()}, Count::exactly, 1, first},           /* class-of-service statements */
         {"route maps", rtrcfg::routemap_dispatch_tables(), Count::exactly, 2, longest}, /* match, set */
         {"crypto", rtrcfg::nat_ipsec_dispatch_tables(), Count::exactly, 3, longest}, /* statements, map entries, IKE proposals */
+        /* the "no" forms the removals take: top level, interface, routing process, route-map clause, named
+         * list, IOS-XR static routes, a process's interface */
+        {"removals", rtrcfg::ios::removal_dispatch_tables(), Count::exactly, 7, longest},
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);

@@ -37,6 +37,28 @@ TEST(LineLedger, StatesOnlyRise) {
     EXPECT_EQ(l.state(1000), LineState::unseen);
 }
 
+/* A statement a later one removed carries nothing, whatever its reader made of it (kept for a
+ * later reader, read for an interface's record), and no builder is left to place it; a report
+ * already made of it stands. */
+TEST(LineLedger, ARemovedStatementCarriesNothing) {
+    LineLedger l;
+    const ledger::Scope scope(l);
+    ledger::kept(2);
+    {
+        const ledger::Statement reading(3);
+        const ledger::Holder holding(1);
+        ledger::stored();
+    }
+    ledger::reported(4);
+    for (const int32_t line : {2, 3, 4}) ledger::removed(line);
+    EXPECT_EQ(l.state(2), LineState::nothing);
+    EXPECT_EQ(l.state(3), LineState::nothing);
+    EXPECT_EQ(l.state(4), LineState::reported);
+    l.place_held([](int32_t holder) { return holder == 1; });
+    EXPECT_TRUE(l.unplaced().empty());
+    EXPECT_FALSE(l.placed(3));
+}
+
 TEST(LineLedger, ScopesNestAndMarksOutsideAnyAreDropped) {
     LineLedger outer, inner;
     ledger::read(1); /* no scope: nothing happens */
@@ -82,20 +104,29 @@ TEST(LineLedger, OnlyAStoreMarksTheStatementBeingRead) {
     EXPECT_EQ(l.state(0), LineState::unseen);
 }
 
-TEST(LineLedger, LinesNoReaderTookAreKeptForTheirReport) {
-    /* Line 3 is a statement no row takes, line 5 a secret no reader takes: both are kept with the
-     * words a report may show. */
+TEST(LineLedger, LinesNoReaderTookAreReportedOrKeptForTheirReport) {
+    /* Lines 3 and 5 are statements no row knows: reported once the parse is done, by their
+     * leading words (never the secret of line 5). The text after the end, lines 7 and 8, is no
+     * statement: kept with the words a report may show. */
     const DeviceConfig cfg = parse_any("hostname r1\n"
                                        "!\n"
                                        "widget 7 up\n"
                                        "\n"
                                        "frobnicate key 7 0822455D0A16\n"
-                                       "end\n");
+                                       "end\n"
+                                       "widget 8 down\n"
+                                       "frobnicate key 7 0822455D0A16\n");
     ASSERT_EQ(cfg.not_taken.size(), 2u);
-    EXPECT_EQ(cfg.not_taken[0].line, 3);
-    EXPECT_EQ(cfg.not_taken[0].text, "widget 7 up");
-    EXPECT_EQ(cfg.not_taken[1].line, 5);
+    EXPECT_EQ(cfg.not_taken[0].line, 7);
+    EXPECT_EQ(cfg.not_taken[0].text, "widget 8 down");
+    EXPECT_EQ(cfg.not_taken[1].line, 8);
     EXPECT_EQ(cfg.not_taken[1].text, "frobnicate key <secret not shown>");
+    std::vector<std::string> reported;
+    for (const Issue &i : cfg.issues) reported.push_back(std::to_string(i.line) + " " + i.statement + ": " + i.reason);
+    EXPECT_EQ(reported, (std::vector<std::string>{"3 widget 7: " + std::string(text::kNotKnown),
+                                                  "5 frobnicate key: " + std::string(text::kNotKnown)}));
+    EXPECT_EQ(cfg.ledger.state(3), LineState::reported);
+    EXPECT_EQ(cfg.ledger.state(7), LineState::unseen);
 }
 
 TEST(LineLedger, UnaccountedLinesSkipBlankLinesAndFollowTheText) {
@@ -223,7 +254,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
         std::string_view expected;
     };
     const Case cases[] = {
-        {"IOS: comments, the end, a banner, statements read, reported, and none taken",
+        {"IOS: comments, the end, a banner, statements read, reported, and one no row knows",
          "Building configuration...\n"
          "!\n"
          "hostname r1\n"
@@ -234,7 +265,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "interface Loopback0\n"
          " ip address 10.0.0.1 255.255.255.255\n"
          " negotiation auto\n" /* no place: reported */
-         " widget 7\n"         /* no row takes it */
+         " widget 7\n"         /* no row knows it: reported once the parse is done */
          "control-plane\n"     /* reported with what its block holds */
          " service-policy input CP\n"
          "router ospf 1\n"
@@ -242,7 +273,7 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          " frobnicate yes\n" /* a process setting no row takes: left to the builder, which reports it */
          "!\n"
          "end",
-         "nnrnnnprrp-pprr-nn"},
+         "nnrnnnprrpppprr-nn"},
         {"IOS: a kept block read by its reader",
          "hostname r2\n"
          "line vty 0 4\n"
@@ -278,6 +309,38 @@ TEST(LineLedger, WhatEachSyntaxMakesOfItsLines) {
          "deactivate interfaces lo0 description\n"
          "set snmp location lab",
          "nrrnnr"},
+        {"IOS: statements a later \"no\" removes, the \"no\" read, one that removes nothing reported",
+         "hostname r3\n"
+         "interface Loopback7\n"
+         " ip address 10.0.0.7 255.255.255.255\n"
+         "interface Loopback0\n"
+         " ip address 10.0.0.1 255.255.255.255\n"
+         " ip ospf cost 5\n"
+         " no ip ospf cost\n"
+         "no interface Loopback7\n"
+         "no interface Loopback9\n"
+         "interface Loopback7\n" /* written again after its removal: it stands */
+         " ip address 10.0.0.8 255.255.255.255\n"
+         "end",
+         "rnnrrnrrprrn"},
+        {"JunOS: statements a later \"delete\" removes, in either form, the deletion read",
+         "system {\n"
+         "    host-name j3;\n"
+         "}\n"
+         "interfaces {\n"
+         "    lo0 {\n"
+         "        description loop;\n"
+         "        unit 0 {\n"
+         "            family inet {\n"
+         "                address 10.0.0.3/32;\n"
+         "            }\n"
+         "        }\n"
+         "    }\n"
+         "}\n"
+         "delete interfaces lo0 description\n"
+         "set interfaces lo0 description again\n"
+         "delete snmp",
+         "nrnnrnrrrnnnnrrp"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,8 +193,10 @@ TEST(MgmtRead, IosXrBlockLinesAreReadByTheirBlock) {
     EXPECT_EQ(secret->name, "opuser");
     EXPECT_EQ(secret->secret, "$1$ab$cd");
     EXPECT_EQ(secret->md5, 1);
-    ASSERT_EQ(ir.statements[8].issues.size(), 1u);
-    EXPECT_EQ(ir.statements[8].issues[0].key, "group root-lr");
+    /* the user's group, which gives its level once the file is read */
+    EXPECT_TRUE(ir.statements[8].issues.empty());
+    ASSERT_TRUE(ir.statements[8].get<MgmtUser>());
+    EXPECT_EQ(ir.statements[8].get<MgmtUser>()->groups, std::vector<std::string>{"root-lr"});
 
     const MgmtServer *key = ir.statements[10].get<MgmtServer>();
     ASSERT_TRUE(key);
@@ -630,11 +632,6 @@ TEST(MgmtRead, ValidFormsWithoutAPlaceNameWhatIsNotRead) {
          0,
          {"snmp-server community"},
          {"group not read" + no_place}},
-        {"IOS-XR user's group",
-         {{"username abc", "", 1, 0}, {"group def", "", 2, 1}},
-         1,
-         {"group def"},
-         {"a user's group not read" + no_place}},
         {"IOS buffer logging through a discriminator: its size and level read",
          {{"logging buffered discriminator D1 8192 informational", "", 1, 0}},
          0,
@@ -667,16 +664,50 @@ TEST(MgmtRead, ValidFormsWithoutAPlaceNameWhatIsNotRead) {
     ASSERT_TRUE(community);
     EXPECT_EQ(community->acl, "ipv4acl1");
     EXPECT_EQ(community->privilege, 0);
-    const rtrcfg::MgmtIr buffered = rtrcfg::mgmt_read_ios(cases[4].lines, false);
+    const rtrcfg::MgmtIr buffered = rtrcfg::mgmt_read_ios(cases[3].lines, false);
     const MgmtLogging *log = buffered.statements[0].get<MgmtLogging>();
     ASSERT_TRUE(log);
     EXPECT_EQ(log->dest, rtrcfg::MgmtLogDest::buffer);
     EXPECT_EQ(log->buffer_size, 8192);
     EXPECT_EQ(log->level, 6);
     /* the IOS-XR discriminator sets nothing of its destination */
-    const rtrcfg::MgmtIr console = rtrcfg::mgmt_read_ios(cases[5].lines, false);
+    const rtrcfg::MgmtIr console = rtrcfg::mgmt_read_ios(cases[4].lines, false);
     EXPECT_EQ(console.statements[0].get<MgmtLogging>(), nullptr);
     EXPECT_FALSE(console.statements[1].issues.empty());
 }
 
 } // namespace
+
+/* A "tacacs server NAME" block entered again changes the server the first block made: it keeps
+ * that block's address (it names it in `replaces`), and a group's " no server name NAME" finds
+ * it by that address; NX-OS roles are the user's groups, a community's "use-ipv4acl" its list. */
+TEST(MgmtRead, BlocksEnteredAgainNameWhatTheEarlierOneMade) {
+    const std::vector<KeptLine> lines = {
+        {"tacacs server T2", "", 1, 0},
+        {"address ipv4 10.0.0.31", "", 2, 1},
+        {"tacacs server T2", "", 3, 0},
+        {"key 0 rotated", "", 4, 1},
+        {"aaa group server tacacs+ TG", "", 5, 0},
+        {"no server name T2", "", 6, 1},
+        {"username ops password 0 pw role network-operator role vdc-admin", "", 7, 0},
+        {"snmp-server community public use-ipv4acl SNMP-NX", "", 8, 0},
+    };
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const rtrcfg::MgmtServer *again = ir.statements[2].get<rtrcfg::MgmtServer>();
+    ASSERT_TRUE(again) << (ir.statements[2].issues.empty() ? "" : ir.statements[2].issues[0].reason);
+    EXPECT_EQ(again->host, "10.0.0.31");
+    EXPECT_EQ(again->replaces, "10.0.0.31");
+    EXPECT_EQ(again->key, "rotated");
+    const rtrcfg::MgmtServer *gone = ir.statements[5].get<rtrcfg::MgmtServer>();
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->kind, rtrcfg::MgmtServerKind::group_member_removal);
+    EXPECT_EQ(gone->name, "10.0.0.31");
+    const rtrcfg::MgmtUser *ops = ir.statements[6].get<rtrcfg::MgmtUser>();
+    ASSERT_TRUE(ops);
+    EXPECT_EQ(ops->password, "pw");
+    EXPECT_EQ(ops->groups, (std::vector<std::string>{"network-operator", "vdc-admin"}));
+    ASSERT_TRUE(ir.statements[7].get<MgmtSnmp>());
+    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->acl, "SNMP-NX");
+    for (const rtrcfg::MgmtStatement &st : ir.statements) EXPECT_TRUE(st.issues.empty()) << st.issues[0].reason;
+}

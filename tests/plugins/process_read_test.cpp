@@ -170,6 +170,14 @@ TEST(ProcessRead, IosOspfAndRipFormsReadOrReportedByTheirKeywords) {
             EXPECT_EQ(e.key.find("s3cr3t"), std::string::npos);
         }
     }
+    /* "no default-information originate" takes back the statement above it, whose reader is then
+     * left nothing to read */
+    const rtrcfg::DeviceConfig cfg =
+        rtrcfg::parse_ios("hostname r1\nrouter rip\n default-information originate\n no default-information originate\n");
+    const rtrcfg::RoutingProcess *taken_back = process(cfg, "rip");
+    ASSERT_NE(taken_back, nullptr);
+    EXPECT_TRUE(taken_back->statements.list.empty());
+    EXPECT_TRUE(cfg.issues.empty());
 }
 
 TEST(ProcessRead, GrpRedistributeAndEigrpFamilyAs) {

@@ -212,6 +212,20 @@ TEST(ProtocolRead, JunosUnitStatements) {
     EXPECT_EQ(r.out[0].kind, IntfProtoKind::access_group);
     EXPECT_TRUE(r.out[0].form<rtrcfg::AccessGroup>().outbound);
     EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().filter, "edge-out");
+    /* a filter list: the filters in the order they apply, saved as one filter named by them all
+     * (the set form's lines of one filter each are joined once the interface is read) */
+    r = junos(rtrcfg::protocol_junos_inet, "filter input-list [ F-A F-B ]");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.reason, nullptr);
+    EXPECT_FALSE(r.out[0].form<rtrcfg::AccessGroup>().outbound);
+    EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().filter, "F-A+F-B");
+    EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().chain, (std::vector<std::string>{"F-A", "F-B"}));
+    r = junos(rtrcfg::protocol_junos_inet, "filter output-list ONLY");
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_TRUE(r.out[0].form<rtrcfg::AccessGroup>().outbound);
+    EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().filter, "ONLY");
+    EXPECT_TRUE(r.out[0].form<rtrcfg::AccessGroup>().list);
+    EXPECT_EQ(r.out[0].form<rtrcfg::AccessGroup>().chain, std::vector<std::string>{"ONLY"});
     r = junos(rtrcfg::protocol_junos_inet, "targeted-broadcast forward-only");
     ASSERT_EQ(r.out.size(), 1u);
     EXPECT_EQ(r.out[0].form<rtrcfg::IpService>().service, IntfProtoValue::directed_broadcast);
@@ -233,7 +247,6 @@ TEST(ProtocolRead, JunosUnknownFormsAreReported) {
         {rtrcfg::protocol_junos_vrrp, "1 preempt hold-time 10 now", "1 preempt hold-time 10 now"},
         {rtrcfg::protocol_junos_inet, "sampling input", "sampling"},
         {rtrcfg::protocol_junos_inet, "rpf-check fail-filter F", "rpf-check"},
-        {rtrcfg::protocol_junos_inet, "filter input-list [ A B ]", "filter input-list"},
         {rtrcfg::protocol_junos_inet, "filter group 5", "filter group"},
         {rtrcfg::protocol_junos_ospf_interface, "authentication md5 1 key SECRET", "authentication"},
         {rtrcfg::protocol_junos_ospf_interface, "bfd-liveness-detection minimum-interval 300", "bfd-liveness-detection"},

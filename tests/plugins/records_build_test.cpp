@@ -21,6 +21,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "import/rtr_preparse.h"
+#include "mgmt/rtr_edm_common.h"
 #include "prg.h"
 #include "support/pool_balance.h"
 #include "support/shared_data.h"
@@ -267,6 +268,37 @@ TEST(RecordsBuild, JunosDevice) {
 
 // The pre-parse state: device key spelled as the description spells the host name, domain name,
 // VLANs, one interface record per interface record of the device with addresses and speed.
+/* The operating system a device of each IOS-style dialect shows, told by one form of the dialect
+ * alone: IOS-XR's route policies, archive head and own blocks, a firewall's interface names; an
+ * NX-OS or EOS-style router shows the IOS family's router system. */
+TEST(RecordsBuild, OsTypeOfEachDialect) {
+    const struct Case {
+        const char *form;
+        const char *os;
+    } cases[] = {
+        {"route-policy PASS\n  pass\nend-policy\n", "IOS XR"},
+        {"!RANCID-CONTENT-TYPE: cisco-xr\n", "IOS XR"},
+        {"prefix-set NETS\n  10.0.0.0/8\nend-set\n", "IOS XR"},
+        {"taskgroup ops\n task read bgp\n", "IOS XR"},
+        {"feature ospf\n", "Router IOS"},
+        {"management api http-commands\n   no shutdown\n", "Router IOS"},
+        {"interface GigabitEthernet0/1\n nameif outside\n ip address 192.0.2.1 255.255.255.0\n", "PIX"},
+        {"same-security-traffic permit inter-interface\n", "PIX"},
+        {"version 15.2\n", "Router IOS"},
+    };
+    const LiveBlocks before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        const DeviceConfig cfg =
+            parse_any(std::string("hostname d1\n") + c.form + "interface Loopback0\n ip address 10.0.0.1 255.255.255.255\n");
+        RtrT_Device *device = rtrrec::build_device(cfg, "d1.cfg");
+        ASSERT_NE(device, nullptr);
+        EXPECT_STREQ(Rtr_Get_OS_Type(device), c.os);
+        device_release(device);
+    }
+    expect_back_to(before);
+}
+
 TEST(RecordsBuild, PreparseState) {
     const LiveBlocks before;
     {

@@ -1,7 +1,8 @@
 /* CatOS switches from the Cisco stand-in: the language told apart from the other "set" languages
  * by content, the switch model's VLANs and ports (access ports, trunks with their allowed and
  * native VLANs), the management records (sc0/me1 with their routes, the IP permit list, SNMP,
- * syslog, session information), and bad or cut files reported with their lines. */
+ * syslog, session information, local users and the TACACS+ and RADIUS servers with their "clear"
+ * forms), and bad or cut files reported with their lines. */
 #include "records_build_fixture.h"
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include "mgmt/rtr_aaa.h"
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_tacacs.h"
+#include "mgmt/rtr_uac.h"
 
 namespace {
 
@@ -245,6 +249,81 @@ TEST_F(RecordsCatosTest, SwitchWithVlansPortsAndItsManagementRecords) {
     EXPECT_STREQ(at<RtrT_Edm_AAA_Session_Method_Lists>(acct->method_lists, 0)->options, "start-stop");
 }
 
+/* The local users, the login password given in the clear, local-user authentication and the
+ * servers as the switch holds them after each statement: a user named again is replaced, one
+ * cleared is gone; the servers in the order the switch tries them, the primary one first; the
+ * keys and settings as the last statement leaves them. The router half holds none of it. */
+TEST_F(RecordsCatosTest, LocalUsersAndServersWithTheirClearForms) {
+    RtrT_Device *d = build("set system name sec1\n"
+                           "set vlan 10 2/1\n"
+                           "set localuser user alice password $2$abcd$efghijklmnopqrstuvwxyz privilege 15\n"
+                           "set localuser user bob password clearpw\n"
+                           "set localuser user carol password x privilege 15\n"
+                           "set localuser user bob password clearpw2 privilege 0\n"
+                           "clear localuser carol\n"
+                           "set localuser authentication enable\n"
+                           "set password plainlogin\n"
+                           "set tacacs server 10.25.0.32\n"
+                           "set tacacs server 10.25.0.31 primary\n"
+                           "set tacacs server 10.25.0.33\n"
+                           "clear tacacs server 10.25.0.33\n"
+                           "set tacacs key K1\n"
+                           "set tacacs key K2\n"
+                           "set tacacs timeout 8\n"
+                           "set radius server 10.25.0.41 auth-port 1645 acct-port 1646\n"
+                           "set radius server 10.25.0.42 primary\n"
+                           "set radius key R1\n"
+                           "clear radius key\n"
+                           "set radius retransmit 4\n"
+                           "set radius deadtime 3\n");
+    ASSERT_NE(d, nullptr);
+    const RtrT_Edm_Common *common = Rtr_Device_Common_Get(d);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->security_router, nullptr);
+    const RtrT_Edm_Security *sec = common->security_switch;
+    ASSERT_NE(sec, nullptr);
+
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), 2);
+    const auto *alice = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
+    const auto *bob = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1);
+    EXPECT_STREQ(alice->username, "alice");
+    EXPECT_EQ(alice->privilege_level, 15);
+    EXPECT_EQ(alice->password, nullptr) << "a hash is no password";
+    EXPECT_EQ(alice->encryption_password, nullptr);
+    EXPECT_STREQ(bob->username, "bob");
+    EXPECT_EQ(bob->privilege_level, 0);
+    EXPECT_STREQ(bob->password, "clearpw2");
+    EXPECT_EQ(sec->local_user_auth_mode, 1);
+    EXPECT_STREQ(sec->switch_login_password, "plainlogin");
+
+    const RtrT_Edm_TACACS_Configuration *t = sec->tacacs;
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(prg_list_size(t->host_list), 2);
+    EXPECT_STREQ(at<RtrT_Edm_TACACS_Host_Information>(t->host_list, 0)->name, "10.25.0.31");
+    EXPECT_STREQ(at<RtrT_Edm_TACACS_Host_Information>(t->host_list, 1)->name, "10.25.0.32");
+    EXPECT_STREQ(t->key, "K2");
+    EXPECT_EQ(t->timeout, 8);
+    EXPECT_EQ(t->directed_request, 2) << "not set: nothing written";
+
+    const RtrT_Edm_Radius_Configuration *r = sec->radius;
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(prg_list_size(r->host_list), 2);
+    const auto *primary = at<RtrT_Edm_Radius_Host_Information>(r->host_list, 0);
+    const auto *second = at<RtrT_Edm_Radius_Host_Information>(r->host_list, 1);
+    EXPECT_STREQ(primary->name, "10.25.0.42");
+    EXPECT_EQ(primary->auth_port, 1812) << "CatOS's own ports";
+    EXPECT_EQ(primary->acct_port, 1813);
+    EXPECT_STREQ(second->name, "10.25.0.41");
+    EXPECT_EQ(second->auth_port, 1645);
+    EXPECT_EQ(second->acct_port, 1646);
+    EXPECT_EQ(r->key, nullptr) << "cleared";
+    EXPECT_EQ(r->retransmit, 4);
+    EXPECT_EQ(r->timeout, -1);
+    EXPECT_EQ(r->deadtime, 3);
+    EXPECT_EQ(r->dead_criteria_time, -1) << "CatOS has no dead criteria";
+    EXPECT_EQ(r->dead_criteria_tries, -1);
+}
+
 TEST_F(RecordsCatosTest, OnlyTheFirstDefaultRouteIsPrimaryWithoutAMark) {
     RtrT_Device *d = build("set system name s1\nset vlan 5 2/1\nset ip route default 10.0.0.1\n"
                            "set ip route 10.8.0.0/255.255.0.0 10.0.0.9 3\nset ip route default 10.0.0.2\n");
@@ -279,6 +358,12 @@ TEST(CatosParse, LinesAreReadWhereAValueIsKept) {
         {"set vlan 10 name Users mtu 1500", rtrcfg::LineState::reported}, /* the name kept, the MTU reported */
         {"set accounting suppress something", rtrcfg::LineState::reported},
         {"set port channel 2/1-2 mode on", rtrcfg::LineState::reported},
+        {"set localuser authentication enable", rtrcfg::LineState::read},
+        {"set localuser user ops password $2$ab$cdefgh privilege 15", rtrcfg::LineState::reported}, /* the user kept */
+        {"set tacacs server 10.0.0.5 primary", rtrcfg::LineState::read},
+        {"set radius key two words", rtrcfg::LineState::read},
+        {"set password $2$FMFQ$HZqFSw1tSiUEj4V1WBGvJ0", rtrcfg::LineState::reported},
+        {"set tacacs attempts 3", rtrcfg::LineState::reported},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
@@ -311,6 +396,20 @@ TEST(CatosParse, BadStatementsAreReportedWithTheirLines) {
         {"set authentication login tacacs maybe", "set authentication login tacacs", "missing enable or disable"},
         {"set accounting exec enable sometimes tacacs+", "set accounting exec", "bad accounting notice"},
         {"set ntp server 10.0.0.1", "set ntp", "NTP and clock settings not read"},
+        /* the switch saves its passwords hashed, a hash the model has no place for */
+        {"set password $2$FMFQ$HZqFSw1tSiUEj4V1WBGvJ0", "set password",
+         "not read: the login password is saved hashed, and the model has no place for a hash"},
+        {"set enablepass $2$wXwG$bE0aKO8b8VYsm3pJXlWFk0", "set enablepass",
+         "not read: the enable password is saved hashed, and the model has no place for a hash"},
+        {"set localuser user ops password $2$ab$cdefgh", "set localuser user ops password",
+         "not read: a hashed password has no place in the model; the user is kept without it"},
+        {"set localuser user ops pasword x", "set localuser user", "options not read"},
+        {"set radius server 10.0.0.300", "set radius server", "bad server address"},
+        {"set tacacs attempts 3", "set tacacs attempts", "not read: the model has no place for it"},
+        /* a clear form that finds nothing */
+        {"clear localuser ghost", "clear localuser ghost", "removes nothing: the switch has no such local user"},
+        {"clear tacacs server 10.0.0.9", "clear tacacs server 10.0.0.9", "removes nothing: the switch has no such server"},
+        {"clear radius key", "clear radius key", "removes nothing: the switch has no such key"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -367,10 +466,10 @@ TEST_F(RecordsCatosTest, StatementsNoReaderTookArePostedWithTheirLines) {
     EXPECT_EQ(messages().size(), before + cfg.not_taken.size() - 1);
 }
 
-/* Past the first kMaxNotTakenPosted statements no reader took, one entry counts the rest: a
- * file of many unknown lines posts exactly the cap, then "N more". */
+/* Past the first kMaxNotTakenPosted lines no reader took, one entry counts the rest: a file of
+ * many lines of text after its end (none a prompt) posts exactly the cap, then "N more". */
 TEST_F(RecordsCatosTest, StatementsNotReadPastTheCapAreCountedInOneEntry) {
-    std::string text = "hostname capped\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n";
+    std::string text = "hostname capped\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\nend\n";
     for (int i = 1; i <= rtrrec::kMaxNotTakenPosted + 5; ++i) text += "frobnicate widget " + std::to_string(i) + "\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
     const int32_t not_taken = static_cast<int32_t>(cfg.not_taken.size());

@@ -757,8 +757,8 @@ TEST_F(IgpLineAccounting, EveryLineOfTheIgpFamiliesIsReadOrReported) {
              {"   cost 20", 'r'},
              {"   passive disable", 'r'},
              {"   bfd fast-detect", 'p'},
+             {" no default-information originate", 'r'},              /* nothing above to take back: its reader's */
              {" default-information originate route-policy RP", 'p'}, /* a policy the file does not define: left out */
-             {" no default-information originate", 'r'},
              {"router isis CORE", 'r'},
              {" address-family ipv4 unicast", 'n'},
              {"  metric-style wide", 'r'},

@@ -280,7 +280,9 @@ TEST_F(Layer2Build, ChannelDistributionMethods) {
         for (const Issue &i : cfg_.issues)
             reports += (reports.empty() ? "" : "|") + std::to_string(i.line) + " " + i.statement + ": " + i.reason;
         EXPECT_EQ(reports, c.report);
-        if (c.placed != 0) EXPECT_EQ(cfg_.ledger.placed(std::abs(c.placed)), c.placed > 0);
+        if (c.placed != 0) {
+            EXPECT_EQ(cfg_.ledger.placed(std::abs(c.placed)), c.placed > 0);
+        }
         for (const char *channel : {c.channel, c.other}) {
             if (channel == nullptr) continue;
             SCOPED_TRACE(channel);

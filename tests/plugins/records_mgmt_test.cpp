@@ -108,7 +108,8 @@ TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns) {
                             "line aux 0\n no exec\n transport input none\n"
                             "line vty 0 4\n access-class 10 in\n password 7 0822455D0A16\n login\n"
                             " transport input ssh telnet\n absolute-timeout 60\n"
-                            "line vty 5 15\n login authentication VTYAUTH\n");
+                            "line vty 5 15\n login authentication VTYAUTH\n"
+                            "access-list 10 permit 10.0.0.0 0.255.255.255\n");
     ASSERT_NE(dev, nullptr);
     RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
     ASSERT_NE(c, nullptr);
@@ -232,7 +233,8 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers) {
                             "no snmp-server enable traps bgp\n"
                             "username admin privilege 15 secret 5 $1$abcd$Hash\n"
                             "username ops password 7 045802150C2E\n"
-                            "enable secret 5 $1$efgh$Hash2\n");
+                            "enable secret 5 $1$efgh$Hash2\n"
+                            "access-list 10 permit 10.0.0.0 0.255.255.255\n");
     ASSERT_NE(dev, nullptr);
     RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
     ASSERT_NE(c, nullptr);
@@ -345,7 +347,7 @@ TEST_F(MgmtRecordsBuildTest, IosNoFormsRemoveWhatAnEarlierLineSet) {
                             "logging 10.70.0.22\n"                               // 11
                             "line vty 0 4\n"                                     // 12
                             " access-class 5 in\n"                               // 13
-                            " access-class 6 in\n"                               // 14
+                            " access-class 6 in\n"                               // 14: replaces 5
                             " transport input ssh telnet\n"                      // 15
                             "!\n"                                                // 16
                             "no username gone\n"                                 // 17
@@ -357,7 +359,9 @@ TEST_F(MgmtRecordsBuildTest, IosNoFormsRemoveWhatAnEarlierLineSet) {
                             "no username never-made\n"                           // 23
                             "line vty 0 4\n"                                     // 24
                             " no transport input\n"                              // 25
-                            " no access-class 5 in\n");                          // 26
+                            " no access-class 6 in\n"                            // 26
+                            "access-list 5 permit 10.5.0.0 0.0.255.255\n"        // 27
+                            "access-list 6 permit 10.6.0.0 0.0.255.255\n");      // 28
     ASSERT_NE(dev, nullptr);
     RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
     RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, dev->device_type);
@@ -380,8 +384,7 @@ TEST_F(MgmtRecordsBuildTest, IosNoFormsRemoveWhatAnEarlierLineSet) {
     ASSERT_EQ(prg_list_size(sec->line_table), 1) << "the block named again is the same lines";
     auto *vty = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
     EXPECT_EQ(prg_list_size(vty->transport_in), 0);
-    ASSERT_EQ(prg_list_size(vty->access_class_in), 1);
-    EXPECT_EQ(text_at(vty->access_class_in, 0), "6");
+    EXPECT_EQ(prg_list_size(vty->access_class_in), 0) << "one inbound class: 6 replaced 5, then removed";
     const std::string m = all_messages();
     EXPECT_NE(m.find("line 22: no radius-server key: not read: the no form of this statement is not applied"), std::string::npos)
         << m;
@@ -1582,7 +1585,9 @@ TEST_F(MgmtRecordsBuildTest, NxosWordOrdersAndDefaults) {
                             "aaa authentication login default group T1 T2 local\n"
                             "logging server 10.0.0.5 3\n"
                             "line vty\n"
-                            "  access-class VTY in\n");
+                            "  access-class VTY in\n"
+                            "ip access-list VTY\n"
+                            "  10 permit ip 10.0.0.0/8 any\n");
     ASSERT_NE(dev, nullptr);
     RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
     const int32_t type = dev->device_type;

@@ -105,6 +105,78 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
     EXPECT_TRUE(messages().empty());
 }
 
+/* NX-OS writes an AS-path list's and an expanded community list's regular expression in double
+ * quotes, which delimit it: saved with them, no AS path or community matched it. */
+TEST_F(PolicyListRecordsTest, NxosRegularExpressionsLoseTheirQuotes) {
+    RtrT_Router_Desc *d = make("hostname nx1\n"
+                               "feature bgp\n"
+                               "ip as-path access-list PRIV seq 5 permit \"_6[4-5][0-9][0-9][0-9]_\"\n"
+                               "ip as-path access-list EMPTY seq 5 permit \"^$\"\n"
+                               "ip community-list expanded CX seq 10 permit \"65000:1.*\"\n");
+    ASSERT_NE(d, nullptr);
+    const struct { const char *list, *regexp; } paths[] = {{"PRIV", "_6[4-5][0-9][0-9][0-9]_"}, {"EMPTY", "^$"}};
+    for (const auto &p : paths) {
+        SCOPED_TRACE(p.list);
+        RtrT_AS_Path_List *ap = Rtr_Description_AS_Path_List_By_Label_Access(d, p.list);
+        ASSERT_NE(ap, nullptr);
+        ASSERT_EQ(Rtr_AS_Path_List_Num_Entries_Get(ap), 1);
+        EXPECT_STREQ(Rtr_AS_Path_List_Access(ap, 0)->regular_expression, p.regexp);
+    }
+    RtrT_Community_List *cx = Rtr_Description_Community_List_By_Label_Access(d, "CX");
+    ASSERT_NE(cx, nullptr);
+    EXPECT_STREQ(Rtr_Community_List_Access(cx, 0)->regular_expression, "65000:1.*");
+    EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+}
+
+/* A JunOS community named with a blank ("c one") is one name wherever a policy names it, in both
+ * forms: the term keeps its condition and reject, never cut at the blank and left out as naming
+ * an undefined community "c". */
+TEST_F(PolicyListRecordsTest, JunosQuotedCommunityIsOneName) {
+    const char *forms[] = {
+        "system { host-name jq; }\n"
+        "policy-options {\n"
+        "    community \"c one\" members 65000:1;\n"
+        "    community c2 members 65000:2;\n"
+        "    policy-statement IN {\n"
+        "        term a { from community \"c one\"; then reject; }\n"
+        "        term b { from community [ \"c one\" c2 ]; then { community add \"c one\"; accept; } }\n"
+        "        then accept;\n"
+        "    }\n"
+        "}\n",
+        "set system host-name jq\n"
+        "set policy-options community \"c one\" members 65000:1\n"
+        "set policy-options community c2 members 65000:2\n"
+        "set policy-options policy-statement IN term a from community \"c one\"\n"
+        "set policy-options policy-statement IN term a then reject\n"
+        "set policy-options policy-statement IN term b from community [ \"c one\" c2 ]\n"
+        "set policy-options policy-statement IN term b then community add \"c one\"\n"
+        "set policy-options policy-statement IN term b then accept\n"
+        "set policy-options policy-statement IN then accept\n",
+    };
+    for (const char *text : forms) {
+        SCOPED_TRACE(text[0] == 's' && text[1] == 'e' ? "set" : "braces");
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(text, "jq.conf");
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "IN");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prg_list_size(p->term_lptr), 2);
+        const RtrT_Policy_Term *a = at<RtrT_Policy_Term>(p->term_lptr, 0);
+        EXPECT_EQ(a->term_action, RTRC_POLICY_ACTION_DENY);
+        ASSERT_EQ(prg_list_size(a->match_lptr), 1);
+        EXPECT_EQ(at<RtrT_Policy_Match>(a->match_lptr, 0)->kind, RTRC_POLICY_MATCH_COMMUNITY_LIST);
+        EXPECT_STREQ(at<RtrT_Policy_Match>(a->match_lptr, 0)->slot1.text, "c one");
+        /* two communities of one condition: a match each, either taking the route */
+        const RtrT_Policy_Term *b = at<RtrT_Policy_Term>(p->term_lptr, 1);
+        ASSERT_EQ(prg_list_size(b->match_lptr), 2);
+        EXPECT_STREQ(at<RtrT_Policy_Match>(b->match_lptr, 0)->slot1.text, "c one");
+        EXPECT_STREQ(at<RtrT_Policy_Match>(b->match_lptr, 1)->slot1.text, "c2");
+        ASSERT_EQ(prg_list_size(b->action_lptr), 1);
+        EXPECT_STREQ(at<RtrT_Policy_Action>(b->action_lptr, 0)->slot[1].text, "c one");
+    }
+}
+
 /* "ip local policy route-map NAME": the description's local policy is that route map. */
 TEST_F(PolicyListRecordsTest, IosLocalPolicyNamesTheRouteMap) {
     RtrT_Router_Desc *d = make("hostname r1\nip local policy route-map LOCAL\nroute-map LOCAL permit 10\n");

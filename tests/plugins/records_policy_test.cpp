@@ -190,7 +190,7 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder) {
         int32_t ge, le, length;
     };
     const std::vector<EntryWant> want = {
-        {10, RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), 0xFFFFFF00u, -1, -1, 24}, /* the second seq 10 is refused */
+        {10, RTRC_ACTION_PERMIT, ip(192, 168, 9, 0), 0xFFFFFF00u, -1, -1, 24}, /* the second seq 10 replaces the first */
         {20, RTRC_ACTION_DENY, ip(10, 0, 0, 0), 0xFF000000u, -1, 32, 8},
         {25, RTRC_ACTION_PERMIT, ip(172, 16, 0, 0), 0xFFF00000u, 16, 24, 12}, /* unnumbered: last + 5 */
         {30, RTRC_ACTION_PERMIT, ip(100, 64, 0, 0), 0xFFC00000u, 24, 24, 10}, /* eq N: exactly N */

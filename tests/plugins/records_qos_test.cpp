@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -55,6 +56,8 @@ std::vector<std::string> policy_classes(RtrT_QoS *qos, const char *policy) {
 
 TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces) {
     RtrT_Router_Desc *d = make("hostname r1\n"
+                               "ip access-list extended WEB\n"
+                               " permit tcp any any eq www\n"
                                "class-map match-any GOLD\n"
                                " match not ip dscp af11 ef 7\n"
                                " match access-group name WEB\n"
@@ -178,7 +181,7 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
                                "  police\n"                               // 6
                                "  shape average 99999999999\n"            // 7
                                "priority-list 1 interface Serial9 high\n" // 8
-                               "queue-list 2 protocol ip 1 tcp telnet\n"  // 9
+                               "queue-list 2 protocol ip 1 tcp nosuch\n"  // 9
                                "interface Ethernet0\n"                    // 10
                                " ip address 10.1.1.1 255.255.255.0\n"     // 11
                                " hold-queue 80 sideways\n"                // 12
@@ -811,4 +814,280 @@ TEST_F(QosRecordsBuildTest, NxosAndIosXePolicersKeepTheirRatesBurstsAndActions) 
     };
     ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+}
+
+namespace {
+
+/* The action entries of a policy's class as "KIND" or "KIND=NUMBER" (markings), in order. */
+std::vector<std::string> class_actions(RtrT_QoS *qos, const char *policy, const char *cls) {
+    std::vector<std::string> out;
+    RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, policy);
+    for (int32_t i = 0; p != nullptr && i < prg_list_size(p->classes); ++i) {
+        RtrT_QoS_Traffic_Policy_Class *e = at<RtrT_QoS_Traffic_Policy_Class>(p->classes, i);
+        if (std::string_view(e->class_name) != cls) continue;
+        for (int32_t k = 0; k < prg_list_size(e->sets); ++k) {
+            const RtrT_QoS_Traffic_Policy_Class_Set *s = at<RtrT_QoS_Traffic_Policy_Class_Set>(e->sets, k);
+            const bool number = s->type == RTR_QOS_SET_DSCP || s->type == RTR_QOS_SET_PRECEDENCE;
+            out.push_back(std::to_string(s->type) + (number ? "=" + std::to_string(s->value.number) : ""));
+        }
+    }
+    return out;
+}
+
+/* Whether some message holds each of `texts` (a report's file line and reason). */
+void expect_reports(const std::vector<std::string> &m, std::initializer_list<const char *> texts) {
+    for (const char *t : texts)
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string &x) { return x.find(t) != std::string::npos; }))
+            << t << "\n"
+            << testing::PrintToString(m);
+}
+
+} // namespace
+
+// A policy map entered a second time (a file that repeats it, or a configlet) changes the classes
+// it names where they stand, as the router does: one entry per class in its first place, whose
+// marking, bandwidth and policer the later statements replace. It once gave four class entries,
+// two WFQ profiles and a policer with two rules, the first of which decided.
+TEST_F(QosRecordsBuildTest, PolicyMapEnteredAgainChangesItsClassesInPlace) {
+    const struct {
+        const char *os, *text;
+        bool wfq; /* IOS: the class's bandwidth is a class-based WFQ profile */
+    } cases[] = {
+        {"IOS",
+         "hostname r1\n"
+         "class-map match-all C1\n match dscp cs1\nclass-map match-all C2\n match dscp af21\n"
+         "policy-map P29\n class C1\n  set dscp cs1\n class C2\n  bandwidth percent 10\n  police cir 8000\n"
+         "policy-map P29\n class C1\n  set dscp af41\n class C2\n  bandwidth percent 20\n  police cir 16000\n"
+         "   exceed-action set-dscp-transmit af11\n",
+         true},
+        {"NX-OS",
+         "hostname nx1\nfeature interface-vlan\n"
+         "class-map type qos match-all C1\n  match dscp 8\nclass-map type qos match-all C2\n  match dscp 18\n"
+         "policy-map type qos P29\n  class C1\n    set dscp 8\n  class C2\n    police cir 8000 bps\n"
+         "policy-map type qos P29\n  class C1\n    set dscp 34\n  class C2\n    police cir 16000 bps\n",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.os);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(c.text);
+        ASSERT_NE(d, nullptr);
+        RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+        ASSERT_NE(qos, nullptr);
+        EXPECT_EQ(policy_classes(qos, "P29"), (std::vector<std::string>{"C1", "C2"}));
+        EXPECT_EQ(class_actions(qos, "P29", "C1"), std::vector<std::string>{"6=34"}) << "set dscp af41 replaces cs1";
+        ASSERT_EQ(prg_list_size(qos->policers), 1);
+        RtrT_QoS_Policer *pol = at<RtrT_QoS_Policer>(qos->policers, 0);
+        EXPECT_STREQ(pol->name, "P29/C2");
+        ASSERT_EQ(prg_list_size(pol->details), 1) << "the policer given again replaces the rule";
+        EXPECT_EQ(at<RtrT_QoS_Policer_Details>(pol->details, 0)->average_rate, 16000.0);
+        if (c.wfq) {
+            EXPECT_EQ(at<RtrT_QoS_Policer_Details>(pol->details, 0)->exceed_set_value, 10) << "af11";
+            ASSERT_EQ(prg_list_size(qos->class_based_wfq_profiles), 1);
+            const RtrT_QoS_Class_Based_WFQ_Profile *wfq = at<RtrT_QoS_Class_Based_WFQ_Profile>(qos->class_based_wfq_profiles, 0);
+            EXPECT_STREQ(wfq->name, "P29/C2");
+            EXPECT_EQ(std::make_pair(wfq->bandwidth_type, wfq->bandwidth_value), std::make_pair(2, 20));
+        }
+        EXPECT_EQ(class_actions(qos, "P29", "C2").size(), c.wfq ? 2u : 1u) << "one action of each kind";
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+    }
+}
+
+/* A base configuration and, after it, the statements a configlet would add. */
+const char *const kQosNoForms = "hostname r1\n"                        // 1
+                                "class-map match-any CM\n"             // 2
+                                " match dscp ef\n"                     // 3
+                                " match dscp af41\n"                   // 4
+                                "class-map match-all UNUSED\n"         // 5
+                                " match dscp cs1\n"                    // 6
+                                "class-map match-all USED\n"           // 7
+                                " match dscp cs2\n"                    // 8
+                                "policy-map CHILD\n"                   // 9
+                                " class class-default\n"               // 10
+                                "  shape average 1000000\n"            // 11
+                                "policy-map P\n"                       // 12
+                                " class CM\n"                          // 13
+                                "  set dscp cs5\n"                     // 14
+                                "  police cir 8000\n"                  // 15
+                                "  service-policy CHILD\n"             // 16
+                                " class USED\n"                        // 17
+                                "  bandwidth percent 10\n"             // 18
+                                "policy-map SPARE\n"                   // 19
+                                " class USED\n"                        // 20
+                                "  drop\n"                             // 21
+                                "interface Ethernet0\n"                // 22
+                                " ip address 10.1.1.1 255.255.255.0\n" // 23
+                                " service-policy output P\n"           // 24
+                                " service-policy input SPARE\n"        // 25
+                                "class-map match-any CM\n"             // 26
+                                " no match dscp ef\n"                  // 27
+                                " match dscp cs3\n"                    // 28
+                                " no match dscp cs7\n"                 // 29
+                                "no class-map UNUSED\n"                // 30
+                                "no class-map USED\n"                  // 31
+                                "no policy-map CHILD\n"                // 32
+                                "policy-map P\n"                       // 33
+                                " class CM\n"                          // 34
+                                "  no set dscp\n"                      // 35
+                                "  no police\n"                        // 36
+                                " no class USED\n"                     // 37
+                                "interface Ethernet0\n"                // 38
+                                " no service-policy input SPARE\n"     // 39
+                                " service-policy output P\n"           // 40
+                                "no policy-map SPARE\n"                // 41
+                                "no policy-map NOPE\n";                // 42
+
+// The "no" forms a configlet uses change the model as the router changes its configuration: a
+// class map's criterion goes, a class map or policy map nothing uses goes (with its classes'
+// profiles), one in use stays (the router refuses, reported), a policy's class and a class's
+// marking and policer go, an interface's policy goes; applied again, a policy is applied once.
+// What finds nothing to remove is reported.
+TEST_F(QosRecordsBuildTest, NoFormsChangeClassAndPolicyMapsAsTheDeviceDoes) {
+    RtrT_Router_Desc *d = make(kQosNoForms);
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    std::vector<std::string> classes;
+    for (int32_t i = 0; i < prg_list_size(qos->traffic_classes); ++i)
+        classes.emplace_back(at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i)->name);
+    EXPECT_EQ(classes, (std::vector<std::string>{"CM", "USED"}));
+    RtrT_QoS_Traffic_Class *cm = Rtr_QoS_Traffic_Class_Find_By_Name(qos, "CM");
+    std::vector<int32_t> points;
+    for (int32_t i = 0; i < prg_list_size(cm->matches); ++i)
+        points.push_back(*at<int32_t>(at<RtrT_QoS_Traffic_Class_Match>(cm->matches, i)->value.list, 0));
+    EXPECT_EQ(points, (std::vector<int32_t>{34, 24})) << "ef removed, cs3 added";
+    std::vector<std::string> policies;
+    for (int32_t i = 0; i < prg_list_size(qos->traffic_policies); ++i)
+        policies.emplace_back(at<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, i)->name);
+    EXPECT_EQ(policies, (std::vector<std::string>{"CHILD", "P"}));
+    EXPECT_EQ(policy_classes(qos, "P"), std::vector<std::string>{"CM"});
+    EXPECT_EQ(class_actions(qos, "P", "CM"), std::vector<std::string>{std::to_string(RTR_QOS_SET_SERVICE_POLICY)});
+    EXPECT_EQ(prg_list_size(qos->policers), 0) << "the policer goes with its action";
+    EXPECT_EQ(prg_list_size(qos->class_based_wfq_profiles), 0) << "P/USED goes with its class";
+    EXPECT_EQ(prg_list_size(qos->traffic_shapers), 1) << "CHILD stays";
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(Rtr_Description_Interface_By_Name_Access(d, "Ethernet0"));
+    ASSERT_NE(iq, nullptr);
+    EXPECT_EQ(prg_list_size(iq->outbound_policies), 1) << "applied again: once";
+    EXPECT_EQ(prg_list_size(iq->inbound_policies), 0);
+
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {
+        "A statement not read in file (r.cfg)|line 29: no match: removes nothing: the class map has no such criterion",
+        "A statement not read in file (r.cfg)|line 31: no class-map: not read: policy map P uses the class map, and the "
+        "router refuses to remove it: the class map stays",
+        "A statement not read in file (r.cfg)|line 32: no policy-map: not read: policy map P applies the policy map in class "
+        "CM, and the router refuses to remove it: the policy map stays",
+        "A statement not read in file (r.cfg)|line 42: no policy-map: removes nothing: the file defines no policy map of that "
+        "name",
+    };
+    ASSERT_EQ(m.size(), std::size(expect)) << testing::PrintToString(m);
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+    const auto [states, unplaced] = accounting(kQosNoForms);
+    EXPECT_EQ(states.find('-'), std::string::npos) << states;
+    EXPECT_EQ(unplaced, std::vector<int32_t>{});
+}
+
+const char *const kQosUndefinedNames =
+    "hostname r1\n"                                                                                           // 1
+    "ip access-list extended QA\n"                                                                            // 2
+    " deny tcp any any eq 80 ttl eq 1\n"                                                                      // 3
+    " permit ip any any\n"                                                                                    // 4
+    "class-map match-all CA\n"                                                                                // 5
+    " match access-group name QA\n"                                                                           // 6
+    "class-map match-all CN\n"                                                                                // 7
+    " match access-group name NOPE\n"                                                                         // 8
+    "class-map match-any CM\n"                                                                                // 9
+    " match access-group name NOPE\n"                                                                         // 10
+    " match dscp ef\n"                                                                                        // 11
+    "policy-map P\n"                                                                                          // 12
+    " class CA\n"                                                                                             // 13
+    "  police cir 8000\n"                                                                                     // 14
+    " class CN\n"                                                                                             // 15
+    "  drop\n"                                                                                                // 16
+    " class CM\n"                                                                                             // 17
+    "  service-policy NOPE-CHILD\n"                                                                           // 18
+    "  set dscp af41\n"                                                                                       // 19
+    "interface Serial0/0\n"                                                                                   // 20
+    " ip address 10.1.1.1 255.255.255.252\n"                                                                  // 21
+    " service-policy output NOPE-PM\n"                                                                        // 22
+    " service-policy input P\n"                                                                               // 23
+    " rate-limit output access-group 197 8000 8000 8000 conform-action transmit exceed-action drop\n"         // 24
+    " rate-limit input access-group rate-limit 5 8000 8000 8000 conform-action transmit exceed-action drop\n" // 25
+    " rate-limit input dscp 46 8000 8000 8000 conform-action transmit exceed-action drop\n"                   // 26
+    " rate-limit input qos-group 3 16000 8000 8000 conform-action transmit exceed-action drop\n"              // 27
+    "priority-list 1 protocol ip high list 199\n"                                                             // 28
+    "priority-list 1 protocol ip medium tcp www\n"                                                            // 29
+    "queue-list 2 protocol ip 1 list 198\n"                                                                   // 30
+    "queue-list 2 protocol ip 2 tcp telnet\n"                                                                 // 31
+    "priority-list 1 protocol ip medium tcp www\n";                                                           // 32
+
+// Names the file does not define, and an access list the model holds wider than the device's
+// (a deny entry it cannot hold is left out): a class over such a list matches what the device's
+// does not, so a match-all class is left out with its policy class and a match-any class keeps
+// its other criteria; a queue list's entry and a rate limit over one are left out; the router
+// refuses a policy map (or child policy) it does not hold. Each is reported with what the model
+// now does. Named ports of queue lists and the DSCP and QoS-group rate limits are read.
+TEST_F(QosRecordsBuildTest, UndefinedAndWidenedListsAndPoliciesGiveTheDevicesVerdict) {
+    RtrT_Router_Desc *d = make(kQosUndefinedNames);
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    ASSERT_EQ(prg_list_size(qos->traffic_classes), 1);
+    RtrT_QoS_Traffic_Class *cm = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 0);
+    EXPECT_STREQ(cm->name, "CM");
+    ASSERT_EQ(prg_list_size(cm->matches), 1);
+    EXPECT_EQ(at<RtrT_QoS_Traffic_Class_Match>(cm->matches, 0)->type, RTR_QOS_MATCH_DSCP);
+    EXPECT_EQ(policy_classes(qos, "P"), std::vector<std::string>{"CM"});
+    EXPECT_EQ(class_actions(qos, "P", "CM"), std::vector<std::string>{"6=34"}) << "no child policy the router refused";
+
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(Rtr_Description_Interface_By_Name_Access(d, "Serial0/0"));
+    ASSERT_NE(iq, nullptr);
+    EXPECT_EQ(prg_list_size(iq->outbound_policies), 0);
+    EXPECT_EQ(prg_list_size(iq->inbound_policies), 1);
+    EXPECT_EQ(iq->outbound_policer, nullptr);
+    ASSERT_NE(iq->inbound_policer, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> rules;
+    for (int32_t i = 0; i < prg_list_size(iq->inbound_policer->details); ++i) {
+        const RtrT_QoS_Policer_Details *r = at<RtrT_QoS_Policer_Details>(iq->inbound_policer->details, i);
+        rules.emplace_back(r->match_type, r->match_value);
+    }
+    EXPECT_EQ(rules,
+              (std::vector<std::pair<int32_t, int32_t>>{{RTR_QOS_POLICER_MATCH_DSCP, 46}, {RTR_QOS_POLICER_MATCH_QOS_GROUP, 3}}));
+
+    RtrT_QoS_PQ_List *pq = Rtr_QoS_PQ_List_Find(qos, 1);
+    ASSERT_NE(pq, nullptr);
+    EXPECT_EQ(prg_list_size(pq->queues[0].matches), 0) << "the entry over list 199 is left out";
+    ASSERT_EQ(prg_list_size(pq->queues[1].matches), 1) << "given twice: one entry";
+    const RtrT_QoS_Queue_Match_Protocol_Info *www = at<RtrT_QoS_Queue_Match>(pq->queues[1].matches, 0)->protocol;
+    EXPECT_EQ(std::make_pair(www->packet_property, www->value), std::make_pair(int32_t{RTR_QOS_PACKET_TCP_PORT}, 80));
+    RtrT_QoS_CQ_List *cq = Rtr_QoS_CQ_List_Find(qos, 2);
+    ASSERT_NE(cq, nullptr);
+    EXPECT_EQ(Rtr_QoS_CQ_Find(cq, 1), nullptr) << "the entry over list 198 is left out";
+    RtrT_QoS_CQ *q2 = Rtr_QoS_CQ_Find(cq, 2);
+    ASSERT_NE(q2, nullptr);
+    ASSERT_EQ(prg_list_size(q2->matches), 1);
+    EXPECT_EQ(at<RtrT_QoS_Queue_Match>(q2->matches, 0)->protocol->value, 23);
+
+    expect_reports(
+        messages(),
+        {"line 5: class-map CA: left out: the class would match more than the device's",
+         "line 6: match access-group: access list QA not read: it lost a deny entry the model cannot hold, so it "
+         "takes packets the device's does not",
+         "line 7: class-map CN: left out: the class would match more than the device's",
+         "line 8: match access-group: access list NOPE not read: the file does not define it",
+         "line 10: match access-group: access list NOPE not read: the file does not define it: no criterion of the "
+         "class, which keeps its others",
+         "line 13: class CA: left out: its class map is left out", "line 15: class CN: left out: its class map is left out",
+         "line 18: service-policy NOPE-CHILD: policy map NOPE-CHILD not read: the file defines no policy map of that name, and "
+         "the router refuses to apply it: the class keeps no child policy",
+         "line 22: service-policy output: policy map NOPE-PM not read: the file defines no policy map of that name, "
+         "and the router refuses to apply it: the interface keeps no outbound policy",
+         "line 24: rate-limit output: access list 197 not read: the file does not define it: the interface keeps no "
+         "outbound rate limit of this statement",
+         "line 25: rate-limit input: rate-limit access list 5 not read: the file does not define it",
+         "line 28: priority-list 1: access list 199 not read: the file does not define it: the entry is left out",
+         "line 30: queue-list 2: access list 198 not read: the file does not define it: the entry is left out"});
+    const auto [states, unplaced] = accounting(kQosUndefinedNames);
+    EXPECT_EQ(states.find('-'), std::string::npos) << states;
+    EXPECT_EQ(unplaced, std::vector<int32_t>{});
 }

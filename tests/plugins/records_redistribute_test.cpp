@@ -75,8 +75,8 @@ TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions) {
     EXPECT_EQ(r->rip_ptr, nullptr);
 }
 
-/* IOS-XR and NX-OS redistribute classless: every source gives its subnets without the IOS
- * "subnets" word; an NX-OS file is told by its own statements, with or without a "feature" line. */
+/* IOS-XR, NX-OS and EOS-style systems redistribute classless: every source gives its subnets
+ * without the IOS "subnets" word; each is told by its own statements or head, whichever it has. */
 TEST_F(RedistributeStatementsTest, ClasslessSystemsRedistributeSubnets) {
     const struct Case {
         const char *name;
@@ -89,6 +89,11 @@ TEST_F(RedistributeStatementsTest, ClasslessSystemsRedistributeSubnets) {
          1},
         {"NX-OS with a feature line", "hostname n1\nfeature ospf\nrouter ospf 1\n  redistribute static route-map ST\n", 1},
         {"NX-OS told by its version", "version 9.3(8)\nhostname n1\nrouter ospf 1\n  redistribute static route-map ST\n", 1},
+        {"IOS-XR told by its route policy alone",
+         "hostname xr1\nroute-policy ST\n  pass\nend-policy\n!\nrouter ospf 1\n redistribute static route-policy ST\n!\n", 1},
+        {"IOS-XR told by its archive head", "!RANCID-CONTENT-TYPE: cisco-xr\nhostname xr1\nrouter ospf 1\n redistribute static\n",
+         1},
+        {"EOS-style", "hostname e1\nmanagement api http-commands\n   no shutdown\nrouter ospf 1\n   redistribute static\n", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "plugins/records_build_fixture.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_codes.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
 #include "voip/rtr_voip_h323_gateway.h"
@@ -253,7 +254,7 @@ TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfile
     EXPECT_EQ(d->voip_configured, 1);
     /* A profile line the reader does not take is reported, not dropped. */
     EXPECT_EQ(messages(), std::vector<std::string>{"Device Configuration Import : A statement not read in file "
-                                                   "(gw.cfg)|line 15: max1: not read"});
+                                                   "(gw.cfg)|line 15: max1: not read: the model has no place for it"});
     Ets_Msg_Entries_Clear();
 
     /* A malformed password-group line is reported by its first words, never with a password. */
@@ -289,8 +290,9 @@ TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine) {
 }
 
 // "no dial-peer voice N [TYPE]" removes the dial peer of that number (and type) an earlier
-// statement made; one the device does not have is reported and removes nothing. A dial peer
-// named again (as a configlet names it) is the same one, its settings changed.
+// statement made; one the device does not have, or has of another type, is reported with the
+// type it names and removes nothing. A dial peer named again (as a configlet names it) is the
+// same one, its settings changed.
 TEST_F(VoiceRecordsBuildTest, NoDialPeerRemovesThePeerItNames) {
     RtrT_Router_Desc *d = make("hostname gw\n"                                         /* 1 */
                                "dial-peer voice 101 voip\n destination-pattern 1...\n" /* 2, 3 */
@@ -309,10 +311,180 @@ TEST_F(VoiceRecordsBuildTest, NoDialPeerRemovesThePeerItNames) {
     EXPECT_EQ(again->number, 300);
     EXPECT_STREQ(again->pattern, "4...");
     const std::vector<std::string> expected = {
-        "Device Configuration Import : A statement not read in file (gw.cfg)|line 9: no dial-peer voice 200: removes nothing: "
-        "the device has no such dial peer",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 9: no dial-peer voice 200 voip: removes "
+        "nothing: the device has no VoIP dial peer 200 (dial peer 200 is a POTS dial peer)",
         "Device Configuration Import : A statement not read in file (gw.cfg)|line 10: no dial-peer voice 999: removes nothing: "
-        "the device has no such dial peer"};
+        "the device has no dial peer 999"};
+    EXPECT_EQ(messages(), expected);
+}
+
+// Blocks entered again change what they name, as the device does: a dial peer's pattern, target,
+// codec, voice class of a type and translation of a direction are replaced, and its "no" forms
+// clear them; a voice port, a voice class and a gatekeeper zone or zone prefix named again are
+// the same one, in their place; "no" removes a voice class, a class's codec preference, a zone
+// and a zone prefix. A dial peer number named with another type, and a "no" form that finds
+// nothing, change nothing and are reported.
+TEST_F(VoiceRecordsBuildTest, BlocksEnteredAgainOrRemovedChangeWhatTheyName) {
+    RtrT_Router_Desc *d = make("hostname gw\n"                        /* 1 */
+                               "voice-port 1/0/0\n shutdown\n"        /* 2, 3 */
+                               "dial-peer voice 101 voip\n"           /* 4 */
+                               " destination-pattern 1...\n"          /* 5 */
+                               " session target ipv4:10.0.0.1\n"      /* 6 */
+                               " codec g711ulaw\n"                    /* 7 */
+                               " voice-class codec 1\n"               /* 8 */
+                               " translation-profile incoming IN1\n"  /* 9 */
+                               " preference 3\n"                      /* 10 */
+                               "dial-peer voice 102 pots\n"           /* 11 */
+                               " destination-pattern 2...\n"          /* 12 */
+                               "voice class codec 1\n"                /* 13 */
+                               " codec preference 1 g711ulaw\n"       /* 14 */
+                               " codec preference 2 g729r8\n"         /* 15 */
+                               "voice class h323 1\n"                 /* 16 */
+                               " h225 timeout setup 5\n"              /* 17 */
+                               "gatekeeper\n"                         /* 18 */
+                               " zone local GK1 ex.com 10.1.1.1\n"    /* 19 */
+                               " zone local GK2 ex2.com\n"            /* 20 */
+                               " zone prefix GK1 1...\n"              /* 21 */
+                               " zone prefix GK1 2...\n"              /* 22 */
+                               "dial-peer voice 101 voip\n"           /* 23 */
+                               " destination-pattern 3...\n"          /* 24 */
+                               " session target ipv4:10.0.0.2\n"      /* 25 */
+                               " codec g729r8 bytes 30\n"             /* 26 */
+                               " voice-class codec 2\n"               /* 27 */
+                               " translation-profile incoming IN2\n"  /* 28 */
+                               " translation-profile outgoing OUT1\n" /* 29 */
+                               " no preference\n"                     /* 30 */
+                               "dial-peer voice 102 voip\n"           /* 31 */
+                               " destination-pattern 9...\n"          /* 32 */
+                               "voice-port 1/0/0\n no shutdown\n"     /* 33, 34 */
+                               "voice class codec 1\n"                /* 35 */
+                               " codec preference 2 g723r63\n"        /* 36 */
+                               " no codec preference 1\n"             /* 37 */
+                               "no voice class h323 1\n"              /* 38 */
+                               "no voice class h323 9\n"              /* 39 */
+                               "gatekeeper\n"                         /* 40 */
+                               " zone local GK1 ex.com 10.1.1.9\n"    /* 41 */
+                               " no zone local GK2\n"                 /* 42 */
+                               " no zone prefix GK1 2...\n"           /* 43 */
+                               " no zone remote GK9\n"                /* 44 */
+                               "dial-peer voice 101 voip\n"           /* 45 */
+                               " no destination-pattern\n"            /* 46 */
+                               " no translation-profile outgoing\n"   /* 47 */
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->voice_port_lptr), 1);
+    EXPECT_EQ(at<RtrT_VoIP_Voice_Ports>(d->voice_port_lptr, 0)->status, 1);
+
+    ASSERT_EQ(prg_list_size(d->dial_peer_lptr), 2);
+    auto *pots = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 0);
+    EXPECT_EQ(pots->number, 102);
+    EXPECT_STREQ(pots->type, "pots");
+    EXPECT_STREQ(pots->pattern, "2...") << "named with another type, the dial peer keeps its settings";
+    auto *peer = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 1);
+    EXPECT_EQ(peer->number, 101);
+    EXPECT_EQ(peer->pattern, nullptr);
+    EXPECT_STREQ(peer->target_identifier, "ipv4:10.0.0.2");
+    EXPECT_EQ(peer->preference, 0);
+    ASSERT_EQ(prg_list_size(peer->codec_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_Dial_Peer_Codec>(peer->codec_lptr, 0)->codec_name, "g729r8");
+    EXPECT_EQ(at<RtrT_VoIP_Dial_Peer_Codec>(peer->codec_lptr, 0)->payload_size, 30);
+    ASSERT_EQ(prg_list_size(peer->voice_class_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_Dial_Peer_Voice_Class>(peer->voice_class_lptr, 0)->tag, "2");
+    EXPECT_EQ(prg_list_size(peer->translation_rule_lptr), 1) << "incoming IN2 alone";
+
+    PrgT_List *classes = d->h323_gateway_ptr->voice_class_lptr;
+    ASSERT_EQ(prg_list_size(classes), 1) << "h323 1 removed, codec 1 once";
+    auto *codecs = at<RtrT_VoIP_Gateway_Voice_Class>(classes, 0)->codec_lptr;
+    ASSERT_EQ(prg_list_size(codecs), 1);
+    EXPECT_EQ(at<RtrT_VoIP_Gateway_VC_Codec>(codecs, 0)->preference, 2);
+    EXPECT_STREQ(at<RtrT_VoIP_Gateway_VC_Codec>(codecs, 0)->codec, "g723r63");
+
+    RtrT_VoIP_GK *gk = d->h323_gk_ptr;
+    ASSERT_EQ(prg_list_size(gk->local_zone_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_GK_Zone>(gk->local_zone_lptr, 0)->name, "GK1");
+    EXPECT_EQ(at<RtrT_VoIP_GK_Zone>(gk->local_zone_lptr, 0)->ip_address, 0x0A010109u);
+    ASSERT_EQ(prg_list_size(gk->zone_prefix_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_GK_Zone_Prefix>(gk->zone_prefix_lptr, 0)->e164_prefix, "1...");
+
+    const std::string kNotRead = "Device Configuration Import : A statement not read in file (gw.cfg)|";
+    const std::vector<std::string> expected = {
+        kNotRead + "line 31: dial-peer voice 102 voip: not read: dial peer 102 is a POTS dial peer, and the device takes its "
+                   "number with that type only: it is kept as it is",
+        kNotRead + "line 32: destination-pattern 9...: in a block that is not read",
+        kNotRead + "line 39: no voice class h323 9: removes nothing: the device has no voice class h323 9",
+        kNotRead + "line 44: no zone remote GK9: removes nothing: the gatekeeper has no remote GK9 zone",
+    };
+    EXPECT_EQ(messages(), expected);
+}
+
+// A source interface of SIP (under "voice service voip / sip" or "sip-ua") and of MGCP binds
+// signalling and media: both on one interface bind it all, one alone binds its own; bound to two
+// interfaces, the record keeps the control binding and the media statement is reported.
+TEST_F(VoiceRecordsBuildTest, SourceInterfaceBindingsCombineAsTheDeviceBindsThem) {
+    const struct {
+        const char *name, *lines;
+        bool mgcp;
+        int32_t mode;
+        const char *report; /* nullptr: none */
+    } cases[] = {
+        {"control, then media", "sip-ua\n bind control source-interface Loopback0\n bind media source-interface Loopback0\n",
+         false, RTR_VOIP_BIND_ALL, nullptr},
+        {"media, then control, in the voice service",
+         "voice service voip\n sip\n  bind media source-interface Loopback0\n  bind control source-interface Loopback0\n", false,
+         RTR_VOIP_BIND_ALL, nullptr},
+        {"all", "sip-ua\n bind all source-interface Loopback0\n", false, RTR_VOIP_BIND_ALL, nullptr},
+        {"control alone", "sip-ua\n bind control source-interface Loopback0\n", false, RTR_VOIP_BIND_CONTROL, nullptr},
+        {"media alone", "sip-ua\n bind media source-interface Loopback0\n", false, RTR_VOIP_BIND_MEDIA, nullptr},
+        {"apart", "sip-ua\n bind control source-interface Loopback0\n bind media source-interface Loopback1\n", false,
+         RTR_VOIP_BIND_CONTROL,
+         "line 4: bind media source-interface: not read: the model holds one SIP source interface, which keeps the control "
+         "binding to Loopback0; media bound to Loopback1 is not kept"},
+        {"MGCP control, then media",
+         "mgcp\nmgcp bind control source-interface Loopback0\nmgcp bind media source-interface Loopback0\n", true,
+         RTR_VOIP_BIND_ALL, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(std::string("hostname gw\n") + c.lines + "end\n");
+        ASSERT_NE(d, nullptr);
+        const int32_t mode = c.mgcp ? (d->mgcp_ptr ? d->mgcp_ptr->bind_mode : -1) : (d->sip_ptr ? d->sip_ptr->bind_mode : -1);
+        const char *source = c.mgcp ? (d->mgcp_ptr ? d->mgcp_ptr->source_interface : nullptr)
+                                    : (d->sip_ptr ? d->sip_ptr->source_interface : nullptr);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_STREQ(source, "Loopback0");
+        const std::vector<std::string> reports =
+            c.report ? std::vector<std::string>{"Device Configuration Import : A statement not read in file (gw.cfg)|" +
+                                                std::string(c.report)}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(messages(), reports);
+    }
+}
+
+// A voice statement the model has no place for says so and what the model keeps of its block;
+// the lines under a first-level line that is not read stand in a block that is not read.
+TEST_F(VoiceRecordsBuildTest, StatementsWithoutAPlaceSayWhatTheModelKeeps) {
+    make("hostname gw\n"                    /* 1 */
+         "voice service voip\n"             /* 2 */
+         " allow-connections h323 to sip\n" /* 3 */
+         " ip address trusted list\n"       /* 4 */
+         "  ipv4 10.0.0.0 255.0.0.0\n"      /* 5 */
+         "dial-peer voice 101 voip\n"       /* 6 */
+         " dtmf-relay rtp-nte\n"            /* 7 */
+         "voice-port 1/0/0\n"               /* 8 */
+         " description analog phone\n"      /* 9 */
+         "gateway\n"                        /* 10 */
+         " timer receive-rtp 1200\n"        /* 11 */
+         "end\n");
+    const std::string kNotRead = "Device Configuration Import : A statement not read in file (gw.cfg)|";
+    const std::vector<std::string> expected = {
+        kNotRead + "line 4: ip address trusted list: not read: the model has no place for it; the voice service's other "
+                   "settings are kept",
+        kNotRead + "line 5: ipv4: in a block that is not read",
+        kNotRead + "line 7: dtmf-relay: not read: the model has no place for it; dial peer 101 is kept without it",
+        kNotRead + "line 9: description: not read: the model has no place for it; voice port 1/0/0 is kept without it",
+        kNotRead + "line 11: timer receive-rtp: not read: the model has no place for it; the H.323 gateway is kept without it",
+    };
     EXPECT_EQ(messages(), expected);
 }
 
@@ -353,8 +525,10 @@ TEST_F(VoiceRecordsBuildTest, RegisterPoolNumberRules) {
     }
     EXPECT_EQ(prg_list_size(at<RtrT_VoIP_SIP_SRST_Registration>(pools, 1)->msg_handling_lptr), 1);
     const std::vector<std::string> expected = {
-        "Device Configuration Import : A statement not read in file (gw.cfg)|line 5: dtmf-relay: not read",
-        "Device Configuration Import : A statement not read in file (gw.cfg)|line 7: number: option not read",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 5: dtmf-relay: not read: the model has no "
+        "place for it; voice register pool 1 is kept without it",
+        "Device Configuration Import : A statement not read in file (gw.cfg)|line 7: number: option not read: the model has no "
+        "place for it; the rule is kept without it",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 8: number: expected TAG PATTERN"};
     EXPECT_EQ(messages(), expected);
 }
@@ -435,7 +609,7 @@ TEST_F(VoiceRecordsBuildTest, CmePoolRulesTakeTheDnNumberAndCmeBlocksAreReported
     EXPECT_EQ(at<RtrT_VoIP_Gateway_VC_Codec>(vc->codec_lptr, 1)->payload, 160);
     const std::string kNotRead = "Device Configuration Import : A statement not read in file (gw.cfg)|";
     const std::vector<std::string> expected = {
-        kNotRead + "line 4: name: not read",
+        kNotRead + "line 4: name: not read: the model has no place for it",
         "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 9: number: DN 7 has no number; no "
         "rule made",
         kNotRead + "line 12: voice register: not read: the model has no place for it",

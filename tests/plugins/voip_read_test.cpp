@@ -66,7 +66,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
         {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
         {VoiceOp::voice_class, "codec", 3, ""},
         {VoiceOp::vc_codec, "g729r8", 1, ""},
-        {VoiceOp::none, "", 0, "h225: not read"},
+        {VoiceOp::none, "", 0, "h225: not read: the model has no place for it; voice class codec 3 is kept without it"},
         {VoiceOp::voice_class, "h323", 4, ""},
         {VoiceOp::none, "", 0, "h225 timeout setup: bad time-out"},
         {VoiceOp::gw_accounting, "aaa", 0, ""},
@@ -106,8 +106,8 @@ TEST(VoipIosReader, StatementsInOrderWithProblems) {
 
 // A line no row of its block takes is reported by its keyword with its line, never dropped:
 // the global registration settings, dial-peer, gatekeeper and "voice service" lines (the service's
-// own, and those of its h323 and sip sub-blocks) the model has no place for. The words after the
-// keyword (a key, perhaps) are never named.
+// own, and those of its h323 and sip sub-blocks) the model has no place for, each saying what the
+// model keeps of its block. The words after the keyword (a key, perhaps) are never named.
 TEST(VoipIosReader, LinesNoRowTakesAreReported) {
     const DeviceConfig cfg = parse_ios("hostname gw\n"
                                        "voice service voip\n"
@@ -137,20 +137,24 @@ TEST(VoipIosReader, LinesNoRowTakesAreReported) {
     for (const VoiceStatement &st : ir.statements)
         for (const VoiceProblem &p : st.problems)
             reported.push_back(std::to_string(p.line) + " " + p.statement + ": " + p.reason);
-    const char *kGlobal = "the global registration settings have no place in the model; not read";
+    const std::string kGlobal = "the global registration settings have no place in the model; not read";
+    const std::string kNoPlace = "not read: the model has no place for it; ";
+    const std::string kService = kNoPlace + "the voice service's other settings are kept";
+    const std::string kPeer = kNoPlace + "dial peer 100 is kept without it";
+    const std::string kGatekeeper = kNoPlace + "the gatekeeper is kept without it";
     EXPECT_EQ(reported, (std::vector<std::string>{
-                            "4 fax: not read",
-                            "6 call: not read",
-                            "9 early-offer: not read",
-                            std::string("11 mode: ") + kGlobal,
-                            std::string("12 source-address: ") + kGlobal,
-                            std::string("13 max-pool: ") + kGlobal,
-                            "16 dtmf-relay: not read",
-                            "17 fax: not read",
-                            "18 ip: not read",
-                            "19 password: not read",
-                            "21 lrq: not read",
-                            "22 endpoint: not read",
+                            "4 fax: " + kService,
+                            "6 call: " + kService,
+                            "9 early-offer: " + kService,
+                            "11 mode: " + kGlobal,
+                            "12 source-address: " + kGlobal,
+                            "13 max-pool: " + kGlobal,
+                            "16 dtmf-relay: " + kPeer,
+                            "17 fax: " + kPeer,
+                            "18 ip: " + kPeer,
+                            "19 password: " + kPeer,
+                            "21 lrq: " + kGatekeeper,
+                            "22 endpoint: " + kGatekeeper,
                         }));
     bool transport = false, status = false;
     for (const VoiceStatement &st : ir.statements) {
@@ -291,7 +295,7 @@ TEST(VoipIosReader, PartlyReadStatementsCarryEachFault) {
         {VoiceOp::h323_ras_ttl, {"ras rrq: bad time-to-live"}},
         {VoiceOp::ccm_manager, {"ccm-manager redundant-host: missing host"}},
         {VoiceOp::register_pool, {}},
-        {VoiceOp::pool_number, {"number: option not read"}},
+        {VoiceOp::pool_number, {"number: option not read: the model has no place for it; the rule is kept without it"}},
     };
     ASSERT_EQ(ir.statements.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {

@@ -533,13 +533,15 @@ private:
                 return ((p->value & *m) == (*a & *m) && mask_of(p->length) == *m) != negated;
             }
             if (condition == "Prefix Filter/Access List" || condition == "Prefix Filter" || condition == "IP Access List") {
-                /* "PREFIX-LISTS,ACCESS-LISTS" when both are named; one kind alone is told by name */
+                /* "PREFIX-LISTS,ACCESS-LISTS" when both are named; one kind alone is told by name;
+                 * a "Prefix Filter" or "IP Access List" row names a list of its kind */
                 const std::vector<std::string> parts = words_of(value, ',');
                 if (parts.size() > 2) fail("an address match " + value);
                 for (std::size_t k = 0; k < parts.size(); ++k) {
-                    const Lists kind = condition == "IP Access List" ? Lists::access
-                                       : parts.size() == 2           ? (k == 0 ? Lists::prefix : Lists::access)
-                                                                     : Lists::either;
+                    const Lists kind = condition == "IP Access List"  ? Lists::access
+                                       : condition == "Prefix Filter" ? Lists::prefix
+                                       : parts.size() == 2            ? (k == 0 ? Lists::prefix : Lists::access)
+                                                                      : Lists::either;
                     if (names_hold(parts[k], *p, kind)) return true;
                 }
                 return false;
@@ -577,7 +579,10 @@ private:
                 return decision(value, route, Ending::fall_through, depth + 1).verdict == Verdict::accept;
         } else if ((property == "Community" && condition == "Community List") ||
                    (property == "AS Path" && condition == "AS Path List")) {
-            const std::vector<std::string> names = words_of(value);
+            /* names joined with blanks, or one community list the node holds whose name has them
+             * (a JunOS "c one") */
+            const std::vector<std::string> names =
+                property == "Community" && held_community_list(value) ? std::vector<std::string>{value} : words_of(value);
             if (names.empty()) fail("a list match without names: " + row.dump());
             for (const std::string &name : names)
                 if (named_in(route.lists, name)) return true;
@@ -587,11 +592,22 @@ private:
         return false;
     }
 
+    /* The node holds a community list of that name. */
+    bool held_community_list(const std::string &name) const {
+        if (!routing_.is_object() || !routing_.contains("Community Lists") || !routing_["Community Lists"].is_array())
+            return false;
+        for (const json &l : routing_["Community Lists"])
+            if (text_of(l, "Community List Number") == name) return true;
+        return false;
+    }
+
     /* The kinds of list a name may be. */
     enum class Lists { either, prefix, access };
 
-    /* A blank-separated cell of names: route filters written out, or lists of `kind`. */
+    /* A blank-separated cell of names: route filters written out, or lists of `kind`; or the one
+     * list of `kind` whose name holds blanks (a JunOS "P L"). */
     bool names_hold(const std::string &cell, const Prefix &p, Lists kind) const {
+        if (cell.find(' ') != std::string::npos && held_list(cell, kind)) return list_permits(cell, p, kind);
         const std::vector<std::string> w = words_of(cell);
         if (w.empty()) {
             fail("a list match without names");
@@ -623,6 +639,13 @@ private:
         }
         fail("a route filter the evaluator does not read: " + how);
         return false;
+    }
+
+    /* The node holds a list `name` of `kind`. */
+    bool held_list(const std::string &name, Lists kind) const {
+        return (kind != Lists::access && named("Prefix Filter Configuration", name) != nullptr) ||
+               (kind != Lists::prefix &&
+                (named("Standard ACL Configuration", name) != nullptr || named("Extended ACL Configuration", name) != nullptr));
     }
 
     /* The list `name` of `kind` permits the route. A name the node holds as no such list, or as
@@ -951,13 +974,28 @@ inline Verdict peer_decision(const json &attrs, const std::string &peer, bool ou
 }
 
 /* The route map the saved node conditions a default route on: an OSPF process's "Default Route
- * Information" (`peer` empty), a BGP neighbour's "Default Information" of its IPv4 unicast
- * family ("" none). `originates` whether the row originates a default at all; `held` false when
- * the node holds no such process or neighbour. */
+ * Information" (`peer` empty), an IS-IS process's IPv4 unicast family's "Default Information
+ * Originate", a BGP neighbour's "Default Information" of its IPv4 unicast family ("" none).
+ * `originates` whether the row originates a default at all; `held` false when the node holds no
+ * such process or neighbour. */
 inline std::string default_origin_map(const json &attrs, const std::string &protocol, const std::string &process,
                                       const std::string &peer, bool &originates, bool &held) {
     originates = false;
     const json *row = nullptr;
+    if (peer.empty() && protocol == "isis") {
+        held = false;
+        for (const json *params : rows_of(attrs, "IS-IS Parameters"))
+            for (const json *p : rows_of(*params, "Processes")) {
+                if (!process.empty() && text_of(*p, "Process Tag") != process) continue;
+                held = true;
+                for (const json *af : rows_of(*p, "Address Family Configuration"))
+                    if (text_of(*af, "Address Family") == "IPv4 - Unicast")
+                        for (const json *afp : rows_of(*af, "Address Family Parameters"))
+                            for (const json *d : rows_of(*afp, "Default Information Originate")) row = d;
+            }
+        originates = row != nullptr && text_of(*row, "Status") == "Enabled";
+        return row != nullptr ? text_of(*row, "Route Policy") : std::string();
+    }
     if (!peer.empty()) {
         const json *af = peer_family(attrs, peer);
         held = af != nullptr;

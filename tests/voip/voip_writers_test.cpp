@@ -121,6 +121,10 @@ TEST_F(VoipWritersTest, GatewayParameters) {
     RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     gk->h323_id = copy("GK1");
     gk->ip_address = 0x0A000001;
+    /* a gatekeeper found by multicast ("h323-gateway voip id GK2 multicast") has no address */
+    RtrT_VoIP_H323_Gateway_Inf_GK_Id *by_multicast = Rtr_VoIP_Gateway_GK_Id_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
+    by_multicast->h323_id = copy("GK2");
+    by_multicast->multicast_requests = 1;
     RtrT_VoIP_H323_Gateway *gw = d_->h323_gateway_ptr;
     gw->status = 1;
     gw->h225_tcp_call_idle_timeout = 0;
@@ -157,6 +161,8 @@ TEST_F(VoipWritersTest, GatewayParameters) {
                          {g + "Gateway Information.Gatekeeper Information [0].Port Number", "1719"},
                          {g + "Gateway Information.Gatekeeper Information [0].Priority", "127"},
                          {g + "Gateway Information.Gatekeeper Information [0].Multicast Requests", "Disabled"},
+                         {g + "Gateway Information.Gatekeeper Information [1].IP Address", test_support::kNotWritten},
+                         {g + "Gateway Information.Gatekeeper Information [1].Multicast Requests", "Enabled"},
                          {g + "Password Validation.Level", "All"},
                          {g + "Password Validation.Password", "s3cret"},
                          {g + "Maximum Calls Allowed.Type Of Calls", "Incoming"}, /* 3: untouched */
@@ -204,6 +210,8 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
     local->name = copy("GK1");
     local->domain_name = copy("example.com");
     local->ip_address = 0x0A010101;
+    /* a local zone given no address ("zone local GK3 example.net") */
+    Rtr_VoIP_GK_Local_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_)->name = copy("GK3");
     RtrT_VoIP_GK_Zone *remote = Rtr_VoIP_GK_Remote_Zone_Create_Add(RTRC_FIXED_DEFAULTS_IOS, d_);
     remote->name = copy("GK2");
     remote->priority = 0;
@@ -251,6 +259,8 @@ TEST_F(VoipWritersTest, GatekeeperParameters) {
                   {k + "Local Zone Configuration [0].Gatekeeper/Zone Name", "GK1"},
                   {k + "Local Zone Configuration [0].IP Address", "10.1.1.1"},
                   {k + "Local Zone Configuration [0].Port Number", "1719"},
+                  {k + "Local Zone Configuration [1].Gatekeeper/Zone Name", "GK3"},
+                  {k + "Local Zone Configuration [1].IP Address", test_support::kNotWritten},
                   {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Gatekeeper Name", "GK2"},
                   {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Cost", "50"},
                   {k + "Remote Zone Configuration.Remote Gatekeeper Information [0].Priority", test_support::kNotWritten},

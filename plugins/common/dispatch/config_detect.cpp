@@ -400,7 +400,9 @@ struct FormCounts {
             (iequals(first, "router") && words.size() >= 2) || istarts_with(body, "ip route ") ||
             istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration") ||
             istarts_with(body, "ASA Version") || istarts_with(body, "PIX Version") ||
-            istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") || (iequals(first, "version") && words.size() == 2 && last != ';'))
+            istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") || istarts_with(body, "!RANCID-CONTENT-TYPE: arista") ||
+            istarts_with(body, "!Command: show running-config") ||
+            (iequals(first, "version") && words.size() == 2 && last != ';'))
             ++ios_strong;
     }
 
@@ -499,10 +501,15 @@ DeviceConfig parse_syntax(std::string_view text, Syntax syntax) noexcept {
  * of statements not read. The show-command listings a configuration's text holds after their
  * prompts are read by the pre-parse, not by the parser: their lines count as read here. */
 void not_taken_collect(std::string_view text, DeviceConfig &cfg, const LineLedger &ledger) {
+    std::vector<DeferredReport> deferred = std::move(cfg.deferred_reports);
+    cfg.deferred_reports = {};
     if (cfg.syntax == Syntax::none) return;
     cfg.not_taken = unaccounted_lines(text, ledger);
     if (cfg.not_taken.empty()) return;
     for (show::Family family : {show::Family::ios, show::Family::junos}) show::captures_find(text, "", family, true);
+    /* The statements no reader knows, that nothing took after all. */
+    for (const DeferredReport &d : deferred)
+        if (!ledger.accounted(d.line)) text::add_issue(cfg, d.statement, d.reason, d.line);
     std::erase_if(cfg.not_taken, [&](const UnaccountedLine &u) { return ledger.accounted(u.line); });
 }
 

@@ -170,6 +170,43 @@ void route_map_continues_check(DeviceConfig &cfg) {
     }
 }
 
+/* The words a report gives for a name the router holds both as an access list and as a prefix
+ * list, which the model's filter and next-hop cells name by the name alone. */
+std::string shared_name_words(const std::string &name) {
+    return "the file defines both an access list and a prefix list " + name + ", and the model names the list by its name alone";
+}
+
+/* The first of `names` the router holds both as an access list and as a prefix list ("" none). */
+std::string shared_list_name(const RouteMapListNames &lists, const std::vector<std::string> &names) {
+    for (const std::string &n : names)
+        if (lists.access_list(n) && lists.prefix_list(n)) return n;
+    return std::string();
+}
+
+/* "match ip next-hop [prefix-list] NAME" naming a list the router holds as an access list and as
+ * a prefix list alike: the model's next-hop row names the list by its name alone (a clause's
+ * address rows tell the kinds apart, its next-hop rows do not), so the clause is left out,
+ * reported, rather than written to match through the other list. */
+void route_map_shared_names_settle(DeviceConfig &cfg) {
+    const RouteMapListNames names(cfg);
+    for (RouteMapClause &c : cfg.route_maps) {
+        if (c.left_out) continue;
+        for (const RouteMapMatch &m : c.matches) {
+            if (m.kind != RouteMapMatch::Kind::next_hop) continue;
+            const std::string shared = shared_list_name(names, m.names);
+            if (shared.empty()) continue;
+            std::string words = "match ip next-hop";
+            if (m.prefix_lists) words += " prefix-list";
+            for (const std::string &n : m.names) words.append(" ").append(n);
+            text::add_issue(cfg, "match ip next-hop",
+                            std::string(kConditionLeftOut) + " (" + words + "): " + shared_name_words(shared), m.line);
+            c.left_out = true;
+            c.left_out_line = m.line;
+            break;
+        }
+    }
+}
+
 /* "match ip address|next-hop [prefix-list] NAME..." naming lists the router does not hold: the
  * router passes over such a name, and a match left with none takes every route (the route-map
  * builder writes the names it holds, or no match). The clause's matches of one kind are one
@@ -418,6 +455,93 @@ void vrf_maps_undefined_settle(DeviceConfig &cfg) {
         }
 }
 
+/* The policy an IOS-XR eBGP neighbour's direction is saved with where it names none: no route
+ * policy can hold the name (policy names hold no parentheses), and it is made a route map with no
+ * clause, which denies every route. */
+constexpr const char *kXrEbgpNoPolicy = "(ebgp-default-deny)";
+/* A BGP statement's family: IPv4 unicast. */
+constexpr int32_t kBgpIpv4 = 1;
+constexpr int32_t kBgpUnicast = 2;
+
+/* IOS-XR exchanges no route with an external BGP neighbour in a direction of the IPv4 unicast
+ * family it names no route policy for (RFC 8212: an eBGP session needs a policy each way), its
+ * own, its neighbour group's (or a group that group uses) or an af-group's. Such a direction is
+ * saved with a policy that denies every route, reported (a policy the file does not define was
+ * left out before: the direction then names none). An internal neighbour, one of the router's
+ * confederation, one whose AS the file does not give and a file with "bgp unsafe-ebgp-policy"
+ * are left as they are. */
+void xr_ebgp_policies_settle(DeviceConfig &cfg) {
+    if (!cfg.ios_xr) return;
+    bool used = false;
+    for (RoutingProcess &p : cfg.processes) {
+        if (p.protocol != "bgp" || p.bgp.as_number <= 0) continue;
+        if (std::any_of(p.settings.begin(), p.settings.end(),
+                        [](const Setting &s) { return s.key == "bgp" && s.args.starts_with("unsafe-ebgp-policy"); }))
+            continue;
+        /* a member AS of the router's confederation is left alone: conservatively, as internal */
+        std::unordered_set<std::string> confederation;
+        for (const BgpProcessStatement &st : p.bgp.statements)
+            if (st.kind == BgpProcessKind::confederation_peers && !st.no) confederation.insert(st.names.begin(), st.names.end());
+        std::unordered_map<std::string, const Neighbor *> groups;
+        for (const Neighbor &n : p.neighbors)
+            if (n.is_group) groups.emplace(n.vrf + '\t' + n.peer, &n);
+        /* the neighbour and the groups it uses, nearest first (eight deep) */
+        const auto chain = [&](const Neighbor &n) {
+            std::vector<const Neighbor *> out{&n};
+            while (out.size() < 8 && !out.back()->peer_group.empty()) {
+                auto it = groups.find(n.vrf + '\t' + out.back()->peer_group);
+                if (it == groups.end()) it = groups.find('\t' + out.back()->peer_group);
+                if (it == groups.end() || std::find(out.begin(), out.end(), it->second) != out.end()) break;
+                out.push_back(it->second);
+            }
+            return out;
+        };
+        const auto unicast = [](const BgpPeerStatement &st) {
+            return st.af == kBgpIpv4 && st.af_type == kBgpUnicast && !st.bad && !st.not_read;
+        };
+        for (Neighbor &n : p.neighbors) {
+            if (n.is_group || !n.is_address) continue; /* a template or group is named, never addressed */
+            const std::vector<const Neighbor *> levels = chain(n);
+            int32_t remote_as = -1;
+            const BgpPeerStatement *family = nullptr;
+            bool policy[2] = {false, false}; /* out, in */
+            for (const Neighbor *level : levels) {
+                if (remote_as <= 0) remote_as = level->bgp.remote_as;
+                for (const BgpPeerStatement &st : level->bgp.statements) {
+                    if (!unicast(st)) continue;
+                    if (st.kind == BgpPeerKind::activate && family == nullptr) family = &st;
+                    if (st.kind == BgpPeerKind::policy) policy[st.inbound ? 1 : 0] = true;
+                }
+            }
+            if (remote_as <= 0 || remote_as == p.bgp.as_number || confederation.contains(std::to_string(remote_as)) ||
+                family == nullptr)
+                continue;
+            const int32_t line = family->line;
+            for (const bool inbound : {true, false}) {
+                if (policy[inbound ? 1 : 0]) continue;
+                BgpPeerStatement st;
+                st.kind = BgpPeerKind::policy;
+                st.family_entry = st.in_family = true;
+                st.inbound = inbound;
+                st.name = kXrEbgpNoPolicy;
+                st.what = "route-policy";
+                st.line = line;
+                n.bgp.statements.push_back(std::move(st));
+                used = true;
+                text::add_issue(cfg, "neighbor " + n.peer + " address-family ipv4 unicast",
+                                std::string("no ") +
+                                    (inbound ? "inbound route policy, so IOS-XR takes no route from"
+                                             : "outbound route policy, so IOS-XR sends no route to") +
+                                    " this external peer (RFC 8212), which the model has no place for: saved with the "
+                                    "policy " +
+                                    kXrEbgpNoPolicy + ", denying every route",
+                                line);
+            }
+        }
+    }
+    if (used) cfg.undefined_route_maps.emplace_back(kXrEbgpNoPolicy);
+}
+
 /* The interfaces' packet filters ("ip access-group NAME in|out", IOS-XR "ipv4 access-group
  * [common C] [L] ingress|egress") naming lists the file does not define. IOS and NX-OS filter
  * nothing through a list they do not hold: the interface keeps no filter of that direction. Of an
@@ -456,6 +580,46 @@ void access_groups_undefined_settle(DeviceConfig &cfg) {
             g.filter = kept;
             return false;
         });
+}
+
+/* A process's distribute list and a BGP neighbour's prefix list or distribute list naming a list
+ * the router holds as an access list and as a prefix list alike: the model's filter cell names
+ * the list by its name alone, which would take it through either, so the filter is left out
+ * (marked as the router not holding it: the process or neighbour keeps no filter of that kind and
+ * direction), reported. The statement stays for what reads the parse. */
+void filters_shared_names_settle(DeviceConfig &cfg) {
+    if (cfg.ios_xr || cfg.junos()) return;
+    const RouteMapListNames names(cfg);
+    const auto shared = [&](const std::string &name) { return names.access_list(name) && names.prefix_list(name); };
+    for (RoutingProcess &p : cfg.processes) {
+        for (ProcStatement &st : p.statements.list) {
+            if ((st.kind != ProcKind::distribute_list && st.kind != ProcKind::distribute_source) || !shared(st.name)) continue;
+            ProcFilterList &d = st.set<ProcFilterList>();
+            if (d.unheld || (d.list != ProcListKind::access_list && d.list != ProcListKind::prefix_list)) continue;
+            d.unheld = true;
+            text::add_issue(cfg, "distribute-list",
+                            "left out: " + shared_name_words(st.name) + ": the process keeps no " +
+                                (d.out ? "outbound" : "inbound") + " distribute list" +
+                                (st.kind == ProcKind::distribute_source ? " for that source"
+                                 : d.interface.empty()                  ? ""
+                                                                        : " on " + d.interface),
+                            st.line);
+        }
+        for (std::vector<Neighbor> *peers : {&p.neighbors, &p.bgp_groups})
+            for (Neighbor &n : *peers)
+                for (BgpPeerStatement &st : n.bgp.statements) {
+                    if ((st.kind != BgpPeerKind::prefix_list && st.kind != BgpPeerKind::distribute_list) || st.af != 1 ||
+                        st.bad || st.not_read || st.unheld || !shared(st.name))
+                        continue;
+                    const PeerListKind *kind = peer_list_kind(st.kind);
+                    st.unheld = true;
+                    text::add_issue(cfg, std::string("neighbor ") + kind->keyword,
+                                    "left out: " + shared_name_words(st.name) + ": the neighbour keeps no " +
+                                        (st.inbound ? "inbound " : "outbound ") + kind->filter +
+                                        (n.peer_group.empty() || n.is_group ? "" : ", nor its peer group's"),
+                                    st.line);
+                }
+    }
 }
 
 /* A process's distribute lists ("distribute-list [prefix] NAME in|out [INTERFACE]",
@@ -530,6 +694,7 @@ void read_ios(DeviceConfig &cfg) {
     access_groups_undefined_settle(cfg);
     acl_chains_join(cfg.acl, cfg.acl_chains);
     cfg.prefix_lists = prefix_lists_read(cfg);
+    route_map_shared_names_settle(cfg);
     route_map_continues_check(cfg);
     route_map_left_out_report(cfg);
     route_map_undefined_lists_report(cfg);
@@ -538,10 +703,12 @@ void read_ios(DeviceConfig &cfg) {
     switch_ports_read(cfg);
     read_process_statements(cfg);
     distribute_lists_undefined_settle(cfg);
+    filters_shared_names_settle(cfg);
     mc_ios_lists_settle(cfg);
     legacy_srb_settle(cfg);
     route_map_references_undefined(cfg);
     route_policy_references_undefined(cfg);
+    xr_ebgp_policies_settle(cfg);
     vrf_maps_undefined_settle(cfg);
     interface_settings_unread_report(cfg);
 }
@@ -554,6 +721,83 @@ std::unordered_map<std::string, int32_t> junos_dscp_aliases(const std::vector<Qo
         if (s.kind == QosStatement::Kind::jn_alias && !s.problem() && s.form<QosAlias>().kind == cp_dscp && s.point.name.empty())
             aliases[s.name] = s.point.value;
     return aliases;
+}
+
+/* An interface's "filter input-list|output-list" statements of a direction as the one list they
+ * make (the set form gives a filter a line), the later ones folded into the first; a list of one
+ * filter is that filter. */
+void junos_filter_list_statements_join(Interface &intf) {
+    for (const bool out : {false, true}) {
+        AccessGroup *first = nullptr;
+        std::erase_if(intf.protocol, [&](IntfProtocol &e) {
+            if (e.kind != IntfProtoKind::access_group || !e.form<AccessGroup>().list || e.form<AccessGroup>().outbound != out)
+                return false;
+            AccessGroup &g = e.set<AccessGroup>();
+            if (first == nullptr) {
+                first = &g;
+                return false;
+            }
+            first->chain.insert(first->chain.end(), g.chain.begin(), g.chain.end());
+            first->filter.append("+").append(g.filter);
+            return true;
+        });
+        if (first != nullptr && first->chain.size() == 1) first->chain.clear();
+    }
+}
+
+/* JunOS "filter input-list|output-list [ A B ]": the filters apply in order, a packet that no term
+ * of one decides going on to the next, and the discard at the end of the last taking what none
+ * decides. Saved as one filter "A+B" holding copies of A's terms and then B's (each named by its
+ * filter and term, "A t1"), which decides every packet alike; the interface applies it (its chain
+ * recorded, as an IOS-XR common list's is). A list naming a filter the file does not define is
+ * not committed: the interface keeps no filter of that direction, reported. */
+void junos_filter_lists_join(DeviceConfig &cfg) {
+    std::unordered_map<std::string, std::vector<std::size_t>> lines; /* a filter: the places of its lines */
+    for (std::size_t i = 0; i < cfg.junos_policy.size(); ++i) {
+        const JunosPolicyLine &l = cfg.junos_policy[i];
+        if (l.kind == JunosPolicyLine::Kind::filter || l.kind == JunosPolicyLine::Kind::filter_term) lines[l.name].push_back(i);
+    }
+    for (Interface &intf : cfg.interfaces) junos_filter_list_statements_join(intf);
+    std::unordered_set<std::string> joined;
+    for (Interface &intf : cfg.interfaces)
+        std::erase_if(intf.protocol, [&](const IntfProtocol &e) {
+            if (e.kind != IntfProtoKind::access_group || e.form<AccessGroup>().chain.empty()) return false;
+            const AccessGroup &g = e.form<AccessGroup>();
+            std::string missing;
+            std::size_t count = 0;
+            for (const std::string &name : g.chain)
+                if (!lines.contains(name)) missing.append(count++ == 0 ? "" : " ").append(name);
+            if (count > 0) {
+                const std::string direction = g.outbound ? "output" : "input";
+                text::add_issue(cfg, "family inet filter " + direction + "-list",
+                                std::string(count > 1 ? "filters " : "filter ") + missing +
+                                    " not read: the file does not define " + (count > 1 ? "them" : "it") +
+                                    " (the device commits no filter list naming a missing filter), so the interface keeps "
+                                    "no " +
+                                    direction + " filter",
+                                e.line);
+                return true;
+            }
+            if (!joined.insert(g.filter).second) return false;
+            cfg.acl_chains.push_back(AclChain{g.filter, g.chain});
+            JunosPolicyLine header;
+            header.kind = JunosPolicyLine::Kind::filter;
+            header.name = g.filter;
+            header.line = e.line;
+            cfg.junos_policy.push_back(std::move(header));
+            for (const std::string &name : g.chain)
+                for (const std::size_t i : lines[name]) {
+                    if (cfg.junos_policy[i].kind != JunosPolicyLine::Kind::filter_term) continue;
+                    JunosPolicyLine copy = cfg.junos_policy[i];
+                    copy.name = g.filter;
+                    copy.term = name + " " + copy.term;
+                    /* what the filter's own line reports is reported there once */
+                    copy.reason = nullptr;
+                    copy.deny_left_out = copy.filters_nothing = false;
+                    cfg.junos_policy.push_back(std::move(copy));
+                }
+            return false;
+        });
 }
 
 /* "family inet filter input|output F" naming a filter the file does not define: JunOS commits no
@@ -641,6 +885,7 @@ void read_junos(DeviceConfig &cfg) {
     junos::security_finish(cfg);
     cfg.policy_lists = policy_lists_read_junos(cfg.policy_lines); /* each line marked where it is stored */
     cfg.junos_policy = junos_policy_read(cfg.policy_lines, junos_dscp_aliases(cfg.qos));
+    junos_filter_lists_join(cfg);
     junos_filters_undefined_settle(cfg);
     cfg.prefix_lists = prefix_lists_read(cfg);
     /* A prefix-list line is kept twice, whole and in the IOS form of a filter statement: a line

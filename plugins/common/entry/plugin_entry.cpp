@@ -329,6 +329,7 @@ struct PreparseRead {
     std::string error;          /* why the file could not be read */
     rtrcfg::ReadRefusal refusal = rtrcfg::ReadRefusal::unreadable;
     bool binary = false;
+    bool blank = false;                          /* no configuration: empty, or blanks and comments alone */
     bool other_vendor = false;                   /* a configuration in another vendor's syntax */
     std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
@@ -343,6 +344,15 @@ struct PreparseRead {
     rtrcfg::LineLedger listing_lines;
     std::string listing_text;
 };
+
+/* A text without a statement: empty, or blanks and comment lines ("!", "#") alone. */
+bool blank_text(std::string_view text) {
+    rtrcfg::text::LineReader reader(rtrcfg::text::strip_bom(text));
+    rtrcfg::text::Line line;
+    while (reader.next(line))
+        if (!line.body.empty() && line.body[0] != '!' && line.body[0] != '#') return false;
+    return true;
+}
 
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     PreparseRead r;
@@ -363,6 +373,7 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
      * not passed over; a file of listings only is no device of its own. */
     if (syntax == Syntax::none) {
         r.binary = rtrcfg::text::looks_binary(text);
+        r.blank = !r.binary && blank_text(text);
         if (!r.binary) {
             const rtrcfg::ledger::Scope scope(r.listing_lines);
             r.captures = listings_find(text, file.path.c_str(), vendor, false);
@@ -422,7 +433,8 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         file_skipped(vendor, file.path,
                      read.binary         ? kSkipNotText
                      : read.other_vendor ? RTRC_SUMMARY_SKIP_OTHER_VENDOR
-                                         : kSkipNotConfig);
+                     : read.blank        ? RTRC_SUMMARY_SKIP_NO_CONFIGURATION
+                                         : RTRC_SUMMARY_SKIP_NOT_CONFIGURATION);
         return;
     }
     for (const std::string &f : read.context_files) run.context_files.push_back(f);
@@ -881,7 +893,7 @@ void configlets_result_post(const char *file_name, const std::vector<JoinedLines
         }
         /* A configlet of comments alone has nothing to apply. */
         const bool applied = read > 0 || statements == 0;
-        rgc_cgt_import_configlet_result_note(c.file.c_str(), applied ? 1 : 0);
+        rgc_cgt_import_configlet_result_note(file_name, c.file.c_str(), applied ? 1 : 0);
         message_post("Device Configuration Import : The configlet file (" + text_cut(c.file, 900) +
                          (applied ? ") is applied to the device of file (" : ") is not applied to the device of file (") +
                          text_cut(file_name, 900) + ")",

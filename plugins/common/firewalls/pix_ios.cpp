@@ -1462,6 +1462,21 @@ private:
         return nullptr;
     }
 
+    /* Stores an entry of its list: at the end, or in front of the list's entry at the place its
+     * "line N" gives (at the end when the list holds fewer). */
+    void ace_store(PixAce ace) {
+        if (ace_position_ > 0) {
+            int32_t seen = 0;
+            for (auto it = pix_.aces.begin(); it != pix_.aces.end(); ++it) {
+                if (it->list != ace.list || ++seen < ace_position_) continue;
+                pix_.aces.insert(it, std::move(ace));
+                ledger::stored();
+                return;
+            }
+        }
+        store_back(pix_.aces, std::move(ace));
+    }
+
     const char *access_list(Words w, int32_t line) {
         entry_action_ = 0;
         if (w.size() < 3) return "missing entry";
@@ -1469,11 +1484,16 @@ private:
         ace.list.assign(w[1]);
         ace.line = line;
         std::size_t i = 2;
-        if (iequals(w[i], "line") && i + 1 < w.size()) i += 2;
+        /* "line N": the entry goes in at the list's N-th place, in front of the entry there */
+        ace_position_ = 0;
+        if (iequals(w[i], "line") && i + 1 < w.size()) {
+            if (!text::number(w[i + 1], 1, INT32_MAX, ace_position_)) return "bad line number";
+            i += 2;
+        }
         if (i >= w.size()) return "missing entry";
         if (iequals(w[i], "remark")) {
             ace.remark.assign(text::join(std::span<const std::string_view>(w), i + 1));
-            store_back(pix_.aces, std::move(ace));
+            ace_store(std::move(ace));
             return nullptr;
         }
         bool standard = false;
@@ -1495,7 +1515,7 @@ private:
         if (standard) {
             if (const char *err = side(w, i, ace.destination)) return err;
             if (i < w.size()) return left_out(w, i);
-            store_back(pix_.aces, std::move(ace));
+            ace_store(std::move(ace));
             return nullptr;
         }
         if (i >= w.size()) return "missing protocol";
@@ -1530,7 +1550,7 @@ private:
             }
         }
         if (const char *err = entry_options(w, i, ace)) return err; /* inactive, or a condition left out */
-        store_back(pix_.aces, std::move(ace));
+        ace_store(std::move(ace));
         return nullptr;
     }
 
@@ -2253,6 +2273,7 @@ private:
     std::unordered_map<std::string, std::size_t> tunnel_peers_; /* a tunnel group's name to its IKE peer */
     std::string left_out_text_, timeout_text_;
     int32_t entry_action_ = 0; /* the action of the access-list entry being read: 1 deny, 2 permit, 0 none yet */
+    int32_t ace_position_ = 0; /* the access-list entry being read: its "line N" place, 0 none */
     std::map<std::string, int32_t> left_out_lists_; /* lists with an entry left out: the first such line */
 };
 

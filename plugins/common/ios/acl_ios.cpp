@@ -210,7 +210,7 @@ public:
     }
 
     bool port(int32_t &out) {
-        if (number(peek(), 0, 65535, out) || find_named(kPorts, peek(), out) || find_named(kMorePorts, peek(), out)) {
+        if (number(peek(), 0, 65535, out) || acl_port_named(peek(), out)) {
             ++i_;
             return true;
         }
@@ -779,6 +779,10 @@ void entry_statement(const Setting &s, std::string_view name, Words w, std::size
 
 } // namespace
 
+bool acl_port_named(std::string_view name, int32_t &port) {
+    return find_named(kPorts, name, port) || find_named(kMorePorts, name, port);
+}
+
 void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains) {
     std::unordered_set<std::string> joined;
     for (const AclChain &c : chains) {
@@ -806,8 +810,78 @@ void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains) {
     }
 }
 
+namespace {
+
+/* The numbers of one list's entries as the device gives them. */
+struct Numbering {
+    int64_t high = 0;
+    std::unordered_set<int64_t> taken;
+    bool out_of_order = false; /* an entry numbered below one before it */
+};
+
+/* The entry statement of list `name` at words `w` from `i`: its number (written, or the next
+ * 10 past the list's highest; -1 for a statement that takes none); `refused` when the number is
+ * one the list holds already. */
+int64_t entry_number(Numbering &n, Words w, std::size_t i, bool &refused) {
+    refused = false;
+    int32_t written = 0;
+    const bool given = i < w.size() && number(w[i], 1, 2147483647, written);
+    const std::size_t at = given ? i + 1 : i;
+    /* a list's other statements ("statistics per-entry", "fragments ..."), and a remark written
+     * without a number, take none */
+    const bool entry = at < w.size() && (iequals(w[at], "permit") || iequals(w[at], "deny") || iequals(w[at], "evaluate") ||
+                                         iequals(w[at], "dynamic") || (given && iequals(w[at], "remark")));
+    if (!entry) return -1;
+    const int64_t seq = given ? written : n.high + 10;
+    if (given && n.taken.contains(seq)) {
+        refused = true;
+        return seq;
+    }
+    if (seq < n.high) n.out_of_order = true;
+    n.high = std::max(n.high, seq);
+    n.taken.insert(seq);
+    return seq;
+}
+
+/* The entries of each list numbered out of order put in the order of their numbers, in the
+ * places the list's statements hold. */
+void lists_in_number_order(std::vector<AclListStatement> &lists, const std::unordered_map<std::string, Numbering> &numbering) {
+    for (const auto &[name, n] : numbering) {
+        if (!n.out_of_order) continue;
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            if (lists[i].sequence >= 0 && lists[i].name == name) places.push_back(i);
+        std::vector<AclListStatement> ordered;
+        ordered.reserve(places.size());
+        for (const std::size_t i : places) ordered.push_back(std::move(lists[i]));
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const AclListStatement &a, const AclListStatement &b) { return a.sequence < b.sequence; });
+        for (std::size_t k = 0; k < places.size(); ++k) lists[places[k]] = std::move(ordered[k]);
+    }
+}
+
+} // namespace
+
 AclIr acl_read_ios(const std::vector<Setting> &statements) {
     AclIr ir;
+    std::unordered_map<std::string, Numbering> numbering;
+    /* An entry of list `name` from word `i`: numbered, or refused for a number taken. */
+    const auto numbered_entry = [&](const Setting &s, std::string_view name, Words w, bool extended) {
+        bool refused = false;
+        const int64_t seq = entry_number(numbering[std::string(name)], w, 1, refused);
+        if (refused) {
+            AclListStatement &st = ir.lists.emplace_back();
+            st.kind = AclListStatement::Kind::issue;
+            st.name = name;
+            st.where = s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name);
+            st.reason = kDuplicateSequence;
+            st.line = s.line;
+            ledger::stored(); /* its reason, which the builder posts */
+            return;
+        }
+        entry_statement(s, name, w, 1, extended, ir.lists);
+        ir.lists.back().sequence = seq;
+    };
     std::vector<std::string_view> w;
     for (const Setting &s : statements) {
         if (s.key != "object-group") continue;
@@ -842,7 +916,7 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
                 ledger::stored(); /* its reason, which the builder posts */
                 continue;
             }
-            entry_statement(s, w[0], w, 1, is_extended_number(n), ir.lists);
+            numbered_entry(s, w[0], w, is_extended_number(n));
         } else if (w.size() == 1) {
             /* the block's header: the list exists even without entries */
             AclListStatement &st = store_back(ir.lists, AclListStatement{});
@@ -851,9 +925,10 @@ AclIr acl_read_ios(const std::vector<Setting> &statements) {
             st.name = w[0];
             st.line = s.line;
         } else {
-            entry_statement(s, w[0], w, 1, extended, ir.lists);
+            numbered_entry(s, w[0], w, extended);
         }
     }
+    lists_in_number_order(ir.lists, numbering);
     return ir;
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/ios/ios_removals.h"
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
@@ -75,6 +76,8 @@ struct Frame {
     std::string_view block;              /* an IOS-XR multicast block: its header line */
     bool eigrp_block = false;            /* a named-mode EIGRP "af-interface" or "topology" block */
     const char *unread_reason = nullptr; /* Ctx::unread: why its lines are not read (none: its header's report says) */
+    bool unknown = false;                /* Ctx::ignored: the block of a statement no row knows, its lines reported
+                                          * once the parse is done unless a later reader takes them */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -99,7 +102,7 @@ struct Row {
 
 class IosParser {
 public:
-    explicit IosParser(std::string_view text, DeviceConfig &cfg) : reader_(text), cfg_(cfg) {}
+    explicit IosParser(std::string_view text, DeviceConfig &cfg) : text_(text), reader_(text), cfg_(cfg) {}
     void run();
 
     DeviceConfig &cfg() { return cfg_; }
@@ -129,7 +132,9 @@ public:
     std::size_t interface_find(std::string_view name) const;
     /* The header lines of the open blocks of kind `ctx` around the current line, outermost first. */
     std::vector<std::string_view> block_headers(Ctx ctx) const;
-    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
+    /* `multicast`: a named EIGRP process's IPv4 multicast family, a process entry of its own */
+    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line,
+                              bool multicast = false);
     Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
     /* The neighbour an earlier statement made; nullptr when none did. */
     Neighbor *neighbor_find(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
@@ -141,6 +146,12 @@ public:
     bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first, CarriesNothing why,
                     std::string *text = nullptr);
 
+    /* The access-list entry of `line` from word `from` on (a named list's entry: its words; a
+     * numbered list's line: the list's number and the entry), with the number the device gave
+     * the entry written in front of the entry where the line writes none and the removals
+     * numbered it (entries a later "no" removed count in the numbers). */
+    std::string acl_numbered(const text::Line &line, std::size_t from) const;
+
     /* Whether a reader of the current block takes statements of the form `words` (a row other
      * than those of statements the model has no place for). */
     bool form_read(std::span<const std::string_view> words);
@@ -150,12 +161,17 @@ public:
     bool firewall = false;
     /* Names a frame refers to that no line holds as such (the keys of IOS-XR BGP groups). */
     std::deque<std::string> held_names;
+    /* The clauses of each route map so far (their indexes in the configuration's), by the map's
+     * name: a clause named again is found among them. */
+    std::unordered_map<std::string, std::vector<std::size_t>> route_map_clauses;
 
 private:
     void resolve_bgp_groups();
     void xr_banner_read(std::string_view body);
     void dispatch(const text::Line &line, std::vector<std::string_view> &words);
     bool line_without_statement(const text::Line &line, bool &after_end);
+    bool removal_read(const text::Line &line, const std::vector<std::string_view> &words);
+    bool session_command_read(const text::Line &line, const std::vector<std::string_view> &words);
     bool block_end_read(const text::Line &line, const std::vector<std::string_view> &words);
     void unindented_line_keep(Frame closed, const text::Line &line, const std::vector<std::string_view> &words);
     std::span<const Row> table(Ctx ctx) const;
@@ -163,8 +179,10 @@ private:
     void nx_os_ethernet_rates();
     static bool nx_os_statement(const std::vector<std::string_view> &words);
 
+    std::string_view text_;
     text::LineReader reader_;
     DeviceConfig &cfg_;
+    Removals removals_; /* what the text's "no" statements remove */
     std::vector<Frame> stack_;
     std::unordered_map<std::string, std::size_t> intf_by_name_;
     std::unordered_map<std::string, std::size_t> proc_by_key_;
@@ -176,6 +194,15 @@ private:
 };
 
 /* ---- helpers the handlers share ------------------------------------------------------------ */
+
+/* Whether a line written at the level of the interface block (`interface`) or routing-process
+ * block before it, with no "!" between (a file whose blocks lost their indentation, a typed
+ * session), is still that block's: a statement of the block the top level does not take. */
+bool unindented_in_block(bool interface, std::span<const std::string_view> words, bool firewall);
+
+/* The delimiter a delimited text opens with ("^C" or its first character); empty when the text
+ * opens with a letter or digit, which is text, not a delimiter (one-line banners of firewalls). */
+std::string_view text_delimiter(std::string_view text);
 
 /* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
 const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used);

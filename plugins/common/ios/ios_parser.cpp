@@ -6,6 +6,7 @@
  * row of the top table keeps the header, and the block's "*" row every line under it; the
  * readers run once the file is through. Statements no row knows are skipped together with the
  * lines indented under them; banners and macros, whose text is free, are skipped up to their end. */
+#include "common/ios/ios_dialect.h"
 #include "common/ios/ios_hub.h"
 #include "common/ios/nat_ipsec_ios.h"
 #include "common/ir/config_ir.h"
@@ -27,10 +28,13 @@ using ios::Frame;
 using ios::Handler;
 using ios::intf_name_arg;
 using ios::IosParser;
+using ios::NoStatement;
 using ios::parse_addr_mask;
+using ios::Removals;
 using ios::report_unread;
 using ios::Row;
 using ios::Stmt;
+using ios::text_delimiter;
 using ios::top_router_hsrp;
 using ios::top_router_static;
 using ios::words_not_read;
@@ -354,7 +358,7 @@ const char *top_access_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing number";
     if (p.firewall) return top_pix(p, st);
     if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
-    p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0)), st.line.number});
+    p.cfg().filter_statements.push_back(Setting{"access-list", p.acl_numbered(st.line, st.first_arg), st.line.number});
     ledger::kept(st.line.number);
     return nullptr;
 }
@@ -424,7 +428,7 @@ const char *top_object_group(IosParser &p, const Stmt &st) {
 
 const char *acl_entry(IosParser &p, const Stmt &st) {
     const Setting header = p.cfg().filter_statements[p.frame().index];
-    p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body), st.line.number});
+    p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + p.acl_numbered(st.line, 0), st.line.number});
     ledger::kept(st.line.number);
     return nullptr;
 }
@@ -467,21 +471,38 @@ const char *top_default_gateway(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented. */
+/* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented.
+ * A clause named again (by its number; without one, the map's only clause) is the same clause:
+ * what follows changes it, and an action written changes its action. */
 const char *top_route_map(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     RouteMapClause clause;
     clause.name.assign(st.arg(0));
     clause.line = st.line.number;
+    bool action = false;
     for (std::size_t i = 1; i < st.nargs(); ++i) {
         std::string_view w = st.arg(i);
         int64_t seq = 0;
-        if (iequals(w, "permit") || iequals(w, "deny")) clause.deny = iequals(w, "deny");
+        if (iequals(w, "permit") || iequals(w, "deny")) clause.deny = iequals(w, "deny"), action = true;
         else if (text::parse_int(w, 0, 65535, seq)) clause.sequence = static_cast<int32_t>(seq);
         else return "expected permit, deny or a sequence number";
     }
-    store_back(p.cfg().route_maps, std::move(clause));
-    p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
+    std::vector<std::size_t> &clauses = p.route_map_clauses[clause.name];
+    std::size_t at = SIZE_MAX;
+    for (const std::size_t i : clauses)
+        if (clause.sequence < 0 ? clauses.size() == 1 : route_map_sequence(p.cfg().route_maps[i]) == clause.sequence) at = i;
+    if (at == SIZE_MAX && clause.sequence < 0 && !clauses.empty())
+        return "not read: the route map has several clauses, and the device takes a clause named by its number";
+    if (at != SIZE_MAX) {
+        RouteMapClause &again = p.cfg().route_maps[at];
+        if (action) store(again.deny, clause.deny);
+        else ledger::stored();
+    } else {
+        at = p.cfg().route_maps.size();
+        store_back(p.cfg().route_maps, std::move(clause));
+        clauses.push_back(at);
+    }
+    p.push(Ctx::route_map, st.line.indent, at);
     return nullptr;
 }
 
@@ -513,7 +534,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
     const char *why = route_map_match_read(words, m);
     if (why == nullptr) {
         m.line = st.line.number;
-        store_back(clause.matches, std::move(m));
+        route_map_match_join(clause, std::move(m));
         clause.lines.push_back(st.line.number);
         return nullptr;
     }
@@ -528,15 +549,48 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* A clause holds one set statement of each kind: a later one ("set metric 200" after "set metric
+ * 100", in the same block or one that names the clause again) replaces the earlier. */
 const char *route_map_set(IosParser &p, const Stmt &st) {
     RouteMapSet s;
     const char *why = route_map_set_read(route_map_words(st), s);
     RouteMapClause &clause = p.cfg().route_maps[p.frame().index];
     if (s.kind != RouteMapSet::Kind::none) {
+        s.line = st.line.number;
+        std::erase_if(clause.sets, [&](const RouteMapSet &old) {
+            if (old.kind != s.kind || old.remove != s.remove) return false;
+            ledger::removed(old.line);
+            return true;
+        });
         store_back(clause.sets, std::move(s));
         clause.lines.push_back(st.line.number);
     }
     route_map_report(p, st, why);
+    return nullptr;
+}
+
+/* "no match WHAT [VALUES]": the values named leave the clause's match of that kind (a match left
+ * with none, or one named without values, leaves the clause). */
+const char *route_map_no_match(IosParser &p, const Stmt &st) {
+    RouteMapClause &clause = p.cfg().route_maps[p.frame().index];
+    std::vector<std::string_view> words = route_map_words(st);
+    RouteMapMatch named;
+    const bool values = route_map_match_read(words, named) == nullptr && named.kind != RouteMapMatch::Kind::none;
+    if (!values) {
+        /* the kind of a match named by its keywords alone: read as if one value followed */
+        words.emplace_back("\x01");
+        RouteMapMatch kind;
+        route_map_match_read(words, kind);
+        named = RouteMapMatch{};
+        named.kind = kind.kind;
+        named.prefix_lists = kind.prefix_lists;
+    }
+    if (named.kind == RouteMapMatch::Kind::none) return text::kNotModelled;
+    if (!route_map_match_remove(clause, named, values)) {
+        add_issue(p.cfg(), form_words(Words(st.words), 3), "removes nothing: the clause has no such match", st.line.number);
+        return nullptr;
+    }
+    ledger::stored();
     return nullptr;
 }
 
@@ -576,9 +630,10 @@ const char *qos_sub(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
+/* "priority-list", "queue-list", "access-list rate-limit", "no class-map", "no policy-map":
+ * one-line global QoS statements. */
 const char *top_qos_line(IosParser &p, const Stmt &st) {
-    if (st.arg(0).empty()) return "missing list number";
+    if (st.arg(0).empty()) return "missing list number or name";
     keep(p.cfg().qos_statements, std::string(st.line.body), std::string(), st.line.number, 0);
     return nullptr;
 }
@@ -597,6 +652,15 @@ const char *top_domain(IosParser &p, const Stmt &st) {
     if (iequals(st.arg(0), "vrf")) return "domain name of a VRF not read: the model has no place for it";
     store(p.cfg().domain_name, std::string(text::unquote(st.arg(0))));
     words_not_read(p, st, 1);
+    return nullptr;
+}
+
+/* "no ip domain name|domain-name [NAME]", a firewall's "no domain-name [NAME]": the device has no
+ * domain any more (a VRF's has no place in the model). */
+const char *top_no_domain(IosParser &p, const Stmt &st) {
+    if (iequals(st.arg(0), "vrf")) return "domain name of a VRF not read: the model has no place for it";
+    if (p.cfg().domain_name.empty()) return report_unread(p, st, 4, "removes nothing: the device has no domain name");
+    store(p.cfg().domain_name, std::string());
     return nullptr;
 }
 
@@ -966,16 +1030,6 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* The delimiter a delimited text opens with ("^C" or its first character); empty when the text
- * opens with a letter or digit, which is text, not a delimiter (one-line banners of firewalls). */
-std::string_view text_delimiter(std::string_view text) {
-    if (text.empty()) return {};
-    const std::string_view delim = text.starts_with("^C") ? text.substr(0, 2) : text.substr(0, 1);
-    const char c = delim[0];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {};
-    return delim;
-}
-
 /* "banner motd ^C ... ^C": the text between two delimiters, which may span lines. */
 const char *top_banner(IosParser &p, const Stmt &st) {
     ledger::nothing(st.line.number, CarriesNothing::banner);
@@ -984,6 +1038,12 @@ const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view after = st.rest(1).substr(delim.size());
     if (after.find(delim) != std::string_view::npos) return nullptr;
     if (!p.skip_until(delim, false, after, CarriesNothing::banner)) return "banner without end";
+    return nullptr;
+}
+
+/* "no banner motd|login|exec ...": removes a banner, which carries nothing for the model either. */
+const char *top_no_banner(IosParser &, const Stmt &st) {
+    ledger::nothing(st.line.number, CarriesNothing::banner);
     return nullptr;
 }
 
@@ -1407,6 +1467,10 @@ const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
     p.intf().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
+
+/* "no spanning-tree bpduguard|bpdufilter|portfast ...": a spanning-tree feature of the port turned
+ * off, which the model has no place for (it makes no switch port of the port either). */
+const char *intf_no_spanning_tree(IosParser &p, const Stmt &st) { return report_unread(p, st, 4, text::kNotModelled); }
 
 /* "l2protocol-tunnel [cdp|stp|vtp|...]": the model has a place for the tunnelled layer-2
  * protocols that no reader fills. */
@@ -2038,12 +2102,15 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
         if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
     const std::string protocol = p.process().protocol;
-    if (!vrf.empty() && p.frame().vrf.empty() && (protocol == "rip" || protocol == "eigrp")) {
+    /* a named EIGRP process's IPv4 multicast family: the multicast topology's own instance */
+    const bool multicast = protocol == "eigrp" && iequals(st.arg(0), "ipv4") && iequals(st.arg(1), "multicast");
+    if ((!vrf.empty() && p.frame().vrf.empty() && (protocol == "rip" || protocol == "eigrp")) || multicast) {
         /* A RIP or EIGRP VRF family is an instance of its own: its statements stay out of the
          * global process, which keeps its own version, summarisation, networks and AS. The
-         * EIGRP family keeps its header, which may give its AS ("autonomous-system N"). */
+         * EIGRP family keeps its header, which may give its AS ("autonomous-system N"); so does
+         * an EIGRP multicast family. */
         const std::string id = p.process().id;
-        idx = p.process_index(protocol, id, vrf, st.line.number);
+        idx = p.process_index(protocol, id, vrf, st.line.number, multicast);
         ledger::stored(); /* the VRF's instance */
         if (protocol == "eigrp") p.cfg().processes[idx].settings.push_back(make_setting(st, 1));
     } else {
@@ -2824,6 +2891,9 @@ constexpr Row kTopRows[] = {
     {"extcommunity-set", top_rpl_block},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
+    {"no ip domain name", top_no_domain},
+    {"no ip domain-name", top_no_domain},
+    {"no domain-name", top_no_domain}, /* PIX/ASA */
     {"domain name", top_domain},
     {"domain-name", top_domain}, /* PIX/ASA */
     {"version", top_version},
@@ -2834,6 +2904,7 @@ constexpr Row kTopRows[] = {
     {"no ip routing", top_no_ip_routing},
     {"vlan", top_vlan},
     {"banner", top_banner},
+    {"no banner", top_no_banner},
     {"ospfv3", top_ospfv3},
     {"macro name", top_macro},
     {"class-map", top_qos_block},
@@ -2842,6 +2913,8 @@ constexpr Row kTopRows[] = {
     {"priority-list", top_qos_line},
     {"queue-list", top_qos_line},
     {"access-list rate-limit", top_qos_line},
+    {"no class-map", top_qos_line},
+    {"no policy-map", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
     {"no crypto", top_no_crypto},
@@ -2913,12 +2986,14 @@ constexpr Row kTopRows[] = {
     {"sccp", top_voice},
     {"application", top_voice},
     {"service timestamps", top_mgmt},
+    {"no service timestamps", top_mgmt},
     {"logging", top_mgmt},
     {"no logging", top_mgmt},
     {"line", top_mgmt},
     {"ip domain list", top_mgmt},
     {"ip domain-list", top_mgmt},
     {"ip name-server", top_mgmt},
+    {"no ip name-server", top_mgmt},
     {"taskgroup", top_mgmt},
     {"usergroup", top_mgmt},
     {"vty-pool", top_mgmt},
@@ -3042,6 +3117,7 @@ constexpr Row kTopRows[] = {
     {"boot-end-marker", top_marker},
     {"boot", not_modelled},
     {"ntp", not_modelled},
+    {"no ntp", not_modelled},
     {"clock", not_modelled},
     {"service", not_modelled},
     {"no service", not_modelled},
@@ -3076,6 +3152,16 @@ constexpr Row kTopRows[] = {
     {"cdp", not_modelled},
     {"no cdp", not_modelled},
     {"lldp", not_modelled},
+    /* platform services: Smart Call Home, flexible NetFlow records, exporters and monitors, the
+     * embedded event manager's applets, multilayer switching, ARP inspection and the ARP cache,
+     * the IOS-XR TFTP client, transceiver modes */
+    {"call-home", not_modelled},
+    {"flow", not_modelled},
+    {"event manager", not_modelled},
+    {"mls", not_modelled},
+    {"ip arp", not_modelled},
+    {"tftp", not_modelled},
+    {"transceiver", not_modelled},
     {"mac access-list", not_modelled},
     {"same-security-traffic", not_modelled},
     {"zone", firewall_zone},
@@ -3215,6 +3301,7 @@ constexpr Row kInterfaceRows[] = {
     {"crypto map", intf_nat_ipsec<intf_generic<2>>},
     {"crypto connect vlan", intf_crypto_connect},
     {"service-policy", intf_qos},
+    {"no service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},
     {"frame-relay interface-dlci", intf_fr_interface_dlci},
     {"frame-relay map", intf_fr_map},
@@ -3281,6 +3368,26 @@ constexpr Row kInterfaceRows[] = {
     {"no security-level", intf_no_firewall_setting},
     /* Interface settings the model has no place for. */
     {"negotiation", not_modelled},
+    /* port access control and first-hop security: 802.1X, MAC authentication bypass, DHCP
+     * snooping, ARP inspection and the ARP cache's timeout, unicast reverse-path checks */
+    {"dot1x", not_modelled},
+    {"no dot1x", not_modelled},
+    {"mab", not_modelled},
+    {"no mab", not_modelled},
+    {"authentication", not_modelled},
+    {"no authentication", not_modelled},
+    {"access-session", not_modelled},
+    {"ip dhcp", not_modelled},
+    {"ip arp", not_modelled},
+    {"ip verify", not_modelled},
+    /* link-layer settings: LLDP, flow control, multilayer switching QoS, spanning-tree guards
+     * turned off (which make no switch port of a port), an IOS-XR management virtual address */
+    {"lldp", not_modelled},
+    {"no lldp", not_modelled},
+    {"flowcontrol", not_modelled},
+    {"mls", not_modelled},
+    {"no spanning-tree", intf_no_spanning_tree},
+    {"ipv4 virtual address", not_modelled},
     {"no negotiation", not_modelled},
     {"zone-member", firewall_zone},
     {"ip inspect", not_modelled},
@@ -3430,10 +3537,8 @@ constexpr Row kCryptoRows[] = {
 };
 
 constexpr Row kRouteMapRows[] = {
-    {"match", route_map_match},
-    {"set", route_map_set},
-    {"continue", route_map_continue},
-    {"description", route_map_description},
+    {"match", route_map_match},       {"no match", route_map_no_match},       {"set", route_map_set},
+    {"continue", route_map_continue}, {"description", route_map_description},
 };
 
 constexpr Row kAclRows[] = {
@@ -3480,6 +3585,30 @@ std::size_t alt_half_at(std::span<const std::string_view> words, std::size_t mat
 
 namespace ios {
 
+bool unindented_in_block(bool interface, std::span<const std::string_view> words, bool firewall) {
+    /* a "no" form of the block's that takes back what the block holds */
+    if (words.size() > 1 && iequals(words[0], "no") && removal_in_block(interface, words.subspan(1))) return true;
+    std::size_t m1 = 0, m2 = 0;
+    const Row *top_row = text::find_row(std::span<const Row>(kTopRows), words, m1);
+    const Row *blk_row = interface ? text::find_row(std::span<const Row>(kInterfaceRows), words, m2)
+                                   : text::find_row(std::span<const Row>(kRouterRows), words, m2);
+    /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
+     * files only; elsewhere they do not keep a line out of its block. */
+    const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
+    if (blk_row == nullptr || blk_row->pattern == "*") return false;
+    /* a "no" form the block names more closely than the top level ("no ip ospf cost" beside the
+     * top level's "no ip ...") takes back a statement of the block */
+    return !top_known || (iequals(words[0], "no") && m2 > m1);
+}
+
+std::string_view text_delimiter(std::string_view text) {
+    if (text.empty()) return {};
+    const std::string_view delim = text.starts_with("^C") ? text.substr(0, 2) : text.substr(0, 1);
+    const char c = delim[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {};
+    return delim;
+}
+
 const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used) {
     std::string_view a = st.arg(i);
     if (a.find('/') != std::string_view::npos) {
@@ -3520,6 +3649,17 @@ const char *report_unread(IosParser &p, const Stmt &st, std::size_t n, const cha
     text::add_issue(p.cfg(), rtrrec::leading_words(Words(st.words), n), reason, st.line.number);
     p.push(Ctx::unread, st.line.indent);
     return nullptr;
+}
+
+std::string IosParser::acl_numbered(const Line &line, std::size_t from) const {
+    std::vector<std::string_view> w;
+    text::split_words(line.body, w);
+    const int64_t number = removals_.acl_number(line.number);
+    if (number < 0 || from >= w.size()) return std::string(text::rest_from(line.body, w, from));
+    /* a numbered list's line: the list's number stays in front */
+    std::string out = from == 0 ? std::string() : std::string(w[from]) + " ";
+    const std::size_t entry = from == 0 ? 0 : from + 1;
+    return out + std::to_string(number) + " " + std::string(text::rest_from(line.body, w, entry));
 }
 
 bool IosParser::form_read(std::span<const std::string_view> words) {
@@ -3637,11 +3777,13 @@ std::size_t IosParser::interface_find(std::string_view written) const {
     return found == intf_by_name_.end() ? SIZE_MAX : found->second;
 }
 
-std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line) {
+std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line,
+                                     bool multicast) {
     std::string key;
     key.append(protocol).push_back(' ');
     key.append(id).push_back(' ');
     key.append(vrf);
+    if (multicast) key.append(" \tmulticast");
     auto [it, added] = proc_by_key_.try_emplace(key, cfg_.processes.size());
     if (added) {
         RoutingProcess proc;
@@ -3649,6 +3791,7 @@ std::size_t IosParser::process_index(std::string_view protocol, std::string_view
         proc.id.assign(id);
         proc.vrf.assign(vrf);
         proc.line = line;
+        proc.multicast = multicast;
         cfg_.processes.push_back(std::move(proc));
     }
     return it->second;
@@ -3731,8 +3874,17 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     std::size_t matched = 0;
     const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
     if (row == nullptr) {
-        /* Unknown: skip it and whatever is indented under it. */
+        /* Unknown, or a line of an unknown statement's block: skipped with what is indented under
+         * it, and reported once the parse is done unless a reader of kept lines or of the listings
+         * after a prompt takes it. A line under a statement a handler left untaken stays for the
+         * statements-not-read fallback. */
+        const bool in_unknown = frame().ctx == Ctx::ignored && frame().unknown;
+        const bool report = frame().ctx != Ctx::ignored || in_unknown;
+        if (report)
+            cfg_.deferred_reports.push_back(
+                DeferredReport{line.number, form_words(Words(words), 2), in_unknown ? text::kInUnknownBlock : text::kNotKnown});
         push(Ctx::ignored, line.indent);
+        frame().unknown = report;
         return;
     }
     /* The second routing module's half of a statement that only the designated module's half is
@@ -3849,20 +4001,59 @@ bool IosParser::block_end_read(const Line &line, const std::vector<std::string_v
  * it, until a "!": the block is opened again. */
 void IosParser::unindented_line_keep(Frame closed, const Line &line, const std::vector<std::string_view> &words) {
     if (stack_.size() != 1 || bang_since_block_ || (closed.ctx != Ctx::interface && closed.ctx != Ctx::router)) return;
-    std::size_t m1 = 0, m2 = 0;
-    const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
-    const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
-    /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
-     * files only; elsewhere they do not keep a line out of its block. */
-    const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
-    if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
+    if (unindented_in_block(closed.ctx == Ctx::interface, std::span<const std::string_view>(words), firewall)) {
         closed.indent = line.indent - 1;
         stack_.push_back(closed);
     }
 }
 
+/* The commands of a typed configuration session that configure nothing themselves: "configure
+ * [terminal|exclusive|private]" entering configuration, IOS-XR's "commit [options]" making the
+ * lines above it take effect and "root" going back to the top level (the blocks open close);
+ * true when the line is one. */
+bool IosParser::session_command_read(const Line &line, const std::vector<std::string_view> &words) {
+    const bool configure =
+        (iequals(words[0], "configure") || iequals(words[0], "conf")) &&
+        (words.size() == 1 || (words.size() == 2 && (text::kw(words[1], "terminal", 1) || iequals(words[1], "exclusive") ||
+                                                     iequals(words[1], "private"))));
+    const bool commit = iequals(words[0], "commit");
+    const bool root = iequals(words[0], "root") && words.size() == 1;
+    if (!configure && !commit && !root) return false;
+    if (root || configure) stack_.resize(1);
+    ledger::nothing(line.number, CarriesNothing::session_command);
+    return true;
+}
+
+/* A line a later "no" statement removed (it carries nothing), and a "no" statement the removals
+ * settle: read when it removed what it names, reported when it names nothing the text holds
+ * before it; true when the line is taken. A "no" statement that also states a value of its own
+ * goes on to its reader. */
+bool IosParser::removal_read(const Line &line, const std::vector<std::string_view> &words) {
+    if (removals_.removed(line.number)) {
+        ledger::nothing(line.number, CarriesNothing::removed);
+        return true;
+    }
+    const char *reason = nullptr;
+    switch (removals_.no_statement(line.number, reason)) {
+    case NoStatement::removed: {
+        const ledger::Statement reading(line.number);
+        ledger::stored();
+        ++cfg_.statements;
+        return true;
+    }
+    case NoStatement::removes_nothing:
+        add_issue(cfg_, rtrrec::leading_words(Words(words), std::min<std::size_t>(words.size(), 6)), reason, line.number);
+        return true;
+    case NoStatement::read_too:
+    case NoStatement::other:
+        break;
+    }
+    return false;
+}
+
 void IosParser::run() {
     stack_.push_back(Frame{});
+    removals_ = Removals::find(text_);
     Line line;
     std::vector<std::string_view> words;
     bool after_end = false; /* past the configuration's "end": only comments are taken */
@@ -3877,14 +4068,22 @@ void IosParser::run() {
             stack_.pop_back();
         }
         text::split_words(line.body, words);
+        /* a block kept open for its unindented lines ends at a "!" or at a line it does not take
+         * ("exit", "end" and the top level's statements) */
+        if (stack_.size() > 1 && stack_[1].indent < 0 && line.indent == 0 &&
+            (bang_since_block_ ||
+             !unindented_in_block(stack_[1].ctx == Ctx::interface, std::span<const std::string_view>(words), firewall)))
+            stack_.resize(1);
         if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) {
             ledger::nothing(line.number, CarriesNothing::block_end);
             after_end = true;
             continue;
         }
         if (block_end_read(line, words)) continue;
+        if (session_command_read(line, words)) continue;
         if (have_closed) unindented_line_keep(closed, line, words);
         if (stack_.size() == 1) bang_since_block_ = false;
+        if (removal_read(line, words)) continue;
         if (stack_.size() == 1 && line.indent == 0 && nx_os_statement(words)) cfg_.nx_os = true;
         dispatch(line, words);
     }
@@ -4050,8 +4249,13 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         std::string dedented;
         if (const int32_t blanks = text::ios_common_indent(text); blanks > 0) text = dedented = text::dedent(text, blanks);
         IosParser parser(text, cfg);
-        /* A firewall is known by its version line, or else by interfaces named with "nameif". */
-        parser.firewall = text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
+        /* The dialect decides defaults the parser and the builders apply, so it is known before the
+         * first statement is read. */
+        const ios::IosDialect dialect = ios::ios_dialect(text);
+        parser.firewall = dialect.firewall;
+        cfg.ios_xr = dialect.ios_xr;
+        cfg.nx_os = dialect.nx_os;
+        cfg.eos = dialect.eos;
         parser.run();
         read_kept_statements(cfg, Syntax::ios);
     } catch (...) {

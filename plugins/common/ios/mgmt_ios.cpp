@@ -89,10 +89,11 @@ void traps_from(MgmtSnmp &v, const Statement &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) v.traps.push_back(s.str(i));
 }
 
-/* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR adds "SystemOwner|SDROwner"
- * (whose objects the community reaches, which has no cell: reported) and "IPv4 ACL" / "IPv6 ACL";
- * NX-OS "use-acl ACL" and "group ROLE" (the role has no cell: reported). The report names the
- * statement up to the community only, so each reason names the words it is about. */
+/* "snmp-server community STR [view V] [ro|rw] [ipv6 ACL] [ACL]"; IOS-XR
+ * adds "SystemOwner|SDROwner" (whose objects the community reaches, which has no cell: reported)
+ * and "IPv4 ACL" / "IPv6 ACL"; NX-OS "use-acl ACL", "use-ipv4acl ACL", "use-ipv6acl ACL" and
+ * "group ROLE" (the role has no cell: reported). An IPv6 list has no place (reported). The report
+ * names the statement up to the community only, so each reason names the words it is about. */
 Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
     if (s.size() < 3) return bad("missing community");
     v.kind = MgmtSnmpKind::community;
@@ -106,13 +107,13 @@ Verdict snmp_community(MgmtStatement &st, MgmtSnmp &v, const Statement &s) {
             store(v.privilege, 0);
         } else if (kw(s.w, i, "rw")) {
             store(v.privilege, 1);
-        } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl")) && next) {
+        } else if ((kw(s.w, i, "ipv4") || kw(s.w, i, "use-acl") || kw(s.w, i, "use-ipv4acl")) && next) {
             store(v.acl, s.str(++i));
         } else if (kw(s.w, i, "systemowner")) {
             report(st, s, bad("SystemOwner not read: the model has no place for it"));
         } else if (kw(s.w, i, "sdrowner")) {
             report(st, s, bad("SDROwner not read: the model has no place for it"));
-        } else if (kw(s.w, i, "ipv6") && next) {
+        } else if ((kw(s.w, i, "ipv6") || kw(s.w, i, "use-ipv6acl")) && next) {
             report(st, s, bad("IPv6 access list not read: the model has no place for it"));
             ++i;
         } else if (kw(s.w, i, "group") && next) {
@@ -385,6 +386,7 @@ private:
     Verdict snmp_statement(MgmtStatement &st, const Statement &s) { return snmp(st, s); }
     Verdict snmp_no(MgmtStatement &st, const Statement &s) { return snmp_off(st, s); }
     Verdict timestamps(MgmtStatement &st, const Statement &s);
+    Verdict no_timestamps(MgmtStatement &st, const Statement &s);
     Verdict logging(MgmtStatement &st, const Statement &s);
     Verdict no_logging(MgmtStatement &st, const Statement &s);
     Verdict logging_level(MgmtStatement &st, const Statement &s, std::size_t at, MgmtLogDest dest);
@@ -394,6 +396,7 @@ private:
     Verdict line_login(MgmtStatement &st, const Statement &s);
     Verdict line_no_login(MgmtStatement &st, const Statement &s);
     Verdict line_method(MgmtStatement &st, const Statement &s);
+    Verdict line_no_method(MgmtStatement &st, const Statement &s);
     Verdict line_password(MgmtStatement &st, const Statement &s);
     Verdict line_transport(MgmtStatement &st, const Statement &s);
     Verdict line_access_class(MgmtStatement &st, const Statement &s);
@@ -419,6 +422,8 @@ private:
     Verdict aaa_text(MgmtStatement &st, const Statement &s);
     Verdict aaa_dnis(MgmtStatement &st, const Statement &s);
     Verdict group_server(MgmtStatement &st, const Statement &s);
+    Verdict group_no_server(MgmtStatement &st, const Statement &s);
+    Verdict no_aaa_group(MgmtStatement &st, const Statement &s);
     Verdict group_deadtime(MgmtStatement &st, const Statement &s);
     Verdict group_vrf(MgmtStatement &st, const Statement &s);
     Verdict preauth_child(MgmtStatement &st, const Statement &s);
@@ -428,6 +433,7 @@ private:
     Verdict no_named_server(MgmtStatement &st, const Statement &s);
     Verdict no_method_list(MgmtStatement &st, const Statement &s);
     Verdict enable(MgmtStatement &st, const Statement &s);
+    Verdict no_enable(MgmtStatement &st, const Statement &s);
     Verdict radius(MgmtStatement &st, const Statement &s);
     Verdict tacacs(MgmtStatement &st, const Statement &s);
     Verdict server_host(MgmtStatement &st, const Statement &s);
@@ -439,6 +445,7 @@ private:
     Verdict no_directed_request(MgmtStatement &st, const Statement &s);
     Verdict source_interface(MgmtStatement &st, const Statement &s);
     Verdict dns(MgmtStatement &st, const Statement &s);
+    Verdict no_name_server(MgmtStatement &st, const Statement &s);
     Verdict kerberos(MgmtStatement &st, const Statement &s);
     Verdict des_key(MgmtStatement &st, const Statement &s);
 
@@ -480,6 +487,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"snmp-server", &IosReader::snmp_statement},
     {"no snmp-server", &IosReader::snmp_no},
     {"service timestamps", &IosReader::timestamps},
+    {"no service timestamps", &IosReader::no_timestamps},
     {"logging", &IosReader::logging},
     {"no logging", &IosReader::no_logging},
     {"line", &IosReader::line_begin},
@@ -490,6 +498,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"usergroup", &IosReader::group_begin},
     {"vty-pool", &IosReader::vty_pool},
     {"aaa group server", &IosReader::aaa_group_server},
+    {"no aaa group server", &IosReader::no_aaa_group},
     {"aaa authentication", &IosReader::aaa_method_list},
     {"aaa authorization", &IosReader::aaa_method_list},
     {"aaa accounting", &IosReader::aaa_method_list},
@@ -524,6 +533,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"username", &IosReader::username},
     {"no username", &IosReader::no_username},
     {"enable", &IosReader::enable},
+    {"no enable", &IosReader::no_enable},
     {"radius-server", &IosReader::radius},
     {"tacacs-server", &IosReader::tacacs},
     {"no radius-server", &IosReader::no_server},
@@ -539,6 +549,7 @@ const IosReader::Row IosReader::kRows[] = {
     {"ip radius source-interface", &IosReader::source_interface},
     {"ip tacacs source-interface", &IosReader::source_interface},
     {"ip", &IosReader::dns},
+    {"no ip name-server", &IosReader::no_name_server},
     {"domain", &IosReader::dns},
     {"kerberos", &IosReader::kerberos},
     {"key config-key 1", &IosReader::des_key},
@@ -554,6 +565,9 @@ const IosReader::Row IosReader::kLineRows[] = {
     {"authorization", &IosReader::line_method},
     {"accounting", &IosReader::line_method},
     {"no login", &IosReader::line_no_login},
+    {"no login authentication", &IosReader::line_no_method},
+    {"no authorization", &IosReader::line_no_method},
+    {"no accounting", &IosReader::line_no_method},
     {"password", &IosReader::line_password},
     {"transport input", &IosReader::line_transport},
     {"transport output", &IosReader::line_transport},
@@ -570,6 +584,8 @@ const IosReader::Row IosReader::kLineRows[] = {
 const IosReader::Row IosReader::kGroupRows[] = {
     {"server", &IosReader::group_server},
     {"server-private", &IosReader::group_server},
+    {"no server", &IosReader::group_no_server},
+    {"no server-private", &IosReader::group_no_server},
     {"deadtime", &IosReader::group_deadtime},
     {"ip vrf forwarding", &IosReader::group_vrf},
     {"vrf", &IosReader::group_vrf},
@@ -665,6 +681,17 @@ Verdict IosReader::timestamps(MgmtStatement &st, const Statement &s) {
         else if (unread == 0) unread = i;
     }
     if (unread != 0) return unread_from(s, unread);
+    return {};
+}
+
+/* "no service timestamps [log|debug] [...]": those messages carry no stamp (the bare form names
+ * the messages the bare "service timestamps" stamps); the words after the kind, which name the
+ * form removed, change nothing. */
+Verdict IosReader::no_timestamps(MgmtStatement &st, const Statement &s) {
+    MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
+    v.debug = kw(s.w, 3, "debug");
+    v.off = true;
+    ledger::stored();
     return {};
 }
 
@@ -931,6 +958,23 @@ Verdict IosReader::line_method(MgmtStatement &st, const Statement &s) {
     v.words.push_back(std::move(type));
     store(v.text, s.str(i));
     if (s.size() > i + 1) return unread_from(s, i + 1);
+    return {};
+}
+
+/* "no login authentication [LIST]", "no authorization exec|commands [LEVEL] [LIST]", "no
+ * accounting exec|commands|connection [LEVEL] [LIST]": the line takes the default list of that
+ * kind again, so the list it named goes. */
+Verdict IosReader::line_no_method(MgmtStatement &st, const Statement &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.size() < 3) return bad("missing type", 2);
+    v.kind = MgmtLineKind::login_method;
+    v.removes = true;
+    const bool login = kw(s.w, 1, "login");
+    v.number = login ? 1 : kw(s.w, 1, "authorization") ? 3 : 2;
+    std::string type = login ? std::string("login") : std::string(word(s.w, 2));
+    if (!login && s.size() > 3 && word(s.w, 3).find_first_not_of("0123456789") == std::string_view::npos)
+        type.append(" ").append(word(s.w, 3));
+    store_back(v.words, std::move(type));
     return {};
 }
 
@@ -1289,6 +1333,10 @@ Verdict IosReader::group_server(MgmtStatement &st, const Statement &s) {
     for (std::size_t i = at + 1; i < s.size() && unread == 0; i += 2) {
         int32_t n = 0;
         const bool value = number(word(s.w, i + 1), 0, 65535, n);
+        /* a private server's own key (the last of its options): a group's servers have no key
+         * in the model, so the group's server is kept without it */
+        if (kw(s.w, i, "key"))
+            return bad("key not read: the model keeps no key for a server of a group; the server is kept without it", i + 1);
         if (radius && value && kw(s.w, i, "auth-port")) store(v.auth_port, n);
         else if (radius && value && kw(s.w, i, "acct-port")) store(v.acct_port, n);
         else if (radius && value && kw(s.w, i, "timeout")) store(v.timeout, n);
@@ -1296,6 +1344,33 @@ Verdict IosReader::group_server(MgmtStatement &st, const Statement &s) {
         else unread = i;
     }
     if (unread != 0) return unread_from(s, unread);
+    return {};
+}
+
+/* " no server A", " no server name NAME", IOS-XR " no server-private A" under "aaa group server
+ * radius|tacacs+ NAME": that member leaves the group (a server named by its name once the file
+ * is read). */
+Verdict IosReader::group_no_server(MgmtStatement &st, const Statement &s) {
+    const bool by_name = kw(s.w, 2, "name");
+    const std::size_t at = by_name ? 3 : 2;
+    if (word(s.w, at).empty()) return bad("missing server", 2);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::group_member_removal;
+    v.proto = block_proto_;
+    v.name = s.str(at);
+    if (by_name) v.host = v.name; /* resolved once the named server is found */
+    else ledger::stored();
+    return {};
+}
+
+/* "no aaa group server radius|tacacs+ NAME": the group removed. */
+Verdict IosReader::no_aaa_group(MgmtStatement &st, const Statement &s) {
+    const bool radius = kw(s.w, 4, "radius");
+    if ((!radius && !kw(s.w, 4, "tacacs+")) || s.size() < 6) return bad(mgmtread::kNoFormNotApplied, 5);
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::group_removal;
+    v.proto = radius ? MgmtProto::radius : MgmtProto::tacacs;
+    store(v.name, s.str(5));
     return {};
 }
 
@@ -1401,15 +1476,18 @@ Verdict IosReader::interface_ppp(MgmtStatement &st, const Statement &s) {
 
 /* ---- users -------------------------------------------------------------------------------------- */
 
-/* Why a user's secret or password of type `enc` as written has no place in the model (nullptr:
- * it has one). The model keeps a clear secret or password, an MD5 secret (type 5) and a password
- * in the reversible type 7; the other hashes (IOS-XE types 8 and 9, IOS-XR type 10, NX-OS
- * "password 5") would read as clear secrets, so the user is kept without them. */
-const char *unplaced_user_secret(bool secret, int32_t enc) {
+/* Why a user's secret or password of type `enc` as written (`text`) has no place in the model
+ * (nullptr: it has one). The model keeps a clear secret or password, an MD5 secret (type 5, and
+ * an NX-OS "password 5" hashed with MD5: "$1$...") and a password in the reversible type 7; the
+ * other hashes (IOS-XE types 8 and 9, IOS-XR type 10, an NX-OS "password 5" hashed with SHA-256:
+ * "$5$...") would read as clear secrets, so the user is kept without them. */
+const char *unplaced_user_secret(bool secret, int32_t enc, std::string_view text) {
     if (secret ? enc == 0 || enc == 5 : enc == 0 || enc == 7) return nullptr;
+    if (!secret && enc == 5 && text.starts_with("$1$")) return nullptr;
     if (!secret)
-        return enc == 5 ? "not read: a password hashed with SHA-256 has no place in the model; the user is kept without it"
-                        : "not read: a password of this type has no place in the model; the user is kept without it";
+        return enc == 5 && text.starts_with("$5$")
+                   ? "not read: a password hashed with SHA-256 has no place in the model; the user is kept without it"
+                   : "not read: a password of this type has no place in the model; the user is kept without it";
     switch (enc) {
     case 8:
         return "not read: a secret of type 8 has no place in the model; the user is kept without it";
@@ -1425,9 +1503,9 @@ const char *unplaced_user_secret(bool secret, int32_t enc) {
 /* "secret [0|5|8|9|10] TEXT" or "password [0|5|7] TEXT" from word `at`: the user's secret (an MD5
  * digest for type 5) or password. A secret and an encrypted password are one word; a clear IOS
  * password may hold blanks and runs to the end of the statement, or to the NX-OS options that
- * follow it ("password 5 HASH role R", "password TEXT role R"). Those options have no place in
- * the model: they are reported, and nothing of them is stored; so is a hash the model has no
- * format for (unplaced_user_secret()), the user kept without it. */
+ * follow it ("password 5 HASH role R", "password TEXT role R"): the role is read (it gives the
+ * user's level), the expiry date has no place in the model (reported); so has a hash the model
+ * has no format for (unplaced_user_secret()), the user kept without it. */
 Verdict user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::size_t at) {
     int32_t enc = 0;
     std::size_t t = at + 1;
@@ -1437,12 +1515,12 @@ Verdict user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::s
     std::size_t end = t + 1; /* one past the secret's last word */
     if (!secret && enc == 0)
         while (end < s.size() && !kw(s.w, end, "role") && !kw(s.w, end, "expire")) ++end;
-    if (const char *why = unplaced_user_secret(secret, enc)) {
+    if (const char *why = unplaced_user_secret(secret, enc, text::unquote(s.w[t]))) {
         report(st, s, bad(why, at + 1));
     } else {
         const char *first = s.w[t].data(), *last = s.w[end - 1].data() + s.w[end - 1].size();
         std::string field(text::unquote(std::string_view(first, static_cast<std::size_t>(last - first))));
-        if (secret) {
+        if (secret || enc == 5) { /* an NX-OS "password 5 $1$..." is the user's MD5 secret */
             u.md5 = enc == 5 ? 1 : 0;
             store(u.secret, std::move(field));
         } else {
@@ -1450,16 +1528,21 @@ Verdict user_password(MgmtStatement &st, MgmtUser &u, const Statement &s, std::s
             store(u.password, std::move(field));
         }
     }
+    while (end + 1 < s.size() && kw(s.w, end, "role")) {
+        store_back(u.groups, s.str(end + 1));
+        end += 2;
+    }
     if (end >= s.size()) return {};
-    if (kw(s.w, end, "role")) return bad("a user's role has no place in the model; not read");
     if (kw(s.w, end, "expire")) return bad("a user's expiry date has no place in the model; not read");
     return bad("unreadable words after the password");
 }
 
 /* "username NAME [privilege N] [nopassword] [algorithm-type T] [secret [0|5|8|9] TEXT | password
  * [0|7] TEXT]"; IOS-XR writes the secret, the password and the user's groups on lines of their
- * own under "username NAME"; NX-OS gives a user's role on a line of its own ("username NAME role
- * R", reported). The other options ("view", "autocommand", "access-class" ...) have no place. */
+ * own under "username NAME" (or "username NAME group G"); NX-OS gives a user's roles after the
+ * password or on lines of their own ("username NAME role R"). Groups and roles give the user's
+ * level once the file is read. The other options ("view", "autocommand", "access-class" ...)
+ * have no place. */
 Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
     MgmtUser &u = st.form.emplace<MgmtUser>();
     if (s.size() < 2) return bad("missing name", 1);
@@ -1481,9 +1564,8 @@ Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
             continue;
         } else if (kw(s.w, i, "algorithm-type") && i + 1 < s.size()) {
             ++i; /* how the secret that follows was hashed */
-        } else if (kw(s.w, i, "role")) {
-            report(st, s, bad("a user's role has no place in the model; not read"));
-            ++i;
+        } else if ((kw(s.w, i, "role") || kw(s.w, i, "group")) && i + 1 < s.size()) {
+            store_back(u.groups, s.str(++i));
         } else if (unread == 0) {
             unread = i;
         }
@@ -1493,11 +1575,13 @@ Verdict IosReader::username(MgmtStatement &st, const Statement &s) {
 }
 
 /* "no username NAME [...]": the user an earlier statement made is removed, whatever else the
- * statement names. */
+ * statement names, but for NX-OS "no username NAME role R", which takes that role away from the
+ * user. */
 Verdict IosReader::no_username(MgmtStatement &st, const Statement &s) {
     if (s.size() < 3) return bad("missing name");
     MgmtUser &u = st.form.emplace<MgmtUser>();
     u.remove = true;
+    if (kw(s.w, 3, "role") && s.size() == 5) u.groups.push_back(s.str(4));
     store(u.name, s.str(2));
     return {};
 }
@@ -1576,12 +1660,26 @@ Verdict IosReader::no_method_list(MgmtStatement &st, const Statement &s) {
 }
 
 /* " secret [0|5|8|9|10] TEXT", " password [0|7] TEXT", " group NAME" under an IOS-XR "username
- * NAME": the secret and password go into the user's cells only; the user's groups have no cell
- * (reported with the group's name). */
+ * NAME": the secret and password go into the user's cells only; the user's groups give its
+ * level once the file is read. */
 Verdict IosReader::username_child(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 0, "no") && kw(s.w, 1, "group")) {
+        /* " no group G": the user leaves that group */
+        if (s.size() < 3) return bad("missing group", 2);
+        MgmtUser &u = st.form.emplace<MgmtUser>();
+        u.remove = true;
+        u.name = block_user_;
+        store_back(u.groups, s.str(2));
+        return {};
+    }
     if (kw(s.w, 0, "group")) {
         if (s.size() < 2) return bad("missing group", 1);
-        return bad("a user's group not read: the model has no place for it");
+        MgmtUser &u = st.form.emplace<MgmtUser>();
+        u.make = true;
+        u.name = block_user_;
+        store_back(u.groups, s.str(1));
+        if (s.size() > 2) return unread_from(s, 2);
+        return {};
     }
     if (!kw(s.w, 0, "secret") && !kw(s.w, 0, "password")) return other(st, s);
     MgmtUser &u = st.form.emplace<MgmtUser>();
@@ -1676,6 +1774,17 @@ Verdict IosReader::enable(MgmtStatement &st, const Statement &s) {
     v.make = true;
     v.encrypted = v.encryption != 0;
     store(v.text, s.rest(i));
+    return {};
+}
+
+/* "no enable secret|password [level N] [...]": the secret or password of that level (15 when
+ * none is named) removed. */
+Verdict IosReader::no_enable(MgmtStatement &st, const Statement &s) {
+    if (!kw(s.w, 2, "secret") && !kw(s.w, 2, "password")) return bad(mgmtread::kNoFormNotApplied, 3);
+    MgmtEnable &v = st.form.emplace<MgmtEnable>();
+    if (kw(s.w, 3, "level") && !number(word(s.w, 4), 0, 15, v.level)) return bad("bad level", 3);
+    v.type = kw(s.w, 2, "secret") ? 1 : 0;
+    store(v.remove, true);
     return {};
 }
 
@@ -1933,8 +2042,15 @@ void IosReader::block_end() {
     named_st_ = nullptr;
     MgmtServer *h = std::get_if<MgmtServer>(&head.form);
     if (h == nullptr) return;
+    /* A block entered again changes the server an earlier block of the name made: its address,
+     * unless this block gives a new one, and the settings this block gives. */
+    auto &named = named_hosts_[h->proto == MgmtProto::radius ? 1 : 0];
+    if (const auto before = named.find(h->name); before != named.end()) {
+        h->replaces = before->second;
+        if (h->host.empty()) h->host = before->second;
+    }
     if (!h->host.empty()) {
-        named_hosts_[h->proto == MgmtProto::radius ? 1 : 0][h->name] = h->host;
+        named[h->name] = h->host;
         return;
     }
     /* No IPv4 address: nothing of the server reaches the records. */
@@ -1943,17 +2059,27 @@ void IosReader::block_end() {
 }
 
 /* The servers a group names by name ("server name NAME") are the "radius|tacacs server NAME"
- * blocks of the file, wherever they stand: a member takes its server's address, ports, timeout
- * and retransmit count. A name the file gives no server with an IPv4 address is reported. */
+ * blocks of the file, wherever they stand (a block entered again adds to what the earlier ones
+ * gave): a member takes its server's address, ports, timeout and retransmit count. A name the
+ * file gives no server with an IPv4 address is reported. */
 void IosReader::finish(MgmtIr &ir) {
     block_end();
-    std::unordered_map<std::string, const MgmtServer *> named[2];
-    for (const MgmtStatement &st : ir.statements)
-        if (const MgmtServer *v = st.get<MgmtServer>(); v != nullptr && v->kind == MgmtServerKind::named_host)
-            named[v->proto == MgmtProto::radius ? 1 : 0].try_emplace(v->name, v);
+    std::unordered_map<std::string, MgmtServer> named[2];
+    for (const MgmtStatement &st : ir.statements) {
+        const MgmtServer *v = st.get<MgmtServer>();
+        if (v == nullptr || v->kind != MgmtServerKind::named_host) continue;
+        const auto [at, added] = named[v->proto == MgmtProto::radius ? 1 : 0].try_emplace(v->name, *v);
+        if (added) continue;
+        MgmtServer &merged = at->second;
+        merged.host = v->host;
+        for (auto field : {&MgmtServer::auth_port, &MgmtServer::acct_port, &MgmtServer::timeout, &MgmtServer::retransmit})
+            if (v->*field) merged.*field = v->*field;
+    }
     for (MgmtStatement &st : ir.statements) {
         MgmtServer *v = std::get_if<MgmtServer>(&st.form);
-        if (v == nullptr || v->kind != MgmtServerKind::group_member || v->host.empty()) continue;
+        if (v == nullptr || v->host.empty() ||
+            (v->kind != MgmtServerKind::group_member && v->kind != MgmtServerKind::group_member_removal))
+            continue;
         const auto &servers = named[v->proto == MgmtProto::radius ? 1 : 0];
         const auto found = servers.find(v->host);
         if (found == servers.end()) {
@@ -1963,7 +2089,7 @@ void IosReader::finish(MgmtIr &ir) {
             st.form = std::monostate{};
             continue;
         }
-        const MgmtServer &server = *found->second;
+        const MgmtServer &server = found->second;
         v->has_address = parse_ipv4(server.host, v->address);
         if (v->proto == MgmtProto::tacacs) v->name = server.host;
         if (server.auth_port) v->auth_port = server.auth_port;
@@ -2026,6 +2152,17 @@ Verdict IosReader::dns(MgmtStatement &st, const Statement &s) {
         if (s.size() > values + 1) report(st, s, unread_from(s, values + 1));
     }
     return vrf != 0 ? unread_from(s, vrf) : Verdict();
+}
+
+/* "no ip name-server [vrf V] [A ...]": the servers named removed, all of them when none is named.
+ * A VRF's servers have no place (reported). */
+Verdict IosReader::no_name_server(MgmtStatement &st, const Statement &s) {
+    if (kw(s.w, 3, "vrf")) return bad("not read: the model has no place for a VRF's name servers", 4);
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    v.kind = MgmtDnsKind::name_server_removal;
+    for (std::size_t i = 3; i < s.size(); ++i) v.words.push_back(s.str(i));
+    ledger::stored();
+    return {};
 }
 
 /* ---- Kerberos --------------------------------------------------------------------------------------- */
@@ -2143,9 +2280,15 @@ Verdict IosReader::fw_aaa_server(MgmtStatement &st, const Statement &s) {
     if (kw(s.w, 2, "protocol")) {
         const bool radius = kw(s.w, 3, "radius");
         if (!radius && !kw(s.w, 3, "tacacs+")) return not_modelled(4);
-        for (const auto &[known, is_radius] : aaa_protocols_)
-            if (known == name) return bad("server group defined again: the first one is kept");
-        aaa_protocols_.emplace_back(name, radius);
+        /* a group named again (as a configlet does) is the same group; the firewall refuses
+         * another protocol for it */
+        bool known_group = false;
+        for (const auto &[known, is_radius] : aaa_protocols_) {
+            if (known != name) continue;
+            if (is_radius != radius) return bad("not read: the group has another protocol; the firewall refuses it", 4);
+            known_group = true;
+        }
+        if (!known_group) aaa_protocols_.emplace_back(name, radius);
         MgmtServer &v = st.form.emplace<MgmtServer>();
         v.kind = MgmtServerKind::group;
         v.proto = radius ? MgmtProto::radius : MgmtProto::tacacs;
@@ -2341,14 +2484,20 @@ Verdict IosReader::fw_username(MgmtStatement &st, const Statement &s) {
     return {};
 }
 
-/* "enable password TEXT [encrypted|pbkdf2] [level N]" */
+/* "enable password TEXT [encrypted|pbkdf2] [level N]": the older "encrypted" form is an MD5
+ * digest, which the model keeps; a PBKDF2 hash has no place (it would read as a clear password):
+ * reported, as a user's is. */
 Verdict IosReader::fw_enable(MgmtStatement &st, const Statement &s) {
     if (s.size() < 3) return bad("missing password");
     MgmtEnable &v = st.form.emplace<MgmtEnable>();
     bool hashed = false;
     std::size_t unread = 0;
     for (std::size_t i = 3; i < s.size(); ++i) {
-        if (kw(s.w, i, "encrypted") || kw(s.w, i, "pbkdf2")) {
+        if (kw(s.w, i, "pbkdf2")) {
+            st.form = std::monostate{};
+            return bad("not read: an enable password hashed with PBKDF2 has no place in the model");
+        }
+        if (kw(s.w, i, "encrypted")) {
             hashed = true;
         } else if (kw(s.w, i, "level")) {
             if (!number(word(s.w, ++i), 0, 15, v.level)) return bad("bad level");
@@ -2411,7 +2560,8 @@ MgmtIr mgmt_read_ios(const std::vector<KeptLine> &lines, bool firewall) {
         mgmtread::report(st, s, v);
         /* a group's server named by its name is read once every server is known */
         if (const MgmtServer *v = st.get<MgmtServer>();
-            v != nullptr && v->kind == MgmtServerKind::group_member && !v->host.empty() && st.issues.empty())
+            v != nullptr && (v->kind == MgmtServerKind::group_member || v->kind == MgmtServerKind::group_member_removal) &&
+            !v->host.empty() && st.issues.empty())
             continue;
         mgmtread::account(st, s, keywords(s));
     }
@@ -2435,15 +2585,23 @@ std::vector<text::DispatchTable> mgmt_dispatch_tables() {
 
 void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
     /* The communities as the SNMP server keeps them: one per name (as written), in the order
-     * first named, each with the last access list given for it. */
+     * first named, each with the access list of the last statement that defines it (none when
+     * that one names none), without those a "no snmp-server community" removed. */
     std::vector<std::string_view> acls;
     std::unordered_map<std::string_view, std::size_t> community_at;
     for (const MgmtStatement &st : ir.statements) {
         const MgmtSnmp *c = st.get<MgmtSnmp>();
+        if (c != nullptr && c->kind == MgmtSnmpKind::removal && c->removes == MgmtSnmpKind::community) {
+            if (const auto at = community_at.find(c->name); at != community_at.end()) {
+                acls[at->second] = std::string_view();
+                community_at.erase(at);
+            }
+            continue;
+        }
         if (c == nullptr || c->kind != MgmtSnmpKind::community) continue;
         const auto [at, added] = community_at.try_emplace(c->name, acls.size());
         if (added) acls.emplace_back();
-        if (c->acl) acls[at->second] = *c->acl;
+        acls[at->second] = c->acl ? std::string_view(*c->acl) : std::string_view();
     }
     std::vector<int32_t> &numbers = ir.snmp_acl_numbers;
     for (std::string_view acl : acls) {

@@ -89,6 +89,10 @@ const char *nat_pool(NatConfig &nat, Words a) {
 const char *nat_translation(NatConfig &nat, Words a) {
     NatRule rule;
     rule.id = join_from(a, 0);
+    if (nat.rule_ids.contains(rule.id)) {
+        ledger::stored(); /* written again: the device holds it once */
+        return nullptr;
+    }
     rule.inbound = iequals(word(a, 0), "outside");
     rule.destination = iequals(word(a, 1), "destination");
     if (!iequals(word(a, 1), "source") && !rule.destination) return "expected source or destination";
@@ -140,6 +144,7 @@ const char *nat_translation(NatConfig &nat, Words a) {
             else if (iequals(a[i], "add-route")) rule.add_route = true;
             else reason = "static translation option has no place"; /* "vrf V", "redundancy N", "route-map RM" ... */
         }
+        nat.rule_ids.insert(rule.id);
         store_back(nat.rules, std::move(rule));
         return reason;
     }
@@ -167,6 +172,7 @@ const char *nat_translation(NatConfig &nat, Words a) {
         if (iequals(a[i], "overload")) rule.mode = 2;
         else reason = "translation option has no place in the model"; /* "vrf V", "reversible", "oer" ... */
     }
+    nat.rule_ids.insert(rule.id);
     store_back(nat.rules, std::move(rule));
     return reason;
 }
@@ -446,6 +452,8 @@ const char *map_peer(CryptoMap &map, Words w) {
 const char *map_transform_sets(CryptoMap &map, Words w) {
     const std::size_t from = iequals(word(w, 1), "transform-set") ? 2 : 3;
     if (w.size() <= from) return "missing transform set";
+    /* "set transform-set" written again (an entry named again) gives the entry's whole list */
+    if (from == 2) map.transform_sets.clear();
     for (std::size_t i = from; i < w.size(); ++i) store_back(map.transform_sets, std::string(w[i]));
     return nullptr;
 }
@@ -873,6 +881,10 @@ std::string crypto_sub_name(Words w) {
 const char *intf_ip_nat(Words a) {
     std::string_view side = word(a, 0);
     if (iequals(side, "inside") || iequals(side, "outside") || iequals(side, "enable")) return nullptr;
+    /* EOS-style translation rules of the interface ("ip nat source dynamic access-list A pool P",
+     * "ip nat destination static ..."): the model has a place for translations that no reader
+     * fills from this form */
+    if (iequals(side, "source") || iequals(side, "destination")) return text::kNotReadYet;
     return "expected inside, outside or enable";
 }
 

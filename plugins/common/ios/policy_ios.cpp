@@ -1,9 +1,12 @@
 /* Reading IOS-style prefix lists and policy lines into the policy IR (policy_ir.h). Prefix lists
  * come as the parser keeps them ("ip prefix-list" filter statements, the arguments after the
  * keywords); a policy line is a whole statement, looked up in a table of statement forms. */
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/ir/config_ir.h"
@@ -84,7 +87,8 @@ bool prefix_list_read(std::string_view args, Words w, PrefixListStatement &st) {
 
 class PolicyLineReader {
 public:
-    explicit PolicyLineReader(Words w, PolicyListStatement &st) : w_(w), st_(st) {}
+    /* `nx_os`: an NX-OS file, which writes a list's regular expression in double quotes */
+    PolicyLineReader(Words w, PolicyListStatement &st, bool nx_os) : w_(w), st_(st), nx_os_(nx_os) {}
 
     /* "ip as-path access-list N [seq S] permit|deny REGEX" (NX-OS writes the sequence number) */
     const char *as_path(std::size_t i) {
@@ -94,9 +98,16 @@ public:
         if (at + 1 < w_.size() && iequals(w_[at], "seq") && text::parse_int(w_[at + 1], 1, 4294967294, seq)) at += 2;
         if (at >= w_.size() || !action_of(w_[at], st_.deny)) return "expected permit or deny";
         if (at + 1 >= w_.size()) return "missing regular expression";
+        /* EOS writes the routes' origin after the expression: "any" tests nothing, an origin
+         * ("igp", "egp", "incomplete") is a condition an AS-path list entry has no place for */
+        std::size_t end = w_.size();
+        if (end > at + 2 && iequals(w_[end - 1], "any")) --end;
+        else if (end > at + 2 &&
+                 (iequals(w_[end - 1], "igp") || iequals(w_[end - 1], "egp") || iequals(w_[end - 1], "incomplete")))
+            return "an AS-path entry's origin condition has no place in the model; the entry is not read";
         st_.kind = Kind::as_path;
         st_.name = w_[i];
-        st_.text = rest(at + 1);
+        st_.text = regexp(at + 1, end);
         return nullptr;
     }
 
@@ -124,7 +135,7 @@ public:
         std::vector<std::string> values, soo;
         std::string regexp;
         if (expanded) {
-            regexp = rest(i);
+            regexp = this->regexp(i);
         } else if (!extended) {
             for (; i < w_.size(); ++i) values.emplace_back(w_[i]);
         } else {
@@ -207,14 +218,32 @@ public:
 private:
     std::string rest(std::size_t from) const { return text::join(std::span<const std::string_view>(w_), from); }
 
+    /* A list's regular expression, the rest of the line. NX-OS saves every one in double quotes
+     * ("_6[4-5][0-9][0-9][0-9]_", "^$"), which delimit it and are no part of it: no AS path or
+     * community holds a quote. */
+    std::string regexp(std::size_t from, std::size_t end = SIZE_MAX) const {
+        std::string r = text::join(std::span<const std::string_view>(w_).first(std::min(end, w_.size())), from);
+        if (nx_os_ && r.size() >= 2 && r.front() == '"' && r.back() == '"') r = r.substr(1, r.size() - 2);
+        return r;
+    }
+
     Words w_;
     PolicyListStatement &st_;
+    bool nx_os_;
 };
 
 } // namespace
 
 std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg) {
     std::vector<PrefixListStatement> out;
+    /* Per list, the highest number so far and the entry of each number: an entry written with a
+     * number the list holds replaces that entry, as on the device; one without takes the next 5
+     * past the highest. */
+    struct Numbers {
+        int64_t high = 0;
+        std::unordered_map<int64_t, std::size_t> entry;
+    };
+    std::unordered_map<std::string, Numbers> numbers;
     std::vector<std::string_view> w;
     for (const Setting &s : cfg.filter_statements) {
         if (s.key == kJunosPrefixListKey) {
@@ -237,6 +266,18 @@ std::vector<PrefixListStatement> prefix_lists_read(DeviceConfig &cfg) {
         PrefixListStatement st;
         st.line = s.line;
         if (!prefix_list_read(s.args, w, st)) continue; /* a remark: reported with the filter lines none took */
+        if (st.kind == PrefixListStatement::Kind::entry) {
+            Numbers &n = numbers[st.name];
+            if (st.sequence < 0) st.sequence = n.high + 5;
+            n.high = std::max(n.high, st.sequence);
+            if (const auto taken = n.entry.find(st.sequence); taken != n.entry.end()) {
+                ledger::removed(out[taken->second].line);
+                out[taken->second] = std::move(st);
+                ledger::stored();
+                continue;
+            }
+            n.entry.emplace(st.sequence, out.size());
+        }
         if (st.kind != PrefixListStatement::Kind::issue) store_back(out, std::move(st));
         /* A JunOS "policy-options prefix-list NAME PREFIX" is kept in the IOS form: its report
          * names the JunOS statement, not the IOS words it was kept in. */
@@ -255,7 +296,7 @@ std::vector<PolicyListStatement> policy_lists_read_ios(DeviceConfig &cfg) {
         const ledger::Statement reading(l.line);
         PolicyListStatement st;
         st.line = l.line;
-        PolicyLineReader r(w, st);
+        PolicyLineReader r(w, st, cfg.nx_os);
         const char *reason = nullptr;
         std::size_t key = 2;
         if (w.size() >= 3 && iequals(w[0], "ip") && iequals(w[1], "as-path") && iequals(w[2], "access-list"))

@@ -1170,9 +1170,26 @@ bool isis_metric_style(const Reader &, const Setting &, Words w, ProcStatement &
     return true;
 }
 
+/* "default-information originate [route-map M]" (IOS-XR, in its "address-family ipv4 unicast"
+ * block: "route-policy P"): the IPv4 unicast family originates a default route, on the
+ * condition of the map or policy when it names one. Words after those are not read. */
+bool isis_default_originate(const Reader &, const Setting &, Words w, ProcStatement &e) {
+    e.kind = ProcKind::default_originate;
+    ProcDefaultOriginate &d = e.set<ProcDefaultOriginate>();
+    std::size_t i = 1;
+    if ((iequals(word(w, i), "route-map") || iequals(word(w, i), "route-policy")) && !word(w, i + 1).empty()) {
+        d.route_policy = iequals(word(w, i), "route-policy");
+        d.route_map_given = !d.route_policy;
+        e.name.assign(word(w, i + 1));
+        i += 2;
+    }
+    trailing(w, i, e);
+    return true;
+}
+
 /* A statement whose value the IS-IS records have a place for (an address family's adjacency
- * check, default origination, ISPF levels, route propagation between levels, the SPF prefix
- * priority) that no reader stores yet. */
+ * check, ISPF levels, route propagation between levels, the SPF prefix priority) that no reader
+ * stores yet. */
 bool not_read_yet(const Reader &, const Setting &, Words, ProcStatement &e) {
     e.kind = ProcKind::problem;
     e.reason = text::kNotReadYet;
@@ -1202,7 +1219,7 @@ constexpr Row kIsisRows[] = {
     {"lsp-password", "", true, isis_lsp_password},
     {"maximum-paths", "", true, number_value<ProcKind::maximum_paths, 0, 1, 64>},
     {"adjacency-check", "", true, not_read_yet},
-    {"default-information", "originate", true, not_read_yet},
+    {"default-information", "originate", true, isis_default_originate},
     {"ispf", "", true, not_read_yet},
     {"propagate", "", true, not_read_yet},
     {"spf", "prefix-priority", true, not_read_yet},

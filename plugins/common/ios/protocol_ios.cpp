@@ -537,7 +537,27 @@ const char *hsrp_redirect(std::vector<IntfProtocol> &out, Words w, bool negated)
     return nullptr;
 }
 
-void put_hsrp(std::vector<IntfProtocol> &out, GroupStatement g) { put(out, entry(IntfProtoKind::hsrp, std::move(g))); }
+/* A group statement that says again what an earlier one of the group said (its primary address,
+ * the tracking of the same object or interface) replaces it, as the device keeps one: the earlier
+ * entries of `kind` that `g` replaces leave. */
+void group_value_replace(std::vector<IntfProtocol> &out, IntfProtoKind kind, const GroupStatement &g) {
+    const bool primary = g.value == GroupValue::address && !g.secondary;
+    const bool track = g.value == GroupValue::track_object || g.value == GroupValue::track_interface;
+    if (!primary && !track) return;
+    std::erase_if(out, [&](const IntfProtocol &e) {
+        if (e.kind != kind) return false;
+        const GroupStatement &o = e.form<GroupStatement>();
+        if (o.group != g.group || o.value != g.value) return false;
+        if (primary ? o.secondary : (o.object != g.object || o.interface != g.interface)) return false;
+        ledger::removed(e.line);
+        return true;
+    });
+}
+
+void put_hsrp(std::vector<IntfProtocol> &out, GroupStatement g) {
+    group_value_replace(out, IntfProtoKind::hsrp, g);
+    put(out, entry(IntfProtoKind::hsrp, std::move(g)));
+}
 
 /* "authentication [text] STRING" of a group (`w` from "authentication"): the text HSRP sends in
  * the clear. The MD5 forms ("md5 key-string [0|7] KEY", "md5 key-chain NAME") have no place in the
@@ -833,6 +853,7 @@ const char *vrrp_value(std::vector<IntfProtocol> &out, Words w, bool negated, st
         /* "address-family", "bfd", "ipv6" ...: no place, and no group made of them */
         return text::kNotModelled;
     }
+    group_value_replace(out, IntfProtoKind::vrrp, e);
     put(out, entry(IntfProtoKind::vrrp, std::move(e)));
     return ends(w, next) ? nullptr : kUnexpectedWords;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/ir/acl_ir.h"
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
 #include "common/ir/qos_read.h"
@@ -235,11 +236,12 @@ private:
         QosStatement s;
         s.kind = QosStatement::Kind::class_match;
         QosClassMatch &m = s.detail.emplace<QosClassMatch>();
+        m.key = match_key(w, 1);
         if (kw(w, i, "not")) {
             m.negated = true;
             ++i;
         }
-        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
+        if (optional_ip(w, i)) ++i;
         std::size_t matched = 0;
         const MatchRow *row = text::find_row(match_table(), w.subspan(i), matched);
         Verdict v = not_read("match criterion not read", i + 1);
@@ -254,9 +256,33 @@ private:
         QosStatement &unread = out_.emplace_back();
         unread.kind = QosStatement::Kind::class_match;
         unread.line = line_;
-        unread.detail = QosClassMatch{.type = m.type, .negated = m.negated, .unread = true};
+        unread.detail = QosClassMatch{.type = m.type, .negated = m.negated, .unread = true, .key = m.key};
         if (v.partly() && v.reason == kWordsNotRead) problem(unread, w, w.size(), "words after the criterion not read");
         else problem(unread, w, v.partly() ? v.from : v.named_by, v.reason);
+        return {};
+    }
+
+    /* Whether word i is the "ip" IOS writes, or leaves out, before a DSCP, precedence or RTP
+     * criterion. */
+    static bool optional_ip(const Words &w, std::size_t i) {
+        return kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"));
+    }
+
+    /* A criterion as "match" and "no match" name it: its words from word `i` on, as written,
+     * without the optional "ip". */
+    static std::string match_key(const Words &w, std::size_t i) {
+        std::string key;
+        for (std::size_t k = i; k < w.size(); ++k) {
+            if ((k == i || (k == i + 1 && kw(w, i, "not"))) && optional_ip(w, k)) continue;
+            key.append(key.empty() ? "" : " ").append(w[k]);
+        }
+        return key;
+    }
+
+    /* "no match [not] CRITERION ...": the class map no longer has that criterion. */
+    Verdict class_map_no_match(const Words &w) {
+        if (w.size() < 3) return not_read("missing criterion", 2);
+        emit(QosStatement::Kind::class_match_remove).detail = QosClassMatch{.key = match_key(w, 2)};
         return {};
     }
 
@@ -421,6 +447,80 @@ private:
         if (i >= w.size()) return not_read("missing class name", w.size());
         emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
         return trailing(w, i + 1);
+    }
+
+    /* The name of "no class-map|policy-map [type qos] [match-any|match-all] NAME" (the match
+     * mode of a class map), or "no class [type qos] NAME" of a policy map, its words from `i` on
+     * into `name`; a map of another type is no QoS map. */
+    static Verdict removed_name(const Words &w, std::size_t i, std::string &name) {
+        if (kw(w, i, "type")) {
+            if (!kw(w, i + 1, "qos")) return not_read(text::kNotModelled, i + 2);
+            i += 2;
+        }
+        if (kw(w, i, "match-any") || kw(w, i, "match-all")) ++i;
+        if (i >= w.size()) return not_read("missing name", w.size());
+        name = std::string(w[i]);
+        return trailing(w, i + 1);
+    }
+
+    /* "no class-map ... NAME" */
+    Verdict no_class_map(const Words &w) {
+        std::string name;
+        const Verdict v = removed_name(w, 2, name);
+        if (!name.empty()) emit(QosStatement::Kind::class_map_remove).name = name;
+        return v;
+    }
+
+    /* "no policy-map ... NAME" */
+    Verdict no_policy_map(const Words &w) {
+        std::string name;
+        const Verdict v = removed_name(w, 2, name);
+        if (!name.empty()) emit(QosStatement::Kind::policy_map_remove).name = name;
+        return v;
+    }
+
+    /* "no class NAME" of a policy map: the policy no longer has that class. */
+    Verdict policy_no_class(const Words &w) {
+        std::string name;
+        const Verdict v = removed_name(w, 2, name);
+        if (!name.empty()) emit(QosStatement::Kind::policy_class_remove).name = name;
+        return v;
+    }
+
+    /* "no set [ip] dscp|precedence|cos|qos-group|discard-class|mpls experimental ...|fr-de|atm-clp
+     * ...", "no bandwidth|priority|queue-limit|fair-queue|police|shape|service-policy|drop ...",
+     * "no random-detect": what the class no longer does (the words after the action's own name,
+     * its old values, the device does not need). */
+    Verdict class_unset(const Words &w) {
+        using U = QosClassUnset;
+        static constexpr Named kActions[] = {{"bandwidth", U::bandwidth},
+                                             {"priority", U::priority},
+                                             {"queue-limit", U::queue_limit},
+                                             {"fair-queue", U::fair_queue},
+                                             {"police", U::police},
+                                             {"shape", U::shape},
+                                             {"random-detect", U::random_detect},
+                                             {"service-policy", U::service_policy},
+                                             {"drop", U::drop}};
+        QosClassUnset f;
+        int32_t action = 0;
+        if (text::find_named(kActions, word(w, 1), action)) {
+            /* one threshold or setting of RED/WRED is not taken away alone */
+            if (action == U::random_detect && w.size() > 2) return not_read("form not read", 3);
+            f.action = static_cast<U::Action>(action);
+        } else {
+            static constexpr Named kMarkings[] = {
+                {"dscp", RTR_QOS_SET_DSCP},           {"precedence", RTR_QOS_SET_PRECEDENCE},       {"cos", RTR_QOS_SET_COS},
+                {"qos-group", RTR_QOS_SET_QOS_GROUP}, {"discard-class", RTR_QOS_SET_DISCARD_CLASS}, {"fr-de", RTR_QOS_SET_FR_DE},
+                {"atm-clp", RTR_QOS_SET_ATM_CLP}};
+            std::size_t i = 2;
+            if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
+            if (kw(w, i, "mpls") && kw(w, i + 1, "experimental"))
+                f.set_type = kw(w, i + 2, "topmost") ? RTR_QOS_SET_MPLS_EXP_TOPMOST : RTR_QOS_SET_MPLS_EXP_IMPOSITION;
+            else if (!text::find_named(kMarkings, word(w, i), f.set_type)) return not_read("marking not read", i + 1);
+        }
+        emit(QosStatement::Kind::class_unset).detail = f;
+        return {};
     }
 
     /* What a policy-map class configures, one handler per statement (IOS-XR queueing has forms of
@@ -995,7 +1095,9 @@ private:
         }
         for (const Named &r : kRefs)
             if (kw(w, 5, r.name)) {
-                if (!number(word(w, 6), 0, 65535, m.value)) break;
+                /* a TCP or UDP port by number or by the name the access lists take ("www") */
+                const bool port = r.value == RTR_QOS_PACKET_TCP_PORT || r.value == RTR_QOS_PACKET_UDP_PORT;
+                if (!number(word(w, 6), 0, 65535, m.value) && !(port && acl_port_named(word(w, 6), m.value))) break;
                 m.property = r.value;
                 return {};
             }
@@ -1105,18 +1207,19 @@ private:
 
     /* ---- interface statements ---- */
 
-    /* "service-policy [type T] input|output NAME" */
-    /* "service-policy [type qos|queuing] input|output NAME"; a policy of another type
-     * ("type control", "type inspect" ...) is no QoS policy. */
+    /* "[no] service-policy [type qos] input|output NAME": the interface applies the policy, or no
+     * longer; a policy of another type ("type queuing", "type control", "type inspect" ...) is no
+     * QoS policy the model holds (its policy map is not read either). */
     Verdict intf_service_policy(const Words &w) {
-        std::size_t k = 1;
-        if (kw(w, 1, "type")) {
-            if (!kw(w, 2, "qos") && !kw(w, 2, "queuing")) return not_read(text::kNotModelled, 3);
-            k = 3;
+        const bool remove = kw(w, 0, "no");
+        std::size_t k = remove ? 2 : 1;
+        if (kw(w, k, "type")) {
+            if (!kw(w, k + 1, "qos")) return not_read(text::kNotModelled, k + 2);
+            k += 2;
         }
-        if (!kw(w, k, "input") && !kw(w, k, "output")) return not_read("missing direction", 2);
-        if (word(w, k + 1).empty()) return not_read("missing policy name", 2);
-        QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
+        if (!kw(w, k, "input") && !kw(w, k, "output")) return not_read("missing direction", remove ? 3 : 2);
+        if (word(w, k + 1).empty()) return not_read("missing policy name", remove ? 3 : 2);
+        QosStatement &s = emit(remove ? QosStatement::Kind::intf_no_service_policy : QosStatement::Kind::intf_service_policy);
         s.detail = QosServicePolicy{kw(w, k, "input")};
         s.name = std::string(w[k + 1]);
         return trailing(w, k + 2);
@@ -1145,13 +1248,14 @@ private:
         return trailing(w, 2);
     }
 
-    /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
-     * exceed-action A" */
+    /* "rate-limit input|output [access-group [rate-limit] N | dscp V | qos-group N] BPS NORMAL MAX
+     * conform-action A exceed-action A" */
     Verdict intf_rate_limit(const Words &w) {
         if (!kw(w, 1, "input") && !kw(w, 1, "output")) return not_read("missing direction", 2);
         std::size_t k = 2;
         int32_t match_type = 0, normal = 0, max = 0;
         std::optional<int32_t> match_list;
+        QosCodePoint dscp;
         if (kw(w, k, "access-group")) {
             match_type = RTR_QOS_POLICER_MATCH_ACL;
             ++k;
@@ -1161,12 +1265,21 @@ private:
             }
             if (!number(word(w, k), 1, 2699, match_list.emplace())) return not_read("bad access list", 2);
             ++k;
+        } else if (kw(w, k, "dscp")) {
+            match_type = RTR_QOS_POLICER_MATCH_DSCP;
+            if (word(w, k + 1).empty() || !dscp_point(w[k + 1], dscp)) return not_read("bad DSCP value", 2);
+            k += 2;
+        } else if (kw(w, k, "qos-group")) {
+            match_type = RTR_QOS_POLICER_MATCH_QOS_GROUP;
+            if (!number(word(w, k + 1), 0, 99, match_list.emplace())) return not_read("bad QoS group", 2);
+            k += 2;
         }
         double bps = 0;
         if (!rate(word(w, k), bps) || !number(word(w, k + 1), 0, INT32_MAX, normal) || !number(word(w, k + 2), 0, INT32_MAX, max))
             return not_read("bad rate", 2);
         QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
         s.detail = QosRateLimit{kw(w, 1, "input"), match_type, match_list, bps, normal, max};
+        s.point = dscp;
         s.actions = police_actions(w, k + 3);
         return {};
     }
@@ -1277,13 +1390,16 @@ private:
 
 /* The handlers of each block, by the statement's first word. */
 std::span<const Entry> QosReader::top_level_table() {
-    static const Entry table[] = {{"class-map", &QosReader::class_map},   {"policy-map", &QosReader::policy_map},
-                                  {"table-map", &QosReader::table_map},   {"priority-list", &QosReader::priority_list},
-                                  {"queue-list", &QosReader::queue_list}, {"access-list", &QosReader::access_list}};
+    static const Entry table[] = {{"class-map", &QosReader::class_map},       {"policy-map", &QosReader::policy_map},
+                                  {"no class-map", &QosReader::no_class_map}, {"no policy-map", &QosReader::no_policy_map},
+                                  {"table-map", &QosReader::table_map},       {"priority-list", &QosReader::priority_list},
+                                  {"queue-list", &QosReader::queue_list},     {"access-list", &QosReader::access_list}};
     return table;
 }
 std::span<const Entry> QosReader::class_map_table() {
-    static const Entry table[] = {{"match", &QosReader::class_map_match}, {"description", &QosReader::class_map_description}};
+    static const Entry table[] = {{"match", &QosReader::class_map_match},
+                                  {"no match", &QosReader::class_map_no_match},
+                                  {"description", &QosReader::class_map_description}};
     return table;
 }
 std::span<const MatchRow> QosReader::match_table() {
@@ -1310,7 +1426,9 @@ std::span<const MatchRow> QosReader::match_table() {
     return table;
 }
 std::span<const Entry> QosReader::policy_map_table() {
-    static const Entry table[] = {{"class", &QosReader::policy_class}, {"description", &QosReader::policy_map_description}};
+    static const Entry table[] = {{"class", &QosReader::policy_class},
+                                  {"no class", &QosReader::policy_no_class},
+                                  {"description", &QosReader::policy_map_description}};
     return table;
 }
 std::span<const Entry> QosReader::policy_class_table() {
@@ -1323,7 +1441,17 @@ std::span<const Entry> QosReader::policy_class_table() {
                                   {"shape", &QosReader::class_shape},
                                   {"random-detect", &QosReader::class_random_detect},
                                   {"service-policy", &QosReader::class_service_policy},
-                                  {"drop", &QosReader::class_drop}};
+                                  {"drop", &QosReader::class_drop},
+                                  {"no set", &QosReader::class_unset},
+                                  {"no bandwidth", &QosReader::class_unset},
+                                  {"no priority", &QosReader::class_unset},
+                                  {"no queue-limit", &QosReader::class_unset},
+                                  {"no fair-queue", &QosReader::class_unset},
+                                  {"no police", &QosReader::class_unset},
+                                  {"no shape", &QosReader::class_unset},
+                                  {"no random-detect", &QosReader::class_unset},
+                                  {"no service-policy", &QosReader::class_unset},
+                                  {"no drop", &QosReader::class_unset}};
     return table;
 }
 std::span<const Entry> QosReader::table_map_table() {
@@ -1331,12 +1459,17 @@ std::span<const Entry> QosReader::table_map_table() {
     return table;
 }
 std::span<const Entry> QosReader::interface_table() {
-    static const Entry table[] = {
-        {"service-policy", &QosReader::intf_service_policy}, {"max-reserved-bandwidth", &QosReader::intf_max_reserved},
-        {"hold-queue", &QosReader::intf_hold_queue},         {"priority-group", &QosReader::intf_queue_list},
-        {"custom-queue-list", &QosReader::intf_queue_list},  {"rate-limit", &QosReader::intf_rate_limit},
-        {"traffic-shape", &QosReader::intf_traffic_shape},   {"random-detect", &QosReader::intf_random_detect},
-        {"fair-queue", &QosReader::intf_fair_queue},         {"no fair-queue", &QosReader::intf_no_fair_queue}};
+    static const Entry table[] = {{"service-policy", &QosReader::intf_service_policy},
+                                  {"no service-policy", &QosReader::intf_service_policy},
+                                  {"max-reserved-bandwidth", &QosReader::intf_max_reserved},
+                                  {"hold-queue", &QosReader::intf_hold_queue},
+                                  {"priority-group", &QosReader::intf_queue_list},
+                                  {"custom-queue-list", &QosReader::intf_queue_list},
+                                  {"rate-limit", &QosReader::intf_rate_limit},
+                                  {"traffic-shape", &QosReader::intf_traffic_shape},
+                                  {"random-detect", &QosReader::intf_random_detect},
+                                  {"fair-queue", &QosReader::intf_fair_queue},
+                                  {"no fair-queue", &QosReader::intf_no_fair_queue}};
     return table;
 }
 

@@ -464,6 +464,121 @@ const char *route_map_set_read(Words w, RouteMapSet &s) {
     return dispatch(std::span<const SetRow>(kSetRows), w, s, "missing set value", "unsupported set");
 }
 
+namespace {
+
+/* Matches that are one match of the clause: the same kind (and lists of the same kind). */
+bool same_match(const RouteMapMatch &a, const RouteMapMatch &b) { return a.kind == b.kind && a.prefix_lists == b.prefix_lists; }
+
+/* The words of `add` not in `text`, appended to it. */
+void words_join(std::string &text, const std::string &add) {
+    std::vector<std::string_view> have, more;
+    text::split_words(text, have);
+    text::split_words(add, more);
+    std::string joined = text;
+    for (std::string_view w : more)
+        if (std::find(have.begin(), have.end(), w) == have.end()) joined.append(joined.empty() ? "" : " ").append(w);
+    text = std::move(joined);
+}
+
+/* `from` without the values of `named`'s list that it holds; whether it held any. */
+template <typename T>
+bool values_remove(std::vector<T> &from, const std::vector<T> &named) {
+    const std::size_t before = from.size();
+    std::erase_if(from, [&](const T &v) { return std::find(named.begin(), named.end(), v) != named.end(); });
+    return from.size() != before;
+}
+
+} // namespace
+
+void route_map_match_join(RouteMapClause &clause, RouteMapMatch m) {
+    using Kind = RouteMapMatch::Kind;
+    const auto it =
+        std::find_if(clause.matches.begin(), clause.matches.end(), [&](const RouteMapMatch &o) { return same_match(o, m); });
+    if (it == clause.matches.end()) {
+        store_back(clause.matches, std::move(m));
+        return;
+    }
+    RouteMapMatch &into = *it;
+    switch (m.kind) {
+    case Kind::next_hop:
+    case Kind::destination:
+    case Kind::as_path:
+    case Kind::interface:
+    case Kind::next_hop_address:
+        for (std::string &n : m.names)
+            if (std::find(into.names.begin(), into.names.end(), n) == into.names.end()) into.names.push_back(std::move(n));
+        break;
+    case Kind::community:
+    case Kind::tag:
+        words_join(into.text, m.text);
+        break;
+    case Kind::route_type:
+        for (const RouteType t : m.route_types)
+            if (std::find(into.route_types.begin(), into.route_types.end(), t) == into.route_types.end())
+                into.route_types.push_back(t);
+        break;
+    case Kind::level:
+        for (const int32_t l : m.levels)
+            if (std::find(into.levels.begin(), into.levels.end(), l) == into.levels.end()) into.levels.push_back(l);
+        break;
+    default:
+        /* a value match: the later value */
+        into = std::move(m);
+        break;
+    }
+    ledger::stored();
+}
+
+bool route_map_match_remove(RouteMapClause &clause, const RouteMapMatch &named, bool values) {
+    using Kind = RouteMapMatch::Kind;
+    bool changed = false;
+    std::erase_if(clause.matches, [&](RouteMapMatch &m) {
+        if (!same_match(m, named)) return false;
+        bool empty = !values;
+        if (values) {
+            switch (m.kind) {
+            case Kind::community:
+            case Kind::tag: {
+                std::vector<std::string_view> have, gone;
+                text::split_words(m.text, have);
+                text::split_words(named.text, gone);
+                std::string kept;
+                for (std::string_view w : have)
+                    if (std::find(gone.begin(), gone.end(), w) == gone.end()) kept.append(kept.empty() ? "" : " ").append(w);
+                changed = changed || kept != m.text;
+                m.text = std::move(kept);
+                empty = m.text.empty();
+                break;
+            }
+            case Kind::route_type:
+                changed = values_remove(m.route_types, named.route_types) || changed;
+                empty = m.route_types.empty();
+                break;
+            case Kind::level:
+                changed = values_remove(m.levels, named.levels) || changed;
+                empty = m.levels.empty();
+                break;
+            case Kind::next_hop:
+            case Kind::destination:
+            case Kind::as_path:
+            case Kind::interface:
+            case Kind::next_hop_address:
+                changed = values_remove(m.names, named.names) || changed;
+                empty = m.names.empty();
+                break;
+            default:
+                empty = true; /* a value match: "no match metric 10" removes it */
+                break;
+            }
+        }
+        if (!empty) return false;
+        ledger::removed(m.line);
+        changed = true;
+        return true;
+    });
+    return changed;
+}
+
 std::vector<text::DispatchTable> routemap_dispatch_tables() {
     return {text::dispatch_table("route-map match", kMatchRows, kRule), text::dispatch_table("route-map set", kSetRows, kRule)};
 }

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/ir/config_ir.h"
 #include "common/ir/voip_ir.h"
 #include "common/text/config_text.h"
 #include "common/text/reader_verdict.h"
+#include "voip/rtr_voip_codes.h"
 
 namespace rtrcfg {
 namespace {
@@ -33,6 +36,20 @@ struct Statement {
 using text::kw;
 using text::number;
 using text::word;
+
+/* The reason of a line under a first-level line of its block that is not read. */
+constexpr char kInUnreadBlock[] = "in a block that is not read";
+/* A verdict whose problem the handler has already put on its statement. */
+constexpr char kReportedHere[] = "reported by the handler";
+
+/* A dial peer's kind as the device's documentation writes it ("VoIP", "POTS"...). */
+std::string peer_kind(std::string_view type) {
+    static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+        {"voip", "VoIP"}, {"pots", "POTS"}, {"vofr", "VoFR"}, {"voatm", "VoATM"}, {"mmoip", "MMoIP"}, {"vohdlc", "VoHDLC"}};
+    for (const auto &[typed, kind] : kKinds)
+        if (text::iequals(type, typed)) return std::string(kind);
+    return std::string(type);
+}
 
 /* Whether a statement of kind `op` keeps a value of its line in the records (the "..._line"
  * kinds store nothing: what they say has no place, or could not be read). */
@@ -88,11 +105,14 @@ public:
      * to is made all the same), else on a statement of its own. A statement a handler leaves to
      * the line accounting (text::kNotTaken) is reported there. */
     void report(const Statement &s, const Verdict &v) {
-        if (v.read() || v.reason == text::kNotTaken) return;
+        if (v.read() || v.reason == text::kNotTaken || v.reason == kReportedHere) return;
         const auto index = static_cast<int32_t>(s.src - lines_.data());
         VoiceStatement &st =
             !ir_.statements.empty() && ir_.statements.back().line_index == index ? ir_.statements.back() : add(VoiceOp::none, s);
-        st.problems.push_back(problem(s, v.reason, v.named_by != 0 ? v.named_by : 2));
+        /* a setting the model has no place for says what the block's record keeps */
+        std::string reason = v.reason;
+        if (v.reason == text::kNotModelled && !holder_.empty()) reason.append("; ").append(holder_);
+        st.problems.push_back(problem(s, reason, v.named_by != 0 ? v.named_by : 2));
     }
 
     /* A statement of the line being read; a statement of a kind that keeps a value marks its
@@ -116,8 +136,13 @@ public:
         return st;
     }
     /* The statement (its first words) as unreadable. */
-    static VoiceProblem problem(const Statement &s, const char *reason, std::size_t key_words = 2) {
-        return {rtrrec::leading_words(s.w, key_words), reason, s.src->line};
+    static VoiceProblem problem(const Statement &s, std::string reason, std::size_t key_words = 2) {
+        return {rtrrec::leading_words(s.w, key_words), std::move(reason), s.src->line};
+    }
+    /* The statement is not read for a reason made for it, named by its first `key_words` words. */
+    Verdict reported(const Statement &s, std::string reason, std::size_t key_words) {
+        add(VoiceOp::none, s).problems.push_back(problem(s, std::move(reason), key_words));
+        return kReportedHere;
     }
     /* The statement made of a line read whole. */
     static Verdict kept(const VoiceStatement &) { return {}; }
@@ -131,6 +156,7 @@ public:
     /* block headers */
     Verdict dial_peer_begin(const Statement &s);
     Verdict no_dial_peer(const Statement &s);
+    Verdict no_voice_class(const Statement &s);
     Verdict voice_port_begin(const Statement &s);
     Verdict voice_class_begin(const Statement &s);
     Verdict service_begin(const Statement &s);
@@ -144,9 +170,14 @@ public:
     Verdict sip_ua_begin(const Statement &s);
     Verdict call_statement(const Statement &s);
 
-    /* A line no row of its block takes: reported by its keyword ("no" and the keyword), never by
-     * a value that may be a key. */
-    Verdict not_read(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, "not read", kw(s.w, 0, "no") ? 2 : 1, op); }
+    /* A line no row of its block takes: a setting the model has no place for (the block reads
+     * every one it has), reported by its keyword ("no" and the keyword), never by a value that
+     * may be a key, with what the block's record keeps. */
+    Verdict not_read(const Statement &s, VoiceOp op = VoiceOp::none) {
+        return bad(s, text::kNotModelled, kw(s.w, 0, "no") ? 2 : 1, op);
+    }
+    /* A line under a first-level line of its block that is not read. */
+    Verdict in_unread_block(const Statement &s, VoiceOp op = VoiceOp::none) { return bad(s, kInUnreadBlock, 1, op); }
     Verdict read_or_report(std::span<const LineRow> rows, const Statement &s) {
         const LineRow *row = row_of(rows, s);
         return row != nullptr ? (this->*row->handler)(s) : not_read(s);
@@ -201,6 +232,7 @@ public:
     Verdict dp_playout_delay(const Statement &s);
     Verdict dp_redirect(const Statement &s) { return kept(add(VoiceOp::dp_redirect, s)); }
     Verdict dp_media_flow(const Statement &s) { return kept(add(VoiceOp::dp_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2)); }
+    Verdict dp_clear(const Statement &s);
     /* voice ports, the gateway, accounting, voice classes */
     Verdict vp_shutdown(const Statement &s) { return kept(add(VoiceOp::vp_status, s, 0)); }
     Verdict vp_no_shutdown(const Statement &s) { return kept(add(VoiceOp::vp_status, s, 1)); }
@@ -210,6 +242,11 @@ public:
     Verdict vc_setup_timeout(const Statement &s);
     Verdict vc_call_start(const Statement &s);
     Verdict vc_media_flow(const Statement &s) { return kept(add(VoiceOp::vc_media_flow, s, kw(s.w, 1, "flow-around") ? 1 : 2)); }
+    Verdict vc_no_codec(const Statement &s);
+    /* Settings the model has no place for, named by their keywords: the H.323 gateway's media
+     * inactivity timer, the voice service's trusted address list. */
+    Verdict gw_timer(const Statement &s) { return bad(s, text::kNotModelled, 2); }
+    Verdict svc_trusted_list(const Statement &s) { return bad(s, text::kNotModelled, 4); }
     /* voice service */
     Verdict svc_allow_connections(const Statement &s);
     Verdict svc_h323(const Statement &s) { return kept(add(VoiceOp::svc_h323, s)); }
@@ -250,6 +287,8 @@ public:
         return {};
     }
     Verdict gk_no_shutdown(const Statement &s) { return kept(add(VoiceOp::gk_status, s, 1)); }
+    Verdict gk_no_zone(const Statement &s);
+    Verdict gk_no_zone_prefix(const Statement &s);
     static void zone_options(const Statement &s, std::size_t from, VoiceZoneOptions &o);
     /* MGCP */
     Verdict mgcp_call_agent(const Statement &s);
@@ -311,8 +350,13 @@ private:
     /* pool rules "number TAG dn N": the statement's index and N */
     std::vector<std::pair<std::size_t, int32_t>> pool_dns_;
     std::unordered_map<int32_t, std::string> dial_peers_; /* the dial peers made so far: number, type */
-    Statement sub_;                                       /* the block's first-level line above the line being read */
-    bool nested_ = false;                                 /* the line sits under sub_ */
+    std::unordered_set<std::string> voice_classes_;       /* the voice classes made so far: "TYPE N" */
+    std::unordered_set<std::string> gk_entries_;          /* the gatekeeper's zones and zone prefixes so far */
+    /* What the record of the block being read keeps when a line of it has no place in the model
+     * ("dial peer 101 is kept without it"); empty outside a block. */
+    std::string holder_;
+    Statement sub_;       /* the block's first-level line above the line being read */
+    bool nested_ = false; /* the line sits under sub_ */
 };
 
 /* ---- the tables ------------------------------------------------------------------------------ */
@@ -322,6 +366,7 @@ using R = VoiceReader;
 constexpr BlockRow kBlockRows[] = {
     {"dial-peer", &R::dial_peer_begin, &R::dial_peer_line},
     {"no dial-peer", &R::no_dial_peer, nullptr},
+    {"no voice class", &R::no_voice_class, nullptr},
     {"voice-port", &R::voice_port_begin, &R::voice_port_line},
     {"voice class", &R::voice_class_begin, &R::voice_class_line},
     {"voice service", &R::service_begin, &R::service_line},
@@ -358,12 +403,30 @@ constexpr LineRow kDialPeerRows[] = {
     {"redirect ip2ip", &R::dp_redirect},
     {"media flow-around", &R::dp_media_flow},
     {"media flow-through", &R::dp_media_flow},
+    {"no description", &R::dp_clear},
+    {"no destination-pattern", &R::dp_clear},
+    {"no session target", &R::dp_clear},
+    {"no session protocol", &R::dp_clear},
+    {"no port", &R::dp_clear},
+    {"no codec", &R::dp_clear},
+    {"no voice-class", &R::dp_clear},
+    {"no preference", &R::dp_clear},
+    {"no max-conn", &R::dp_clear},
+    {"no incoming called-number", &R::dp_clear},
+    {"no prefix", &R::dp_clear},
+    {"no application", &R::dp_clear},
+    {"no service", &R::dp_clear},
+    {"no translation-profile", &R::dp_clear},
+    {"no translate-outgoing", &R::dp_clear},
+    {"no playout-delay", &R::dp_clear},
+    {"no redirect ip2ip", &R::dp_clear},
+    {"no media", &R::dp_clear},
 };
 
 constexpr LineRow kVoicePortRows[] = {{"shutdown", &R::vp_shutdown}, {"no shutdown", &R::vp_no_shutdown}};
-constexpr LineRow kGatewayRows[] = {{"security password", &R::gw_security_password}};
+constexpr LineRow kGatewayRows[] = {{"security password", &R::gw_security_password}, {"timer receive-rtp", &R::gw_timer}};
 constexpr LineRow kAccountingRows[] = {{"method", &R::accounting_method}};
-constexpr LineRow kCodecClassRows[] = {{"codec preference", &R::vc_codec}};
+constexpr LineRow kCodecClassRows[] = {{"codec preference", &R::vc_codec}, {"no codec preference", &R::vc_no_codec}};
 constexpr LineRow kH323ClassRows[] = {
     {"h225 timeout setup", &R::vc_setup_timeout},
     {"call start", &R::vc_call_start},
@@ -377,6 +440,7 @@ constexpr LineRow kServiceRows[] = {
     {"h323", &R::svc_h323},
     {"sip", &R::svc_sip},
     {"redirect ip2ip", &R::svc_redirect},
+    {"ip address trusted", &R::svc_trusted_list},
 };
 constexpr LineRow kServiceH323Rows[] = {
     {"h225 timeout tcp call-idle", &R::h323_call_idle},
@@ -419,6 +483,9 @@ constexpr LineRow kGatekeeperRows[] = {
     {"load-balance", &R::gk_load_balance},
     {"shutdown", &R::gk_shutdown},
     {"no shutdown", &R::gk_no_shutdown},
+    {"no zone local", &R::gk_no_zone},
+    {"no zone remote", &R::gk_no_zone},
+    {"no zone prefix", &R::gk_no_zone_prefix},
 };
 
 /* top-level "mgcp ..." statements other than "mgcp" alone and "mgcp profile" */
@@ -498,6 +565,7 @@ VoiceIr VoiceReader::run() {
             sub_ = none;
             sub_indent = -1;
             line_handler = nullptr;
+            holder_.clear();
             std::size_t matched = 0;
             if (const BlockRow *b = text::find_row(kBlocks, s.w, matched, kRule)) {
                 const Verdict v = (this->*b->header)(s);
@@ -525,26 +593,54 @@ Verdict VoiceReader::dial_peer_begin(const Statement &s) {
     int32_t n = 0;
     if (!kw(s.w, 1, "voice")) return text::kNotTaken;
     if (!number(word(s.w, 2), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number");
+    /* A dial peer keeps the type it was made with: its number named with another type is
+     * refused, and the lines under it change nothing. */
+    const auto known = dial_peers_.find(n);
+    if (known != dial_peers_.end() && !word(s.w, 3).empty() && !known->second.empty() &&
+        !text::iequals(known->second, word(s.w, 3)))
+        return reported(s,
+                        "not read: dial peer " + std::to_string(n) + " is a " + peer_kind(known->second) +
+                            " dial peer, and the device takes its number with that type only: it is kept as it is",
+                        4);
     VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
     st.text.assign(word(s.w, 3));
-    dial_peers_.try_emplace(n, st.text);
+    if (known == dial_peers_.end() || known->second.empty()) dial_peers_[n] = st.text;
     /* Voice activity detection is on by default for VoIP dial peers. */
     st.number2 = kw(s.w, 3, "voip") ? 1 : 0;
+    holder_ = "dial peer " + std::to_string(n) + " is kept without it";
     return {};
 }
 
 /* "no dial-peer voice N [voip|pots|...]": the dial peer an earlier statement made, removed. One
- * the device does not have (or has of another type) removes nothing: reported. */
+ * the device does not have (or has of another type) removes nothing: reported, the statement
+ * named with its type. */
 Verdict VoiceReader::no_dial_peer(const Statement &s) {
     int32_t n = 0;
     if (!kw(s.w, 2, "voice")) return text::kNotTaken;
     if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad dial-peer number", 3);
     const auto found = dial_peers_.find(n);
-    if (found == dial_peers_.end() || (!word(s.w, 4).empty() && !text::iequals(found->second, word(s.w, 4))))
-        return bad(s, "removes nothing: the device has no such dial peer", 4);
+    const std::string_view type = word(s.w, 4);
+    const std::size_t named = type.empty() ? 4 : 5;
+    if (found == dial_peers_.end())
+        return reported(s, "removes nothing: the device has no dial peer " + std::to_string(n), named);
+    if (!type.empty() && !found->second.empty() && !text::iequals(found->second, type))
+        return reported(s,
+                        "removes nothing: the device has no " + peer_kind(type) + " dial peer " + std::to_string(n) +
+                            " (dial peer " + std::to_string(n) + " is a " + peer_kind(found->second) + " dial peer)",
+                        named);
     add(VoiceOp::dial_peer_removal, s, n);
     dial_peers_.erase(found);
     return s.w.size() > 5 ? Verdict(kWordsNotRead, 5).named(5) : Verdict();
+}
+
+/* "no SETTING ..." under a dial peer: the setting goes back to what a dial peer starts with. */
+Verdict VoiceReader::dp_clear(const Statement &s) {
+    const std::size_t keywords = kw(s.w, 1, "session") || kw(s.w, 1, "incoming") || kw(s.w, 1, "redirect") ? 2 : 1;
+    std::string setting(word(s.w, 1));
+    if (keywords == 2) setting.append(" ").append(word(s.w, 2));
+    VoiceStatement &st = add(VoiceOp::dp_clear, s, setting);
+    st.text2 = word(s.w, 1 + keywords);
+    return {};
 }
 
 Verdict VoiceReader::dp_description(const Statement &s) {
@@ -624,6 +720,8 @@ Verdict VoiceReader::dp_translation(const Statement &s) {
     if (word(s.w, 1).empty()) return bad(s, profile ? "missing direction and profile name" : "missing number and rule");
     if (word(s.w, 2).empty()) return bad(s, profile ? "missing profile name" : "missing rule");
     VoiceStatement &st = add(VoiceOp::dp_translation, s, word(s.w, 2));
+    /* which translation it is: a later one of the same kind and direction replaces it */
+    st.text2 = std::string(word(s.w, 0)) + " " + std::string(word(s.w, 1));
     int32_t rule = 0;
     if (number(word(s.w, 2), 0, INT32_MAX, rule)) st.value = rule;
     return {};
@@ -648,6 +746,7 @@ Verdict VoiceReader::voice_port_begin(const Statement &s) {
     if (word(s.w, 1).empty()) return bad(s, "missing port", 1);
     /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
     add(VoiceOp::voice_port, s, word(s.w, 1)).text2 = word(s.w, 1).find(':') != std::string_view::npos ? "digital" : "analog";
+    holder_ = "voice port " + std::string(word(s.w, 1)) + " is kept without it";
     return {};
 }
 
@@ -655,6 +754,7 @@ Verdict VoiceReader::voice_port_begin(const Statement &s) {
 
 Verdict VoiceReader::gateway_begin(const Statement &s) {
     if (s.w.size() != 1) return text::kNotTaken;
+    holder_ = "the H.323 gateway is kept without it";
     return kept(add(VoiceOp::gateway, s));
 }
 
@@ -670,6 +770,7 @@ Verdict VoiceReader::gw_security_password(const Statement &s) {
 /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
 Verdict VoiceReader::accounting_begin(const Statement &s) {
     if (word(s.w, 1).empty()) return bad(s, "missing method", 1);
+    holder_ = "the gateway accounting is kept without it";
     return kept(add(VoiceOp::gw_accounting, s, word(s.w, 1)));
 }
 
@@ -686,7 +787,29 @@ Verdict VoiceReader::voice_class_begin(const Statement &s) {
     if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 3);
     codec_class_ = kw(s.w, 2, "codec");
     add(VoiceOp::voice_class, s, n).text.assign(word(s.w, 2));
+    const std::string name = "voice class " + std::string(word(s.w, 2)) + " " + std::to_string(n);
+    voice_classes_.insert(name);
+    holder_ = name + " is kept without it";
     return {};
+}
+
+/* "no voice class codec|h323 N": the class an earlier statement made, removed; one the device
+ * does not have removes nothing. */
+Verdict VoiceReader::no_voice_class(const Statement &s) {
+    if (!kw(s.w, 3, "codec") && !kw(s.w, 3, "h323")) return text::kNotTaken;
+    int32_t n = 0;
+    if (!number(word(s.w, 4), 1, INT32_MAX, n)) return bad(s, "bad voice class number", 4);
+    const std::string name = "voice class " + std::string(word(s.w, 3)) + " " + std::to_string(n);
+    if (voice_classes_.erase(name) == 0) return reported(s, "removes nothing: the device has no " + name, 5);
+    add(VoiceOp::voice_class_removal, s, n).text.assign(word(s.w, 3));
+    return s.w.size() > 5 ? Verdict(kWordsNotRead, 5).named(5) : Verdict();
+}
+
+/* "no codec preference N": the class's codec of that preference removed. */
+Verdict VoiceReader::vc_no_codec(const Statement &s) {
+    int32_t preference = 0;
+    if (!number(word(s.w, 3), 1, INT32_MAX, preference)) return bad(s, "expected preference", 3);
+    return kept(add(VoiceOp::vc_codec_removal, s, preference));
 }
 
 Verdict VoiceReader::vc_codec(const Statement &s) {
@@ -736,14 +859,18 @@ Verdict VoiceReader::ccm_manager(const Statement &s) {
 
 /* ---- voice service voip ---------------------------------------------------------------------- */
 
-Verdict VoiceReader::service_begin(const Statement &) { return {}; }
+Verdict VoiceReader::service_begin(const Statement &) {
+    holder_ = "the voice service's other settings are kept";
+    return {};
+}
 
-/* The first-level lines, and the lines under its "h323" and "sip" lines. */
+/* The first-level lines, and the lines under its "h323" and "sip" lines; the lines under
+ * another first-level line stand in a block that is not read. */
 Verdict VoiceReader::service_line(const Statement &s) {
     if (!nested_) return read_or_report(kService, s);
     if (kw(sub_.w, 0, "h323")) return read_or_report(kServiceH323, s);
     if (kw(sub_.w, 0, "sip")) return read_or_report(kServiceSip, s);
-    return not_read(s);
+    return in_unread_block(s);
 }
 
 /* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
@@ -802,7 +929,9 @@ Verdict VoiceReader::h323_ras_ttl(const Statement &s) {
 Verdict VoiceReader::sip_bind(const Statement &s) {
     if ((!kw(s.w, 1, "all") && !kw(s.w, 1, "control") && !kw(s.w, 1, "media")) || word(s.w, 3).empty())
         return bad(s, "bad binding");
-    add(VoiceOp::sip_bind, s, intf_name_at(s.w, 3)).number = kw(s.w, 1, "all") ? 1 : kw(s.w, 1, "control") ? 2 : 3;
+    add(VoiceOp::sip_bind, s, intf_name_at(s.w, 3)).number = kw(s.w, 1, "all")       ? RTR_VOIP_BIND_ALL
+                                                             : kw(s.w, 1, "control") ? RTR_VOIP_BIND_CONTROL
+                                                                                     : RTR_VOIP_BIND_MEDIA;
     const std::size_t end = 3 + intf_name_words(s.w, 3);
     return s.w.size() > end ? Verdict(kWordsNotRead, end).named(end) : Verdict();
 }
@@ -838,6 +967,7 @@ Verdict VoiceReader::register_begin(const Statement &s) {
     if (!kw(s.w, 2, "pool")) return text::kNotTaken;
     int32_t n = 0;
     if (!number(word(s.w, 3), 1, INT32_MAX, n)) return bad(s, "bad pool number", 3);
+    holder_ = "voice register pool " + std::to_string(n) + " is kept without it";
     return kept(add(VoiceOp::register_pool, s, n));
 }
 
@@ -952,7 +1082,7 @@ Verdict VoiceReader::pool_number(const Statement &s) {
         } else if (kw(s.w, i, "huntstop")) {
             st.number = 1;
         } else {
-            return Verdict("option not read", i).named(1);
+            return Verdict("option not read: the model has no place for it; the rule is kept without it", i).named(1);
         }
     }
     return {};
@@ -994,6 +1124,7 @@ void VoiceReader::pool_dns_resolve() {
 
 Verdict VoiceReader::gatekeeper_begin(const Statement &s) {
     if (s.w.size() != 1) return text::kNotTaken;
+    holder_ = "the gatekeeper is kept without it";
     return kept(add(VoiceOp::gatekeeper, s));
 }
 
@@ -1003,8 +1134,10 @@ Verdict VoiceReader::gatekeeper_line(const Statement &s) {
         if (const LineRow *row = row_of(kGatekeeper, s)) return (this->*row->handler)(s);
         return not_read(s, VoiceOp::gk_line);
     }
-    /* "element NAME ADDRESS [PORT]" under "zone cluster ..." */
-    if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster") || !kw(s.w, 0, "element")) return not_read(s, VoiceOp::gk_line);
+    /* "element NAME ADDRESS [PORT]" under "zone cluster ..."; the lines under another line
+     * stand in a block that is not read */
+    if (!kw(sub_.w, 0, "zone") || !kw(sub_.w, 1, "cluster")) return in_unread_block(s, VoiceOp::gk_line);
+    if (!kw(s.w, 0, "element")) return not_read(s, VoiceOp::gk_line);
     uint32_t addr = 0;
     int32_t n = 0;
     if (word(s.w, 1).empty() || !parse_ipv4(word(s.w, 2), addr)) return bad(s, "expected NAME ADDRESS", 1, VoiceOp::gk_line);
@@ -1037,9 +1170,30 @@ Verdict VoiceReader::gk_zone(const Statement &s) {
     int32_t n = 0;
     if (has_addr && number(word(s.w, 5), 1, 65535, n)) z.port = n;
     zone_options(s, 4, z.options);
+    gk_entries_.insert(std::string(z.remote ? "remote " : "local ") + z.name);
     add(VoiceOp::gk_zone, s).detail = std::move(z);
 
     return {};
+}
+
+/* "no zone local|remote NAME": the zone an earlier statement made, removed; one the gatekeeper
+ * does not have removes nothing. */
+Verdict VoiceReader::gk_no_zone(const Statement &s) {
+    if (word(s.w, 3).empty()) return bad(s, "expected NAME", 3, VoiceOp::gk_line);
+    const bool remote = kw(s.w, 2, "remote");
+    const std::string key = std::string(remote ? "remote " : "local ") + std::string(word(s.w, 3));
+    if (gk_entries_.erase(key) == 0) return reported(s, "removes nothing: the gatekeeper has no " + key + " zone", 4);
+    add(VoiceOp::gk_zone_removal, s, word(s.w, 3)).number = remote ? 1 : 0;
+    return s.w.size() > 4 ? Verdict(kWordsNotRead, 4).named(4) : Verdict();
+}
+
+/* "no zone prefix GK PREFIX": the zone prefix an earlier statement made, removed. */
+Verdict VoiceReader::gk_no_zone_prefix(const Statement &s) {
+    if (word(s.w, 3).empty() || word(s.w, 4).empty()) return bad(s, "expected GATEKEEPER PREFIX", 3, VoiceOp::gk_line);
+    const std::string key = "prefix " + std::string(word(s.w, 3)) + " " + std::string(word(s.w, 4));
+    if (gk_entries_.erase(key) == 0) return reported(s, "removes nothing: the gatekeeper has no zone " + key, 5);
+    add(VoiceOp::gk_zone_prefix_removal, s, word(s.w, 3)).text2 = word(s.w, 4);
+    return s.w.size() > 5 ? Verdict(kWordsNotRead, 5).named(5) : Verdict();
 }
 
 /* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
@@ -1073,6 +1227,7 @@ Verdict VoiceReader::gk_zone_prefix(const Statement &s) {
             zp.mode = kw(s.w, i, "seq") ? "Sequential" : "Blast";
         }
     }
+    gk_entries_.insert("prefix " + zp.gatekeeper + " " + zp.prefix);
     add(VoiceOp::gk_zone_prefix, s).detail = std::move(zp);
 
     return {};
@@ -1318,7 +1473,7 @@ Verdict VoiceReader::mgcp_default_package(const Statement &s) {
 Verdict VoiceReader::mgcp_bind(const Statement &s) {
     if ((!kw(s.w, 2, "control") && !kw(s.w, 2, "media")) || word(s.w, 4).empty())
         return bad(s, "bad binding", 2, VoiceOp::mgcp_line);
-    add(VoiceOp::mgcp_bind, s, intf_name_at(s.w, 4)).number = kw(s.w, 2, "control") ? 2 : 3;
+    add(VoiceOp::mgcp_bind, s, intf_name_at(s.w, 4)).number = kw(s.w, 2, "control") ? RTR_VOIP_BIND_CONTROL : RTR_VOIP_BIND_MEDIA;
     const std::size_t end = 4 + intf_name_words(s.w, 4);
     return s.w.size() > end ? Verdict(kWordsNotRead, end).named(end) : Verdict();
 }
@@ -1365,7 +1520,10 @@ Verdict VoiceReader::profile_timeout(const Statement &s) {
 
 /* ---- SIP user agent ------------------------------------------------------------------------ */
 
-Verdict VoiceReader::sip_ua_begin(const Statement &s) { return kept(add(VoiceOp::sip_ua, s)); }
+Verdict VoiceReader::sip_ua_begin(const Statement &s) {
+    holder_ = "the SIP user agent is kept without it";
+    return kept(add(VoiceOp::sip_ua, s));
+}
 
 /* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
 Verdict VoiceReader::sip_registrar(const Statement &s) {
@@ -1595,8 +1753,8 @@ void voice_lines_account(const std::vector<KeptLine> &lines, VoiceIr &ir) {
         st.line_index = static_cast<int32_t>(k);
         /* an indented line the reader passed over stands in a block it does not read (a dial
          * peer or pool whose header is bad, a CME block): reported with it */
-        st.problems.push_back({rtrrec::leading_words(w, 2),
-                               lines[k].indent > 0 ? "in a block that is not read" : text::kNotModelled, lines[k].line});
+        st.problems.push_back(
+            {rtrrec::leading_words(w, 2), lines[k].indent > 0 ? kInUnreadBlock : text::kNotModelled, lines[k].line});
     }
     /* the problems come out in configuration order */
     std::stable_sort(ir.statements.begin(), ir.statements.end(),

@@ -616,6 +616,10 @@ private:
         std::size_t i = 1;
         if (iequals(word(w, i), "ipv4")) ++i;
         uint32_t addr = 0;
+        if (iequals(word(w, i), "ipv6") || word(w, i).find(':') != std::string_view::npos) {
+            issue(l, w, 1, text::kIpv6NotRead);
+            return false;
+        }
         if (!parse_ipv4(word(w, i), addr)) {
             issue(l, w, 1, "unreadable neighbor address");
             return false;
@@ -687,6 +691,7 @@ private:
                 kept();
             } else if (iequals(w0, "neighbor")) {
                 uint32_t addr = 0;
+                if (word(w, 1).find(':') != std::string_view::npos) return issue(l, w, 1, text::kIpv6NotRead);
                 if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable neighbor address");
                 VpnVfiNeighbor n;
                 n.address.assign(word(w, 1));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ir/base_ir.h"
@@ -157,7 +158,16 @@ struct AclListStatement {
     bool left_out = false;      /* an issue: an entry left out */
     bool deny_left_out = false; /* an issue: a deny entry left out (its second report says so) */
     int32_t line = 0;
+    /* entries and issues: the number the device gives the statement in its list (written, or
+     * 10 past the list's highest); -1 for a statement that takes none (a header, a remark
+     * written without one) */
+    int64_t sequence = -1;
 };
+
+/* The report of an entry written with a number its list holds already: the device keeps the
+ * entry it has and refuses the new one. */
+inline constexpr const char *kDuplicateSequence =
+    "not read: the list holds an entry of this number already, and the device refuses a second";
 
 /* IOS-XR "ipv4 access-group common C [L] ingress": the common list C applies before the
  * interface's own list L. The model keeps one list per direction, so the interface applies the
@@ -177,9 +187,14 @@ struct AclIr {
  * order (an entry left out or not read stays reported on its own list only). */
 void acl_chains_join(AclIr &ir, const std::vector<AclChain> &chains);
 
+/* The port a TCP or UDP port name of the IOS access lists stands for ("www" 80, "telnet" 23),
+ * into `port`; false for a name they do not take. */
+bool acl_port_named(std::string_view name, int32_t &port);
+
 /* The object groups and the numbered and named IP access lists among `statements` (the
- * configuration's filter statements), in file order; the parsers store them in
- * DeviceConfig::acl. */
+ * configuration's filter statements), in file order, each list's entries in the order of their
+ * numbers (an entry written with a number goes where that number puts it, one without takes the
+ * next 10 past the list's highest); the parsers store them in DeviceConfig::acl. */
 AclIr acl_read_ios(const std::vector<Setting> &statements);
 
 namespace text {

@@ -1,12 +1,14 @@
 /* The CatOS part of a parsed configuration (config_ir.h): what a CatOS switch's "set" statements
  * say of its management plane, beside the VLANs and ports the configuration's common members
  * hold: the management interfaces (sc0, sl0, me1), the switch's own IP routes, the IP permit
- * list, SNMP, syslog servers and the authentication, authorization and accounting settings per
- * session kind. */
+ * list, SNMP, syslog servers, the authentication, authorization and accounting settings per
+ * session kind, the local users, the login and enable passwords given in the clear, and the
+ * TACACS+ and RADIUS servers. */
 #ifndef PELLARIN_PLUGINS_COMMON_CATOS_IR_H
 #define PELLARIN_PLUGINS_COMMON_CATOS_IR_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,32 @@ struct CatosTrapChange {
     bool enable = false;
 };
 
+/* "set localuser user NAME password P [privilege N]": a local user, replaced by a later statement
+ * of the same name and removed by "clear localuser NAME". */
+struct CatosUser {
+    std::string name;
+    std::string password;  /* as typed; empty when the statement gives none the model keeps */
+    int32_t privilege = 0; /* CatOS: 0 normal, 15 privileged; 0 when not given */
+};
+
+/* "set tacacs server A [primary]", "set radius server A [auth-port N] [acct-port N] [primary]". */
+struct CatosServer {
+    std::string address;
+    int32_t auth_port = -1, acct_port = -1; /* RADIUS: -1 = not given (CatOS sends to 1812 and 1813) */
+};
+
+/* The TACACS+ or RADIUS settings of the switch, as the statements leave them: "set ... server",
+ * "set ... key|timeout|retransmit|deadtime|directedrequest", "clear ... server|key". */
+struct CatosServers {
+    bool configured = false;          /* a statement of the protocol was read: the settings are made */
+    std::vector<CatosServer> servers; /* in the order the switch tries them: the primary first */
+    std::optional<std::string> key;   /* the shared key; "" once "clear ... key" took it away */
+    int32_t timeout = -1;             /* seconds; -1 = not configured */
+    int32_t retransmit = -1;          /* RADIUS; -1 = not configured */
+    int32_t deadtime = -1;            /* RADIUS, minutes; -1 = not configured */
+    int32_t directed_request = -1;    /* TACACS+ "directedrequest": 1 enable, 0 disable; -1 = not configured */
+};
+
 struct CatosConfig {
     std::vector<CatosMgmtInterface> interfaces; /* in order of first mention */
     std::vector<CatosRoute> routes;
@@ -93,6 +121,11 @@ struct CatosConfig {
     int32_t console_enabled = -1;        /* "set logging console enable|disable"; -1 = not configured */
     bool suppress_null_username = false; /* "set accounting suppress null-username" */
     int32_t update_interval = -1;        /* "set accounting update periodic N"; -1 = not configured */
+    std::vector<CatosUser> users;        /* in order of first mention, without those cleared */
+    int32_t local_user_auth = -1;        /* "set localuser authentication enable|disable": 1, 0; -1 = not configured */
+    std::string login_password;          /* "set password P" given in the clear; empty = none */
+    std::string enable_password;         /* "set enablepass P" given in the clear; empty = none */
+    CatosServers tacacs, radius;
 };
 
 } // namespace rtrcfg

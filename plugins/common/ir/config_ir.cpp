@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -82,9 +83,12 @@ void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_v
     ledger::reported(line);
     /* Keep the leading words only: the statement's own values are what is wrong, and a report
      * per distinct value would let a bad file flood the message window. */
-    const std::string words = report_words(statement_text, 48);
-    const std::string_view statement = words;
-    for (Issue &issue : cfg.issues) {
+    std::string statement = report_words(statement_text, 48);
+    for (char &c : statement)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    const std::size_t key = std::hash<std::string>{}(statement)*31 + std::hash<std::string_view>{}(reason);
+    for (auto [at, end] = cfg.issue_index.equal_range(key); at != end; ++at) {
+        Issue &issue = cfg.issues[at->second];
         if (issue.statement == statement && issue.reason == reason) {
             ++issue.count;
             issue.repeats.push_back(line);
@@ -96,12 +100,11 @@ void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_v
         return;
     }
     Issue issue;
-    issue.statement.assign(statement);
-    for (char &c : issue.statement)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    issue.statement = std::move(statement);
     issue.reason.assign(reason);
     issue.line = line;
     issue.count = 1;
+    cfg.issue_index.emplace(key, static_cast<uint32_t>(cfg.issues.size()));
     cfg.issues.push_back(std::move(issue));
 }
 

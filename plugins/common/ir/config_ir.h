@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -284,6 +285,7 @@ struct RoutingProcess {
     std::vector<Setting> family_settings;
     BgpProcess bgp; /* BGP: `settings` and `family_settings` read */
     int32_t line = 0;
+    bool multicast = false; /* EIGRP: a named process's "address-family ipv4 multicast", an instance of its own */
     bool passive_default = false;
     ProcStatements statements; /* OSPF, EIGRP, IGRP, RIP, IS-IS: `settings` read */
 };
@@ -314,11 +316,24 @@ struct Issue {
     std::vector<int32_t> repeats; /* the lines of the repeats after the first, as reported */
 };
 
+/* A statement whose report waits until every reader had its turn: one no reader of the syntax
+ * knows is reported only if nothing read it by the end of the parse (a listing after a prompt,
+ * a reader of kept lines). */
+struct DeferredReport {
+    int32_t line = 0;
+    std::string statement; /* its leading words */
+    const char *reason = nullptr;
+};
+
 struct DeviceConfig {
     Syntax syntax = Syntax::none;
     Vendor vendor = Vendor::unknown;
-    bool ios_xr = false; /* an IOS-XR file ("ipv4 address", an "l2vpn" xconnect or bridge group, the "mpls ldp" block) */
-    bool nx_os = false;  /* an NX-OS file, told by its own top-level statements ("feature ...", "switchname ...") */
+    /* The IOS-style dialect, told by the heads and statements only it writes (ios/ios_dialect.h):
+     * IOS-XR ("route-policy", "ipv4 address", "!! IOS XR Configuration" ...), NX-OS ("feature ...",
+     * "vrf context ...") or EOS-style ("management api ...", "daemon ..."); none of them: IOS. */
+    bool ios_xr = false;
+    bool nx_os = false;
+    bool eos = false;
     DeviceKind kind = DeviceKind::router;
     std::string hostname; /* as the configuration spells it; empty = not found */
     std::string domain_name;
@@ -350,7 +365,11 @@ struct DeviceConfig {
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */
     NatIpsecConfig nat_ipsec;                 /* NAT and IPsec statements */
     std::vector<Issue> issues;
-    int32_t issues_dropped = 0;           /* malformed statements beyond kMaxIssues distinct ones */
+    int32_t issues_dropped = 0;                   /* malformed statements beyond kMaxIssues distinct ones */
+    std::vector<DeferredReport> deferred_reports; /* reported once the parse is done, when still unaccounted */
+    /* The issues by a hash of their statement and reason, so that a repeat is found without a scan
+     * of every issue kept. */
+    std::unordered_multimap<std::size_t, uint32_t> issue_index;
     std::vector<KeptLine> qos_statements; /* QoS statements, in configuration order */
     std::vector<QosStatement> qos;        /* the QoS statements read from qos_statements */
     int32_t lines = 0;                    /* lines read */
@@ -416,8 +435,11 @@ struct DeviceConfig {
 /* At most this many lines holding a NUL byte are named per file. */
 inline constexpr std::size_t kMaxNulLines = 32;
 
-/* At most this many distinct issues are kept per file; the rest only count in `issues_dropped`. */
-inline constexpr std::size_t kMaxIssues = 32;
+/* At most this many distinct issues are kept per file (each is listed in the import summary); the
+ * rest only count in `issues_dropped`. The message window shows the first kMaxIssuesPosted and
+ * counts the others. */
+inline constexpr std::size_t kMaxIssues = 4096;
+inline constexpr std::size_t kMaxIssuesPosted = 32;
 
 /* Which language `text` is written in; `none` for anything that is not a configuration. Looks at
  * a bounded head of the text, so it is cheap on huge files. */

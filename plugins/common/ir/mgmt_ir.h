@@ -91,10 +91,12 @@ struct MgmtSnmp {
     int32_t number = 0;
 };
 
-/* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
+/* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]";
+ * "no service timestamps [log|debug]" (`off`): those messages carry no stamp. */
 struct MgmtTimestamps {
     enum class Form : uint8_t { uptime, datetime, unknown };
     bool debug = false; /* the debug messages' stamps, else the log messages' */
+    bool off = false;
     Form form = Form::uptime;
     bool msec = false, localtime = false, show_timezone = false;
 };
@@ -161,8 +163,8 @@ enum class MgmtLineKind : uint8_t {
 
 struct MgmtLine {
     MgmtLineKind kind = MgmtLineKind::begun;
-    /* A "no" form of a transport or access class: the values `words` / `text` name, all of the
-     * kind when none is named, removed from the line */
+    /* A "no" form of a transport, access class or method list: the values `words` / `text` name,
+     * all of the kind when none is named, removed from the line */
     bool removes = false;
     int32_t line_type = 4; /* 0 vty, 1 tty, 2 aux, 3 console, 4 a numbered line */
     int32_t first = 0;
@@ -255,6 +257,11 @@ enum class MgmtServerKind : uint8_t {
      * TACACS+ server's identifier: the named server's address), `address` when IPv4, ports,
      * timeout and retransmit count when known */
     group_member,
+    /* " no server A" or " no server name NAME" of a group: the member `name` (a TACACS+
+     * member's address, a RADIUS member's host name) removed from the group */
+    group_member_removal,
+    /* "no aaa group server radius|tacacs+ NAME": the group `name` removed */
+    group_removal,
     group_deadtime, /* " deadtime MINUTES" of a group: `deadtime`, of the group made last */
     group_vrf,      /* the VRF of the RADIUS group made last: `name` */
     /* a firewall's "aaa-server NAME host ADDR [KEY] [timeout N]": `group`, `name` = host,
@@ -269,7 +276,8 @@ enum class MgmtServerKind : uint8_t {
     host_acct_port,
     /* IOS 15 / IOS-XE "radius server NAME" and "tacacs server NAME" blocks, read whole: `name` =
      * the server's name, `host` = its IPv4 address, and the key, ports, timeout and retransmit
-     * count its lines give */
+     * count its lines give; a block entered again changes the server an earlier block of the
+     * name made (`replaces`: the address that block gave it) */
     named_host,
     /* "no radius-server|tacacs-server host A", "no radius|tacacs server NAME": the host `name` (an
      * address) an earlier statement gave, removed */
@@ -280,6 +288,7 @@ struct MgmtServer {
     MgmtServerKind kind = MgmtServerKind::begun;
     MgmtProto proto = MgmtProto::other;
     std::string name, group, host;
+    std::string replaces; /* named_host: the address of the server an earlier block of the name made */
     uint32_t address = 0;
     bool has_address = false;
     std::optional<std::string> key;
@@ -293,6 +302,10 @@ struct MgmtServer {
 struct MgmtUser {
     bool make = false;
     bool remove = false; /* "no username NAME": the user an earlier statement made, removed */
+    /* IOS-XR " group G" under "username NAME", NX-OS "username NAME ... role R": the user's
+     * groups or roles, whose built-in levels give the user's level once the file is read; with
+     * `remove`, NX-OS "no username NAME role R": that role removed, the user kept */
+    std::vector<std::string> groups;
     /* JunOS: a login class of the file's own, whose permissions give the user's level once every
      * statement is read */
     std::string login_class;
@@ -304,9 +317,11 @@ struct MgmtUser {
     std::optional<int32_t> password_encryption;
 };
 
-/* "enable secret|password ...": made when `make`. */
+/* "enable secret|password ...": made when `make` (replacing the one of its level and kind);
+ * "no enable secret|password [level N]" (`remove`): that one removed. */
 struct MgmtEnable {
     bool make = false;
+    bool remove = false;
     int32_t level = 15;
     int32_t type = 0;       /* 1 secret, 0 password */
     int32_t encryption = 0; /* the encryption digit as written */
@@ -315,8 +330,10 @@ struct MgmtEnable {
 };
 
 enum class MgmtDnsKind : uint8_t {
-    begun,             /* nothing read (a problem reported): the builder writes nothing of it */
-    name_servers,      /* `words`: the IPv4 addresses */
+    begun,        /* nothing read (a problem reported): the builder writes nothing of it */
+    name_servers, /* `words`: the IPv4 addresses (each kept once) */
+    /* "no ip name-server A...": `words` the servers removed; none named: all of them */
+    name_server_removal,
     junos_name_server, /* `name` */
     domain,            /* `name` */
     domain_search,     /* `words` */

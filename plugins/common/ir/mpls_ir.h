@@ -27,6 +27,7 @@ struct MplsHop {
 struct MplsPath {
     std::string name;
     std::vector<MplsHop> hops;
+    bool ipv6 = false; /* JunOS: a path of IPv6 hops, which the model has no place for: left out */
 };
 
 /* One configured path of an LSP: an IOS path option or a JunOS primary/secondary path. */
@@ -55,6 +56,7 @@ struct MplsLsp {
     std::string name; /* IOS: the tunnel interface; JunOS: the LSP name */
     /* The end addresses; none when not given. */
     std::optional<uint32_t> to, from;
+    bool ipv6 = false;       /* JunOS: an LSP to an IPv6 address, which the model has no place for: left out */
     double bandwidth = -1.0; /* kbps (IOS) or bits per second (JunOS), as configured */
     bool sub_pool = false;   /* IOS "bandwidth sub-pool N": the bandwidth is reserved from the sub-pool */
     std::string exp;         /* IOS "exp 0 1 default": the EXP values the tunnel carries, as configured */

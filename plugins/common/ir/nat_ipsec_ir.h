@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct NatDualRule {
 struct NatConfig {
     std::vector<NatPool> pools;
     std::vector<NatRule> rules;
+    /* IOS: the rules read, by their words ("inside source static A B"): a rule written again (a
+     * configlet's) is the one the device holds already */
+    std::unordered_set<std::string> rule_ids;
     std::vector<NatDualRule> dual_rules;
     std::vector<NatRuleSet> rule_sets;
     /* timeouts in seconds, -1 unset, -2 never: translation, UDP, DNS, TCP, FIN/RST, ICMP, PPTP, SYN */

@@ -158,6 +158,9 @@ struct JunosPolicyLine {
     const char *reason = nullptr;
     std::string words;       /* the words of a condition left out, as written */
     std::string prefix_list; /* "prefix-list-filter LIST MODIFIER": the list whose prefixes `texts` holds */
+    /* "from route-filter-list LIST": the list whose entries the term takes as its route filters
+     * (the line stands for one route filter of each, once the lists are read) */
+    std::string route_filter_list;
     /* policy: the keyword of a condition ("from tag", "to level"), or of an action the model has no
      * place for ("then tag2": `unplaced`), which is reported with its term kept */
     std::string keyword;

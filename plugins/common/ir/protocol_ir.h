@@ -285,6 +285,12 @@ struct GroupStatement {
 struct AccessGroup {
     std::string filter;
     bool outbound = false;
+    /* JunOS "filter input-list|output-list [ A B ]" (`list`; the set form may give the filters on
+     * lines of their own, which add to the list): the filters in the order they apply, saved as
+     * the one filter `filter` ("A+B") that holds their terms in that order; a list of one filter
+     * is that filter */
+    std::vector<std::string> chain;
+    bool list = false;
 };
 
 /* policy_route_map: the route map that routes the interface's packets. */

@@ -61,7 +61,8 @@ inline constexpr const char *kPolicyClassUndefined =
  * committed rate; a JunOS action beside "then discard", which the device does not apply. */
 inline constexpr const char *kPoliceMarkingUnheld = "the marking has no place in the model: kept as transmit";
 inline constexpr const char *kPoliceSecondMarking =
-    "the model holds one marking per policing stage: the stage transmits without this one";
+    "a second marking of a policing stage has no place in the model (it holds one per stage): the stage transmits "
+    "without this one";
 inline constexpr const char *kPoliceExceedOfTwoColours =
     "not read: without a peak rate the device applies the violate action above the committed rate";
 inline constexpr const char *kPolicerDiscards = "not read: the policer discards what exceeds its rate";
@@ -130,6 +131,7 @@ struct QosClassMatch {
     bool negated = false;
     bool any = false;
     bool unread = false;
+    std::string key;                                   /* the criterion as "no match" names it: its words after "match" */
     int32_t number = 0;                                /* qos-group, discard class, DLCI; 1 for "fr-de" */
     int32_t first_port = 0, ports = 0;                 /* "rtp": the first UDP port and how many from it */
     std::optional<int32_t> min_length{}, max_length{}; /* "packet length": at least one given */
@@ -148,6 +150,27 @@ struct QosClassBandwidth {
     std::optional<int32_t> value;
     bool priority = false;
     std::optional<int32_t> burst; /* priority only */
+};
+
+/* class_unset: "no ACTION" of a policy-map class, the action it takes away: a marking ("no set
+ * dscp": of the field the RTR_QOS_SET_* `set_type` marks, whatever its source), or the class's
+ * bandwidth, priority, queue limit, fair queueing, policer, shaper, RED/WRED, child policy or
+ * drop. */
+struct QosClassUnset {
+    enum Action : int32_t {
+        marking,
+        bandwidth,
+        priority,
+        queue_limit,
+        fair_queue,
+        police,
+        shape,
+        random_detect,
+        service_policy,
+        drop
+    };
+    Action action = marking;
+    int32_t set_type{};
 };
 
 /* class_queue_limit, xr_queue_limit */
@@ -200,7 +223,7 @@ struct QosRateLimitAcl {
     int32_t number = 0;
 };
 
-/* intf_service_policy (the policy is the statement's `name`) */
+/* intf_service_policy, intf_no_service_policy (the policy is the statement's `name`) */
 struct QosServicePolicy {
     bool input = false;
 };
@@ -225,8 +248,9 @@ struct QosIntfQueueList {
 /* intf_rate_limit (the policing actions in the statement's `actions`) */
 struct QosRateLimit {
     bool input = false;
-    int32_t match = 0;           /* RTR_QOS_POLICER_MATCH_*: 0 none, access group, rate-limit list */
-    std::optional<int32_t> list; /* the access list matched */
+    int32_t match = 0;           /* RTR_QOS_POLICER_MATCH_*: 0 none, access group, rate-limit list,
+                                    DSCP (the statement's `point`), QoS group */
+    std::optional<int32_t> list; /* the access list or QoS group matched */
     double rate = 0;
     int32_t normal_burst = 0, max_burst = 0;
 };
@@ -374,12 +398,12 @@ struct QosTableDefault {
     int32_t to = kIgnore;
 };
 
-using QosDetail =
-    std::variant<std::monostate, QosClassMap, QosClassMatch, QosClassSet, QosClassBandwidth, QosQueueLimit, QosClassFairQueue,
-                 QosClassPolice, QosClassShape, QosXrBandwidth, QosQueueList, QosRateLimitAcl, QosServicePolicy, QosMaxReserved,
-                 QosHoldQueue, QosIntfQueueList, QosRateLimit, QosTrafficShape, QosDwfq, QosDwfqLimit, QosFlowFairQueue,
-                 QosJnPolicer, QosJnIntfPolicer, QosForwardingClass, QosAlias, QosDropProfile, QosScheduler, QosSchedulerMap,
-                 QosClassifier, QosRewrite, QosCosInterface, QosNextHopMap, QosTableMapping, QosTableDefault>;
+using QosDetail = std::variant<std::monostate, QosClassMap, QosClassMatch, QosClassUnset, QosClassSet, QosClassBandwidth,
+                               QosQueueLimit, QosClassFairQueue, QosClassPolice, QosClassShape, QosXrBandwidth, QosQueueList,
+                               QosRateLimitAcl, QosServicePolicy, QosMaxReserved, QosHoldQueue, QosIntfQueueList, QosRateLimit,
+                               QosTrafficShape, QosDwfq, QosDwfqLimit, QosFlowFairQueue, QosJnPolicer, QosJnIntfPolicer,
+                               QosForwardingClass, QosAlias, QosDropProfile, QosScheduler, QosSchedulerMap, QosClassifier,
+                               QosRewrite, QosCosInterface, QosNextHopMap, QosTableMapping, QosTableDefault>;
 
 struct QosStatement {
     /* The policy-class kinds (class_issue .. xr_bandwidth) and the interface kinds (intf_issue ..
@@ -391,9 +415,13 @@ struct QosStatement {
         class_map_description,  /* `name` the description */
         class_match,            /* "match ...": QosClassMatch; `points` (list kinds) or `name` (text
                                    kinds); `text` reported when a DSCP name does not resolve */
+        class_match_remove,     /* "no match ...": QosClassMatch, its `key` the criterion removed */
+        class_map_remove,       /* "no class-map ... NAME": `name` */
         policy_map,             /* "policy-map ... NAME": `name` */
         policy_map_description, /* `name` the description */
+        policy_map_remove,      /* "no policy-map ... NAME": `name` */
         policy_class,           /* "class NAME": `name` */
+        policy_class_remove,    /* "no class NAME" of a policy map: `name`; closes the open class */
         policy_line,            /* another line of a policy map: closes its class; problem */
         /* what the open policy class configures (dropped when no class is open) */
         class_issue,          /* a problem only */
@@ -408,6 +436,7 @@ struct QosStatement {
         class_shape,          /* QosClassShape, `shaper`; problem */
         class_random_detect,  /* `red`; problem (after the class's WRED profile exists) */
         class_service_policy, /* `name` */
+        class_unset,          /* "no ACTION": QosClassUnset */
         xr_priority,          /* IOS-XR queueing: priority */
         xr_queue_limit,       /* QosQueueLimit */
         xr_bandwidth,         /* QosXrBandwidth */
@@ -417,20 +446,21 @@ struct QosStatement {
         queue_list,     /* QosQueueList, `match` */
         rate_limit_acl, /* QosRateLimitAcl, `name` a mask or MAC address */
         /* interface statements of the interface `scope` (dropped when it has no record) */
-        intf_issue,          /* a problem only */
-        intf_service_policy, /* QosServicePolicy, `name` */
-        intf_max_reserved,   /* QosMaxReserved */
-        intf_hold_queue,     /* QosHoldQueue */
-        intf_queue_list,     /* QosIntfQueueList */
-        intf_rate_limit,     /* QosRateLimit, `actions` */
-        intf_traffic_shape,  /* QosTrafficShape: `name` and `shaper` of a shaper; `text`
+        intf_issue,             /* a problem only */
+        intf_service_policy,    /* QosServicePolicy, `name` */
+        intf_no_service_policy, /* "no service-policy input|output NAME": QosServicePolicy, `name` */
+        intf_max_reserved,      /* QosMaxReserved */
+        intf_hold_queue,        /* QosHoldQueue */
+        intf_queue_list,        /* QosIntfQueueList */
+        intf_rate_limit,        /* QosRateLimit, `actions` */
+        intf_traffic_shape,     /* QosTrafficShape: `name` and `shaper` of a shaper; `text`
                                 reported with "form not read" when no shaper precedes an
                                 adaptation */
-        intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
-        intf_dwfq,           /* class-based: QosDwfq; problem (after the profile) */
-        intf_dwfq_limit,     /* QosDwfqLimit */
-        intf_no_fair_queue,  /* "no fair-queue": no fair queueing (FIFO) */
-        intf_fair_queue,     /* flow-based: QosFlowFairQueue */
+        intf_random_detect,     /* `red`; problem (after the interface's WRED profile exists) */
+        intf_dwfq,              /* class-based: QosDwfq; problem (after the profile) */
+        intf_dwfq_limit,        /* QosDwfqLimit */
+        intf_no_fair_queue,     /* "no fair-queue": no fair queueing (FIFO) */
+        intf_fair_queue,        /* flow-based: QosFlowFairQueue */
         /* JunOS */
         jn_policer,      /* "firewall [family F] policer `name` ...": QosJnPolicer; problem
                             (after the policer and its rule exist) */

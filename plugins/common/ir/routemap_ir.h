@@ -23,7 +23,8 @@ struct RouteMapMatch {
         none,             /* a form the records do not hold */
         next_hop,         /* "ip next-hop [prefix-list] NAME..." */
         destination,      /* "ip address [prefix-list] NAME..." */
-        community,        /* `text` the lists ("exact-match" has no place: reported beside them) */
+        community,        /* `text` the lists ("exact-match" has no place: reported beside them); a
+                           * JunOS policy's communities in `names`, one each, a name may hold blanks */
         as_path,          /* `names` the AS-path lists */
         interface,        /* `names` */
         metric,           /* `value` */
@@ -96,6 +97,7 @@ struct RouteMapSet {
     int32_t community = 0;
     double reals[5] = {0, 0, 0, 0, 0};
     std::string text;
+    int32_t line = 0; /* the statement's line; 0 for an action no line of its own states */
 };
 
 /* One clause of an IOS route map ("route-map NAME [permit|deny] [SEQ]") with its "match" and
@@ -167,6 +169,16 @@ inline constexpr char kRouteMapValueAboveInt32[] = "value above 2147483647 not r
  * `none`) beside the reason for the rest. */
 const char *route_map_match_read(text::Words words, RouteMapMatch &out);
 const char *route_map_set_read(text::Words words, RouteMapSet &out);
+
+/* A match read into the clause. A clause holds one match of each kind, whose values are the
+ * route's choices: a later statement of a kind the clause matches on ("match ip address 20"
+ * after "match ip address 10", in the same block or one that names the clause again) adds its
+ * values to that match (a value match such as a metric or a length takes the later value). */
+void route_map_match_join(RouteMapClause &clause, RouteMapMatch m);
+/* "no match ...": the values of `named` leave the clause's match of its kind, and a match left
+ * with none leaves the clause; without `values`, the match of that kind leaves whole. Whether the
+ * clause had what it names. */
+bool route_map_match_remove(RouteMapClause &clause, const RouteMapMatch &named, bool values);
 
 namespace text {
 struct DispatchTable; /* config_text.h */

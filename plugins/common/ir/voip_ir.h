@@ -36,7 +36,8 @@ enum class VoiceOp : uint8_t {
     dp_called_number,  /* text */
     dp_prefix,         /* text */
     dp_application,    /* text */
-    dp_translation,    /* value = rule number (when the rule word is one) */
+    dp_translation,    /* value = rule number (when the rule word is one); text2 = its kind and direction
+                        * ("translation-profile incoming", "translate-outgoing called") */
     dp_jitter,         /* jitter buffer only (made when missing) */
     dp_jitter_max,     /* number */
     dp_jitter_nominal, /* number */
@@ -44,6 +45,11 @@ enum class VoiceOp : uint8_t {
     dp_jitter_mode,    /* text */
     dp_redirect,       /* redirection on */
     dp_media_flow,     /* number: 1 flow-around, 2 flow-through */
+    /* "no SETTING ..." under a dial peer: text = the setting's keywords ("destination-pattern",
+     * "session target", "voice-class", "translation-profile", "playout-delay"...), text2 = the
+     * word that says which of its kind (the voice class type, the translation's direction, the
+     * playout-delay part; may be empty) */
+    dp_clear,
     /* "voice-port NAME": text = name, text2 = "analog" or "digital" */
     voice_port,
     vp_status, /* number: 0 shutdown, 1 no shutdown */
@@ -55,10 +61,13 @@ enum class VoiceOp : uint8_t {
     gw_accounting_list, /* "method LIST": text = list */
     /* "voice class codec|h323 N": number, text = "codec" or "h323" */
     voice_class,
+    /* "no voice class codec|h323 N": the class an earlier statement made, removed */
+    voice_class_removal,
     vc_codec,         /* text = codec, number = preference, number2 = payload bytes (0 not given) */
     vc_setup_timeout, /* number */
     vc_call_start,    /* text */
     vc_media_flow,    /* number: 1 flow-around, 2 flow-through */
+    vc_codec_removal, /* "no codec preference N": number = preference */
     /* "ccm-manager ...": number 0 other, 1 mgcp, 2 fallback-mgcp, 3 redundant hosts (texts),
      * 4 switchback (text = mode, text2 = value) */
     ccm_manager,
@@ -98,21 +107,23 @@ enum class VoiceOp : uint8_t {
     /* "gatekeeper" */
     gatekeeper,
     /* lines under it; every one but a `quiet` one makes the device a voice device */
-    gk_line,           /* nothing to store (or not readable) */
-    gk_element,        /* text = name, address, value = port */
-    gk_zone,           /* detail: VoiceGkZone */
-    gk_cluster,        /* detail: VoiceGkCluster */
-    gk_zone_prefix,    /* detail: VoiceGkZonePrefix */
-    gk_tech_prefix,    /* detail: VoiceGkTechPrefix */
-    gk_static_alias,   /* detail: VoiceGkStaticAlias */
-    gk_endpoint,       /* text = endpoint id, number = max calls */
-    gk_resource_low,   /* reject location requests when resources are low */
-    gk_bandwidth,      /* number = type, number2 = kbps, text = zone (may be empty) */
-    gk_password_group, /* detail: VoiceGkPasswordGroup */
-    gk_zone_group,     /* text = zone, text2 = password group */
-    gk_security,       /* detail-less: number = what (see VoiceGkSecurity), text = value */
-    gk_load_balance,   /* detail: VoiceGkLoadBalance */
-    gk_status,         /* number: 0 shutdown, 1 no shutdown */
+    gk_line,                /* nothing to store (or not readable) */
+    gk_element,             /* text = name, address, value = port */
+    gk_zone,                /* detail: VoiceGkZone */
+    gk_cluster,             /* detail: VoiceGkCluster */
+    gk_zone_prefix,         /* detail: VoiceGkZonePrefix */
+    gk_tech_prefix,         /* detail: VoiceGkTechPrefix */
+    gk_static_alias,        /* detail: VoiceGkStaticAlias */
+    gk_endpoint,            /* text = endpoint id, number = max calls */
+    gk_resource_low,        /* reject location requests when resources are low */
+    gk_bandwidth,           /* number = type, number2 = kbps, text = zone (may be empty) */
+    gk_password_group,      /* detail: VoiceGkPasswordGroup */
+    gk_zone_group,          /* text = zone, text2 = password group */
+    gk_security,            /* detail-less: number = what (see VoiceGkSecurity), text = value */
+    gk_load_balance,        /* detail: VoiceGkLoadBalance */
+    gk_zone_removal,        /* "no zone local|remote NAME": text = name, number: 1 remote, 0 local */
+    gk_zone_prefix_removal, /* "no zone prefix GK PREFIX": text = gatekeeper, text2 = prefix */
+    gk_status,              /* number: 0 shutdown, 1 no shutdown */
 
     /* top-level "mgcp ..." statements; each makes the MGCP record and, unless `quiet`, a voice device */
     mgcp_line,            /* nothing to store (or not readable) */

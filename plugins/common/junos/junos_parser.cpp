@@ -63,7 +63,8 @@ class JunosParser {
 public:
     explicit JunosParser(DeviceConfig &cfg) : cfg_(cfg) {}
     void parse_braces(std::string_view text);
-    /* `whole`: the text is of the set form alone (a file of both forms holds blocks too). */
+    /* `whole`: the text is of the set form alone (a file of both forms holds blocks too, and its
+     * set statements are read in their place among the blocks' statements: pending_set_). */
     void parse_set(std::string_view text, bool whole);
     void finish();
 
@@ -222,6 +223,46 @@ private:
     void ip_mtus_derive();
     std::unordered_set<std::string> deactivated_;
     std::size_t deactivated_max_words_ = 0;
+    /* "delete PATH": what the device holds by PATH when the line is met goes (a statement of the
+     * path or below it, written on a line above, in either form); a statement written after it
+     * stands. Gathered before the statements are read, as deactivations are, and reported at
+     * the end when it removed nothing. */
+    struct Deletion {
+        std::string path;
+        int32_t line = 0;
+        bool removed = false;
+    };
+    std::vector<Deletion> deletions_;
+    std::unordered_map<std::string, std::vector<std::size_t>> deletion_by_path_;
+    std::size_t deletion_max_words_ = 0;
+    /* The set statements of a file of both forms, waiting for the blocks' statements above
+     * them: a statement written later (a configlet's "set" after the blocks) changes what the
+     * blocks set, as the device applies the lines in their order. */
+    struct PendingSet {
+        std::vector<std::string_view> path;
+        int32_t line = 0;
+    };
+    std::deque<PendingSet> pending_set_;
+    /* Reads the pending set statements written above `line` (all of them: INT32_MAX). */
+    void set_statements_before(int32_t line) {
+        while (!pending_set_.empty() && pending_set_.front().line < line) {
+            const PendingSet next = std::move(pending_set_.front());
+            pending_set_.pop_front();
+            statement(Path(next.path), next.line);
+        }
+    }
+    /* "activate PATH" lines and whether each ended a deactivation. */
+    std::vector<std::pair<int32_t, bool>> activations_;
+    /* Whether a deletion below the statement of `line` removes it (marking it and the deletion). */
+    bool deleted(Path path, int32_t line);
+    /* Whether deletions below the statement of `line` take members out of its bracketed list
+     * ("delete vlans V members A" of "members [ A B ]"): `kept` gets the statement without them
+     * (empty when none is left, the statement then removed). */
+    bool members_deleted(Path path, int32_t line, std::vector<std::string_view> &kept);
+    /* Gathers the deletions, deactivations and activations of the set form's lines. */
+    void set_commands_gather(std::string_view text);
+    /* The deletions and activations read or reported, once every statement is read. */
+    void set_commands_settle();
     /* The statement being read opens a block (its path names the statements inside it): no
      * report when no row takes it. */
     bool header_ = false;
@@ -1945,8 +1986,61 @@ void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
     }
 }
 
+bool JunosParser::deleted(Path path, int32_t line) {
+    std::string prefix;
+    Deletion *first = nullptr;
+    for (std::size_t i = 0; i < path.size() && i < deletion_max_words_; ++i) {
+        if (i) prefix.push_back(' ');
+        prefix.append(path[i]);
+        const auto it = deletion_by_path_.find(prefix);
+        if (it == deletion_by_path_.end()) continue;
+        for (const std::size_t d : it->second)
+            if (deletions_[d].line > line && (first == nullptr || deletions_[d].line < first->line)) first = &deletions_[d];
+    }
+    if (first == nullptr) return false;
+    first->removed = true;
+    ledger::nothing(line, CarriesNothing::removed);
+    return true;
+}
+
+bool JunosParser::members_deleted(Path path, int32_t line, std::vector<std::string_view> &kept) {
+    const auto open = std::find(path.begin(), path.end(), "[");
+    if (open == path.end()) return false;
+    const std::string prefix = text::join(path.first(static_cast<std::size_t>(open - path.begin())), 0);
+    bool any = false;
+    kept.assign(path.begin(), open + 1);
+    for (auto w = open + 1; w != path.end(); ++w) {
+        Deletion *first = nullptr;
+        if (*w != "]")
+            if (const auto it = deletion_by_path_.find(prefix + " " + std::string(*w)); it != deletion_by_path_.end())
+                for (const std::size_t d : it->second)
+                    if (deletions_[d].line > line && (first == nullptr || deletions_[d].line < first->line))
+                        first = &deletions_[d];
+        if (first == nullptr) {
+            kept.push_back(*w);
+            continue;
+        }
+        first->removed = true;
+        any = true;
+    }
+    /* every member gone: the statement goes with them */
+    if (any && kept.size() == static_cast<std::size_t>(open - path.begin()) + 2) {
+        ledger::nothing(line, CarriesNothing::removed);
+        kept.clear();
+    }
+    return any;
+}
+
 void JunosParser::statement(Path path, int32_t line) {
     if (path.empty()) return;
+    std::vector<std::string_view> kept; /* a bracketed list's members no deletion below takes out */
+    if (!deletions_.empty()) {
+        if (deleted(path, line)) return;
+        if (members_deleted(path, line, kept)) {
+            if (kept.empty()) return;
+            path = Path(kept);
+        }
+    }
     if (!deactivated_.empty()) {
         std::string prefix;
         for (std::size_t i = 0; i < path.size() && i < deactivated_max_words_; ++i) {
@@ -2209,7 +2303,7 @@ public:
              * ends at its line, and the rest of the block is read as usual. */
             if (!cur_.empty() && skip_depth_ == 0 && brackets_ == 0 && tok_.start_line() > cur_end_line_ &&
                 (quoted_ || (t_ != ";" && t_ != "{" && t_ != "]"))) {
-                add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+                add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
                 emit(drop_annotations());
             }
             if (cur_.empty()) {
@@ -2262,6 +2356,7 @@ private:
 
     void emit(bool skip) {
         if (!cur_.empty()) started(cur_line_);
+        if (!cur_.empty()) p_.set_statements_before(cur_line_);
         if (!skip && !cur_.empty()) {
             std::size_t base = path_.size();
             path_.insert(path_.end(), cur_.begin(), cur_.end());
@@ -2285,6 +2380,7 @@ private:
         bool skip = drop_annotations();
         if (cur_.empty()) add_issue(p_.cfg_, "{", "block without name", tok_.line());
         if (!cur_.empty()) started(cur_line_);
+        if (!cur_.empty()) p_.set_statements_before(cur_line_);
         if (!skip && !cur_.empty()) {
             path_.insert(path_.end(), cur_.begin(), cur_.end());
             p_.header_ = true;
@@ -2308,7 +2404,7 @@ private:
             return;
         }
         if (!cur_.empty()) {
-            add_issue(p_.cfg_, cur_[0], "statement without ';'", cur_line_);
+            add_issue(p_.cfg_, cur_[0], "no ';' ends the statement: read as ending at its line", cur_line_);
             emit(drop_annotations());
         }
         if (frames_.empty()) {
@@ -2347,7 +2443,10 @@ private:
     bool quoted_ = false;
 };
 
-void JunosParser::parse_braces(std::string_view text) { BraceReader(*this, text).run(); }
+void JunosParser::parse_braces(std::string_view text) {
+    BraceReader(*this, text).run();
+    set_statements_before(INT32_MAX);
+}
 
 void JunosParser::parse_set(std::string_view text, bool whole) {
     std::vector<std::string_view> words;
@@ -2358,17 +2457,9 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
         bool quoted = false;
         while (tok.next(t, quoted) && words.size() < 4096) words.push_back(t);
     };
-    /* Deactivations may follow the statements they name, so they are gathered first. */
-    text::LineReader pre(text);
-    text::Line line;
-    while (pre.next(line)) {
-        if (!line.body.starts_with("deactivate ")) continue;
-        split(line.body);
-        if (words.size() < 2) continue;
-        deactivated_.insert(text::join(words, 1));
-        deactivated_max_words_ = std::max(deactivated_max_words_, words.size() - 1);
-    }
+    set_commands_gather(text);
     text::LineReader reader(text);
+    text::Line line;
     while (reader.next(line)) {
         ++cfg_.lines;
         if (line.body.empty()) continue;
@@ -2382,17 +2473,16 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
             ledger::nothing(line.number, CarriesNothing::inactive);
             continue;
         }
+        if (words[0] == "delete" || words[0] == "activate") continue; /* gathered: settled once the statements are read */
         if (words[0] == "set") {
             if (words.size() < 2) {
                 add_issue(cfg_, "set", "statement without path", line.number);
                 continue;
             }
-            statement(Path(words).subspan(1), line.number);
+            if (whole) statement(Path(words).subspan(1), line.number);
+            else pending_set_.push_back(PendingSet{std::vector<std::string_view>(words.begin() + 1, words.end()), line.number});
         } else if (words[0] == "protect" || words[0] == "unprotect") {
             ledger::nothing(line.number, CarriesNothing::session_command); /* who may edit a hierarchy */
-        } else if (words[0] == "delete") {
-            add_issue(cfg_, text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
-                      "deletion not read: the statements it names are read as the file gives them", line.number);
         } else if (whole) {
             /* in a file of the set form alone, a line of no command the form knows */
             add_issue(cfg_, words[0], "not read: no set statement", line.number);
@@ -2400,7 +2490,84 @@ void JunosParser::parse_set(std::string_view text, bool whole) {
     }
 }
 
+/* Deactivations, deletions and activations may follow the statements they name, so they are
+ * gathered before any statement is read. A deactivation that a later "activate" of its path or a
+ * later deletion above it ends deactivates nothing. */
+void JunosParser::set_commands_gather(std::string_view text) {
+    struct Command {
+        std::string path;
+        int32_t line;
+    };
+    std::vector<Command> deactivations, activations;
+    std::vector<std::string_view> words;
+    text::LineReader pre(text);
+    text::Line line;
+    while (pre.next(line)) {
+        const bool deactivate = line.body.starts_with("deactivate "), activate = line.body.starts_with("activate "),
+                   remove = line.body.starts_with("delete ");
+        if (!deactivate && !activate && !remove) continue;
+        words.clear();
+        Tokenizer tok(line.body, unescaped_);
+        std::string_view t;
+        bool quoted = false;
+        while (tok.next(t, quoted) && words.size() < 4096) words.push_back(t);
+        if (words.size() < 2) continue;
+        std::string path = text::join(words, 1);
+        if (remove) {
+            deletion_by_path_[path].push_back(deletions_.size());
+            deletions_.push_back(Deletion{std::move(path), line.number, false});
+            deletion_max_words_ = std::max(deletion_max_words_, words.size() - 1);
+        } else {
+            (deactivate ? deactivations : activations).push_back(Command{std::move(path), line.number});
+        }
+    }
+    std::unordered_map<std::string_view, std::vector<std::size_t>> activation_by_path;
+    for (const Command &a : activations) {
+        activation_by_path[a.path].push_back(activations_.size());
+        activations_.emplace_back(a.line, false);
+    }
+    for (const Command &d : deactivations) {
+        bool ended = false;
+        if (const auto it = activation_by_path.find(d.path); it != activation_by_path.end())
+            for (const std::size_t k : it->second)
+                if (activations[k].line > d.line) ended = activations_[k].second = true;
+        /* a deletion of the path or of one above it */
+        for (std::size_t end = d.path.find(' '); !ended; end = d.path.find(' ', end + 1)) {
+            if (const auto it = deletion_by_path_.find(d.path.substr(0, end)); it != deletion_by_path_.end())
+                for (const std::size_t k : it->second) ended = ended || deletions_[k].line > d.line;
+            if (end == std::string::npos) break;
+        }
+        if (ended) continue;
+        deactivated_max_words_ = std::max<std::size_t>(
+            deactivated_max_words_, static_cast<std::size_t>(std::count(d.path.begin(), d.path.end(), ' ')) + 1);
+        deactivated_.insert(d.path);
+    }
+}
+
+void JunosParser::set_commands_settle() {
+    for (const Deletion &d : deletions_) {
+        const ledger::Statement reading(d.line);
+        if (d.removed) {
+            ledger::stored();
+            ++cfg_.statements;
+            continue;
+        }
+        std::vector<std::string_view> words;
+        text::split_words(d.path, words);
+        add_issue(cfg_, "delete " + text::join(Path(words).first(std::min<std::size_t>(words.size(), 3)), 0),
+                  "removes nothing: the configuration holds no statement by that path above it", d.line);
+    }
+    for (const auto &[line, ended] : activations_) {
+        const ledger::Statement reading(line);
+        if (ended) ledger::stored();
+        else
+            add_issue(cfg_, "activate", "not read: no statement by that path is deactivated above it, so it activates nothing",
+                      line);
+    }
+}
+
 void JunosParser::finish() {
+    set_commands_settle();
     if (cfg_.hostname.empty()) cfg_.hostname = group_hostname;
     /* a host name of the file's own names the device: the node group's applies to one node only */
     else if (node_hostname_line_ > 0) add_issue(cfg_, "groups " + node_hostname_group_, kNodeGroupNotRead, node_hostname_line_);

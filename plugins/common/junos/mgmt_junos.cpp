@@ -245,6 +245,7 @@ void snmp_clients(MgmtIr &ir) {
     };
     std::vector<std::string> order;
     std::unordered_map<std::string, Community> communities;
+    std::vector<std::pair<MgmtStatement *, const MgmtSnmp *>> undefined;
     for (MgmtStatement &st : ir.statements) {
         MgmtSnmp *v = std::get_if<MgmtSnmp>(&st.form);
         if (v == nullptr || v->kind != MgmtSnmpKind::community || (!v->client && v->client_list.empty())) continue;
@@ -257,14 +258,23 @@ void snmp_clients(MgmtIr &ir) {
         if (v->client_list.empty()) continue;
         auto list = lists.find(v->client_list);
         if (list == lists.end()) {
-            st.issues.push_back(MgmtIssue{"snmp community client-list-name " + v->client_list,
-                                          "not read: no client list of that name is defined; the community admits every client",
-                                          st.src != nullptr ? st.src->line : 0});
-            if (st.src != nullptr) ledger::reported(st.src->line);
+            undefined.emplace_back(&st, v);
             continue;
         }
         c.listed = true;
         std::copy_if(list->second.begin(), list->second.end(), std::back_inserter(c.entries), ipv4);
+    }
+    /* A client list no statement defines: what the community admits without it, once all its
+     * statements are known (its own clients may follow the name). */
+    for (const auto &[st, v] : undefined) {
+        const bool own = communities[v->name].listed;
+        st->issues.push_back(
+            MgmtIssue{"snmp community client-list-name " + v->client_list,
+                      own ? "not read: no client list of that name is defined; the community admits "
+                            "the clients its other statements name"
+                          : "not read: no client list of that name is defined; the community admits every client",
+                      st->src != nullptr ? st->src->line : 0});
+        if (st->src != nullptr) ledger::reported(st->src->line);
     }
     int32_t number = 0;
     for (const std::string &name : order) {

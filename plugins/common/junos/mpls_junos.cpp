@@ -157,6 +157,11 @@ Verdict junos_lsp_setting(MplsLsp &lsp, text::Words w) {
     const std::string_view what = word(w, 1);
     if (what.empty()) return {};
     if (iequals(what, "to") || iequals(what, "from")) {
+        /* an LSP between IPv6 addresses (an IPv6 egress, a tunnel of the IPv6 family) */
+        if (word(w, 2).find(':') != std::string_view::npos) {
+            if (iequals(what, "to")) lsp.ipv6 = true;
+            return "not read: IPv6 has no place in the model; the LSP to an IPv6 address is left out";
+        }
         std::optional<uint32_t> address;
         if (!read_address(word(w, 2), address)) return "bad LSP end address";
         store(iequals(what, "to") ? lsp.to : lsp.from, address);
@@ -575,6 +580,10 @@ Verdict junos_srlg(MplsConfig &mpls, text::Words p) {
 /* "path NAME", "path NAME A [strict|loose]" (words after "path") */
 Verdict junos_mpls_path(MplsConfig &mpls, text::Words w) {
     if (word(w, 0).empty()) return "path without a name";
+    if (w.size() > 1 && word(w, 1).find(':') != std::string_view::npos) {
+        named(mpls.paths, word(w, 0)).ipv6 = true;
+        return "not read: IPv6 has no place in the model; the path of IPv6 hops is left out";
+    }
     if (w.size() > 1 && !is_address(word(w, 1))) return "bad path address";
     MplsPath &path = named(mpls.paths, word(w, 0));
     if (w.size() == 1) {

@@ -274,6 +274,11 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
         return nullptr;
     } else if (what == "route-filter") {
         return route_filter(l, what, v);
+    } else if (what == "route-filter-list" && v.size() == 1) {
+        /* the list's entries as the term's route filters, once every list is read */
+        l.op = Op::route_filter;
+        l.route_filter_list.assign(v[0]);
+        return nullptr;
     } else if (what == "packet-length" && v.size() == 1) {
         /* "packet-length N" (equal to N) or "packet-length MIN-MAX" */
         const std::string_view value = v[0];
@@ -303,6 +308,12 @@ const char *policy_from(Line &l, std::string_view what, Words v) {
         const char *left_out = not_representable(l, what, v);
         l.words.append(": ").append(why);
         return left_out;
+    }
+    /* "from community [ A "c one" ]": each community by its own name, a quoted one with its blanks
+     * (the route carries any of them) */
+    if (l.match.kind == RouteMapMatch::Kind::community) {
+        l.match.text.clear();
+        l.match.names.assign(v.begin(), v.end());
     }
     /* "from protocol P": the protocol the route comes from, which an export policy redistributes
      * ("to protocol P" is the one it is sent to) */
@@ -1172,6 +1183,92 @@ void filter_dscp_settle(const std::unordered_map<std::string, int32_t> &aliases,
     }
 }
 
+/* One entry of a "policy-options route-filter-list NAME PREFIX TYPE [VALUE] [ACTION...]": the
+ * route filter as a term holds it ("PREFIX TYPE [VALUE]"), or why a term cannot take it. */
+struct RouteFilterListEntry {
+    std::string filter;
+    std::string problem; /* the words and reason that leave a term naming the list out */
+    bool ipv6 = false;   /* a filter of another family: it takes no IPv4 route */
+    int32_t line = 0;
+};
+
+/* The route-filter lists of the policy lines, by name, their entries in file order. */
+std::unordered_map<std::string, std::vector<RouteFilterListEntry>> route_filter_lists_of(const std::vector<KeptLine> &lines) {
+    std::unordered_map<std::string, std::vector<RouteFilterListEntry>> lists;
+    std::vector<std::string_view> w;
+    for (const KeptLine &kl : lines) {
+        text::kept_words(kl, w);
+        if (w.size() < 4 || w[0] != "policy-options" || w[1] != "route-filter-list") continue;
+        RouteFilterListEntry e;
+        e.line = kl.line;
+        const std::vector<std::string_view> v = values_of(w, 3);
+        if (v.empty()) continue; /* the list's block header */
+        if (v[0].find(':') != std::string_view::npos) {
+            e.ipv6 = true;
+        } else {
+            Line l;
+            const char *why = route_filter(l, "route-filter", v);
+            if (why == nullptr) e.filter = l.text;
+            else if (why == kConditionLeftOut)
+                e.problem = joined(v) + ": the route filter's own action has no place in the model";
+            else e.problem = joined(v) + ": " + why;
+        }
+        lists[std::string(w[2])].push_back(std::move(e));
+    }
+    return lists;
+}
+
+/* "from route-filter-list LIST": the term takes the list's entries as its own route filters, one
+ * line each (the longest-match check of the term's filters then sees them all). A list the file
+ * does not define (JunOS commits no policy naming one), an entry with an action of its own (taken
+ * in place of the term's, it has no place in the model) and a list of no IPv4 entry leave the term
+ * out; an IPv6 entry takes no IPv4 route and is passed over. */
+void route_filter_lists_settle(const std::vector<KeptLine> &lines, std::vector<JunosPolicyLine> &out) {
+    const bool named = std::any_of(out.begin(), out.end(), [](const JunosPolicyLine &l) { return !l.route_filter_list.empty(); });
+    if (!named) return;
+    const auto lists = route_filter_lists_of(lines);
+    std::vector<JunosPolicyLine> settled;
+    settled.reserve(out.size());
+    for (JunosPolicyLine &l : out) {
+        if (l.route_filter_list.empty() || l.left_out || l.reason != nullptr) {
+            settled.push_back(std::move(l));
+            continue;
+        }
+        const auto it = lists.find(l.route_filter_list);
+        const std::string words = "route-filter-list " + l.route_filter_list;
+        const auto leave_out = [&](const std::string &why) {
+            l.left_out = true;
+            l.reason = kConditionLeftOut;
+            l.words = words + ": " + why;
+            settled.push_back(std::move(l));
+        };
+        if (it == lists.end()) {
+            leave_out("the list is not defined in the file, and the device commits no policy naming it");
+            continue;
+        }
+        const auto bad = std::find_if(it->second.begin(), it->second.end(), [](const auto &e) { return !e.problem.empty(); });
+        if (bad != it->second.end()) {
+            leave_out(bad->problem);
+            continue;
+        }
+        std::vector<const RouteFilterListEntry *> ipv4;
+        for (const RouteFilterListEntry &e : it->second)
+            if (!e.ipv6) ipv4.push_back(&e);
+        if (ipv4.empty()) {
+            leave_out("the list holds no IPv4 route filter, so the term takes no IPv4 route");
+            continue;
+        }
+        for (const RouteFilterListEntry &e : it->second) ledger::read(e.line);
+        for (const RouteFilterListEntry *e : ipv4) {
+            JunosPolicyLine copy = l;
+            copy.text = e->filter;
+            copy.route_filter_list.clear();
+            settled.push_back(std::move(copy));
+        }
+    }
+    out = std::move(settled);
+}
+
 /* The names policy terms look up that the file does not define: a condition's community, AS
  * path, prefix list or policy ("from community|as-path|prefix-list|policy NAME",
  * "prefix-list-filter NAME ...") and an action's community ("then community add|set|delete
@@ -1218,10 +1315,7 @@ void policy_names_settle(const std::vector<KeptLine> &lines, std::vector<JunosPo
             names = {l.prefix_list};
         } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::community) {
             kind = communities;
-            std::vector<std::string_view> parts;
-            text::split_words(l.match.text, parts);
-            for (std::string_view n : parts) names.emplace_back(n);
-            names.insert(names.end(), l.match.names.begin(), l.match.names.end());
+            names = l.match.names;
         } else if (l.op == Op::match && l.match.kind == RouteMapMatch::Kind::as_path) {
             kind = as_paths;
             names = l.match.names;
@@ -1324,6 +1418,7 @@ std::vector<JunosPolicyLine> junos_policy_read(const std::vector<KeptLine> &line
         out.push_back(std::move(l));
     }
     policy_names_settle(lines, out);
+    route_filter_lists_settle(lines, out);
     prefix_lists_settle(lines, out);
     filter_dscp_settle(dscp_aliases, out);
     unplaced_actions_settle(out);

@@ -214,19 +214,30 @@ const char *inet_targeted_broadcast(Words w, Outcome &o) {
     return nullptr;
 }
 
-/* "filter input|output F": the interface's packet filter of that direction. A chain of filters
- * ("input-list", "output-list", whether or not the file defines each) and the filter groups have
- * no place: the model keeps one packet filter per direction, so the interface keeps none there. */
+/* "filter input|output F": the interface's packet filter of that direction. "filter
+ * input-list|output-list [ A B ]": the filters in order, the first term of any that ends a
+ * packet's evaluation deciding, the discard at the end of the list's last taking what none
+ * decides; the model keeps one filter per direction, so they are saved as the one filter "A+B"
+ * (made once the filters are read) holding A's terms and then B's. The filter groups have no
+ * place. */
 const char *inet_filter(Words w, Outcome &o) {
     const std::string_view dir = word(w, 1);
-    if (iequals(dir, "input-list"))
-        return o.refuse(1, "filter list not read (one filter per direction): the interface keeps no input filter");
-    if (iequals(dir, "output-list"))
-        return o.refuse(1, "filter list not read (one filter per direction): the interface keeps no output filter");
+    if (iequals(dir, "input-list") || iequals(dir, "output-list")) {
+        AccessGroup g;
+        g.outbound = iequals(dir, "output-list");
+        for (std::string_view name : text::list_items(w, 2)) g.chain.emplace_back(text::unquote(name));
+        if (g.chain.empty()) return "missing filter name";
+        for (const std::string &name : g.chain) g.filter.append(g.filter.empty() ? "" : "+").append(name);
+        g.list = true;
+        IntfProtocol e = entry(IntfProtoKind::access_group, std::move(g));
+        e.line = ledger::statement_line();
+        o.add(std::move(e));
+        return nullptr;
+    }
     if (!iequals(dir, "input") && !iequals(dir, "output")) return o.refuse(1);
     if (word(w, 2).empty()) return "missing filter name";
     if (w.size() > 3) return o.refuse(3);
-    IntfProtocol e = entry(IntfProtoKind::access_group, AccessGroup{std::string(word(w, 2)), iequals(dir, "output")});
+    IntfProtocol e = entry(IntfProtoKind::access_group, AccessGroup{std::string(word(w, 2)), iequals(dir, "output"), {}, false});
     e.line = ledger::statement_line(); /* a filter the file does not define is reported there */
     o.add(std::move(e));
     return nullptr;

@@ -195,7 +195,9 @@ private:
     Verdict alias(const Words &w, QosStatement &s) {
         if (w.size() < 5) return not_modelled(w);
         const QosCodePointKind kind = code_point_kind(w[2]);
-        if (kind == cp_other || w[4].find_first_not_of("01") != std::string_view::npos) return not_read("bad code point", 3);
+        /* the aliases of other kinds ("dscp-ipv6", "ieee-802.1ad") have no place in the model */
+        if (kind == cp_other) return not_read("not read: the model keeps no code-point aliases of that kind", 3);
+        if (w[4].find_first_not_of("01") != std::string_view::npos) return not_read("bad code point", 3);
         s.kind = K::jn_alias;
         s.detail = QosAlias{kind};
         s.name = std::string(w[3]);

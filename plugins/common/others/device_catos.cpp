@@ -5,10 +5,11 @@
  * location|contact", "set prompt", "set vlan N [name X] [ports]", "set port name|speed|duplex|
  * enable|disable", "set trunk" and "clear trunk", "set interface sc0|sl0|me1", "set ip route",
  * "set ip permit", "set snmp community|trap", "set logging server|buffer|console",
- * "set authentication|authorization|accounting". Every port becomes a switch port of the
- * configuration (an access port of its VLAN, or a trunk with its allowed VLANs and native VLAN).
- * A recognised statement whose values cannot be read, and the statements the model has no place
- * for (NTP, time zone, port channels), are logged as issues with their line. */
+ * "set authentication|authorization|accounting", "set localuser", "set password", "set enablepass",
+ * "set tacacs|radius server|key|timeout|..." with their "clear" forms. Every port becomes a switch
+ * port of the configuration (an access port of its VLAN, or a trunk with its allowed VLANs and
+ * native VLAN). A recognised statement whose values cannot be read, and the statements the model
+ * has no place for (NTP, time zone, port channels), are logged as issues with their line. */
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -122,10 +123,9 @@ public:
             statement(body);
             /* A statement is read where a value of it is kept (or reported where it cannot be
              * read); a "set" or "clear" statement that kept nothing is one the model has no place
-             * for (port channels, spanning tree, VTP, a DHCP request ...), but for the login
-             * password and local-user authentication, which have one that no reader fills. */
+             * for (port channels, spanning tree, VTP, a DHCP request ...). */
             if (ledger::unaccounted(line.number) && !words_.empty() && (iequals(words_[0], "set") || iequals(words_[0], "clear")))
-                issue(std::min<std::size_t>(words_.size(), 3), login_setting() ? text::kNotReadYet : text::kNotModelled);
+                issue(std::min<std::size_t>(words_.size(), 3), text::kNotModelled);
         }
         /* A file that opened with "begin" and lost its "end" was cut short. */
         cfg_.truncated = begun && !ended;
@@ -134,14 +134,6 @@ public:
     }
 
 private:
-    /* "set password ...", "set localuser authentication ...": the switch's login password and
-     * local-user authentication. */
-    bool login_setting() const {
-        return iequals(words_[0], "set") && words_.size() > 1 &&
-               (iequals(words_[1], "password") ||
-                (iequals(words_[1], "localuser") && words_.size() > 2 && iequals(words_[2], "authentication")));
-    }
-
     void issue(std::size_t keywords, std::string_view reason) {
         std::string head;
         for (std::size_t k = 0; k < words_.size() && k < keywords; ++k) {
@@ -239,10 +231,11 @@ private:
         if (words_.size() < 2) return;
         std::string_view what = words_[1];
         if (clear) {
-            if (iequals(what, "trunk")) {
-                ++cfg_.statements;
-                trunk(false);
-            }
+            ++cfg_.statements;
+            if (iequals(what, "trunk")) trunk(false);
+            else if (iequals(what, "localuser")) clear_localuser();
+            else if (iequals(what, "tacacs") || iequals(what, "radius")) clear_server();
+            else --cfg_.statements;
             return;
         }
         ++cfg_.statements;
@@ -259,6 +252,9 @@ private:
         else if (iequals(what, "authentication")) authentication();
         else if (iequals(what, "authorization")) authorization();
         else if (iequals(what, "accounting")) accounting();
+        else if (iequals(what, "localuser")) localuser();
+        else if (iequals(what, "password") || iequals(what, "enablepass")) password(body);
+        else if (iequals(what, "tacacs") || iequals(what, "radius")) server_setting(body);
         else if (iequals(what, "ntp") || iequals(what, "timezone") || iequals(what, "summertime"))
             issue(2, "NTP and clock settings not read");
         else --cfg_.statements;
@@ -737,6 +733,160 @@ private:
             a.method.assign(words_[k]);
         }
         store_back(cfg_.catos.aaa, std::move(a));
+    }
+
+    /* A password as a CatOS switch saves it: "$2$SALT$HASH" (or another "$N$" form), a hash the
+     * model has no place for (it would read as the password typed). */
+    static bool hashed(std::string_view p) {
+        return p.size() > 3 && p[0] == '$' && p.find('$', 1) != std::string_view::npos &&
+               all_digits(p.substr(1, p.find('$', 1) - 1));
+    }
+
+    /* "set localuser user NAME password P [privilege 0|15]", "set localuser authentication
+     * enable|disable". A user named again is replaced; a hashed password is reported, the user
+     * kept without it. */
+    void localuser() {
+        CatosConfig &c = cfg_.catos;
+        if (kw(words_, 2, "authentication")) {
+            if (kw(words_, 3, "enable")) store(c.local_user_auth, 1);
+            else if (kw(words_, 3, "disable")) store(c.local_user_auth, 0);
+            else return void(issue(3, "missing enable or disable"));
+            if (words_.size() > 4) issue(4, "options not read");
+            return;
+        }
+        if (!kw(words_, 2, "user")) return;
+        if (words_.size() < 4) return void(issue(3, "missing user name"));
+        CatosUser u;
+        u.name.assign(words_[3]);
+        bool hash = false;
+        for (std::size_t k = 4; k < words_.size(); k += 2) {
+            int64_t level = 0;
+            if (k + 1 >= words_.size()) return void(issue(3, "missing value"));
+            if (kw(words_, k, "password")) {
+                hash = hashed(words_[k + 1]);
+                if (!hash) u.password.assign(text::unquote(words_[k + 1]));
+            } else if (kw(words_, k, "privilege")) {
+                if (!text::parse_int(words_[k + 1], 0, 15, level)) return void(issue(3, "bad privilege level"));
+                u.privilege = static_cast<int32_t>(level);
+            } else {
+                return void(issue(3, "options not read"));
+            }
+        }
+        if (hash)
+            text::add_issue(cfg_, "set localuser user " + u.name + " password",
+                            "not read: a hashed password has no place in the model; the user is kept without it", line_);
+        const auto at = std::find_if(c.users.begin(), c.users.end(), [&](const CatosUser &k) { return k.name == u.name; });
+        if (at != c.users.end()) *at = std::move(u);
+        else c.users.push_back(std::move(u));
+        ledger::stored();
+    }
+
+    /* "clear localuser NAME": the user an earlier statement made, removed. */
+    void clear_localuser() {
+        if (words_.size() < 3) return void(issue(2, "missing user name"));
+        std::vector<CatosUser> &users = cfg_.catos.users;
+        const auto at = std::find_if(users.begin(), users.end(), [&](const CatosUser &u) { return u.name == words_[2]; });
+        if (at == users.end()) return void(issue(3, "removes nothing: the switch has no such local user"));
+        users.erase(at);
+        ledger::stored();
+    }
+
+    /* "set password P" (the login password) and "set enablepass P": kept when given in the clear;
+     * a switch saves both hashed ("$2$..."), which the model has no place for. The switch asks
+     * for the password when the statement gives none. */
+    void password(std::string_view body) {
+        const bool login = kw(words_, 1, "password");
+        const std::string value(text::unquote(text::rest_from(body, words_, 2)));
+        if (value.empty()) return void(issue(2, "not read: the statement gives no password (the switch asks for it)"));
+        if (hashed(value))
+            return void(issue(2, login ? "not read: the login password is saved hashed, and the model has no place for a hash"
+                                       : "not read: the enable password is saved hashed, and the model has no place for a hash"));
+        store(login ? cfg_.catos.login_password : cfg_.catos.enable_password, value);
+    }
+
+    /* The servers of "set|clear tacacs|radius ...". */
+    CatosServers &servers() { return iequals(words_[1], "radius") ? cfg_.catos.radius : cfg_.catos.tacacs; }
+
+    /* "set tacacs server A [primary]", "set radius server A [auth-port N] [acct-port N]
+     * [primary]": a server (the primary one tried first); "set tacacs|radius key K", "...
+     * timeout N", "set radius retransmit|deadtime N", "set tacacs directedrequest
+     * enable|disable". The other settings ("attempts") have no place. */
+    void server_setting(std::string_view body) {
+        CatosServers &srv = servers();
+        const bool radius = &srv == &cfg_.catos.radius;
+        int64_t n = 0;
+        if (kw(words_, 2, "server")) return server(srv, radius);
+        if (kw(words_, 2, "key")) {
+            const std::string key(text::unquote(text::rest_from(body, words_, 3)));
+            if (key.empty()) return void(issue(3, "missing key"));
+            srv.configured = true;
+            return void(store(srv.key, key));
+        }
+        int32_t *field = nullptr;
+        int64_t low = 1, high = 255;
+        if (kw(words_, 2, "timeout")) field = &srv.timeout;
+        else if (radius && kw(words_, 2, "retransmit")) field = &srv.retransmit, high = 100;
+        else if (radius && kw(words_, 2, "deadtime")) field = &srv.deadtime, low = 0, high = 1440;
+        if (field != nullptr) {
+            if (words_.size() < 4 || !text::parse_int(words_[3], low, high, n)) return void(issue(3, "bad value"));
+            srv.configured = true;
+            store(*field, static_cast<int32_t>(n));
+            if (words_.size() > 4) issue(4, "options not read");
+            return;
+        }
+        if (!radius && kw(words_, 2, "directedrequest")) {
+            if (!kw(words_, 3, "enable") && !kw(words_, 3, "disable")) return void(issue(3, "missing enable or disable"));
+            srv.configured = true;
+            store(srv.directed_request, kw(words_, 3, "enable") ? 1 : 0);
+        }
+    }
+
+    void server(CatosServers &srv, bool radius) {
+        uint32_t addr = 0;
+        if (words_.size() < 4 || !parse_ipv4(words_[3], addr)) return void(issue(3, "bad server address"));
+        CatosServer s;
+        s.address.assign(words_[3]);
+        bool primary = false;
+        for (std::size_t k = 4; k < words_.size(); ++k) {
+            int64_t port = 0;
+            const bool auth = kw(words_, k, "auth-port"), acct = kw(words_, k, "acct-port");
+            if (kw(words_, k, "primary")) {
+                primary = true;
+            } else if (radius && (auth || acct) && k + 1 < words_.size() && text::parse_int(words_[k + 1], 0, 65535, port)) {
+                (auth ? s.auth_port : s.acct_port) = static_cast<int32_t>(port);
+                ++k;
+            } else {
+                return void(issue(3, "options not read"));
+            }
+        }
+        /* a server named again is the same one, with the ports given now */
+        auto at =
+            std::find_if(srv.servers.begin(), srv.servers.end(), [&](const CatosServer &k) { return k.address == s.address; });
+        if (at != srv.servers.end()) *at = s;
+        else at = srv.servers.insert(srv.servers.end(), s);
+        if (primary) std::rotate(srv.servers.begin(), at, at + 1);
+        srv.configured = true;
+        ledger::stored();
+    }
+
+    /* "clear tacacs|radius server A|all", "clear tacacs|radius key". */
+    void clear_server() {
+        CatosServers &srv = servers();
+        if (kw(words_, 2, "key") && words_.size() == 3) {
+            if (!srv.key || srv.key->empty()) return void(issue(3, "removes nothing: the switch has no such key"));
+            return void(store(srv.key, std::string()));
+        }
+        if (!kw(words_, 2, "server") || words_.size() != 4) return;
+        if (kw(words_, 3, "all")) {
+            if (srv.servers.empty()) return void(issue(3, "removes nothing: the switch has no such server"));
+            srv.servers.clear();
+            return ledger::stored();
+        }
+        const auto at =
+            std::find_if(srv.servers.begin(), srv.servers.end(), [&](const CatosServer &k) { return k.address == words_[3]; });
+        if (at == srv.servers.end()) return void(issue(4, "removes nothing: the switch has no such server"));
+        srv.servers.erase(at);
+        ledger::stored();
     }
 
     /* The ports' switch statements, in the words the switch model reads. */

@@ -10,8 +10,11 @@
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_switch_mgmt.h"
+#include "mgmt/rtr_tacacs.h"
+#include "mgmt/rtr_uac.h"
 #include "prg.h"
 
 namespace rtrrec {
@@ -166,6 +169,61 @@ void aaa_apply(RtrT_Edm_Common *common, const CatosConfig &c) {
     }
 }
 
+/* The local users with their level and clear password, the login and enable passwords given in
+ * the clear, and whether local users are authenticated. */
+void uac_apply(RtrT_Edm_Common *common, const CatosConfig &c) {
+    for (const rtrcfg::CatosUser &user : c.users) {
+        RtrT_Edm_UAC_Username_Database_Entry *u =
+            Rtr_Edm_uac_username_database_entry_verify_add(common, kSwitch, user.name.c_str());
+        if (u == nullptr) return;
+        u->privilege_level = user.privilege;
+        if (!user.password.empty()) Rtr_Edm_uac_username_database_entry_password_set(u, user.password.c_str());
+    }
+    if (!c.login_password.empty()) Rtr_Edm_uac_cisco_switch_login_pwd_set(common, kSwitch, c.login_password.c_str());
+    if (c.local_user_auth >= 0) Rtr_Edm_Cisco_uac_localuser_auth_mode_set(common, kSwitch, c.local_user_auth);
+    if (!c.enable_password.empty())
+        if (RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common, kSwitch))
+            set_text(e->password, c.enable_password);
+}
+
+/* The TACACS+ servers in the order the switch tries them, with the shared key and timeout. A
+ * directed request the file does not set is left unwritten, and "enable" (the username alone
+ * sent to the server named) is the model's own setting. */
+void tacacs_apply(RtrT_Edm_Common *common, const rtrcfg::CatosServers &t) {
+    if (!t.configured) return;
+    RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common, kSwitch);
+    if (cfg == nullptr) return;
+    cfg->directed_request = t.directed_request == 0 ? 0 : 2;
+    if (t.key && !t.key->empty()) set_text(cfg->key, *t.key);
+    if (t.timeout > 0) cfg->timeout = t.timeout;
+    for (const rtrcfg::CatosServer &s : t.servers) {
+        RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_create_add(common, kSwitch);
+        if (h == nullptr) return;
+        set_text(h->name, s.address);
+    }
+}
+
+/* The RADIUS servers in the order the switch tries them (CatOS sends to ports 1812 and 1813
+ * unless told otherwise), with the shared key, timeout, retransmit count and deadtime; CatOS has
+ * no dead criteria. */
+void radius_apply(RtrT_Edm_Common *common, const rtrcfg::CatosServers &r) {
+    if (!r.configured) return;
+    RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common, kSwitch);
+    if (cfg == nullptr) return;
+    cfg->deadtime = r.deadtime;
+    cfg->dead_criteria_time = cfg->dead_criteria_tries = -1;
+    if (r.key && !r.key->empty()) set_text(cfg->key, *r.key);
+    if (r.timeout > 0) cfg->timeout = r.timeout;
+    if (r.retransmit >= 0) cfg->retransmit = r.retransmit;
+    for (const rtrcfg::CatosServer &s : r.servers) {
+        RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_create_add(common, kSwitch);
+        if (h == nullptr) return;
+        Rtr_Radius_Host_Information_Name_Set(h, s.address.c_str());
+        h->auth_port = s.auth_port >= 0 ? s.auth_port : 1812;
+        h->acct_port = s.acct_port >= 0 ? s.acct_port : 1813;
+    }
+}
+
 } // namespace
 
 void catos_apply(RtrT_Device *device, const DeviceConfig &config) noexcept {
@@ -183,6 +241,9 @@ void catos_apply(RtrT_Device *device, const DeviceConfig &config) noexcept {
         snmp_apply(common, c);
         logging_apply(common, c);
         aaa_apply(common, c);
+        uac_apply(common, c);
+        tacacs_apply(common, c.tacacs);
+        radius_apply(common, c.radius);
     } catch (...) {
         /* Out of memory: the records made so far stay with the device. */
     }

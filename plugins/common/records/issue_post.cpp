@@ -11,6 +11,7 @@
 #include "common/ir/config_ir.h"
 #include "common/text/config_text.h"
 #include "ets_msg.h"
+#include "import/rtr_summary.h"
 
 namespace rtrrec {
 
@@ -53,10 +54,35 @@ namespace {
  * reader does not take it, a "no" form finds nothing to remove), rather than of a malformed one:
  * its reason says so. */
 bool unread(const std::string &reason) {
-    for (const char *mark : {"not read", "no place", "not modelled", "does not know", "left out", "removes nothing"})
+    for (const char *mark : {"not read", "no place", "not modelled", "does not know", "left out", "removes nothing",
+                             "nothing to read", "not imported"})
         if (reason.find(mark) != std::string::npos) return true;
     return false;
 }
+
+/* A malformed statement read all the same, as the reason says ("read as ending at its line"). */
+bool read_all_the_same(const std::string &reason) { return reason.find("read as ") != std::string::npos; }
+
+/* What a report says of its statement, as the message window's title and the summary's word. */
+struct ReportKind {
+    const char *title;
+    const char *word;
+};
+ReportKind report_kind(const std::string &reason) {
+    if (read_all_the_same(reason)) return {"A malformed statement read", "malformed, read"};
+    if (unread(reason)) return {"A statement not read", "not read"};
+    return {"Skipped a malformed statement", "malformed, skipped"};
+}
+
+/* Keeps a report in the import summary under the file it names (the message window may show it
+ * or fold it into a count). */
+void summary_keep(const std::string &file, const char *word, const std::string &detail, const std::string &more) {
+    const std::string text = detail + " (" + word + ")" + (more.empty() ? "" : " " + more);
+    Rtr_Summary_Statement_Report_Add(file.c_str(), text.c_str());
+}
+
+/* The second line of the entry that counts the reports a file's entries leave out. */
+constexpr char kListedInSummary[] = "the import summary lists every one under \"Statements Reported\"";
 
 /* "A, B and C" */
 void list_append(std::string &out, std::size_t index, std::size_t size, const std::string &item) {
@@ -96,22 +122,39 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
     try {
         const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
         int32_t posted = 0;
+        std::size_t shown = 0, folded = 0;
         for (const rtrcfg::Issue &issue : config.issues) {
             const ReportPlace at = report_place(file_name, issue.line);
-            message_post("Device Configuration Import : " +
-                             std::string(unread(issue.reason) ? "A statement not read" : "Skipped a malformed statement") +
-                             " in file (" + text_cut(at.file, 900) + ")",
-                         "line " + std::to_string(at.line) + ": " + text_cut(issue.statement, 200) + ": " +
-                             text_cut(issue.reason, 200),
-                         repeats_text(issue, file_name, at));
+            const ReportKind kind = report_kind(issue.reason);
+            const std::string place = text_cut(at.file, 900);
+            const std::string detail =
+                "line " + std::to_string(at.line) + ": " + text_cut(issue.statement, 200) + ": " + text_cut(issue.reason, 200);
+            const std::string repeats = repeats_text(issue, file_name, at);
+            summary_keep(place, kind.word, detail, repeats);
+            if (shown >= rtrcfg::kMaxIssuesPosted) {
+                folded += static_cast<std::size_t>(std::max<int32_t>(issue.count, 1));
+                continue;
+            }
+            message_post("Device Configuration Import : " + std::string(kind.title) + " in file (" + place + ")", detail,
+                         repeats);
+            ++shown;
             ++posted;
         }
-        if (config.issues_dropped > 0) {
-            message_post("Device Configuration Import : Skipped " + std::to_string(config.issues_dropped) +
+        folded += static_cast<std::size_t>(config.issues_dropped);
+        if (folded > 0) {
+            message_post("Device Configuration Import : Skipped " + std::to_string(folded) +
                              " more statements, malformed or not read, in file (" + file + ")",
-                         "", "");
+                         config.issues_dropped > 0
+                             ? "the import summary lists all but the last " + std::to_string(config.issues_dropped) +
+                                   " (beyond the reports kept per file) under \"Statements Reported\""
+                             : std::string(kListedInSummary),
+                         "");
             ++posted;
         }
+        if (config.issues_dropped > 0)
+            Rtr_Summary_Statement_Report_Add(file.c_str(), (std::to_string(config.issues_dropped) +
+                                                            " more statements reported, beyond the reports kept for a file")
+                                                               .c_str());
         if (config.truncated) {
             message_post("Device Configuration Import : The file (" + file + ")",
                          "ends inside an open block; its last statements may be incomplete.", "");
@@ -143,20 +186,22 @@ int32_t post_not_taken(const DeviceConfig &config, const char *file_name) noexce
         int32_t posted = 0, more = 0;
         for (const rtrcfg::UnaccountedLine &u : config.not_taken) {
             if (config.ledger.accounted(u.line)) continue;
+            const ReportPlace at = report_place(file_name, u.line);
+            const std::string place = text_cut(at.file, 900);
+            const std::string detail =
+                "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": no reader takes this statement";
+            summary_keep(place, "not read", detail, "");
             if (posted >= kMaxNotTakenPosted) {
                 ++more;
                 continue;
             }
-            const ReportPlace at = report_place(file_name, u.line);
-            message_post("Device Configuration Import : A statement not read in file (" + text_cut(at.file, 900) + ")",
-                         "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": no reader takes this statement",
-                         "");
+            message_post("Device Configuration Import : A statement not read in file (" + place + ")", detail, "");
             ++posted;
         }
         if (more > 0) {
             message_post("Device Configuration Import : " + std::to_string(more) + " more statements not read in file (" + file +
                              ")",
-                         "", "");
+                         kListedInSummary, "");
             ++posted;
         }
         return posted;
@@ -179,16 +224,18 @@ int32_t post_unplaced(const std::vector<rtrcfg::UnplacedLine> &lines, const char
         const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
         int32_t posted = 0;
         for (const rtrcfg::UnplacedLine &u : lines) {
-            if (posted >= kMaxNotTakenPosted) break;
             const ReportPlace at = report_place(file_name, u.line);
-            message_post("Device Configuration Import : A statement read but not placed in file (" + text_cut(at.file, 900) + ")",
-                         "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": " + u.reason, "");
+            const std::string place = text_cut(at.file, 900);
+            const std::string detail = "line " + std::to_string(at.line) + ": " + text_cut(u.text, 200) + ": " + u.reason;
+            summary_keep(place, "read but not placed", detail, "");
+            if (posted >= kMaxNotTakenPosted) continue;
+            message_post("Device Configuration Import : A statement read but not placed in file (" + place + ")", detail, "");
             ++posted;
         }
         if (lines.size() > static_cast<std::size_t>(posted)) {
             message_post("Device Configuration Import : " + std::to_string(lines.size() - static_cast<std::size_t>(posted)) +
                              " more statements read but not placed in file (" + file + ")",
-                         "", "");
+                         kListedInSummary, "");
             ++posted;
         }
         return posted;

@@ -170,7 +170,17 @@ private:
         switch (l.op) {
         case Op::match: {
             const int32_t before = prg_list_size(t->match_lptr);
-            route_map_match_apply(desc_, t, l.match);
+            /* prefix lists whose names hold blanks ("P L"): a match each, since a match's row
+             * joins its names with blanks (either list takes the route) */
+            const bool blank = std::any_of(l.match.names.begin(), l.match.names.end(),
+                                           [](const std::string &n) { return n.find(' ') != std::string::npos; });
+            if (blank && l.match.kind == rtrcfg::RouteMapMatch::Kind::destination)
+                for (const std::string &name : l.match.names) {
+                    rtrcfg::RouteMapMatch one = l.match;
+                    one.names = {name};
+                    route_map_match_apply(desc_, t, one);
+                }
+            else route_map_match_apply(desc_, t, l.match);
             for (int32_t n = before; n < prg_list_size(t->match_lptr); ++n)
                 static_cast<RtrT_Policy_Match *>(prg_list_access(t->match_lptr, n))->direction = l.direction;
             break;
@@ -376,9 +386,10 @@ private:
  * decides them all or no later policy can accept one. A policy before it passes them all on
  * unchanged; one that decides them all (a term or the policy's own "then accept|reject" without
  * conditions) leaves none for the policies after it. A chain whose policies decide the protocol's
- * routes between them is no redistribution through one policy: left out, reported. A source the
- * model has no entry for (aggregate, local, access routes) and the process's own protocol are
- * passed over. */
+ * routes between them is no redistribution through one policy: left out, reported. The process's
+ * own protocol is passed over; a source the model has no entry for ("from protocol aggregate",
+ * "generate", "local", "access", "access-internal") that a term accepts is reported, since the
+ * device exports those routes and the model's redistribution cannot say so. */
 class ExportRedistribution {
 public:
     ExportRedistribution(RtrT_Router_Desc *desc, const DeviceConfig &config) : desc_(desc), config_(config), maps_(desc, config) {
@@ -409,6 +420,11 @@ public:
             if (l.match.kind == rtrcfg::RouteMapMatch::Kind::source_protocol && l.direction == 1) {
                 t->protocol = true;
                 t->sources.insert(t->sources.end(), l.sources.begin(), l.sources.end());
+                std::vector<std::string_view> protocols;
+                rtrcfg::text::split_words(l.match.text, protocols);
+                for (const std::string_view p : protocols)
+                    if (p == "aggregate" || p == "generate" || p == "local" || p == "access" || p == "access-internal")
+                        t->unheld.emplace_back(p);
             } else {
                 t->conditions = true;
             }
@@ -468,11 +484,29 @@ public:
             for (const char *name : rtr_list_of<const char>(rip->route_maps_out)) chains.front().emplace_back(name);
             if (const auto it = interface_exports.find(vrf); it != interface_exports.end())
                 for (const std::string &name : it->second) chains.push_back({name});
+            rip_export_chains(vrf, chains);
             into(issues, Rtr_RIP_Instance_Redistribution_Get(rip), chains, rtrcfg::RedistSource::rip, export_line("rip", vrf));
         }
     }
 
 private:
+    /* The export chains of the RIP groups and neighbours of the process of `vrf` ("group G export
+     * [ A B ]"), which no interface's send filter holds: each a chain of its own, evaluated as the
+     * protocol's is, where the group (or neighbour) has an interface. */
+    void rip_export_chains(const std::string &vrf, std::vector<std::vector<std::string>> &chains) const {
+        for (const rtrcfg::RoutingProcess &p : config_.processes) {
+            if (p.protocol != "rip" || p.vrf != vrf) continue;
+            for (const rtrcfg::ProcStatement &e : p.statements.list) {
+                if (e.kind != rtrcfg::ProcKind::rip_interface_policy || e.names.size() < 2) continue;
+                const rtrcfg::ProcRipScope &d = e.form<rtrcfg::ProcRipScope>();
+                const bool used = std::any_of(p.interfaces.begin(), p.interfaces.end(), [&](const rtrcfg::ProcessInterface &pi) {
+                    return pi.group == d.group && (d.neighbor.empty() || pi.name == d.neighbor);
+                });
+                if (d.outbound && used) chains.push_back(e.names);
+            }
+        }
+    }
+
     struct Term {
         std::string name; /* empty: the policy's own "from"/"then", evaluated after its named terms */
         bool left_out = false;
@@ -481,6 +515,7 @@ private:
         bool sets = false;       /* an action that changes the route */
         Op action = Op::none;    /* accept, reject, next term or next policy; none: the next term */
         std::vector<rtrcfg::RedistSource> sources;
+        std::vector<std::string> unheld; /* "from protocol" sources the redistribution has no entry for */
         bool takes(rtrcfg::RedistSource src) const {
             return !left_out && (!protocol || std::find(sources.begin(), sources.end(), src) != sources.end());
         }
@@ -558,12 +593,22 @@ private:
               rtrcfg::RedistSource own, int32_t line) {
         if (r == nullptr) return;
         std::vector<rtrcfg::RedistSource> done;
+        std::vector<std::string> unheld_done;
         for (const std::vector<std::string> &chain : chains)
             for (const std::string &policy : chain) {
                 const auto it = policies_.find(policy);
                 if (it == policies_.end()) continue;
                 for (const Term &t : it->second) {
                     if (t.left_out || t.action != Op::accept) continue;
+                    for (const std::string &p : t.unheld) {
+                        if (std::find(unheld_done.begin(), unheld_done.end(), p) != unheld_done.end()) continue;
+                        unheld_done.push_back(p);
+                        rtrcfg::text::add_issue(issues, "export",
+                                                p + " routes policy " + policy +
+                                                    " accepts left out: the model's redistribution has no place for them, so "
+                                                    "the process exports none of them here",
+                                                line);
+                    }
                     for (const rtrcfg::RedistSource src : t.protocol ? t.sources : running_) {
                         if (src == own || std::find(done.begin(), done.end(), src) != done.end()) continue;
                         done.push_back(src);

@@ -6,8 +6,10 @@
 #include "common/records/mgmt_build.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -87,6 +89,27 @@ RtrT_Edm_Line_Table_Entry *file_line(RtrT_Edm_Line_Table_Entry *entry) {
     return entry;
 }
 
+/* The member of a RADIUS group named so (its host name: an address or a server's name). */
+RtrT_Edm_Radius_Server_Information *radius_member(const RtrT_Edm_Radius_Group_Table *group, const std::string &name) {
+    return rtr_list_find<RtrT_Edm_Radius_Server_Information>(
+        group->server_list, [&](const RtrT_Edm_Radius_Server_Information *k) { return rtr_text_ci(k->host_name, name.c_str()); });
+}
+
+/* The address of a TACACS+ group's member. */
+const char *tacacs_member(const RtrT_Edm_TACACS_Group_Table *group, const std::string &address) {
+    return rtr_list_find<const char>(group->address_list, [&](const char *t) { return rtr_text_ci(t, address.c_str()); });
+}
+
+/* Removes the server group of that name from the configuration; false when it has none. */
+template <typename Group, typename Config, typename Destroy>
+bool remove_group(Config *cfg, const std::string &name, Destroy destroy) {
+    if (cfg == nullptr) return false;
+    const auto named = [&](const Group *g) { return rtr_text_ci(g->name, name.c_str()); };
+    if (rtr_list_find<Group>(cfg->group_list, named) == nullptr) return false;
+    rtr_list_remove_all<Group>(cfg->group_list, named, destroy);
+    return true;
+}
+
 /* The system whose statements are replayed: each has values of its own for what a file leaves out. */
 enum class MgmtOs : uint8_t { ios, ios_xr, nx_os, firewall, junos };
 
@@ -108,8 +131,10 @@ class MgmtBuilder {
 public:
     /* `type` picks the half of the management records the statements fill (a router-switch's
      * switch half, then its router half). */
-    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass, MgmtOs os)
-        : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues), os_(os) {}
+    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass, MgmtOs os,
+                const std::unordered_set<std::string> *acl_names)
+        : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues), os_(os),
+          acl_names_(acl_names) {}
     MgmtBuilder(const MgmtBuilder &) = delete;
     MgmtBuilder &operator=(const MgmtBuilder &) = delete;
     /* Templates that never joined the line table (the replay ended early) are released. */
@@ -148,28 +173,38 @@ private:
     void report(const MgmtStatement &st, const std::string &key, const char *reason) {
         if (first_pass_) rtrcfg::text::add_issue(issues_.add_to(), key, reason, st.src != nullptr ? st.src->line : 0);
     }
-    /* A "no" form that found nothing to remove, named by its words up to the one that names what
-     * it removes (`what`). */
-    void removes_nothing(const MgmtStatement &st, std::string_view what, const char *reason) {
-        if (st.src == nullptr) return;
+    /* The statement's words up to the one that names `what` (all of them when none does). */
+    static std::string key_through(const MgmtStatement &st, std::string_view what) {
+        if (st.src == nullptr) return std::string();
         std::vector<std::string_view> w;
         rtrcfg::text::split_words(st.src->text, w);
         std::size_t n = 1;
         while (n < w.size() && !rtrcfg::text::iequals(rtrcfg::text::unquote(w[n - 1]), what)) ++n;
-        report(st, leading_words(w, n), reason);
+        return leading_words(w, n);
     }
-    void line_child(const MgmtLine &v);
+    /* A "no" form that found nothing to remove, named by its words up to the one that names what
+     * it removes (`what`). */
+    void removes_nothing(const MgmtStatement &st, std::string_view what, const char *reason) {
+        if (st.src != nullptr) report(st, key_through(st, what), reason);
+    }
+    /* An access list a management statement names is one the file defines (a JunOS file's lists
+     * are the ones its communities' clients make, always defined). */
+    bool acl_defined(const std::string &name) const { return acl_names_ == nullptr || acl_names_->contains(name); }
+    void line_child(const MgmtStatement &st, const MgmtLine &v);
     void remote_access(const MgmtLine &v);
     void aaa_accounting(const MgmtAaa &v);
     void method_list(const MgmtAaa &v);
-    void snmp_remove(RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v);
+    void snmp_remove(const MgmtStatement &st, RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v);
     void dnis(const MgmtAaa &v);
     void preauth(const MgmtAaa &v);
     void interface_ppp(const MgmtAaa &v);
     void radius(const MgmtServer &v);
     void tacacs(const MgmtServer &v);
-    void server_group(const MgmtServer &v);
-    RtrT_Edm_Radius_Server_Information *group_server();
+    void server_group(const MgmtStatement &st, const MgmtServer &v);
+    void group_member_removed(const MgmtStatement &st, const MgmtServer &v);
+    RtrT_Edm_Radius_Group_Table *radius_group_named(const std::string &name);
+    RtrT_Edm_TACACS_Group_Table *tacacs_group_named(const std::string &name);
+    RtrT_Edm_Radius_Server_Information *group_server(RtrT_Edm_Radius_Group_Table *group);
     void firewall_host(const MgmtServer &v);
     void host_setting(const MgmtServer &v);
     void kerberos(const MgmtKerberos &v);
@@ -179,6 +214,8 @@ private:
     void finish_ios();
     void finish_lines();
     void finish_servers();
+    void finish_users();
+    int32_t group_level(const std::string &group, int32_t depth) const;
 
     void junos_level(const MgmtLogging &v, int32_t *level);
     void host_level_removed(RtrT_Edm_Logging *lg, const std::string &host);
@@ -229,6 +266,7 @@ private:
     RtrT_Edm_Line_Table_Entry *line_ = nullptr;        /* the line block being read */
     RtrT_Edm_Line_Table_Entry *junos_vty_ = nullptr;
     MgmtOs os_;
+    const std::unordered_set<std::string> *acl_names_; /* the access lists the file defines; null: not checked */
     /* IOS-XR line templates, made apart from the line table: each joins it at the end with the
      * lines of the VTY pools that take it; `src` is the template's line. */
     struct Template {
@@ -239,11 +277,25 @@ private:
     std::vector<Template> templates_;
     std::vector<const MgmtStatement *> pools_;      /* "vty-pool" statements, in file order */
     RtrT_Edm_AAA_Task_Group *task_group_ = nullptr; /* the task or user group being read */
+    /* the server host and server group whose block is being read (the settings under it are its) */
+    RtrT_Edm_Radius_Host_Information *radius_host_ = nullptr;
+    RtrT_Edm_TACACS_Host_Information *tacacs_host_ = nullptr;
+    RtrT_Edm_Radius_Group_Table *radius_group_ = nullptr;
+    RtrT_Edm_TACACS_Group_Table *tacacs_group_ = nullptr;
     RtrT_Edm_AAA_User_Group *user_group_ = nullptr;
     bool directed_request_set_ = false;          /* the file sets the TACACS+ directed request */
     bool radius_dead_set_ = false;               /* or the RADIUS deadtime or dead criteria */
     std::unordered_set<std::string> users_made_; /* the users of the username database, by name */
-    std::string des_key_;                        /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
+    /* The IOS-XR groups and NX-OS roles of each user, with the statement that names each; and
+     * the user groups each IOS-XR user group of the file inherits. */
+    struct UserGroup {
+        std::string name;
+        const MgmtStatement *st;
+    };
+    std::unordered_map<std::string, std::vector<UserGroup>> user_groups_;
+    std::unordered_set<std::string> roles_removed_; /* NX-OS users whose roles a "no" form took away */
+    std::unordered_map<std::string, std::vector<std::string>> group_inherits_;
+    std::string des_key_; /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
     int32_t des_key_line_ = 0;
     std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
     /* The syslog servers given a level of their own (NX-OS "logging server A 6", IOS-XR "severity",
@@ -259,6 +311,10 @@ void MgmtBuilder::run(const MgmtIr &ir) {
             line_ = nullptr;
             task_group_ = nullptr;
             user_group_ = nullptr;
+            radius_host_ = nullptr;
+            tacacs_host_ = nullptr;
+            radius_group_ = nullptr;
+            tacacs_group_ = nullptr;
         }
         /* Every problem a reader found reaches the message window, whatever the form. */
         post(st);
@@ -267,6 +323,7 @@ void MgmtBuilder::run(const MgmtIr &ir) {
     finish_ios();
     finish_lines();
     finish_servers();
+    finish_users();
 }
 
 /* What the file leaves out of the server settings: a TACACS+ directed request not stated stays
@@ -278,6 +335,75 @@ void MgmtBuilder::finish_servers() {
     RtrT_Edm_Radius_Configuration *r = Rtr_Edm_radius_config_access(common_, type_);
     if (r == nullptr || radius_dead_set_ || (os_ != MgmtOs::firewall && os_ != MgmtOs::junos)) return;
     r->deadtime = r->dead_criteria_time = r->dead_criteria_tries = -1;
+}
+
+/* The statement names the user's group (IOS-XR " group G"), not a role (NX-OS "role R"). */
+bool group_word(const MgmtStatement &st) {
+    std::vector<std::string_view> w;
+    if (st.src != nullptr) rtrcfg::text::split_words(st.src->text, w);
+    return std::none_of(w.begin(), w.end(), [](std::string_view k) { return rtrcfg::text::iequals(k, "role"); });
+}
+
+/* The level a built-in IOS-XR user group or NX-OS role gives its users, or that an IOS-XR user
+ * group of the file gives through the built-in groups it inherits: 15 for the groups and roles
+ * that may change the configuration (IOS-XR root-system, root-lr, netadmin, sysadmin and
+ * serviceadmin; NX-OS network-admin and vdc-admin), 1 for those that may look only (IOS-XR
+ * operator; NX-OS network-operator and vdc-operator), N for NX-OS "priv-N"; -1 when unknown (a
+ * role of the file's own, IOS-XR cisco-support, a group inheriting none of these). */
+int32_t MgmtBuilder::group_level(const std::string &group, int32_t depth) const {
+    static constexpr std::pair<std::string_view, int32_t> kXrGroups[] = {
+        {"root-system", 15}, {"root-lr", 15}, {"netadmin", 15}, {"sysadmin", 15}, {"serviceadmin", 15}, {"operator", 1}};
+    static constexpr std::pair<std::string_view, int32_t> kNxRoles[] = {
+        {"network-admin", 15}, {"vdc-admin", 15}, {"network-operator", 1}, {"vdc-operator", 1}};
+    using Levels = std::span<const std::pair<std::string_view, int32_t>>;
+    for (const auto &[name, level] : os_ == MgmtOs::nx_os ? Levels(kNxRoles) : Levels(kXrGroups))
+        if (rtrcfg::text::iequals(group, name)) return level;
+    if (int32_t n = 0; os_ == MgmtOs::nx_os && rtrcfg::text::istarts_with(group, "priv-") &&
+                       rtrcfg::text::number(std::string_view(group).substr(5), 0, 15, n))
+        return n;
+    int32_t level = -1;
+    if (const auto inherits = group_inherits_.find(group); inherits != group_inherits_.end() && depth < 16)
+        for (const std::string &parent : inherits->second) level = std::max(level, group_level(parent, depth + 1));
+    return level;
+}
+
+/* An IOS-XR or NX-OS user's level: the highest its groups or roles give. An NX-OS user given no
+ * role is a network operator (the device's default role), an IOS-XR user without a group may do
+ * nothing (0). A group whose level is unknown is reported: the user keeps the level of its other
+ * groups, or the lowest level when none gives one, never a full administrator's. */
+void MgmtBuilder::finish_users() {
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_);
+    if (sec == nullptr) return;
+    for (RtrT_Edm_UAC_Username_Database_Entry *u :
+         rtr_list_of<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database)) {
+        if (u == nullptr || u->username == nullptr) continue;
+        const auto found = user_groups_.find(u->username);
+        const std::vector<UserGroup> none;
+        const std::vector<UserGroup> &groups = found != user_groups_.end() ? found->second : none;
+        if (os_ != MgmtOs::ios_xr && os_ != MgmtOs::nx_os) {
+            /* a group or role in a file of another system gives its user no level */
+            for (const UserGroup &g : groups)
+                report(*g.st, "username " + std::string(u->username) + (group_word(*g.st) ? " group " : " role ") + g.name,
+                       os_ == MgmtOs::firewall
+                           ? "not read: the model has no place for a user's role or group in a firewall's file"
+                           : "not read: the model has no place for a user's role or group in a file read as IOS");
+            continue;
+        }
+        int32_t level = -1;
+        for (const UserGroup &g : groups) level = std::max(level, group_level(g.name, 0));
+        /* an NX-OS user given no role has the network operator's; one whose roles were all taken
+         * away has none */
+        if (groups.empty()) level = os_ == MgmtOs::nx_os && !roles_removed_.contains(u->username) ? 1 : 0;
+        for (const UserGroup &g : groups)
+            if (group_level(g.name, 0) < 0 && level < 15)
+                report(
+                    *g.st,
+                    group_word(*g.st) ? key_through(*g.st, g.name) : "username " + std::string(u->username) + " role " + g.name,
+                    level >= 0 ? "not read: the level this group or role gives is unknown; the user keeps the level its other "
+                                 "groups or roles give"
+                               : "not read: the level this group or role gives is unknown; the user is given the lowest level");
+        u->privilege_level = std::max(level, 0);
+    }
 }
 
 /* IOS-XR line templates join the line table with the lines of the VTY pools that take them: a
@@ -359,6 +485,15 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtSnmp &v) {
 void MgmtBuilder::apply(const MgmtStatement &, const MgmtTimestamps &v) {
     RtrT_Edm_Timestamps *ts = Rtr_Edm_timestamps_get(common_, type_);
     if (ts == nullptr) return;
+    if (v.off) {
+        /* those messages lose their stamp; the service is on while the others keep one */
+        if (RtrT_Edm_Timestamps_Message *m = v.debug ? ts->debug_messages : ts->log_messages) m->uptime = m->datetime = 0;
+        const auto stamped = [](const RtrT_Edm_Timestamps_Message *m) {
+            return m != nullptr && (m->uptime == 1 || m->datetime == 1);
+        };
+        ts->status = stamped(ts->log_messages) || stamped(ts->debug_messages) ? 1 : 0;
+        return;
+    }
     ts->status = 1;
     RtrT_Edm_Timestamps_Message *m =
         v.debug ? Rtr_Edm_debug_timestamps_get(common_, type_) : Rtr_Edm_log_timestamps_get(common_, type_);
@@ -429,11 +564,16 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
     case MgmtLogKind::junos_host:
         Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
         if (v.kind == MgmtLogKind::junos_host && v.facility) Rtr_Logging_Syslog_Facility_Set(lg, v.facility->c_str());
-        if (v.level && level != nullptr) {
-            if (level == &lg->syslog_level) {
-                if (host_levels_.empty()) level_before_hosts_ = *level;
-                host_levels_.emplace_back(v.text, *v.level);
-            }
+        if (v.level && level == &lg->syslog_level) {
+            /* the level a host is given again replaces its earlier one; the servers take the most
+             * verbose of their hosts' levels */
+            if (host_levels_.empty()) level_before_hosts_ = *level;
+            std::erase_if(host_levels_, [&](const auto &h) { return rtr_text_ci(h.first.c_str(), v.text.c_str()); });
+            host_levels_.emplace_back(v.text, *v.level);
+            if (std::find(seen_.begin(), seen_.end(), level) == seen_.end()) seen_.push_back(level);
+            *level = host_levels_.front().second;
+            for (const auto &h : host_levels_) *level = std::max(*level, h.second);
+        } else if (v.level && level != nullptr) {
             junos_level(v, level);
         }
         break;
@@ -496,6 +636,9 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
         }
         return;
     case MgmtLineKind::template_begin:
+        /* a template named again (a configlet's "line default") is the same one */
+        for (const Template &t : templates_)
+            if (t.name == v.text) return void(line_ = t.entry);
         if ((line_ = file_line(Rtr_Line_Table_Entry_Create())) == nullptr) return;
         line_->line_type = 0;
         line_->login_type = 1;
@@ -514,26 +657,44 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
         return;
     default:
         /* a line under "line" (the reader reports those of a block it does not read) */
-        if (line_ != nullptr) line_child(v);
+        if (line_ != nullptr) line_child(st, v);
         return;
     }
 }
 
-void MgmtBuilder::line_child(const MgmtLine &v) {
+/* A statement under "line": a line holds one login type, password, absolute timeout and method
+ * list of each kind, one access class per direction and one list of protocols per direction,
+ * so a statement given again (a block entered again) replaces the earlier one. */
+void MgmtBuilder::line_child(const MgmtStatement &st, const MgmtLine &v) {
     RtrT_Edm_Line_Table_Entry *e = line_;
     switch (v.kind) {
     case MgmtLineKind::login:
         e->login_type = v.login_type;
         break;
     case MgmtLineKind::login_method: {
+        const std::string type = v.words.empty() ? std::string() : v.words.front();
+        const auto same_kind = [&](const RtrT_Edm_AAA_Methods_Per_Line_Configuration *m) {
+            return m->functionality == v.number && rtr_text_ci_or_absent(m->type, type.empty() ? nullptr : type.c_str());
+        };
+        if (v.removes) {
+            if (rtr_list_find<RtrT_Edm_AAA_Methods_Per_Line_Configuration>(e->line_methods, same_kind) == nullptr)
+                return removes_nothing(st, type, "removes nothing: the line names no such method list");
+            rtr_list_remove_all<RtrT_Edm_AAA_Methods_Per_Line_Configuration>(e->line_methods, same_kind,
+                                                                             Rtr_AAA_Methods_Per_Line_Configuration_Destroy);
+            if (prg_list_size(e->line_methods) == 0) e->has_line_methods = 0;
+            break;
+        }
         if (e->line_methods == nullptr) e->line_methods = prg_list_create(); /* the list first: no entry left over */
         RtrT_Edm_AAA_Methods_Per_Line_Configuration *m =
-            e->line_methods != nullptr ? Rtr_AAA_Methods_Per_Line_Configuration_Create() : nullptr;
+            rtr_list_find<RtrT_Edm_AAA_Methods_Per_Line_Configuration>(e->line_methods, same_kind);
+        if (m == nullptr && e->line_methods != nullptr) {
+            if ((m = Rtr_AAA_Methods_Per_Line_Configuration_Create()) == nullptr) return;
+            prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
+        }
         if (m == nullptr) return;
         set_text(m->name, v.text);
-        if (!v.words.empty()) set_text(m->type, v.words.front());
+        if (!type.empty()) set_text(m->type, type);
         m->functionality = v.number;
-        prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
         e->has_line_methods = 1;
         break;
     }
@@ -543,7 +704,7 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
     case MgmtLineKind::transport_in:
     case MgmtLineKind::transport_out: {
         PrgT_List *&list = v.kind == MgmtLineKind::transport_in ? e->transport_in : e->transport_out;
-        if (v.removes && v.words.empty()) rtr_text_list_destroy(&list);
+        if (!v.removes || v.words.empty()) rtr_text_list_destroy(&list);
         for (const std::string &w : v.words) {
             if (v.removes) texts_remove(list, w);
             else push_text(list, w);
@@ -553,8 +714,18 @@ void MgmtBuilder::line_child(const MgmtLine &v) {
     case MgmtLineKind::access_class_in:
     case MgmtLineKind::access_class_out: {
         PrgT_List *&list = v.kind == MgmtLineKind::access_class_in ? e->access_class_in : e->access_class_out;
-        if (v.removes) texts_remove(list, v.text);
-        else push_text(list, v.text);
+        if (v.removes) {
+            if (rtr_list_find<const char>(list, [&](const char *t) { return rtr_text_ci(t, v.text.c_str()); }) == nullptr)
+                return removes_nothing(st, v.text, "removes nothing: the line has no such access class");
+            texts_remove(list, v.text);
+            break;
+        }
+        rtr_text_list_destroy(&list);
+        if (acl_defined(v.text)) push_text(list, v.text);
+        else
+            report(st, key_through(st, v.text),
+                   "not read: the access list is not defined in the file; the line is kept without an access class in that "
+                   "direction");
         break;
     }
     case MgmtLineKind::absolute_timeout:
@@ -582,7 +753,10 @@ void MgmtBuilder::remote_access(const MgmtLine &v) {
         line->range_last = 4;
         push_text(line->transport_in, v.ssh ? "ssh" : "telnet");
     }
-    push_text(line->access_class_in, v.text);
+    /* a network permitted again (a configlet's statement) is the same entry */
+    if (rtr_list_find<const char>(line->access_class_in, [&](const char *t) { return rtr_text_ci(t, v.text.c_str()); }) ==
+        nullptr)
+        push_text(line->access_class_in, v.text);
 }
 
 /* JunOS "system services": one virtual terminal line accepts every protocol named. */
@@ -660,12 +834,17 @@ void MgmtBuilder::group(const MgmtStatement &st, const MgmtAaa &v) {
     case MgmtAaaKind::default_task_group:
         set_text(g->default_task_group, v.name);
         return;
+    /* a group named again (its block entered again) is the same group */
     case MgmtAaaKind::task_group:
-        if ((task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
+        task_group_ = rtr_list_find<RtrT_Edm_AAA_Task_Group>(
+            g->task_group_list, [&](const RtrT_Edm_AAA_Task_Group *k) { return rtr_text_exact(k->name, v.name.c_str()); });
+        if (task_group_ == nullptr && (task_group_ = append_to(g->task_group_list, Rtr_Edm_AAA_Task_Group_Create())) != nullptr)
             set_text(task_group_->name, v.name);
         return;
     case MgmtAaaKind::user_group:
-        if ((user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
+        user_group_ = rtr_list_find<RtrT_Edm_AAA_User_Group>(
+            g->user_group_list, [&](const RtrT_Edm_AAA_User_Group *k) { return rtr_text_exact(k->name, v.name.c_str()); });
+        if (user_group_ == nullptr && (user_group_ = append_to(g->user_group_list, Rtr_Edm_AAA_User_Group_Create())) != nullptr)
             set_text(user_group_->name, v.name);
         return;
     default:
@@ -714,6 +893,7 @@ void MgmtBuilder::user_group_line(const MgmtStatement &st, const MgmtAaa &v) {
         set_text(ug->description, v.name);
     } else if (v.kind == MgmtAaaKind::group_inherit) {
         push_text(ug->inherit_list, v.name);
+        if (ug->name != nullptr) group_inherits_[ug->name].push_back(v.name);
     } else if (v.kind == MgmtAaaKind::group_task_group) {
         auto *pair = append_to(ug->pair_list,
                                static_cast<RtrT_Edm_AAA_User_Group_Pair *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_User_Group_Pair))));
@@ -722,7 +902,8 @@ void MgmtBuilder::user_group_line(const MgmtStatement &st, const MgmtAaa &v) {
         set_text(pair->first, "taskgroup");
         set_text(pair->second, v.name);
         if (first_pass_)
-            rtrcfg::text::add_issue(issues_.add_to(), "taskgroup " + v.name, "a user group's task group not shown",
+            rtrcfg::text::add_issue(issues_.add_to(), "taskgroup " + v.name,
+                                    "not read: the model has no place for a user group's task groups",
                                     st.src != nullptr ? st.src->line : 0);
     }
 }
@@ -754,8 +935,11 @@ void MgmtBuilder::method_list(const MgmtAaa &v) {
             set_text(ml->type, "login");
             ml->functionality = RTRC_AAA_AUTHENTICATION;
         }
+        /* "set system authentication-order M" given again adds M to the order, once */
         if (ml != nullptr)
-            for (const std::string &m : v.methods) push_text(ml->methods, m);
+            for (const std::string &m : v.methods)
+                if (rtr_list_find<const char>(ml->methods, [&](const char *t) { return rtr_text_ci(t, m.c_str()); }) == nullptr)
+                    push_text(ml->methods, m);
         return;
     }
     /* The lists are written with the general information: a file that gives lists without "aaa
@@ -829,13 +1013,24 @@ void MgmtBuilder::preauth(const MgmtAaa &v) {
 
 /* The interface's row of the AAA interface table, one method configuration per statement. */
 void MgmtBuilder::interface_ppp(const MgmtAaa &v) {
-    RtrT_Edm_AAA_Interface_Table_Entry *entry = Rtr_Edm_aaa_interface_table_entry_get(common_, type_);
-    if (entry == nullptr || entry->name == nullptr || v.interface != entry->name) {
-        entry = Rtr_Edm_aaa_intf_table_entry_create_add(common_, type_);
-        if (entry == nullptr) return;
+    /* An interface named again (a configlet's block) is the same row, and its statement of a kind
+     * (authentication, authorization, accounting) given again replaces the earlier one. */
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_);
+    if (sec == nullptr) return;
+    RtrT_Edm_AAA_Interface_Table_Entry *entry = rtr_list_find<RtrT_Edm_AAA_Interface_Table_Entry>(
+        sec->aaa_interface_table,
+        [&](const RtrT_Edm_AAA_Interface_Table_Entry *e) { return rtr_text_exact(e->name, v.interface.c_str()); });
+    if (entry == nullptr) {
+        if ((entry = Rtr_Edm_aaa_intf_table_entry_create_add(common_, type_)) == nullptr) return;
         set_text(entry->name, v.interface);
     }
-    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *m = Rtr_Edm_method_per_interface_create_add(common_, type_);
+    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *m = rtr_list_find<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(
+        entry->method_config_list,
+        [&](const RtrT_Edm_AAA_Methods_Per_Interface_Configuration *k) { return k->functionality == functionality(v.func); });
+    if (m != nullptr) rtr_text_list_destroy(&m->protocol_list);
+    else
+        m = append_to(entry->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create(),
+                      Rtr_AAA_Methods_Per_Interface_Configuration_Destroy);
     if (m == nullptr) return;
     set_text(m->name, v.name);
     m->functionality = functionality(v.func);
@@ -1000,14 +1195,39 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
     case MgmtSnmpKind::community:
         if (RtrT_Edm_Snmp_Server_Community *c =
                 Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, v.name.c_str(), 0)) {
+            /* An IOS-style statement defines the whole community, so one given again replaces
+             * what the earlier one set (read-only, no view, no list, unless it says so); JunOS
+             * statements each set one value of it. */
+            if (os_ != MgmtOs::junos) {
+                set_text_or_null(&c->view_name, "");
+                set_text_or_null(&c->acl, "");
+                c->privilege = 0;
+            }
             if (v.view_name) set_text(c->view_name, *v.view_name);
             if (v.privilege) c->privilege = *v.privilege;
-            if (v.acl) set_text(c->acl, *v.acl);
+            if (v.acl && acl_defined(*v.acl)) set_text(c->acl, *v.acl);
+            else if (v.acl)
+                report(st, "snmp-server community", /* the community itself is a secret */
+                       ("not read: access list " + *v.acl +
+                        " is not defined in the file; the community is kept without it, admitting every source")
+                           .c_str());
         }
         break;
     case MgmtSnmpKind::host: {
-        RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
-        if (h == nullptr) return;
+        /* An IOS-style host given again with the same community is the same receiver, its
+         * settings replaced; a JunOS trap group's target named again is the same one. */
+        RtrT_Edm_Snmp_Server_Host *h =
+            rtr_list_find<RtrT_Edm_Snmp_Server_Host>(srv->hosts, [&](const RtrT_Edm_Snmp_Server_Host *k) {
+                return rtr_text_ci(k->host_name, v.name.c_str()) &&
+                       rtr_text_exact(k->community_str, v.community ? v.community->c_str() : nullptr);
+            });
+        if (h != nullptr) {
+            h->informs = h->version = h->all_traps = 0;
+            h->udp_port = 162;
+            rtr_text_list_destroy(&h->traps);
+        } else if ((h = Rtr_Edm_snmp_server_host_create_add(common_, type_)) == nullptr) {
+            return;
+        }
         Rtr_Snmp_Server_Host_Name_Set(h, v.name.c_str());
         if (v.informs) h->informs = 1;
         if (v.version) h->version = *v.version;
@@ -1081,14 +1301,14 @@ void MgmtBuilder::snmp(const MgmtStatement &st) {
     case MgmtSnmpKind::client_list: /* its entries are the access lists of the communities naming it */
         break;
     case MgmtSnmpKind::removal:
-        snmp_remove(srv, v);
+        snmp_remove(st, srv, v);
         break;
     }
 }
 
 /* A "no snmp-server ..." statement: the value an earlier statement set goes (a community or
  * host, each entry of that name); a value no statement set stays unset. */
-void MgmtBuilder::snmp_remove(RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v) {
+void MgmtBuilder::snmp_remove(const MgmtStatement &st, RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v) {
     switch (v.removes) {
     case MgmtSnmpKind::location:
         set_text_or_null(&srv->location, "");
@@ -1123,11 +1343,15 @@ void MgmtBuilder::snmp_remove(RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v) {
         srv->enabled_traps = prg_list_create();
         break;
     case MgmtSnmpKind::community:
+        if (Rtr_Snmp_Server_Community_By_Name_Access(common_, type_, v.name.c_str()) == nullptr)
+            return removes_nothing(st, "community", "removes nothing: the device has no such community"); /* no secret shown */
         /* the lookup moves the community found to the tail, which the removal takes */
         while (Rtr_Snmp_Server_Community_By_Name_Access(common_, type_, v.name.c_str()) != nullptr)
             Rtr_Snmp_Server_Community_Curr_Remove_Destroy(common_, type_);
         break;
     case MgmtSnmpKind::host:
+        if (Rtr_Edm_snmp_server_host_by_addr_access(common_, type_, v.name.c_str()) == nullptr)
+            return removes_nothing(st, v.name, "removes nothing: the device has no such SNMP host");
         while (Rtr_Edm_snmp_server_host_by_addr_access(common_, type_, v.name.c_str()) != nullptr)
             Rtr_snmp_server_host_curr_remove_destroy(common_, type_);
         break;
@@ -1138,9 +1362,19 @@ void MgmtBuilder::snmp_remove(RtrT_Edm_Snmp_Server *srv, const MgmtSnmp &v) {
 
 /* The firewall's trap receiver (the host is made without the SNMP server statements' record). */
 void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
-    if (!v.make_host || snmp_server() == nullptr) return;
-    RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
-    if (h == nullptr) return;
+    RtrT_Edm_Snmp_Server *srv = v.make_host ? snmp_server() : nullptr;
+    if (srv == nullptr) return;
+    /* a host given again with the same community is the same receiver, its settings replaced */
+    RtrT_Edm_Snmp_Server_Host *h = rtr_list_find<RtrT_Edm_Snmp_Server_Host>(srv->hosts, [&](const RtrT_Edm_Snmp_Server_Host *k) {
+        return rtr_text_ci(k->host_name, v.name.c_str()) &&
+               rtr_text_exact(k->community_str, v.community ? v.community->c_str() : nullptr);
+    });
+    if (h != nullptr) {
+        h->version = 0;
+        h->udp_port = 162;
+    } else if ((h = Rtr_Edm_snmp_server_host_create_add(common_, type_)) == nullptr) {
+        return;
+    }
     Rtr_Snmp_Server_Host_Name_Set(h, v.name.c_str());
     if (v.community) Rtr_Snmp_Server_Host_Community_String_Set(h, v.community->c_str());
     if (v.version) h->version = *v.version;
@@ -1149,7 +1383,19 @@ void MgmtBuilder::firewall_snmp_host(const MgmtSnmp &v) {
 }
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
+    if (v.remove && !v.groups.empty()) {
+        /* NX-OS "no username U role R", IOS-XR " no group G": the role or group goes, the user
+         * stays */
+        auto user = user_groups_.find(v.name);
+        const auto named = [&](const UserGroup &g) { return rtr_text_ci(g.name.c_str(), v.groups.front().c_str()); };
+        if (user == user_groups_.end() || std::erase_if(user->second, named) == 0)
+            removes_nothing(st, v.groups.front(), "removes nothing: the user has no such group or role");
+        else roles_removed_.insert(v.name);
+        return;
+    }
     if (v.remove) {
+        user_groups_.erase(v.name);
+        roles_removed_.erase(v.name);
         if (users_made_.erase(v.name) == 0) removes_nothing(st, v.name, "removes nothing: the device has no such user");
         if (RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_))
             rtr_list_remove_all<RtrT_Edm_UAC_Username_Database_Entry>(
@@ -1162,11 +1408,17 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
         RtrT_Edm_UAC_Username_Database_Entry *u = Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, v.name.c_str());
         if (u == nullptr) return;
         /* A user the file gives no level has the device's: 1 on IOS, 2 on the firewalls. IOS-XR
-         * and NX-OS users have groups and roles, no level: theirs stays unset. */
+         * and NX-OS users have groups and roles, whose levels give theirs once the file is read
+         * (finish_users()). */
         if (users_made_.insert(v.name).second && !v.privilege) {
             if (os_ == MgmtOs::ios) u->privilege_level = 1;
             else if (os_ == MgmtOs::firewall) u->privilege_level = 2;
         }
+        std::vector<UserGroup> &groups = user_groups_[v.name];
+        for (const std::string &g : v.groups)
+            if (std::none_of(groups.begin(), groups.end(),
+                             [&](const UserGroup &k) { return rtr_text_ci(k.name.c_str(), g.c_str()); }))
+                groups.push_back(UserGroup{g, &st});
         if (v.privilege) u->privilege_level = *v.privilege;
         if (v.md5) u->encryption_md5 = *v.md5;
         if (v.secret) set_text(u->encryption_password, *v.secret);
@@ -1175,10 +1427,36 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtUser &v) {
     }
 }
 
-void MgmtBuilder::apply(const MgmtStatement &, const MgmtEnable &v) {
+/* The device keeps one enable secret and one enable password per level: a statement given again
+ * replaces the one of its level and kind, and its "no" form removes it. */
+void MgmtBuilder::apply(const MgmtStatement &st, const MgmtEnable &v) {
+    /* the records' enable type of an enable password, as the statement's */
+    constexpr int32_t kEnablePassword = 0;
+    const bool secret = v.type != kEnablePassword;
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(common_, type_);
+    const auto same = [&](const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e) {
+        return e->level == v.level && (e->enable_type != kEnablePassword) == secret;
+    };
+    if (v.remove) {
+        if (sec == nullptr ||
+            rtr_list_find<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(sec->uac_enable_password_secret, same) == nullptr)
+            return report(st, key_through(st, secret ? "secret" : "password"),
+                          secret ? "removes nothing: the device has no such enable secret"
+                                 : "removes nothing: the device has no such enable password");
+        rtr_list_remove_all<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(sec->uac_enable_password_secret, same,
+                                                                       Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
+        return;
+    }
     if (!v.make) return;
-    RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common_, type_);
-    if (e == nullptr) return;
+    RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e =
+        sec != nullptr ? rtr_list_find<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(sec->uac_enable_password_secret, same)
+                       : nullptr;
+    if (e != nullptr) {
+        set_text_or_null(&e->password, "");
+        set_text_or_null(&e->encrypted_password, "");
+    } else if ((e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common_, type_)) == nullptr) {
+        return;
+    }
     e->level = v.level;
     e->enable_type = v.type;
     e->encryption_type = v.encryption;
@@ -1229,9 +1507,11 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtServer &v) {
         break;
     case MgmtServerKind::group:
     case MgmtServerKind::group_member:
+    case MgmtServerKind::group_member_removal:
+    case MgmtServerKind::group_removal:
     case MgmtServerKind::group_deadtime:
     case MgmtServerKind::group_vrf:
-        server_group(v);
+        server_group(st, v);
         break;
     case MgmtServerKind::firewall_host:
         firewall_host(v);
@@ -1265,12 +1545,33 @@ void MgmtBuilder::radius(const MgmtServer &v) {
     }
     if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host && v.kind != MgmtServerKind::named_host) return;
     const std::string &id = v.kind == MgmtServerKind::named_host ? v.host : v.name;
-    RtrT_Edm_Radius_Host_Information *h =
-        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_radius_host_info_by_addr_access(cfg, id.c_str()) : nullptr;
-    if (h == nullptr) {
-        if ((h = Rtr_Edm_radius_host_info_create_add(common_, type_)) == nullptr) return;
-        Rtr_Radius_Host_Information_Name_Set(h, id.c_str());
+    /* The host an earlier statement made: a JunOS server listed again, a "radius server NAME"
+     * block entered again (the server it made, found by the address it gave), and a host given
+     * again with the same ports, whose IOS or NX-OS statement replaces the earlier one (an
+     * IOS-XR block entered again adds to it). */
+    const auto named = [&](const std::string &address) {
+        return rtr_list_find<RtrT_Edm_Radius_Host_Information>(
+            cfg->host_list, [&](const RtrT_Edm_Radius_Host_Information *k) { return rtr_text_ci(k->name, address.c_str()); });
+    };
+    RtrT_Edm_Radius_Host_Information *h = nullptr;
+    if (v.kind == MgmtServerKind::junos_host) {
+        h = named(id);
+    } else if (v.kind == MgmtServerKind::named_host) {
+        if (!v.replaces.empty()) h = named(v.replaces);
+    } else if ((h = rtr_list_find<RtrT_Edm_Radius_Host_Information>(cfg->host_list,
+                                                                    [&](const RtrT_Edm_Radius_Host_Information *k) {
+                                                                        return rtr_text_ci(k->name, id.c_str()) &&
+                                                                               k->auth_port == v.auth_port.value_or(1645) &&
+                                                                               k->acct_port == v.acct_port.value_or(1646);
+                                                                    })) != nullptr &&
+               os_ != MgmtOs::ios_xr) {
+        set_text_or_null(&h->key, "");
+        h->timeout = h->retransmit = -1;
+        h->non_standard = 0;
     }
+    if (h == nullptr && (h = Rtr_Edm_radius_host_info_create_add(common_, type_)) == nullptr) return;
+    radius_host_ = h;
+    Rtr_Radius_Host_Information_Name_Set(h, id.c_str());
     if (v.key) set_text(h->key, *v.key);
     if (v.auth_port) h->auth_port = *v.auth_port;
     if (v.acct_port) h->acct_port = *v.acct_port;
@@ -1294,50 +1595,77 @@ void MgmtBuilder::tacacs(const MgmtServer &v) {
     }
     if (v.kind != MgmtServerKind::host && v.kind != MgmtServerKind::junos_host && v.kind != MgmtServerKind::named_host) return;
     const std::string &id = v.kind == MgmtServerKind::named_host ? v.host : v.name;
-    RtrT_Edm_TACACS_Host_Information *h =
-        v.kind == MgmtServerKind::junos_host ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, id.c_str()) : nullptr;
-    if (h == nullptr) {
-        if ((h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) == nullptr) return;
-        set_text(h->name, id);
+    /* The host an earlier statement made: a JunOS server listed again, a "tacacs server NAME"
+     * block entered again (the server it made, found by the address it gave), and a host given
+     * again, whose IOS or NX-OS statement replaces the earlier one (an IOS-XR block entered again
+     * adds to it). */
+    const auto named = [&](const std::string &address) {
+        return rtr_list_find<RtrT_Edm_TACACS_Host_Information>(
+            cfg->host_list, [&](const RtrT_Edm_TACACS_Host_Information *k) { return rtr_text_exact(k->name, address.c_str()); });
+    };
+    RtrT_Edm_TACACS_Host_Information *h = nullptr;
+    if (v.kind == MgmtServerKind::junos_host) {
+        h = named(id);
+    } else if (v.kind == MgmtServerKind::named_host) {
+        if (!v.replaces.empty()) h = named(v.replaces);
+    } else if ((h = named(id)) != nullptr && os_ != MgmtOs::ios_xr) {
+        set_text_or_null(&h->key, "");
+        h->port = 49;
+        h->timeout = -1;
     }
+    if (h == nullptr && (h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) == nullptr) return;
+    tacacs_host_ = h;
+    set_text(h->name, id);
     if (v.key) set_text(h->key, *v.key);
     if (v.auth_port) h->port = *v.auth_port;
     if (v.timeout) h->timeout = *v.timeout;
 }
 
-/* A server group, its members, its deadtime and a RADIUS group's VRF (of the group made last). A
- * RADIUS member's timeout and retransmit count are written only when the file gives them (an
- * IOS-XR private server, or the named server a member names). */
-void MgmtBuilder::server_group(const MgmtServer &v) {
-    if (v.kind == MgmtServerKind::group_vrf) {
-        const RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
-        if (auto *g = cfg ? rtr_list_tail<RtrT_Edm_Radius_Group_Table>(cfg->group_list) : nullptr) set_text(g->vrf_name, v.name);
+/* A server group, its members, its deadtime and a RADIUS group's VRF (of the group whose block
+ * is read). A group named again (a configlet's "aaa group server tacacs+ G") is the same group,
+ * its members added to it once each; " no server" takes a member out, "no aaa group server"
+ * removes the group. A RADIUS member's timeout and retransmit count are written only when the
+ * file gives them (an IOS-XR private server, or the named server a member names). */
+void MgmtBuilder::server_group(const MgmtStatement &st, const MgmtServer &v) {
+    const bool radius = v.proto == MgmtProto::radius;
+    switch (v.kind) {
+    case MgmtServerKind::group_vrf:
+        if (radius_group_ != nullptr) set_text(radius_group_->vrf_name, v.name);
         return;
-    }
-    if (v.kind == MgmtServerKind::group_deadtime) {
-        if (v.proto == MgmtProto::radius) {
-            const RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
-            if (auto *g = cfg ? rtr_list_tail<RtrT_Edm_Radius_Group_Table>(cfg->group_list) : nullptr) g->deadtime = *v.deadtime;
-        } else {
-            const RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
-            if (auto *g = cfg ? rtr_list_tail<RtrT_Edm_TACACS_Group_Table>(cfg->group_list) : nullptr) g->deadtime = *v.deadtime;
+    case MgmtServerKind::group_deadtime:
+        if (radius && radius_group_ != nullptr) radius_group_->deadtime = *v.deadtime;
+        if (!radius && tacacs_group_ != nullptr) tacacs_group_->deadtime = *v.deadtime;
+        return;
+    case MgmtServerKind::group:
+        if (radius) {
+            if ((radius_group_ = radius_group_named(v.name)) == nullptr &&
+                (radius_group_ = Rtr_Edm_radius_group_table_create_add(common_, type_)) != nullptr)
+                set_text(radius_group_->name, v.name);
+        } else if ((tacacs_group_ = tacacs_group_named(v.name)) == nullptr &&
+                   (tacacs_group_ = Rtr_Edm_tacacs_group_table_create_add(common_, type_)) != nullptr) {
+            set_text(tacacs_group_->name, v.name);
         }
         return;
+    case MgmtServerKind::group_removal:
+        if (radius ? !remove_group<RtrT_Edm_Radius_Group_Table>(Rtr_Edm_radius_config_access(common_, type_), v.name,
+                                                                Rtr_Radius_Group_Table_Destroy)
+                   : !remove_group<RtrT_Edm_TACACS_Group_Table>(Rtr_Edm_tacacs_config_access(common_, type_), v.name,
+                                                                Rtr_TACACS_Group_Table_Destroy))
+            removes_nothing(st, v.name, "removes nothing: the device has no such server group");
+        return;
+    case MgmtServerKind::group_member_removal:
+        return group_member_removed(st, v);
+    default:
+        break;
     }
-    if (v.kind == MgmtServerKind::group) {
-        if (v.proto == MgmtProto::radius) {
-            if (RtrT_Edm_Radius_Group_Table *g = Rtr_Edm_radius_group_table_create_add(common_, type_)) set_text(g->name, v.name);
-        } else if (RtrT_Edm_TACACS_Group_Table *g = Rtr_Edm_tacacs_group_table_create_add(common_, type_)) {
-            set_text(g->name, v.name);
-        }
+    if (!radius) {
+        if (tacacs_group_ != nullptr && tacacs_member(tacacs_group_, v.name) == nullptr)
+            push_text(tacacs_group_->address_list, v.name);
         return;
     }
-    if (v.proto == MgmtProto::tacacs) {
-        Rtr_Edm_tacacs_group_table_address_insert(common_, type_, v.name.c_str());
-        return;
-    }
-    RtrT_Edm_Radius_Server_Information *srv = group_server();
-    if (srv == nullptr) return;
+    if (radius_group_ == nullptr) return;
+    RtrT_Edm_Radius_Server_Information *srv = radius_member(radius_group_, v.name);
+    if (srv == nullptr && (srv = group_server(radius_group_)) == nullptr) return;
     set_text(srv->host_name, v.name);
     if (v.has_address) srv->address = v.address;
     if (v.auth_port) srv->auth_port = *v.auth_port;
@@ -1346,40 +1674,79 @@ void MgmtBuilder::server_group(const MgmtServer &v) {
     if (v.retransmit) srv->retransmit = *v.retransmit;
 }
 
-/* A new server of the current RADIUS group, without the timeout and retransmit count a server
- * starts with (no file gave them). */
-RtrT_Edm_Radius_Server_Information *MgmtBuilder::group_server() {
-    RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_);
+/* " no server ..." under a group: the member leaves it. */
+void MgmtBuilder::group_member_removed(const MgmtStatement &st, const MgmtServer &v) {
+    bool removed = false;
+    if (v.proto == MgmtProto::radius && radius_group_ != nullptr) {
+        removed = radius_member(radius_group_, v.name) != nullptr;
+        rtr_list_remove_all<RtrT_Edm_Radius_Server_Information>(
+            radius_group_->server_list,
+            [&](const RtrT_Edm_Radius_Server_Information *k) { return rtr_text_ci(k->host_name, v.name.c_str()); },
+            Rtr_Radius_Server_Information_Destroy);
+    } else if (v.proto == MgmtProto::tacacs && tacacs_group_ != nullptr) {
+        removed = tacacs_member(tacacs_group_, v.name) != nullptr;
+        texts_remove(tacacs_group_->address_list, v.name);
+    }
+    if (!removed) removes_nothing(st, v.host.empty() ? v.name : v.host, "removes nothing: the group has no such server");
+}
+
+/* The group of that name, without reordering the groups (the order the device lists them in). */
+RtrT_Edm_Radius_Group_Table *MgmtBuilder::radius_group_named(const std::string &name) {
+    const RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
+    return cfg != nullptr
+               ? rtr_list_find<RtrT_Edm_Radius_Group_Table>(
+                     cfg->group_list, [&](const RtrT_Edm_Radius_Group_Table *g) { return rtr_text_exact(g->name, name.c_str()); })
+               : nullptr;
+}
+RtrT_Edm_TACACS_Group_Table *MgmtBuilder::tacacs_group_named(const std::string &name) {
+    const RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
+    return cfg != nullptr
+               ? rtr_list_find<RtrT_Edm_TACACS_Group_Table>(
+                     cfg->group_list, [&](const RtrT_Edm_TACACS_Group_Table *g) { return rtr_text_ci(g->name, name.c_str()); })
+               : nullptr;
+}
+
+/* A new server of `group`, without the timeout and retransmit count a server starts with (no
+ * file gave them). */
+RtrT_Edm_Radius_Server_Information *MgmtBuilder::group_server(RtrT_Edm_Radius_Group_Table *group) {
+    RtrT_Edm_Radius_Server_Information *srv =
+        append_to(group->server_list, Rtr_Radius_Server_Information_Create(), Rtr_Radius_Server_Information_Destroy);
     if (srv != nullptr) srv->timeout = srv->retransmit = -1;
     return srv;
 }
 
 /* A firewall's server is kept twice, as its RADIUS or TACACS+ host and as a member of its group
- * (when the group was made). */
+ * (when the group was made); a host named again (its block entered again) is the same one. */
 void MgmtBuilder::firewall_host(const MgmtServer &v) {
     if (v.proto == MgmtProto::radius) {
-        RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_create_add(common_, type_);
-        if (h == nullptr) return;
+        RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
+        if (cfg == nullptr) return;
+        RtrT_Edm_Radius_Host_Information *h = rtr_list_find<RtrT_Edm_Radius_Host_Information>(
+            cfg->host_list, [&](const RtrT_Edm_Radius_Host_Information *k) { return rtr_text_ci(k->name, v.name.c_str()); });
+        if (h == nullptr && (h = Rtr_Edm_radius_host_info_create_add(common_, type_)) == nullptr) return;
+        radius_host_ = h;
         Rtr_Radius_Host_Information_Name_Set(h, v.name.c_str());
         if (v.key) set_text(h->key, *v.key);
         if (v.timeout) h->timeout = *v.timeout;
-        RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
-        if (cfg != nullptr && Rtr_Edm_radius_group_table_by_name_access(cfg, v.group.c_str()) != nullptr) {
-            if (RtrT_Edm_Radius_Server_Information *srv = group_server()) {
-                set_text(srv->host_name, v.name);
-                srv->address = v.address;
-                if (v.timeout) srv->timeout = *v.timeout;
-            }
+        if (RtrT_Edm_Radius_Group_Table *g = radius_group_named(v.group)) {
+            RtrT_Edm_Radius_Server_Information *srv = radius_member(g, v.name);
+            if (srv == nullptr && (srv = group_server(g)) == nullptr) return;
+            set_text(srv->host_name, v.name);
+            srv->address = v.address;
+            if (v.timeout) srv->timeout = *v.timeout;
         }
     } else {
-        RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_create_add(common_, type_);
-        if (h == nullptr) return;
+        RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
+        if (cfg == nullptr) return;
+        RtrT_Edm_TACACS_Host_Information *h = rtr_list_find<RtrT_Edm_TACACS_Host_Information>(
+            cfg->host_list, [&](const RtrT_Edm_TACACS_Host_Information *k) { return rtr_text_exact(k->name, v.name.c_str()); });
+        if (h == nullptr && (h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) == nullptr) return;
+        tacacs_host_ = h;
         set_text(h->name, v.name);
         if (v.key) set_text(h->key, *v.key);
         if (v.timeout) h->timeout = *v.timeout;
-        RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
-        if (cfg != nullptr && Rtr_Edm_tacacs_group_table_by_name_access(cfg, v.group.c_str()) != nullptr)
-            Rtr_Edm_tacacs_group_table_address_insert(common_, type_, v.name.c_str());
+        if (RtrT_Edm_TACACS_Group_Table *g = tacacs_group_named(v.group); g != nullptr && tacacs_member(g, v.name) == nullptr)
+            push_text(g->address_list, v.name);
     }
 }
 
@@ -1387,7 +1754,7 @@ void MgmtBuilder::firewall_host(const MgmtServer &v) {
  * tacacs-server host A": of the host made last. */
 void MgmtBuilder::host_setting(const MgmtServer &v) {
     if (v.proto == MgmtProto::radius) {
-        RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_get(common_, type_);
+        RtrT_Edm_Radius_Host_Information *h = radius_host_;
         if (h == nullptr) return;
         if (v.kind == MgmtServerKind::host_key) set_text(h->key, v.key.value_or(std::string()));
         else if (v.kind == MgmtServerKind::host_timeout) h->timeout = v.number;
@@ -1395,30 +1762,48 @@ void MgmtBuilder::host_setting(const MgmtServer &v) {
         else if (v.kind == MgmtServerKind::host_auth_port) h->auth_port = v.number;
         else if (v.kind == MgmtServerKind::host_acct_port) h->acct_port = v.number;
     } else {
-        RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_get(common_, type_);
+        RtrT_Edm_TACACS_Host_Information *h = tacacs_host_;
         if (h == nullptr) return;
         if (v.kind == MgmtServerKind::host_key) set_text(h->key, v.key.value_or(std::string()));
         else if (v.kind == MgmtServerKind::host_timeout) h->timeout = v.number;
     }
 }
 
-void MgmtBuilder::apply(const MgmtStatement &, const MgmtDns &v) {
+void MgmtBuilder::apply(const MgmtStatement &st, const MgmtDns &v) {
     if (v.kind == MgmtDnsKind::begun) return;
-    if (v.kind == MgmtDnsKind::junos_name_server) {
-        if (RtrT_DNS *d = dns_record()) Rtr_DNS_Server_Create_Add(d, v.name.c_str());
-        return;
-    }
     RtrT_DNS *d = dns_record();
     if (d == nullptr) return;
+    /* the cell of a name server's address */
+    const auto server_named = [](const std::string &address) {
+        uint32_t value = 0;
+        rtrcfg::parse_ipv4(address, value);
+        return [value](const uint32_t *cell) { return *cell == value; };
+    };
     switch (v.kind) {
     case MgmtDnsKind::name_servers:
-        for (const std::string &a : v.words) Rtr_DNS_Server_Create_Add(d, a.c_str());
+    case MgmtDnsKind::junos_name_server:
+        /* a server named again is kept once */
+        for (const std::string &a : v.kind == MgmtDnsKind::name_servers ? v.words : std::vector<std::string>{v.name})
+            if (rtr_list_find<uint32_t>(d->name_server_lptr, server_named(a)) == nullptr) Rtr_DNS_Server_Create_Add(d, a.c_str());
+        break;
+    case MgmtDnsKind::name_server_removal:
+        if (v.words.empty()) {
+            if (prg_list_size(d->name_server_lptr) == 0)
+                removes_nothing(st, "name-server", "removes nothing: the device has no name server");
+            rtr_list_clear<uint32_t>(d->name_server_lptr, [](uint32_t *cell) { prg_mem_free(cell); });
+        }
+        for (const std::string &a : v.words) {
+            if (rtr_list_find<uint32_t>(d->name_server_lptr, server_named(a)) == nullptr)
+                removes_nothing(st, a, "removes nothing: the device has no such name server");
+            rtr_list_remove_all<uint32_t>(d->name_server_lptr, server_named(a), [](uint32_t *cell) { prg_mem_free(cell); });
+        }
         break;
     case MgmtDnsKind::domain:
-        Rtr_DNS_Domain_List_Entry_Add(d, v.name.c_str());
-        break;
     case MgmtDnsKind::domain_search:
-        for (const std::string &w : v.words) Rtr_DNS_Domain_List_Entry_Add(d, w.c_str());
+        /* a domain named again is kept once */
+        for (const std::string &w : v.kind == MgmtDnsKind::domain ? std::vector<std::string>{v.name} : v.words)
+            if (rtr_list_find<const char>(d->domain_lptr, [&](const char *t) { return rtr_text_ci(t, w.c_str()); }) == nullptr)
+                Rtr_DNS_Domain_List_Entry_Add(d, w.c_str());
         break;
     default:
         break;
@@ -1445,15 +1830,24 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
     case MgmtKerberosKind::local_realm:
         set_text(k->local_realm, v.realm);
         break;
+    /* a server, realm mapping or instance mapping given again is the same entry */
     case MgmtKerberosKind::server:
-        if (RtrT_Edm_Kerberos_Server_Information *srv = Rtr_Edm_kerberos_server_info_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Server_Information *srv = rtr_list_find<RtrT_Edm_Kerberos_Server_Information>(
+                k->server_list,
+                [&](const RtrT_Edm_Kerberos_Server_Information *e) {
+                    return rtr_text_exact(e->realm_name, v.realm.c_str()) && rtr_text_ci(e->host_identifier, v.host.c_str());
+                });
+            srv != nullptr || (srv = Rtr_Edm_kerberos_server_info_create_add(common_, type_)) != nullptr) {
             set_text(srv->realm_name, v.realm);
             set_text(srv->host_identifier, v.host);
             if (v.port) srv->port = *v.port;
         }
         break;
     case MgmtKerberosKind::realm:
-        if (RtrT_Edm_Kerberos_Host_Realm_Mapping *m = Rtr_Edm_kerberos_host_realm_map_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Host_Realm_Mapping *m = rtr_list_find<RtrT_Edm_Kerberos_Host_Realm_Mapping>(
+                k->host_realm_list,
+                [&](const RtrT_Edm_Kerberos_Host_Realm_Mapping *e) { return rtr_text_ci(e->host_name, v.host.c_str()); });
+            m != nullptr || (m = Rtr_Edm_kerberos_host_realm_map_create_add(common_, type_)) != nullptr) {
             set_text(m->host_name, v.host);
             set_text(m->realm_name, v.realm);
         }
@@ -1465,8 +1859,12 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
         k->auth_mandatory = 1;
         break;
     case MgmtKerberosKind::instance_map:
-        if (RtrT_Edm_Kerberos_Instance_Privilege_Mapping *m =
-                Rtr_Edm_kerberos_instance_privilege_mapping_create_add(common_, type_)) {
+        if (RtrT_Edm_Kerberos_Instance_Privilege_Mapping *m = rtr_list_find<RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(
+                k->instance_privilege_list,
+                [&](const RtrT_Edm_Kerberos_Instance_Privilege_Mapping *e) {
+                    return rtr_text_exact(e->instance, v.host.c_str());
+                });
+            m != nullptr || (m = Rtr_Edm_kerberos_instance_privilege_mapping_create_add(common_, type_)) != nullptr) {
             set_text(m->instance, v.host);
             m->privilege_level = v.number;
         }
@@ -1553,12 +1951,16 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
                           : config.ios_xr ? MgmtOs::ios_xr
                           : nx_os         ? MgmtOs::nx_os
                                           : MgmtOs::ios;
+        /* The access lists the file defines, which the communities and lines may name. */
+        std::unordered_set<std::string> acl_names;
+        for (const rtrcfg::AclListStatement &l : config.acl.lists) acl_names.insert(l.name);
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
             const bool first_pass = type == first;
             if (os == MgmtOs::ios_xr) Rtr_Edm_aaa_gen_info_get(common, type);
             IssueList second_pass;
-            MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass, os);
+            MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass, os,
+                                os == MgmtOs::junos ? nullptr : &acl_names);
             builder.run(ir);
             snmp_access_lists(common, type, ir);
         }

@@ -56,6 +56,7 @@ RtrT_Interface *interface_named(RtrT_Router_Desc *desc, const std::string &name)
 
 void named_paths(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
     for (const rtrcfg::MplsPath &p : mpls.paths) {
+        if (p.ipv6) continue; /* its hops were reported with their lines */
         RtrT_MPLS_Named_Path *path = Rtr_MPLS_Named_Path_Create();
         if (!path) continue;
         Rtr_MPLS_Named_Path_Path_Name_Set(path, p.name.c_str());
@@ -221,6 +222,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, LspVendor vendor) {
     const bool junos = vendor == LspVendor::juniper;
     for (const rtrcfg::MplsLsp &l : mpls.lsps) {
         if (!l.te_tunnel) continue; /* a GRE tunnel's destination, not an LSP */
+        if (l.ipv6) continue;       /* an IPv6 LSP, reported with its "to" line */
         RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
         if (!lsp) continue;
         Rtr_MPLS_LSP_Name_Set(lsp, l.name.c_str());

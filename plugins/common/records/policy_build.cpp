@@ -44,16 +44,17 @@ int32_t static_distance_default(Syntax syntax) {
 /* The discard next hop ("Null0", JunOS discard / reject). */
 constexpr const char *kDiscardInterface = "Null0";
 
-/* Key of a parsed route, so identical repeats give one record without a scan of the list. */
-std::string route_key(const rtrcfg::StaticRoute &r, int32_t distance) {
+/* Key of a parsed route by its destination and next hop: a route written again to the same next
+ * hop (a configlet's, or a later line of the file) is the same route, which takes the later
+ * line's distance and options, as the device keeps one. Found without a scan of the list. */
+std::string route_key(const rtrcfg::StaticRoute &r) {
     std::string key = r.vrf;
     key.push_back('\0');
     key.append(r.discard ? std::string_view(kDiscardInterface) : std::string_view(r.interface));
     key.push_back('\0');
     key.append(r.next_table);
     key.push_back('\0');
-    for (uint32_t v : {r.destination.value, r.destination.mask, r.next_hop, static_cast<uint32_t>(distance)})
-        key.append(std::to_string(v)).push_back(' ');
+    for (uint32_t v : {r.destination.value, r.destination.mask, r.next_hop}) key.append(std::to_string(v)).push_back(' ');
     return key;
 }
 
@@ -95,16 +96,26 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
 void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, IssueList &issues) {
     if (config.static_routes.empty() || desc->static_route_lptr == nullptr) return;
     const int32_t distance_default = static_distance_default(config.syntax);
+    const auto held = [](const rtrcfg::StaticRoute &r) {
+        return r.discard || r.next_hop != 0 || r.next_hop_given || !r.interface.empty() || !r.next_table.empty();
+    };
+    /* the last statement of each route, which the record takes, in the place of its first */
+    std::unordered_map<std::string, std::size_t> last;
+    last.reserve(config.static_routes.size());
+    for (std::size_t i = 0; i < config.static_routes.size(); ++i)
+        if (held(config.static_routes[i])) last[route_key(config.static_routes[i])] = i;
     std::unordered_set<std::string> seen;
-    seen.reserve(config.static_routes.size());
-    for (const rtrcfg::StaticRoute &r : config.static_routes) {
-        if (!r.discard && r.next_hop == 0 && !r.next_hop_given && r.interface.empty() && r.next_table.empty()) {
+    seen.reserve(last.size());
+    for (const rtrcfg::StaticRoute &written : config.static_routes) {
+        if (!held(written)) {
             /* a JunOS route with no next hop of a kind the model holds ("receive", "lsp-next-hop") */
-            rtrcfg::text::add_issue(issues.add_to(), "routing-options static route", "no next hop read", r.line);
+            rtrcfg::text::add_issue(issues.add_to(), "routing-options static route", "no next hop read", written.line);
             continue;
         }
+        std::string key = route_key(written);
+        const rtrcfg::StaticRoute &r = config.static_routes[last[key]];
+        if (!seen.insert(std::move(key)).second) continue;
         const int32_t distance = r.distance >= 0 ? r.distance : distance_default;
-        if (!seen.insert(route_key(r, distance)).second) continue;
         if (RtrT_Static_Route *route = route_make(r, distance))
             prg_list_insert(desc->static_route_lptr, route, PRGC_LISTPOS_TAIL);
     }
@@ -126,8 +137,9 @@ private:
 };
 
 /* Puts the entry in sequence order; an entry numbered past the last goes straight to the tail so
- * a list written in order builds in linear time. A number already taken keeps its first entry, as
- * the device does, and the new entry is destroyed. */
+ * a list written in order builds in linear time. The reader gives an IOS list no number twice
+ * (a later entry of a number replaces the earlier); of a number taken anyway the first entry
+ * stays and the new one is destroyed. */
 void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
     PrgT_List *entries = filter->entry_lptr;
     const int32_t n = prg_list_size(entries);

@@ -86,9 +86,16 @@ using rtrcfg::text::iequals;
 
 namespace {
 
+/* The report of a JunOS RIP group's or neighbour's export chain ("group G export [ A B ]"). */
+constexpr const char *kRipExportChain =
+    "a policy chain, which an interface's route filter has no place for: the interfaces keep no send filter of it, and "
+    "what the chain exports is saved as the process's redistribution";
+
 /* The record values for what a file leaves out: a sham link without a cost, an EIGRP active
  * time that is disabled, an IS-IS overload that lasts until BGP has converged. */
 constexpr int32_t kShamLinkNoCost = -1;
+/* The sub-family of an EIGRP instance of the IPv4 multicast family. */
+constexpr int32_t kEigrpSafiMulticast = 3;
 constexpr int32_t kActiveTimeDisabled = -1;
 constexpr double kOverloadUntilBgp = -2.0;
 /* The first of the two OSPF external metric types ("metric-type 1"). */
@@ -492,8 +499,9 @@ private:
     bool ospf_route_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
         switch (e.kind) {
         case ProcKind::redistribute:
-            if (config_.ios_xr || config_.nx_os) {
-                /* IOS-XR and NX-OS have no classful redistribution: every source gives its subnets. */
+            if (config_.ios_xr || config_.nx_os || config_.eos) {
+                /* IOS-XR, NX-OS and EOS-style systems have no classful redistribution: every source
+                 * gives its subnets. */
                 rtrcfg::Redistribute red = e.redistribute;
                 red.options.push_back(rtrcfg::RedistOption{});
                 red.options.back().kind = rtrcfg::RedistOptionKind::subnets;
@@ -940,6 +948,7 @@ private:
             instance->router_id_set = 1;
         }
         if (!proc.vrf.empty()) set_text_or_null(&instance->vrf_name, proc.vrf);
+        if (proc.multicast) instance->safi = kEigrpSafiMulticast;
         for (const ProcStatement &e : proc.statements.list) {
             eigrp_option(instance, e);
             unreadable(e);
@@ -1292,17 +1301,11 @@ private:
             instance->safi = 2;
         }
         prg_list_insert(desc_->rip_instance_lptr, instance, PRGC_LISTPOS_TAIL);
-        for (const rtrcfg::Network &net : proc.networks) {
-            if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value)) continue;
-            RtrT_RIP_Network *rec = Rtr_RIP_Network_Create();
-            if (rec == nullptr) continue;
-            rec->address = net.prefix.value;
-            rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
-            prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
-        }
+        rip_networks(instance, proc);
         /* IOS summarises at classful boundaries unless told "no auto-summary"; JunOS, ScreenOS
-         * and IOS-XR summarise only when configured, NX-OS never. */
-        instance->auto_summary = junos_ || config_.ios_xr || config_.nx_os || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
+         * and IOS-XR summarise only when configured, NX-OS and EOS-style systems never. */
+        instance->auto_summary =
+            junos_ || config_.ios_xr || config_.nx_os || config_.eos || config_.syntax == rtrcfg::Syntax::screenos ? 0 : 1;
         /* NX-OS sends its (version 2) updates to the RIP multicast group alone. */
         if (config_.nx_os) instance->send_style = kRipSendStyleMulticast;
         int32_t version = 0;
@@ -1310,12 +1313,11 @@ private:
         std::unordered_map<std::string, std::vector<const ProcStatement *>> scoped;
         for (const ProcStatement &e : proc.statements.list) {
             if (e.kind == ProcKind::rip_version) version = e.form<ProcValue>().value;
-            else if (e.kind == ProcKind::rip_interface_policy && e.names.size() > 1)
-                unreadable(rip_scope_text(e), "a policy chain: an interface's route filter names one policy; not read", e.line);
             else if (e.kind == ProcKind::rip_interface_version || e.kind == ProcKind::rip_interface_policy ||
-                     e.kind == ProcKind::rip_peer)
+                     e.kind == ProcKind::rip_peer) {
+                rip_chain_report(e);
                 scoped[e.form<ProcRipScope>().group + '\n' + e.form<ProcRipScope>().neighbor].push_back(&e);
-            else rip_option(instance, e);
+            } else rip_option(instance, e);
             unreadable(e);
         }
         redistribute_filters(instance->redistribution, proc, redistribute_filter);
@@ -1357,6 +1359,30 @@ private:
             }
         }
         rip_neighbors(proc);
+    }
+
+    /* The process's "network" statements, each network once. */
+    static void rip_networks(RtrT_RIP_Instance *instance, const RoutingProcess &proc) {
+        for (const rtrcfg::Network &net : proc.networks) {
+            if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value)) continue;
+            RtrT_RIP_Network *rec = Rtr_RIP_Network_Create();
+            if (rec == nullptr) continue;
+            rec->address = net.prefix.value;
+            rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
+            prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
+        }
+    }
+
+    /* A JunOS group's or neighbour's chain of policies: an interface's route filter names one
+     * policy, so the interfaces keep none of that direction (an export chain is evaluated into
+     * the process's redistribution, as the protocol's is), reported. */
+    void rip_chain_report(const ProcStatement &e) {
+        if (e.kind != ProcKind::rip_interface_policy || e.names.size() < 2) return;
+        unreadable(rip_scope_text(e),
+                   e.form<ProcRipScope>().outbound ? kRipExportChain
+                                                   : "a policy chain, which an interface's route filter has no place for: the "
+                                                     "interfaces keep no receive filter of it",
+                   e.line);
     }
 
     /* IOS "neighbor A" of a RIP process: the router sends its updates to A by unicast, out of the
@@ -1426,7 +1452,9 @@ private:
             name_list_add(rip->neighbor_lptr, dotted);
         } else if (e.kind == ProcKind::rip_interface_version)
             (d.outbound ? rip->send_version : rip->receive_version) = d.version.value_or(0);
-        else if (!e.names.empty()) set_text_or_null(d.outbound ? &rip->send_filter_str : &rip->receive_filter_str, e.names[0]);
+        else if (!e.names.empty())
+            set_text_or_null(d.outbound ? &rip->send_filter_str : &rip->receive_filter_str,
+                             e.names.size() == 1 ? std::string_view(e.names[0]) : std::string_view());
     }
 
     /* The words naming a JunOS group's or neighbour's policy statement, for a report. */
@@ -1817,10 +1845,28 @@ private:
         case ProcKind::maximum_paths:
             instance->maximum_paths = e.form<ProcValue>().value;
             break;
+        case ProcKind::default_originate:
+            /* the IPv4 unicast family originates a default route, on the condition of its map or
+             * policy; a later statement replaces an earlier one */
+            if (RtrT_ISIS_Address_Family *af = isis_ipv4_unicast(instance)) {
+                af->default_originate = 1;
+                set_text_or_null(&af->default_originate_policy, e.name);
+            }
+            break;
         default:
             return false;
         }
         return true;
+    }
+
+    /* The instance's IPv4 unicast family record, made the first time a statement of it is read;
+     * NULL when it cannot be made. */
+    RtrT_ISIS_Address_Family *isis_ipv4_unicast(RtrT_ISIS_Instance *instance) {
+        for (RtrT_ISIS_Address_Family *af : rtr_list_of<RtrT_ISIS_Address_Family>(instance->address_families))
+            if (af->afi == 1 && af->safi == 2) return af;
+        RtrT_ISIS_Address_Family *af = Rtr_ISIS_Address_Family_Create(vendor_os_);
+        if (af != nullptr) prg_list_insert(instance->address_families, af, PRGC_LISTPOS_TAIL);
+        return af;
     }
 
     /* The LSPs, the SPF runs and the overload bit: lifetimes, refresh and generation intervals,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,14 @@
 
 #include "common/ir/config_ir.h"
 #include "common/ir/qos_ir.h"
+#include "common/ir/routemap_ir.h"
 #include "common/records/plugin_records.h"
 #include "common/text/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_record.h"
+#include "core/rtr_string.h"
 #include "prg.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_classes.h"
@@ -77,9 +80,11 @@ PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
 class QosBuilder {
 public:
     QosBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-        : desc_(desc), config_(config) {
+        : desc_(desc), config_(config), acl_names_(config) {
         for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i)
             if (records[i] != nullptr) intf_by_name_.emplace(config.interfaces[i].name, records[i]);
+        for (const rtrcfg::AclListStatement &st : config.acl.lists)
+            if (st.kind == rtrcfg::AclListStatement::Kind::issue && st.deny_left_out) acl_widened_.insert(st.name);
     }
     ~QosBuilder() {
         /* The alias table stays with a JunOS QoS record; otherwise it only served the lookups. */
@@ -190,27 +195,175 @@ private:
         return true;
     }
 
-    /* The fate of each class map, before any record is made: a class that would match more than
-     * the device's is left out, and so is a class that names a left-out one in a match-all way
-     * (its criterion naming that class is one not read). */
+    /* Why the access list `name` cannot stand in a QoS match for the device's: the file does not
+     * define it, or the list lost a deny entry the model cannot hold, so that the saved list takes
+     * packets the device's does not; empty when it can. */
+    std::string acl_unheld(const std::string &name) const {
+        if (!acl_names_.access_list(name)) return "access list " + name + " not read: the file does not define it";
+        if (acl_widened_.count(name) != 0)
+            return "access list " + name +
+                   " not read: it lost a deny entry the model cannot hold, so it takes packets the device's does not";
+        return {};
+    }
+    /* Whether the criterion `s` is one the class holds as the device's. */
+    bool criterion_read(const QosStatement &s) {
+        const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+        return !f.unread && points_resolve(s) && (f.type != RTR_QOS_MATCH_ACCESS_LIST || acl_unheld(s.name).empty());
+    }
+
+    /* A class map or policy map as the device holds it once the file is read: a class map's mode
+     * (the last header's) and criteria ("match" adds one it does not have, "no match" takes one
+     * away); a policy map's classes and the child policy each class applies. */
+    struct ClassState {
+        bool all = true;
+        std::vector<const QosStatement *> matches;
+    };
+    struct PolicyState {
+        std::vector<std::string> classes;
+        std::map<std::string, std::string> children; /* class: its child policy */
+    };
+
+    /* Whether a class map or policy map is in use where the device refuses to remove it: a
+     * policy's class or another class's "match class-map" names the class map; an interface
+     * applies the policy map, or a policy's class applies it as its child. The reason of the
+     * refusal; empty when it is not in use. */
+    static std::string class_map_in_use(const std::string &name, const std::map<std::string, ClassState> &classes,
+                                        const std::map<std::string, PolicyState> &policies) {
+        for (const auto &[policy, p] : policies)
+            if (std::find(p.classes.begin(), p.classes.end(), name) != p.classes.end())
+                return "not read: policy map " + policy +
+                       " uses the class map, and the router refuses to remove it: the class map stays";
+        for (const auto &[other, c] : classes)
+            for (const QosStatement *m : c.matches)
+                if (m->form<rtrcfg::QosClassMatch>().type == RTR_QOS_MATCH_CLASS && m->name == name)
+                    return "not read: class map " + other +
+                           " matches the class map, and the router refuses to remove it: the class map stays";
+        return {};
+    }
+    static std::string policy_map_in_use(const std::string &name, const std::map<std::string, PolicyState> &policies,
+                                         const std::map<std::string, std::vector<std::string>> &applied_by) {
+        for (const auto &[scope, applied] : applied_by)
+            if (std::find(applied.begin(), applied.end(), name) != applied.end())
+                return "not read: interface " + scope.substr(0, scope.size() - 2) +
+                       " applies the policy map, and the router refuses to remove it: the policy map stays";
+        for (const auto &[policy, p] : policies)
+            for (const auto &[cls, child] : p.children)
+                if (child == name)
+                    return "not read: policy map " + policy + " applies the policy map in class " + cls +
+                           ", and the router refuses to remove it: the policy map stays";
+        return {};
+    }
+
+    /* The class maps and policy maps of the file as the statements so far leave them, ordered by
+     * name (so that a refusal names the same user every run), with the class map, policy map and
+     * policy class open. */
+    struct MapsState {
+        std::map<std::string, ClassState> classes;
+        std::map<std::string, PolicyState> policies;
+        std::map<std::string, std::vector<std::string>> applied_by; /* an interface and direction: its policies */
+        ClassState *open = nullptr;
+        PolicyState *policy = nullptr;
+        std::string cls; /* the open class of `policy` */
+    };
+
+    /* What the statement `s` changes of the maps, and a removal the router refuses (of a map in
+     * use) with why. */
+    void maps_step(MapsState &m, const QosStatement &s) {
+        using K = QosStatement::Kind;
+        if (opens_block(s.kind)) {
+            m.open = nullptr;
+            m.policy = nullptr;
+        }
+        switch (s.kind) {
+        case K::class_map:
+            m.open = &m.classes[s.name];
+            m.open->all = s.form<rtrcfg::QosClassMap>().mode != rtrcfg::QosMatchMode::any;
+            break;
+        case K::class_match:
+        case K::class_match_remove: {
+            if (m.open == nullptr) break;
+            const std::string &key = s.form<rtrcfg::QosClassMatch>().key;
+            std::vector<const QosStatement *> &matches = m.open->matches;
+            const auto it = std::find_if(matches.begin(), matches.end(),
+                                         [&](const QosStatement *x) { return x->form<rtrcfg::QosClassMatch>().key == key; });
+            if (s.kind == K::class_match_remove && it != matches.end()) matches.erase(it);
+            else if (s.kind == K::class_match && it == matches.end()) matches.push_back(&s);
+            break;
+        }
+        case K::class_map_remove:
+            if (std::string why = class_map_in_use(s.name, m.classes, m.policies); !why.empty()) refusals_[&s] = std::move(why);
+            else m.classes.erase(s.name);
+            break;
+        case K::policy_map:
+            policy_names_.insert(s.name);
+            m.policy = &m.policies[s.name];
+            m.cls.clear();
+            break;
+        case K::policy_map_remove:
+            if (std::string why = policy_map_in_use(s.name, m.policies, m.applied_by); !why.empty())
+                refusals_[&s] = std::move(why);
+            else m.policies.erase(s.name);
+            break;
+        case K::policy_class:
+            m.cls = s.name;
+            if (m.policy != nullptr &&
+                std::find(m.policy->classes.begin(), m.policy->classes.end(), s.name) == m.policy->classes.end())
+                m.policy->classes.push_back(s.name);
+            break;
+        case K::policy_class_remove:
+            if (m.policy != nullptr) {
+                std::erase(m.policy->classes, s.name);
+                m.policy->children.erase(s.name);
+            }
+            m.cls.clear();
+            break;
+        case K::policy_line:
+        case K::policy_map_description:
+            m.cls.clear();
+            break;
+        case K::class_service_policy:
+        case K::class_unset:
+            if (m.policy == nullptr || m.cls.empty()) break;
+            if (s.kind == K::class_service_policy) m.policy->children[m.cls] = s.name;
+            else if (s.form<rtrcfg::QosClassUnset>().action == rtrcfg::QosClassUnset::service_policy)
+                m.policy->children.erase(m.cls);
+            break;
+        case K::rate_limit_acl:
+            rate_limit_lists_.insert(s.form<rtrcfg::QosRateLimitAcl>().list);
+            break;
+        case K::intf_service_policy:
+        case K::intf_no_service_policy: {
+            std::vector<std::string> &applied = m.applied_by[applied_key(s)];
+            std::erase(applied, s.name);
+            if (s.kind == K::intf_service_policy) applied.push_back(s.name);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    /* Before any record is made: the class maps and policy maps as the file leaves them, the
+     * removals the router refuses, and the fate of each class map: a class that would match more
+     * than the device's is left out, and so is a class that names a left-out one in a match-all
+     * way (its criterion naming that class is one not read). */
     void class_fates_fill() {
-        ClassFate *fate = nullptr;
+        MapsState maps;
+        for (const QosStatement &s : config_.qos) maps_step(maps, s);
+        const std::map<std::string, ClassState> &classes = maps.classes;
         std::vector<std::pair<std::string, std::string>> nested; /* class named, class naming it */
-        std::string current;
-        for (const QosStatement &s : config_.qos) {
-            if (s.kind == QosStatement::Kind::class_map) {
-                current = s.name;
-                fate = &class_fates_[current];
-                fate->all = s.form<rtrcfg::QosClassMap>().mode != rtrcfg::QosMatchMode::any;
-            } else if (s.kind == QosStatement::Kind::class_match && fate != nullptr) {
-                const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+        for (const auto &[name, state] : classes) {
+            ClassFate &fate = class_fates_[name];
+            fate.all = state.all;
+            for (const QosStatement *m : state.matches) {
+                const rtrcfg::QosClassMatch &f = m->form<rtrcfg::QosClassMatch>();
                 if (f.any) {
-                    fate->any_packet = true;
-                } else if (f.unread || !points_resolve(s)) {
-                    ++fate->unread;
+                    fate.any_packet = true;
+                } else if (!criterion_read(*m)) {
+                    ++fate.unread;
                 } else {
-                    ++fate->read;
-                    if (f.type == RTR_QOS_MATCH_CLASS) nested.emplace_back(s.name, current);
+                    ++fate.read;
+                    if (f.type == RTR_QOS_MATCH_CLASS) nested.emplace_back(m->name, name);
                 }
             }
         }
@@ -245,6 +398,31 @@ private:
         }
     }
 
+    /* Whether a statement of `kind` stands at the top level or on an interface, which closes the
+     * class map or policy map open before it. */
+    static bool opens_block(QosStatement::Kind kind) {
+        using K = QosStatement::Kind;
+        switch (kind) {
+        case K::class_map:
+        case K::class_map_remove:
+        case K::policy_map:
+        case K::policy_map_remove:
+        case K::table_map:
+        case K::priority_list:
+        case K::queue_list:
+        case K::rate_limit_acl:
+            return true;
+        default:
+            return kind >= K::intf_issue && kind <= K::intf_fair_queue;
+        }
+    }
+
+    /* The interface and direction of a "service-policy" statement, as the policies applied are
+     * keyed. */
+    static std::string applied_key(const QosStatement &s) {
+        return s.scope + (s.form<rtrcfg::QosServicePolicy>().input ? " i" : " o");
+    }
+
     const ClassFate *class_fate(const std::string &name) const {
         const auto it = class_fates_.find(name);
         return it != class_fates_.end() ? &it->second : nullptr;
@@ -262,19 +440,9 @@ private:
             break;
         case K::other_block:
             break;
-        case K::class_map: {
-            const ClassFate *fate = class_fate(s.name);
-            class_ = nullptr;
-            class_out_ = fate != nullptr && fate->left_out;
-            /* a match-any class that takes every packet keeps no criterion */
-            class_any_ = fate != nullptr && fate->any_packet && !fate->all;
-            if (class_out_) return report_issue("class-map " + s.name, rtrcfg::kClassLeftOut);
-            class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
-            if (class_ != nullptr)
-                class_->match_mode = s.form<rtrcfg::QosClassMap>().mode == rtrcfg::QosMatchMode::any ? RTR_QOS_CLASS_MATCH_ANY
-                                                                                                     : RTR_QOS_CLASS_MATCH_ALL;
+        case K::class_map:
+            class_map(s);
             break;
-        }
         case K::class_map_description:
             if (class_out_) return report_issue(s.text, rtrcfg::kLeftOutWithClass);
             Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
@@ -282,66 +450,41 @@ private:
         case K::class_match:
             class_match(s);
             break;
+        case K::class_match_remove:
+            class_match_remove(s);
+            break;
+        case K::class_map_remove:
+            class_map_remove(s);
+            break;
         case K::policy_map:
             policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
-            entry_ = nullptr;
-            entry_out_ = false;
+            entry_close();
             break;
         case K::policy_map_description:
-            entry_ = nullptr;
-            entry_out_ = false;
+            entry_close();
             Rtr_QoS_Traffic_Policy_Description_Set(policy_, s.name.c_str());
             break;
+        case K::policy_map_remove:
+            policy_map_remove(s);
+            break;
         case K::policy_line:
-            entry_ = nullptr;
-            entry_out_ = false;
+            entry_close();
             if (s.problem()) report_problem(s);
             break;
         case K::policy_class:
-            entry_ = nullptr;
-            /* the class of a class map left out is left out of the policy with its lines: the
-             * policy's later classes take its packets */
-            if (const ClassFate *fate = class_fate(s.name); fate != nullptr && fate->left_out) {
-                entry_out_ = true;
-                return report_issue("class " + s.name, rtrcfg::kPolicyClassLeftOut);
-            }
-            /* the router refuses a policy's class it holds no class map of (only class-default
-             * needs none), and the lines under it with it: the policy's later classes take the
-             * packets */
-            if (class_fate(s.name) == nullptr && s.name != "class-default") {
-                entry_out_ = true;
-                return report_issue("class " + s.name, rtrcfg::kPolicyClassUndefined);
-            }
-            entry_out_ = false;
-            entry_ = policy_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Create() : nullptr;
-            if (entry_ != nullptr) entry_->class_name = prg_string_copy(s.name.c_str());
-            if (entry_ != nullptr && entry_->class_name == nullptr) {
-                Rtr_QoS_Traffic_Policy_Class_Destroy(entry_);
-                entry_ = nullptr;
-            }
-            if (entry_ != nullptr) prg_list_insert(policy_->classes, entry_, -1);
-            wfq_ = nullptr;
-            mdrr_ = nullptr;
-            wred_ = nullptr;
-            police_ = nullptr;
+            policy_class(s);
+            break;
+        case K::policy_class_remove:
+            policy_class_remove(s);
             break;
         case K::police_actions:
             if (police_ != nullptr) police_stages(s);
             else report_issue(s.text, entry_out_ ? rtrcfg::kLeftOutWithClass : "in a block that is not read");
             break;
         case K::table_map:
-            map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
-            break;
-        case K::table_map_mapping: {
-            RtrT_QoS_Table_Map_Mapping *m = map_ != nullptr ? Rtr_QoS_Table_Map_Mapping_Create() : nullptr;
-            if (m == nullptr) break;
-            m->original_value = s.form<rtrcfg::QosTableMapping>().from;
-            m->new_value = s.form<rtrcfg::QosTableMapping>().to;
-            prg_list_insert(map_->mappings, m, -1);
-            break;
-        }
+        case K::table_map_mapping:
         case K::table_map_default:
-            if (map_ != nullptr) map_->default_mapping = s.form<rtrcfg::QosTableDefault>().to;
+            table_map_statement(s);
             break;
         case K::priority_list:
             priority_list(s);
@@ -365,6 +508,30 @@ private:
         }
     }
 
+    /* "table-map NAME" and its mappings: a value mapped again (the table map entered again) takes
+     * its new value. */
+    void table_map_statement(const QosStatement &s) {
+        if (s.kind == QosStatement::Kind::table_map) {
+            map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
+            return;
+        }
+        if (map_ == nullptr) return;
+        if (s.kind == QosStatement::Kind::table_map_default) {
+            map_->default_mapping = s.form<rtrcfg::QosTableDefault>().to;
+            return;
+        }
+        const rtrcfg::QosTableMapping &f = s.form<rtrcfg::QosTableMapping>();
+        RtrT_QoS_Table_Map_Mapping *m = rtr_list_find<RtrT_QoS_Table_Map_Mapping>(
+            map_->mappings, [&](const RtrT_QoS_Table_Map_Mapping *x) { return x->original_value == f.from; });
+        if (m == nullptr) {
+            m = Rtr_QoS_Table_Map_Mapping_Create();
+            if (m == nullptr) return;
+            m->original_value = f.from;
+            prg_list_insert(map_->mappings, m, -1);
+        }
+        m->new_value = f.to;
+    }
+
     void report_problem(const QosStatement &s) { report_issue(s.text, s.reason); }
     void report_issue(const std::string &text, const std::string &reason) {
         rtrcfg::text::add_issue(report, text, reason, line_);
@@ -380,7 +547,7 @@ private:
         return out >= 0;
     }
 
-    RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not) {
+    RtrT_QoS_Traffic_Class_Match *class_criterion_new(int32_t type, int32_t match_not) {
         RtrT_QoS_Traffic_Class_Match *m = class_ != nullptr ? Rtr_QoS_Traffic_Class_Match_Create() : nullptr;
         if (m == nullptr) return nullptr;
         m->type = type;
@@ -389,11 +556,32 @@ private:
         return m;
     }
 
+    /* "class-map ... NAME": the class map, made or (entered again) found; a class left out is
+     * reported with its header. */
+    void class_map(const QosStatement &s) {
+        const ClassFate *fate = class_fate(s.name);
+        class_ = nullptr;
+        class_name_ = s.name;
+        class_out_ = fate != nullptr && fate->left_out;
+        /* a match-any class that takes every packet keeps no criterion */
+        class_any_ = fate != nullptr && fate->any_packet && !fate->all;
+        class_keys_.try_emplace(s.name);
+        if (class_out_) return report_issue("class-map " + s.name, rtrcfg::kClassLeftOut);
+        class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
+        if (class_ != nullptr)
+            class_->match_mode = s.form<rtrcfg::QosClassMap>().mode == rtrcfg::QosMatchMode::any ? RTR_QOS_CLASS_MATCH_ANY
+                                                                                                 : RTR_QOS_CLASS_MATCH_ALL;
+    }
+
     /* "match [not] CRITERION ..." of a class map: a criterion not read is reported (its class, when
      * the class would match more without it, is left out before), "match any" makes none, and a
-     * match-any class that takes every packet keeps none of its criteria. */
+     * match-any class that takes every packet keeps none of its criteria. A criterion the class
+     * map has already (entered again) is the same one. */
     void class_match(const QosStatement &s) {
         const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
+        std::vector<ClassKey> &keys = class_keys_[class_name_];
+        if (std::any_of(keys.begin(), keys.end(), [&](const ClassKey &k) { return k.key == f.key; })) return;
+        ClassKey &key = keys.emplace_back(ClassKey{f.key, nullptr});
         if (f.unread) return report_problem(s);
         /* a class named that the model does not hold (not defined, or left out) is no criterion of
          * a class kept: a match-any class keeps its other criteria, narrower than the device's */
@@ -401,23 +589,64 @@ private:
         const char *kept = class_out_ || class_any_ ? "" : "; the class keeps its other criteria";
         if (f.type == RTR_QOS_MATCH_CLASS && named == nullptr)
             return report_issue(s.text, "left out: class map " + s.name + " is not defined in the file" + kept);
+        if (f.type == RTR_QOS_MATCH_ACCESS_LIST)
+            if (const std::string why = acl_unheld(s.name); !why.empty())
+                return report_issue(
+                    s.text, why + (class_out_ || class_any_ ? "" : ": no criterion of the class, which keeps its others"));
         if (class_out_) return report_issue(s.text, points_resolve(s) ? rtrcfg::kLeftOutWithClass : "bad value");
         if (f.any || class_any_) return;
         if (named != nullptr && named->left_out)
             return report_issue(s.text, "left out: class map " + s.name + " is left out" + kept);
+        key.match = class_match_new(s);
+    }
+
+    /* "no match ...": the class map no longer has the criterion. */
+    void class_match_remove(const QosStatement &s) {
+        const std::string &key = s.form<rtrcfg::QosClassMatch>().key;
+        std::vector<ClassKey> &keys = class_keys_[class_name_];
+        const auto it = std::find_if(keys.begin(), keys.end(), [&](const ClassKey &k) { return k.key == key; });
+        if (it == keys.end()) return report_issue(s.text, "removes nothing: the class map has no such criterion");
+        if (it->match != nullptr && class_ != nullptr)
+            if (RtrT_QoS_Traffic_Class_Match *m = rtr_list_find_unlink<RtrT_QoS_Traffic_Class_Match>(
+                    class_->matches, [&](const RtrT_QoS_Traffic_Class_Match *x) { return x == it->match; }, true))
+                Rtr_QoS_Traffic_Class_Match_Destroy(m);
+        keys.erase(it);
+    }
+
+    /* "no class-map NAME": the class map is gone, unless a policy or another class uses it (the
+     * router refuses then). */
+    void class_map_remove(const QosStatement &s) {
+        class_ = nullptr;
+        class_out_ = class_any_ = false;
+        class_name_.clear();
+        if (const auto it = refusals_.find(&s); it != refusals_.end()) return report_issue(s.text, it->second);
+        const auto keys = class_keys_.find(s.name);
+        if (keys == class_keys_.end()) return report_issue(s.text, "removes nothing: the file defines no class map of that name");
+        class_keys_.erase(keys);
+        if (qos() == nullptr) return;
+        const int32_t pos = rtr_list_find_pos<RtrT_QoS_Traffic_Class>(
+            qos()->traffic_classes, [&](const RtrT_QoS_Traffic_Class *c) { return c->name != nullptr && s.name == c->name; });
+        if (RtrT_QoS_Traffic_Class *c = rtr_list_take<RtrT_QoS_Traffic_Class>(qos()->traffic_classes, pos))
+            Rtr_QoS_Traffic_Class_Destroy(c);
+    }
+
+    /* The match of the criterion `s` in the open class; NULL when a value does not resolve
+     * (reported) or a record cannot be made. */
+    RtrT_QoS_Traffic_Class_Match *class_match_new(const QosStatement &s) {
+        const rtrcfg::QosClassMatch &f = s.form<rtrcfg::QosClassMatch>();
         PrgT_List *list = nullptr;
         for (const rtrcfg::QosCodePoint &p : s.points) {
             int32_t v = 0;
             if (!code_point(p, v)) {
                 prg_list_destroy(list, 1);
-                return report_issue(s.text, "bad value");
+                return report_issue(s.text, "bad value"), nullptr;
             }
             list = int_list_append(list, v);
         }
-        RtrT_QoS_Traffic_Class_Match *m = class_match_new(f.type, f.negated ? 1 : 0);
+        RtrT_QoS_Traffic_Class_Match *m = class_criterion_new(f.type, f.negated ? 1 : 0);
         if (m == nullptr) {
             prg_list_destroy(list, 1);
-            return;
+            return nullptr;
         }
         switch (f.type) {
         case RTR_QOS_MATCH_COS:
@@ -448,27 +677,223 @@ private:
             m->value.text = prg_string_copy(s.name.c_str());
             break;
         }
+        return m;
     }
 
     std::string profile_name() const { return std::string(policy_->name) + "/" + entry_->class_name; }
 
+    /* ---- IOS policy maps ---- */
+
+    /* No policy-map class is open any more. */
+    void entry_close() {
+        entry_ = nullptr;
+        entry_out_ = false;
+        wfq_ = nullptr;
+        mdrr_ = nullptr;
+        wred_ = nullptr;
+        police_ = nullptr;
+    }
+
+    /* The class entry of policy `p` for the class `name`, found by its exact name without moving it
+     * (the order of the classes decides which one a packet meets); NULL when there is none. */
+    static RtrT_QoS_Traffic_Policy_Class *entry_find(const RtrT_QoS_Traffic_Policy *p, const std::string &name) {
+        return p != nullptr
+                   ? rtr_list_find<RtrT_QoS_Traffic_Policy_Class>(p->classes,
+                                                                  [&](const RtrT_QoS_Traffic_Policy_Class *e) {
+                                                                      return e->class_name != nullptr && name == e->class_name;
+                                                                  })
+                   : nullptr;
+    }
+
+    /* "class NAME" of a policy map: its class entry, made, or (the policy entered again) found in
+     * its place with the profiles its actions have; a class left out, or one of a class map the
+     * file does not define, is reported with the lines under it. */
+    void policy_class(const QosStatement &s) {
+        entry_close();
+        /* the class of a class map left out is left out of the policy with its lines: the
+         * policy's later classes take its packets */
+        if (const ClassFate *fate = class_fate(s.name); fate != nullptr && fate->left_out) {
+            entry_out_ = true;
+            return report_issue("class " + s.name, rtrcfg::kPolicyClassLeftOut);
+        }
+        /* the router refuses a policy's class it holds no class map of (only class-default
+         * needs none), and the lines under it with it: the policy's later classes take the
+         * packets */
+        if (class_fate(s.name) == nullptr && s.name != "class-default") {
+            entry_out_ = true;
+            return report_issue("class " + s.name, rtrcfg::kPolicyClassUndefined);
+        }
+        if (policy_ == nullptr) return;
+        if ((entry_ = entry_find(policy_, s.name)) != nullptr) {
+            for (const RtrT_QoS_Traffic_Policy_Class_Set *set : rtr_list_of<RtrT_QoS_Traffic_Policy_Class_Set>(entry_->sets)) {
+                if (set->type == RTR_QOS_SET_CBWFQ) wfq_ = static_cast<RtrT_QoS_Class_Based_WFQ_Profile *>(set->value.profile);
+                if (set->type == RTR_QOS_SET_WRED) wred_ = static_cast<RtrT_QoS_WRED_Profile *>(set->value.profile);
+                if (set->type == RTR_QOS_SET_MDRR_PROFILE && set->value.text != nullptr)
+                    mdrr_ = Rtr_QoS_MDRR_Profile_Find_By_Name(qos(), set->value.text);
+            }
+            return;
+        }
+        entry_ = Rtr_QoS_Traffic_Policy_Class_Create();
+        if (entry_ != nullptr) entry_->class_name = prg_string_copy(s.name.c_str());
+        if (entry_ != nullptr && entry_->class_name == nullptr) {
+            Rtr_QoS_Traffic_Policy_Class_Destroy(entry_);
+            entry_ = nullptr;
+        }
+        if (entry_ != nullptr) prg_list_insert(policy_->classes, entry_, -1);
+    }
+
+    /* "no class NAME" of a policy map: the class entry goes, with the profiles of its actions. */
+    void policy_class_remove(const QosStatement &s) {
+        entry_close();
+        if (policy_ == nullptr) return;
+        const int32_t pos = rtr_list_index_of(policy_->classes, entry_find(policy_, s.name));
+        RtrT_QoS_Traffic_Policy_Class *e =
+            pos >= 0 ? rtr_list_take<RtrT_QoS_Traffic_Policy_Class>(policy_->classes, pos) : nullptr;
+        if (e == nullptr) {
+            /* a class left out is as gone as the device's */
+            const ClassFate *fate = class_fate(s.name);
+            if (fate == nullptr || !fate->left_out) report_issue(s.text, "removes nothing: the policy map has no such class");
+            return;
+        }
+        entry_profiles_release(e);
+        Rtr_QoS_Traffic_Policy_Class_Destroy(e);
+    }
+
+    /* "no policy-map NAME": the policy map goes, with the profiles of its classes' actions, unless
+     * an interface or another policy applies it (the router refuses then). */
+    void policy_map_remove(const QosStatement &s) {
+        entry_close();
+        policy_ = nullptr;
+        if (const auto it = refusals_.find(&s); it != refusals_.end()) return report_issue(s.text, it->second);
+        if (qos() == nullptr) return;
+        const int32_t pos = rtr_list_find_pos<RtrT_QoS_Traffic_Policy>(
+            qos()->traffic_policies, [&](const RtrT_QoS_Traffic_Policy *p) { return p->name != nullptr && s.name == p->name; });
+        RtrT_QoS_Traffic_Policy *p = rtr_list_take<RtrT_QoS_Traffic_Policy>(qos()->traffic_policies, pos);
+        if (p == nullptr) return report_issue(s.text, "removes nothing: the file defines no policy map of that name");
+        for (RtrT_QoS_Traffic_Policy_Class *e : rtr_list_of<RtrT_QoS_Traffic_Policy_Class>(p->classes)) entry_profiles_release(e);
+        Rtr_QoS_Traffic_Policy_Destroy(p);
+    }
+
+    /* Unlinks `profile` from the QoS record's `list` and destroys it; nothing when it is not there. */
+    template <typename T, typename DestroyFn>
+    static void profile_release(PrgT_List *list, const void *profile, DestroyFn destroy) {
+        if (T *p = rtr_list_find_unlink<T>(
+                list, [&](const T *x) { return x == profile; }, true))
+            destroy(p);
+    }
+
+    /* The profile an action of a class entry made (its policer, shaper, RED/WRED, WFQ or MDRR
+     * profile, named after the policy and class), released with the action. */
+    void set_profile_release(const RtrT_QoS_Traffic_Policy_Class_Set *set) {
+        if (qos() == nullptr) return;
+        switch (set->type) {
+        case RTR_QOS_SET_CBWFQ:
+            if (wfq_ == set->value.profile) wfq_ = nullptr;
+            profile_release<RtrT_QoS_Class_Based_WFQ_Profile>(qos()->class_based_wfq_profiles, set->value.profile,
+                                                              Rtr_QoS_Class_Based_WFQ_Profile_Destroy);
+            break;
+        case RTR_QOS_SET_POLICER:
+            police_ = nullptr;
+            profile_release<RtrT_QoS_Policer>(qos()->policers, set->value.profile, Rtr_QoS_Policer_Destroy);
+            break;
+        case RTR_QOS_SET_WRED:
+            if (wred_ == set->value.profile) wred_ = nullptr;
+            profile_release<RtrT_QoS_WRED_Profile>(qos()->wred_profiles, set->value.profile, Rtr_QoS_WRED_Profile_Destroy);
+            break;
+        case RTR_QOS_SET_SHAPER:
+            profile_release<RtrT_QoS_Traffic_Shaper>(qos()->traffic_shapers, set->value.profile, Rtr_QoS_Traffic_Shaper_Destroy);
+            break;
+        case RTR_QOS_SET_MDRR_PROFILE: {
+            RtrT_QoS_MDRR_Profile *m =
+                set->value.text != nullptr ? Rtr_QoS_MDRR_Profile_Find_By_Name(qos(), set->value.text) : nullptr;
+            if (m != nullptr && mdrr_ == m) mdrr_ = nullptr;
+            if (m != nullptr) profile_release<RtrT_QoS_MDRR_Profile>(qos()->mdrr_profiles, m, Rtr_QoS_MDRR_Profile_Destroy);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    void entry_profiles_release(const RtrT_QoS_Traffic_Policy_Class *e) {
+        for (const RtrT_QoS_Traffic_Policy_Class_Set *set : rtr_list_of<RtrT_QoS_Traffic_Policy_Class_Set>(e->sets))
+            set_profile_release(set);
+    }
+
+    /* The field a marking sets, whatever its source ("set dscp 10" and "set dscp cos table T" both
+     * set DSCP); any other action is its own kind. */
+    static int32_t set_field(int32_t type) {
+        switch (type) {
+        case RTR_QOS_SET_IP_DSCP:
+        case RTR_QOS_SET_DSCP_FROM_COS:
+        case RTR_QOS_SET_DSCP_FROM_QOS_GROUP:
+            return RTR_QOS_SET_DSCP;
+        case RTR_QOS_SET_IP_PRECEDENCE:
+        case RTR_QOS_SET_PRECEDENCE_FROM_COS:
+        case RTR_QOS_SET_PRECEDENCE_FROM_QOS_GROUP:
+            return RTR_QOS_SET_PRECEDENCE;
+        case RTR_QOS_SET_QOS_GROUP_FROM_DSCP:
+        case RTR_QOS_SET_QOS_GROUP_FROM_MPLS_EXP:
+        case RTR_QOS_SET_QOS_GROUP_FROM_PRECEDENCE:
+            return RTR_QOS_SET_QOS_GROUP;
+        case RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_DSCP:
+        case RTR_QOS_SET_MPLS_EXP_IMPOSITION_FROM_PRECEDENCE:
+            return RTR_QOS_SET_MPLS_EXP_IMPOSITION;
+        case RTR_QOS_SET_MPLS_EXP_TOPMOST_FROM_QOS_GROUP:
+            return RTR_QOS_SET_MPLS_EXP_TOPMOST;
+        case RTR_QOS_SET_COS_SECOND:
+            return RTR_QOS_SET_COS;
+        default:
+            return type;
+        }
+    }
+
+    /* The open class's action of the field `type` sets, found without moving it. */
+    RtrT_QoS_Traffic_Policy_Class_Set *entry_action_find(int32_t type) const {
+        const int32_t field = set_field(type);
+        return entry_ != nullptr
+                   ? rtr_list_find<RtrT_QoS_Traffic_Policy_Class_Set>(
+                         entry_->sets, [&](const RtrT_QoS_Traffic_Policy_Class_Set *x) { return set_field(x->type) == field; })
+                   : nullptr;
+    }
+
+    /* A new action of kind `type` of the open class, in the place of the action of the same field
+     * the class has (a class entered again, or the statement given twice: the device keeps the
+     * last), else after its actions. */
     RtrT_QoS_Traffic_Policy_Class_Set *action_new(int32_t type) {
         RtrT_QoS_Traffic_Policy_Class_Set *s = entry_ != nullptr ? Rtr_QoS_Traffic_Policy_Class_Set_Create() : nullptr;
         if (s == nullptr) return nullptr;
         s->type = type;
-        prg_list_insert(entry_->sets, s, -1);
+        const int32_t pos = rtr_list_index_of(entry_->sets, entry_action_find(type));
+        RtrT_QoS_Traffic_Policy_Class_Set *old =
+            pos >= 0 ? rtr_list_take<RtrT_QoS_Traffic_Policy_Class_Set>(entry_->sets, pos) : nullptr;
+        prg_list_insert(entry_->sets, s, old != nullptr ? pos : PRGC_LISTPOS_TAIL);
+        if (old != nullptr) {
+            if (old->type != type) set_profile_release(old);
+            Rtr_QoS_Traffic_Policy_Class_Set_Destroy(old);
+        }
         return s;
+    }
+
+    /* The open class's action of the kind `type` takes away (its profile with it). */
+    void action_remove(int32_t type) {
+        const int32_t pos = rtr_list_index_of(entry_->sets, entry_action_find(type));
+        if (RtrT_QoS_Traffic_Policy_Class_Set *old =
+                pos >= 0 ? rtr_list_take<RtrT_QoS_Traffic_Policy_Class_Set>(entry_->sets, pos) : nullptr) {
+            set_profile_release(old);
+            Rtr_QoS_Traffic_Policy_Class_Set_Destroy(old);
+        }
     }
 
     /* The class's class-based WFQ profile, made on first need with nothing given. */
     RtrT_QoS_Class_Based_WFQ_Profile *class_wfq() {
         if (wfq_ == nullptr) {
-            wfq_ = Rtr_QoS_Class_Based_WFQ_Profile_Create();
-            if (wfq_ == nullptr) return nullptr;
-            Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(wfq_, profile_name().c_str());
-            wfq_->bandwidth_value = wfq_->queue_limit = wfq_->burst_size = wfq_->default_dynamic_queues = -1;
-            prg_list_insert(qos()->class_based_wfq_profiles, wfq_, -1);
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_CBWFQ)) set->value.profile = wfq_;
+            RtrT_QoS_Class_Based_WFQ_Profile *p = Rtr_QoS_Class_Based_WFQ_Profile_Create();
+            if (p == nullptr) return nullptr;
+            Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(p, profile_name().c_str());
+            p->bandwidth_value = p->queue_limit = p->burst_size = p->default_dynamic_queues = -1;
+            prg_list_insert(qos()->class_based_wfq_profiles, p, -1);
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_CBWFQ)) set->value.profile = p;
+            wfq_ = p;
         }
         return wfq_;
     }
@@ -478,25 +903,29 @@ private:
     RtrT_QoS_MDRR_Profile *class_mdrr() {
         if (mdrr_ == nullptr) {
             const std::string name = profile_name();
-            mdrr_ = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
-            if (mdrr_ == nullptr) return nullptr;
-            mdrr_->bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
+            RtrT_QoS_MDRR_Profile *p = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
+            if (p == nullptr) return nullptr;
+            p->bandwidth_type = RTR_QOS_BANDWIDTH_UNSET;
             if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_MDRR_PROFILE))
                 set->value.text = prg_string_copy(name.c_str());
+            mdrr_ = p;
         }
         return mdrr_;
     }
 
     RtrT_QoS_WRED_Profile *class_wred() {
         if (wred_ == nullptr) {
-            wred_ = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), profile_name().c_str());
-            if (wred_ == nullptr) return nullptr;
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_WRED)) set->value.profile = wred_;
+            RtrT_QoS_WRED_Profile *p = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), profile_name().c_str());
+            if (p == nullptr) return nullptr;
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_WRED)) set->value.profile = p;
+            wred_ = p;
         }
         return wred_;
     }
 
-    /* What the open policy-map class configures. */
+    /* What the open policy-map class configures: a marking, queueing, policing, shaping, RED/WRED,
+     * a child policy; a statement given again (the class entered again) takes the place of the
+     * earlier one of its kind. */
     void class_action(const QosStatement &s) {
         using K = QosStatement::Kind;
         int32_t v = 0;
@@ -526,16 +955,46 @@ private:
             else set->value.text = text;
             break;
         }
+        case K::class_police:
+            class_police(s);
+            break;
+        case K::class_shape:
+            class_shape(s);
+            break;
+        case K::class_random_detect:
+            random_detect(s, class_wred());
+            break;
+        case K::class_service_policy:
+            /* the router refuses a child policy it does not hold */
+            if (policy_names_.count(s.name) == 0)
+                return report_issue(s.text, "policy map " + s.name +
+                                                " not read: the file defines no policy map of that name, and the router "
+                                                "refuses to apply it: the class keeps no child policy");
+            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SERVICE_POLICY))
+                set->value.text = prg_string_copy(s.name.c_str());
+            break;
+        case K::class_unset:
+            class_unset(s);
+            break;
+        default:
+            class_queueing(s);
+            break;
+        }
+    }
+
+    /* The queueing of the open class: IOS bandwidth or priority, queue limit and fair queueing
+     * (its class-based WFQ profile), IOS-XR's (its MDRR profile). */
+    void class_queueing(const QosStatement &s) {
+        using K = QosStatement::Kind;
+        switch (s.kind) {
         case K::class_bandwidth: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
             if (p == nullptr) break;
             const rtrcfg::QosClassBandwidth &f = s.form<rtrcfg::QosClassBandwidth>();
             p->bandwidth_type = f.type;
-            if (f.value) p->bandwidth_value = *f.value;
-            if (f.priority) {
-                p->priority = 1;
-                if (f.burst) p->burst_size = *f.burst;
-            }
+            p->bandwidth_value = f.value.value_or(-1);
+            p->priority = f.priority ? 1 : 0;
+            p->burst_size = f.priority && f.burst ? *f.burst : -1;
             break;
         }
         case K::class_queue_limit:
@@ -544,26 +1003,9 @@ private:
         case K::class_fair_queue: {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
             const std::optional<int32_t> &queues = s.form<rtrcfg::QosClassFairQueue>().dynamic_queues;
-            if (p != nullptr && queues) p->default_dynamic_queues = *queues;
+            if (p != nullptr) p->default_dynamic_queues = queues.value_or(-1);
             break;
         }
-        case K::class_police:
-            class_police(s);
-            break;
-        case K::class_shape: {
-            RtrT_QoS_Traffic_Shaper *sh = shaper_new(s.shaper, profile_name());
-            if (sh == nullptr) break;
-            sh->mode = s.form<rtrcfg::QosClassShape>().mode;
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SHAPER)) set->value.profile = sh;
-            break;
-        }
-        case K::class_random_detect:
-            random_detect(s, class_wred());
-            break;
-        case K::class_service_policy:
-            if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_SERVICE_POLICY))
-                set->value.text = prg_string_copy(s.name.c_str());
-            break;
         case K::xr_priority:
             if (RtrT_QoS_MDRR_Profile *p = class_mdrr()) p->priority = 1;
             break;
@@ -582,6 +1024,71 @@ private:
         }
     }
 
+    /* "no ACTION" of the open class: the action goes (a queueing setting from its profile, the
+     * profile with its action once it holds no setting); one the class does not have is reported. */
+    void class_unset(const QosStatement &s) {
+        using U = rtrcfg::QosClassUnset;
+        const U &f = s.form<U>();
+        static constexpr int32_t kActions[] = {0,
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               RTR_QOS_SET_POLICER,
+                                               RTR_QOS_SET_SHAPER,
+                                               RTR_QOS_SET_WRED,
+                                               RTR_QOS_SET_SERVICE_POLICY,
+                                               RTR_QOS_SET_DROP};
+        static_assert(std::size(kActions) == U::drop + 1, "an action kind for each");
+        bool removed = false;
+        if (f.action == U::marking || kActions[f.action] != 0) {
+            const int32_t type = f.action == U::marking ? f.set_type : kActions[f.action];
+            removed = entry_action_find(type) != nullptr;
+            action_remove(type);
+        } else if (mdrr_ != nullptr) {
+            int32_t &field = f.action == U::bandwidth  ? mdrr_->bandwidth_type
+                             : f.action == U::priority ? mdrr_->priority
+                                                       : mdrr_->queue_limit;
+            const int32_t unset = f.action == U::bandwidth ? RTR_QOS_BANDWIDTH_UNSET : f.action == U::priority ? 0 : -1;
+            removed = f.action != U::fair_queue && field != unset;
+            if (removed) field = unset;
+            if (f.action == U::bandwidth) mdrr_->bandwidth_value = -1;
+            if (mdrr_->bandwidth_type == RTR_QOS_BANDWIDTH_UNSET && mdrr_->priority == 0 && mdrr_->queue_limit < 0)
+                action_remove(RTR_QOS_SET_MDRR_PROFILE);
+        } else if (wfq_ != nullptr) {
+            if (f.action == U::bandwidth || f.action == U::priority) {
+                removed =
+                    wfq_->bandwidth_type != RTR_QOS_WFQ_BANDWIDTH_NONE && (wfq_->priority != 0) == (f.action == U::priority);
+                if (removed) {
+                    wfq_->bandwidth_type = RTR_QOS_WFQ_BANDWIDTH_NONE;
+                    wfq_->bandwidth_value = wfq_->burst_size = -1;
+                    wfq_->priority = 0;
+                }
+            } else if (f.action == U::queue_limit) {
+                removed = wfq_->queue_limit >= 0;
+                wfq_->queue_limit = -1;
+            } else {
+                removed = true;
+                wfq_->default_dynamic_queues = -1;
+            }
+            if (wfq_->bandwidth_type == RTR_QOS_WFQ_BANDWIDTH_NONE && wfq_->queue_limit < 0 && wfq_->default_dynamic_queues < 0)
+                action_remove(RTR_QOS_SET_CBWFQ);
+        }
+        if (!removed) report_issue(s.text, "removes nothing: the class has no such action");
+    }
+
+    /* "shape average|peak ...": the class's shaper, made, or (given again) set anew. */
+    void class_shape(const QosStatement &s) {
+        const RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action_find(RTR_QOS_SET_SHAPER);
+        RtrT_QoS_Traffic_Shaper *sh =
+            set != nullptr ? static_cast<RtrT_QoS_Traffic_Shaper *>(set->value.profile) : shaper_new(s.shaper, profile_name());
+        if (sh == nullptr) return;
+        if (set != nullptr) shaper_fill(sh, s.shaper);
+        sh->mode = s.form<rtrcfg::QosClassShape>().mode;
+        if (set == nullptr)
+            if (RtrT_QoS_Traffic_Policy_Class_Set *made = action_new(RTR_QOS_SET_SHAPER)) made->value.profile = sh;
+    }
+
     /* "police ..." of a policy-map class: its policer ("POLICY/CLASS") with one rule, and the
      * class's reference to it. What violates the rates is dropped unless an action says
      * otherwise: above the peak rate of a two-rate policer, on NX-OS above the committed rate of
@@ -590,13 +1097,15 @@ private:
     void class_police(const QosStatement &s) {
         const rtrcfg::QosClassPolice &f = s.form<rtrcfg::QosClassPolice>();
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
+        /* a policer given again (the class entered again) replaces the class's rule */
+        if (p != nullptr) rtr_list_clear<RtrT_QoS_Policer_Details>(p->details, Rtr_QoS_Policer_Details_Destroy);
         police_ = p != nullptr ? rule_new(p, f.cir, f.bc, f.be, f.pir) : nullptr;
         if (police_ == nullptr) return;
         police_->bandwidth_relative = f.relative ? 1 : 0;
         police_two_colours_ = config_.nx_os && !f.pir;
         if (f.pir || config_.nx_os || config_.ios_xr) police_->violate_action = RTR_QOS_POLICER_ACTION_DROP;
         police_stages(s);
-        if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, RTR_QOS_SET_POLICER) == nullptr)
+        if (entry_action_find(RTR_QOS_SET_POLICER) == nullptr)
             if (RtrT_QoS_Traffic_Policy_Class_Set *set = action_new(RTR_QOS_SET_POLICER)) set->value.profile = p;
         if (s.problem()) report_problem(s);
     }
@@ -713,14 +1222,17 @@ private:
         RtrT_QoS_Traffic_Shaper *s = Rtr_QoS_Traffic_Shaper_Create();
         if (s == nullptr) return nullptr;
         Rtr_QoS_Traffic_Shaper_Name_Set(s, name.c_str());
+        shaper_fill(s, in);
+        s->becn_rate = -1;
+        prg_list_insert(qos()->traffic_shapers, s, -1);
+        return s;
+    }
+    static void shaper_fill(RtrT_QoS_Traffic_Shaper *s, const rtrcfg::QosShaper &in) {
         s->bandwidth_type = in.relative;
         s->committed_rate = in.rate;
         s->committed_burst = in.burst;
         s->excess_burst = in.excess;
         s->max_buffer = in.buffer;
-        s->becn_rate = -1;
-        prg_list_insert(qos()->traffic_shapers, s, -1);
-        return s;
     }
 
     /* A "random-detect" statement on the WRED profile `p`. */
@@ -815,8 +1327,32 @@ private:
         for (std::size_t i = 0; f.form == L::queue_settings && i < f.settings.size() && i < 4; ++i)
             pq->queues[i].queue_limit = f.settings[i];
         if (s.problem()) return report_problem(s);
-        if (f.form == L::queue_match)
-            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) prg_list_insert(pq->queues[f.queue].matches, m, -1);
+        if (f.form == L::queue_match && queue_match_held(s))
+            if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) queue_match_place(&pq->queues[f.queue].matches, m);
+    }
+
+    /* Whether the access list a queue list's entry refines its protocol with stands for the
+     * device's; the entry is left out, reported, when it does not. */
+    bool queue_match_held(const QosStatement &s) {
+        if (s.match.interface || s.match.property != RTR_QOS_PACKET_ACL) return true;
+        const std::string why = acl_unheld(std::to_string(s.match.value));
+        if (why.empty()) return true;
+        report_issue(s.text, why + ": the entry is left out, and its traffic meets the list's next entries");
+        return false;
+    }
+
+    /* Appends the queue match `m` to *matches, unless the queue has it already (the statement given
+     * again): the same interface, or the same protocol with the same refinement. */
+    static void queue_match_place(PrgT_List **matches, RtrT_QoS_Queue_Match *m) {
+        const auto same = [m](const RtrT_QoS_Queue_Match *x) {
+            if (x->match_type != m->match_type) return false;
+            if (m->protocol == nullptr || x->protocol == nullptr)
+                return m->protocol == x->protocol && x->interface == m->interface;
+            return rtr_string_match_possible_empty(x->protocol->name, m->protocol->name) &&
+                   x->protocol->packet_property == m->protocol->packet_property && x->protocol->value == m->protocol->value;
+        };
+        if (rtr_list_find<RtrT_QoS_Queue_Match>(*matches, same) != nullptr) return Rtr_QoS_Queue_Match_Destroy(m);
+        rtr_list_append(matches, m, Rtr_QoS_Queue_Match_Destroy);
     }
 
     void queue_list(const QosStatement &s) {
@@ -851,9 +1387,9 @@ private:
                 (f.settings[k] == 0 ? c->byte_count : c->queue_limit) = f.settings[k + 1];
         }
         if (s.problem()) return report_problem(s);
-        if (f.form == L::queue_match)
+        if (f.form == L::queue_match && queue_match_held(s))
             if (RtrT_QoS_Queue_Match *m = queue_match(s.match)) {
-                if (RtrT_QoS_CQ *c = queue(f.queue)) prg_list_insert(c->matches, m, -1);
+                if (RtrT_QoS_CQ *c = queue(f.queue)) queue_match_place(&c->matches, m);
                 else Rtr_QoS_Queue_Match_Destroy(m);
             }
     }
@@ -878,11 +1414,16 @@ private:
     void interface_statement(const QosStatement &s) {
         using K = QosStatement::Kind;
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return report_issue(s.text, "interface not imported");
+        if (rec == nullptr) return report_issue(s.text, "not read: its interface is not imported");
         if (s.kind != K::intf_issue)
             if (const char *kind = rowless_kind(rec))
                 return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
         if (s.kind == K::intf_no_fair_queue) return interface_no_fair_queue(rec, s);
+        /* a removal makes no QoS settings of the interface's own */
+        if (s.kind == K::intf_no_service_policy && rec->qos_ptr == nullptr) {
+            interface_placed(rec, s.line);
+            return report_issue(s.text, "removes nothing: the interface applies no such policy");
+        }
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         if (iq == nullptr || qos() == nullptr) return;
         interface_placed(rec, s.line);
@@ -891,8 +1432,8 @@ private:
             report_problem(s);
             break;
         case K::intf_service_policy:
-            rtr_text_list_append(s.form<rtrcfg::QosServicePolicy>().input ? &iq->inbound_policies : &iq->outbound_policies,
-                                 s.name.c_str());
+        case K::intf_no_service_policy:
+            interface_service_policy(s, iq);
             break;
         case K::intf_max_reserved:
             iq->max_reserved_bandwidth = s.form<rtrcfg::QosMaxReserved>().percent;
@@ -907,19 +1448,9 @@ private:
             (f.priority_group ? iq->priority_list : iq->custom_list) = f.list;
             break;
         }
-        case K::intf_rate_limit: {
-            const rtrcfg::QosRateLimit &f = s.form<rtrcfg::QosRateLimit>();
-            std::string name = s.scope + (f.input ? " input" : " output");
-            RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), name.c_str());
-            RtrT_QoS_Policer_Details *d = p != nullptr ? rule_new(p, f.rate, f.normal_burst, f.max_burst, std::nullopt) : nullptr;
-            if (d == nullptr) return;
-            d->match_type = f.match;
-            d->match_value = f.list.value_or(kNoMatchValue);
-            /* a stage whose action is not read keeps the default its report names */
-            police_actions(d, s.actions);
-            (f.input ? iq->inbound_policer : iq->outbound_policer) = p;
+        case K::intf_rate_limit:
+            interface_rate_limit(s, iq);
             break;
-        }
         case K::intf_traffic_shape:
             interface_traffic_shape(s, iq);
             break;
@@ -927,24 +1458,9 @@ private:
             if (iq->wred_profile == nullptr) iq->wred_profile = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), s.scope.c_str());
             random_detect(s, iq->wred_profile);
             break;
-        case K::intf_dwfq: {
-            const rtrcfg::QosDwfq &f = s.form<rtrcfg::QosDwfq>();
-            RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
-            if (p == nullptr) return;
-            p->type = f.basis;
-            if (s.problem()) return report_problem(s);
-            if (!f.cls) return;
-            RtrT_QoS_DWFQ_Profile_Group_Properties *g =
-                Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(p, f.cls->group);
-            if (g == nullptr) {
-                g = Rtr_QoS_DWFQ_Profile_Group_Properties_Create();
-                if (g == nullptr) return;
-                g->group_number = f.cls->group;
-                prg_list_insert(p->groups, g, -1);
-            }
-            (f.cls->weight ? g->relative_bandwidth : g->queue_limit) = f.cls->value;
+        case K::intf_dwfq:
+            interface_dwfq_class(s, iq);
             break;
-        }
         case K::intf_dwfq_limit: {
             const rtrcfg::QosDwfqLimit &f = s.form<rtrcfg::QosDwfqLimit>();
             RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
@@ -968,6 +1484,53 @@ private:
         }
     }
 
+    /* "rate-limit input|output ...": a rule of the interface's policer of that direction, for the
+     * traffic of an access list, a rate-limit list, a DSCP value or a QoS group, or all. A list
+     * that does not stand for the device's leaves the rule out, reported. */
+    void interface_rate_limit(const QosStatement &s, RtrT_Interface_QoS *iq) {
+        const rtrcfg::QosRateLimit &f = s.form<rtrcfg::QosRateLimit>();
+        const char *direction = f.input ? "inbound" : "outbound";
+        int32_t value = f.list.value_or(kNoMatchValue);
+        std::string why;
+        if (f.match == RTR_QOS_POLICER_MATCH_ACL) why = acl_unheld(std::to_string(value));
+        else if (f.match == RTR_QOS_POLICER_MATCH_RATE_LIMIT_ACL && !rate_limit_acl_defined(value))
+            why = "rate-limit access list " + std::to_string(value) + " not read: the file does not define it";
+        else if (f.match == RTR_QOS_POLICER_MATCH_DSCP && !code_point(s.point, value)) why = "DSCP value not read: bad value";
+        if (!why.empty())
+            return report_issue(s.text, why + ": the interface keeps no " + direction + " rate limit of this statement");
+        std::string name = s.scope + (f.input ? " input" : " output");
+        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), name.c_str());
+        RtrT_QoS_Policer_Details *d = p != nullptr ? rule_new(p, f.rate, f.normal_burst, f.max_burst, std::nullopt) : nullptr;
+        if (d == nullptr) return;
+        d->match_type = f.match;
+        d->match_value = value;
+        /* a stage whose action is not read keeps the default its report names */
+        police_actions(d, s.actions);
+        (f.input ? iq->inbound_policer : iq->outbound_policer) = p;
+    }
+
+    /* Whether the file defines the rate-limit access list `number`. */
+    bool rate_limit_acl_defined(int32_t number) const { return rate_limit_lists_.count(number) != 0; }
+
+    /* "[no] service-policy input|output NAME": the interface applies the policy in that direction
+     * (once: given again, it is the same), or no longer. The router refuses to apply a policy map
+     * it does not hold (the file defines none of that name). */
+    void interface_service_policy(const QosStatement &s, RtrT_Interface_QoS *iq) {
+        const bool input = s.form<rtrcfg::QosServicePolicy>().input;
+        PrgT_List *&list = input ? iq->inbound_policies : iq->outbound_policies;
+        const int32_t pos = rtr_list_find_pos<const char>(list, [&](const char *name) { return s.name == name; });
+        if (s.kind == QosStatement::Kind::intf_no_service_policy) {
+            if (char *name = rtr_list_take<char>(list, pos)) return prg_mem_free(name);
+            return report_issue(s.text, "removes nothing: the interface applies no such policy");
+        }
+        if (!config_.junos() && policy_names_.count(s.name) == 0)
+            return report_issue(s.text, "policy map " + s.name +
+                                            " not read: the file defines no policy map of that name, and the router refuses to "
+                                            "apply it: the interface keeps no " +
+                                            (input ? "inbound" : "outbound") + " policy");
+        if (pos < 0) rtr_text_list_append(&list, s.name.c_str());
+    }
+
     /* "no fair-queue": the interface keeps no fair queueing profile (an earlier statement's, or
      * the base configuration's a configlet turns off); one without any is as the device has it. */
     void interface_no_fair_queue(RtrT_Interface *rec, const QosStatement &s) {
@@ -981,6 +1544,25 @@ private:
         if (iq->dwfq_profile != nullptr && Rtr_QoS_DWFQ_Profile_By_Name_Access(qos(), s.scope.c_str()) == iq->dwfq_profile)
             Rtr_QoS_DWFQ_Profile_Curr_Remove(qos());
         iq->dwfq_profile = nullptr;
+    }
+
+    /* "fair-queue qos-group|tos [N weight W|limit L]": the interface's class-based DWFQ and the
+     * setting of one of its classes. */
+    void interface_dwfq_class(const QosStatement &s, RtrT_Interface_QoS *iq) {
+        const rtrcfg::QosDwfq &f = s.form<rtrcfg::QosDwfq>();
+        RtrT_QoS_DWFQ_Profile *p = interface_dwfq(s.scope, iq);
+        if (p == nullptr) return;
+        p->type = f.basis;
+        if (s.problem()) return report_problem(s);
+        if (!f.cls) return;
+        RtrT_QoS_DWFQ_Profile_Group_Properties *g = Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(p, f.cls->group);
+        if (g == nullptr) {
+            g = Rtr_QoS_DWFQ_Profile_Group_Properties_Create();
+            if (g == nullptr) return;
+            g->group_number = f.cls->group;
+            prg_list_insert(p->groups, g, -1);
+        }
+        (f.cls->weight ? g->relative_bandwidth : g->queue_limit) = f.cls->value;
     }
 
     /* The interface's class-based DWFQ profile, made on first need. */
@@ -1471,7 +2053,7 @@ private:
     /* An interface unit's input or output policer. */
     void junos_interface_policer(const QosStatement &s) {
         RtrT_Interface *rec = interface(s.scope);
-        if (rec == nullptr) return report_issue(s.text, "interface not imported");
+        if (rec == nullptr) return report_issue(s.text, "not read: its interface is not imported");
         if (const char *kind = rowless_kind(rec))
             return report_issue(s.text, std::string("not read: the model has no QoS row for a ") + kind + " interface");
         const auto rated = policer_rates_.find(s.name);
@@ -1497,8 +2079,21 @@ private:
     bool class_any_ = false;                                 /* the open class map takes every packet */
     bool entry_out_ = false;                                 /* the open policy-map class is left out */
     std::unordered_map<std::string, ClassFate> class_fates_; /* IOS: each class map's fate */
-    std::unordered_map<std::string, bool> policer_rates_;    /* JunOS: each policer, whether its rate is read */
-    std::unordered_set<std::string> policer_discards_;       /* JunOS: the policers that discard */
+    /* IOS: the criteria of each class map as the file gives them, those the class record holds
+     * with their matches */
+    struct ClassKey {
+        std::string key;
+        RtrT_QoS_Traffic_Class_Match *match;
+    };
+    std::unordered_map<std::string, std::vector<ClassKey>> class_keys_;
+    std::string class_name_;                                         /* IOS: the open class map */
+    rtrcfg::RouteMapListNames acl_names_;                            /* the access lists the device holds */
+    std::unordered_set<std::string> acl_widened_;                    /* ... those that lost a deny entry */
+    std::unordered_set<int32_t> rate_limit_lists_;                   /* IOS: the rate-limit lists defined */
+    std::unordered_set<std::string> policy_names_;                   /* IOS: the policy maps defined */
+    std::unordered_map<const QosStatement *, std::string> refusals_; /* IOS: removals refused, and why */
+    std::unordered_map<std::string, bool> policer_rates_;            /* JunOS: each policer, whether its rate is read */
+    std::unordered_set<std::string> policer_discards_;               /* JunOS: the policers that discard */
     RtrT_QoS_Table_Map *map_ = nullptr;
     RtrT_QoS_Traffic_Policy *policy_ = nullptr;
     RtrT_QoS_Traffic_Policy_Class *entry_ = nullptr;

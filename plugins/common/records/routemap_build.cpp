@@ -81,6 +81,17 @@ void packet_length_add(RtrT_Policy_Term *term, int32_t comparison, int32_t lengt
     }
 }
 
+/* IOS: the lists' names in one text, blank-separated; JunOS: one match per community, whose name
+ * may hold blanks (any of them takes the route). */
+void community_match(RtrT_Policy_Term *term, const RouteMapMatch &m) {
+    if (m.names.empty()) {
+        if (RtrT_Policy_Match *r = match_add(term, RTRC_POLICY_MATCH_COMMUNITY_LIST)) r->slot1.text = text_copy(m.text);
+        return;
+    }
+    for (const std::string &name : m.names)
+        if (RtrT_Policy_Match *r = match_add(term, RTRC_POLICY_MATCH_COMMUNITY_LIST)) r->slot1.text = text_copy(name);
+}
+
 void match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapMatch &m) {
     using Kind = RouteMapMatch::Kind;
     RtrT_Policy_Match *r = nullptr;
@@ -94,7 +105,7 @@ void match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapM
         match_lists(term, RTRC_POLICY_MATCH_DESTINATION, m);
         break;
     case Kind::community:
-        if ((r = match_add(term, RTRC_POLICY_MATCH_COMMUNITY_LIST))) r->slot1.text = text_copy(m.text);
+        community_match(term, m);
         break;
     case Kind::as_path:
         if (!(r = match_add(term, RTRC_POLICY_MATCH_AS_PATH_LIST))) return;
@@ -309,6 +320,19 @@ std::vector<RouteMapMatch> held_matches(const rtrcfg::RouteMapClause &c, const r
     return out;
 }
 
+/* A clause's match. An address match naming a list the router holds both as an access list and
+ * as a prefix list is written as the address match, whose rows name each list with its kind
+ * ("Prefix Filter", "IP Access List"): the destination match's rows give the name alone, which
+ * would read as either list. */
+void clause_match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const RouteMapMatch &m,
+                        const rtrcfg::RouteMapListNames &names) {
+    const bool shared = m.kind == RouteMapMatch::Kind::destination &&
+                        std::any_of(m.names.begin(), m.names.end(),
+                                    [&](const std::string &n) { return names.access_list(n) && names.prefix_list(n); });
+    if (shared) match_lists(term, RTRC_POLICY_MATCH_ADDRESS, m);
+    else match_apply(desc, term, m);
+}
+
 RtrT_Policy_Term *term_add(RtrT_Policy *policy, const std::string &name) {
     RtrT_Policy_Term *term = Rtr_Policy_Term_Create();
     if (term == nullptr) return nullptr;
@@ -346,7 +370,7 @@ void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config
                 term->term_action = c.deny      ? RTRC_POLICY_ACTION_DENY
                                     : continues ? RTRC_POLICY_ACTION_NEXT_TERM
                                                 : RTRC_POLICY_ACTION_PERMIT;
-                for (const RouteMapMatch &m : kept[k].second) match_apply(desc, term, m);
+                for (const RouteMapMatch &m : kept[k].second) clause_match_apply(desc, term, m, names);
                 for (const RouteMapSet &s : c.sets) {
                     if (s.kind == RouteMapSet::Kind::damping) damping_set(desc, term, c, s);
                     else set_apply(term, s);
@@ -364,7 +388,7 @@ void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config
                 RtrT_Policy_Term *term = term_add(policy, std::to_string(rtrcfg::route_map_sequence(c)) + " continued");
                 if (term == nullptr) continue;
                 term->term_action = RTRC_POLICY_ACTION_PERMIT;
-                for (const RouteMapMatch &m : kept[k].second) match_apply(desc, term, m);
+                for (const RouteMapMatch &m : kept[k].second) clause_match_apply(desc, term, m, names);
             }
         }
     } catch (...) {

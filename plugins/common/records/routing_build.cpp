@@ -345,7 +345,7 @@ private:
         unheld_filters_again(peer, n.bgp);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
-        if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
+        if (rec->remote_as <= 0 && internal_peer(n, group)) rec->remote_as = internal_as(peer.session);
         if (peer.session != nullptr) peer.session->remote_as = rec->remote_as;
         if (!n.peer_group.empty()) {
             if (rec->props.use_lptr == nullptr) rec->props.use_lptr = prg_list_create();
@@ -591,6 +591,14 @@ private:
         return n.bgp.internal || (group != nullptr && group->bgp.internal);
     }
 
+    /* The AS of an internal peer: the router's own AS with its peers, the "local-as" its session
+     * takes (its own or its group's) where it has one, else the routing options' AS; -1 when the
+     * file gives neither. */
+    int32_t internal_as(const RtrT_BGP_Session_Properties *session) const {
+        if (session != nullptr && session->local_as > 0) return session->local_as;
+        return desc_->as_number > 0 ? desc_->as_number : -1;
+    }
+
     /* How a report names the peer of a statement. */
     std::string who(const Neighbor &n) const {
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
@@ -771,7 +779,6 @@ private:
                 issue((vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "peer-as of group " : "neighbor ") + g.peer +
                           (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "" : " remote-as"),
                       g.bgp.remote_as_issue, g.remote_as_line);
-            else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
         }
@@ -783,6 +790,7 @@ private:
         peer.vendor_os = vendor_os_;
         if (top_ != nullptr) peer_statements(peer, *top_, top_who(), true);
         peer_statements(peer, g.bgp, who(g), true);
+        if (session != nullptr && session->remote_as <= 0 && internal_peer(g, nullptr)) session->remote_as = internal_as(session);
         xr_uses(peer, g);
         /* IOS-XR "use neighbor-group G" inside a neighbour group: the group it inherits from. */
         if (!g.peer_group.empty()) names_add(ng->use_lptr, {g.peer_group});

@@ -4,7 +4,10 @@
  * the problems found in it are posted with the file and line. */
 #include "common/records/voip_build.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "core/rtr_record.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_codes.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
 #include "voip/rtr_voip_h323_gateway.h"
@@ -49,7 +53,8 @@ bool append(PrgT_List *&list, T *item, Destroy destroy) {
 
 class VoiceBuilder {
 public:
-    VoiceBuilder(RtrT_Router_Desc *desc, DeviceConfig &issues) : desc_(desc), issues_(issues) {}
+    VoiceBuilder(RtrT_Router_Desc *desc, DeviceConfig &issues, const std::vector<rtrcfg::KeptLine> &lines)
+        : desc_(desc), issues_(issues), lines_(lines) {}
     ~VoiceBuilder() { Rtr_VoIP_IPIPGW_Destroy(ipipgw_); }
     void run(const VoiceIr &ir);
     bool has_voice() const { return has_voice_; }
@@ -66,6 +71,24 @@ private:
     void apply(const VoiceStatement &st);
     void dial_peer(const VoiceStatement &st);
     void dial_peer_setting(const VoiceStatement &st);
+    void dial_peer_list_setting(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st);
+    void dial_peer_clear(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st);
+    void dial_peer_number_clear(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st);
+    void translation_remove(RtrT_VoIP_Dial_Peers *peer, const std::string &kind);
+    void voice_class_setting(RtrT_VoIP_Gateway_Voice_Class *vc, const VoiceStatement &st);
+    /* A source interface's bindings ("bind control|media|all ..."), which the SIP and MGCP
+     * records hold as one mode and one interface. */
+    struct Binding {
+        std::string control, media;
+        std::string media_statement; /* the statement that bound media, and its line */
+        int32_t media_line = 0;
+    };
+    void bind(Binding &b, int32_t &mode, char *&source_interface, const VoiceStatement &st, const char *protocol);
+    int32_t line_of(const VoiceStatement &st) const {
+        return st.line_index >= 0 && static_cast<std::size_t>(st.line_index) < lines_.size()
+                   ? lines_[static_cast<std::size_t>(st.line_index)].line
+                   : 0;
+    }
     void jitter_buffer(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st);
     void voice_port(const VoiceStatement &st);
     void gateway(const VoiceStatement &st);
@@ -92,24 +115,31 @@ private:
 
     RtrT_Router_Desc *desc_;
     DeviceConfig &issues_;
+    const std::vector<rtrcfg::KeptLine> &lines_;
+    /* the voice port and voice class being read (re-entered ones are found again) */
+    RtrT_VoIP_Voice_Ports *voice_port_ = nullptr;
+    RtrT_VoIP_Gateway_Voice_Class *voice_class_ = nullptr;
+    /* the voice classes made, by "TYPE N" (the records hold no type) */
+    std::vector<std::pair<std::string, RtrT_VoIP_Gateway_Voice_Class *>> voice_classes_;
+    /* the kind and direction of each dial-peer translation ("translation-profile incoming") */
+    std::unordered_map<const RtrT_VoIP_Translation_Rules *, std::string> translation_kinds_;
+    Binding sip_binding_, mgcp_binding_;
     RtrT_VoIP_IPIPGW *ipipgw_ = nullptr;
     RtrT_VoIP_MGCP_Profile *profile_ = nullptr; /* the "mgcp profile" block last opened (null: not made) */
     bool has_voice_ = false;
-    bool dial_peer_ok_ = false;   /* the last "dial-peer voice" made its record */
-    bool voice_port_ok_ = false;  /* the last "voice-port" made its record */
-    bool accounting_ok_ = false;  /* the last "gw-accounting" made its record */
-    bool voice_class_ok_ = false; /* the last "voice class" made its record */
-    bool pool_ok_ = false;        /* the last "voice register pool" made its record */
+    bool dial_peer_ok_ = false;  /* the last "dial-peer voice" made its record */
+    bool accounting_ok_ = false; /* the last "gw-accounting" made its record */
+    bool pool_ok_ = false;       /* the last "voice register pool" made its record */
 };
 
 /* The first row whose range holds a statement's kind replays it. "bind ... source-interface"
  * comes under "voice service voip / sip" as under "sip-ua", and sets the SIP record either way. */
 constexpr VoiceBuilder::Block VoiceBuilder::kBlocks[] = {
-    {VoiceOp::dial_peer, VoiceOp::dp_media_flow, &VoiceBuilder::dial_peer},
+    {VoiceOp::dial_peer, VoiceOp::dp_clear, &VoiceBuilder::dial_peer},
     {VoiceOp::voice_port, VoiceOp::vp_status, &VoiceBuilder::voice_port},
     {VoiceOp::gateway, VoiceOp::gw_security_password, &VoiceBuilder::gateway},
     {VoiceOp::gw_accounting, VoiceOp::gw_accounting_list, &VoiceBuilder::accounting},
-    {VoiceOp::voice_class, VoiceOp::vc_media_flow, &VoiceBuilder::voice_class},
+    {VoiceOp::voice_class, VoiceOp::vc_codec_removal, &VoiceBuilder::voice_class},
     {VoiceOp::ccm_manager, VoiceOp::ccm_manager, &VoiceBuilder::ccm_manager},
     {VoiceOp::sip_bind, VoiceOp::sip_bind, &VoiceBuilder::sip_ua},
     {VoiceOp::svc_allow_connections, VoiceOp::srst_registrar_server, &VoiceBuilder::service},
@@ -194,16 +224,9 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
         set_text(peer->session_protocol, st.text);
         break;
     case VoiceOp::dp_codec:
-        if (RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_)) {
-            set_text(codec->codec_name, st.text);
-            codec->payload_size = st.number;
-        }
-        break;
     case VoiceOp::dp_voice_class:
-        if (RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_)) {
-            set_text(vc->type, st.text);
-            set_text(vc->tag, st.text2);
-        }
+    case VoiceOp::dp_translation:
+        dial_peer_list_setting(peer, st);
         break;
     case VoiceOp::dp_preference:
         peer->preference = st.number;
@@ -223,13 +246,9 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
     case VoiceOp::dp_application:
         set_text(peer->application, st.text);
         break;
-    case VoiceOp::dp_translation: {
-        RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
-        if (rule == nullptr) break;
-        if (st.value) rule->value = *st.value;
-        append(peer->translation_rule_lptr, rule, Rtr_VoIP_Translation_Rules_Destroy);
+    case VoiceOp::dp_clear:
+        dial_peer_clear(peer, st);
         break;
-    }
     case VoiceOp::dp_jitter:
     case VoiceOp::dp_jitter_max:
     case VoiceOp::dp_jitter_nominal:
@@ -248,6 +267,34 @@ void VoiceBuilder::dial_peer_setting(const VoiceStatement &st) {
     }
 }
 
+/* A dial peer's codec, voice class or translation: one codec, one voice class of each type and
+ * one translation of each kind and direction, a later one replacing it. */
+void VoiceBuilder::dial_peer_list_setting(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st) {
+    if (st.op == VoiceOp::dp_codec) {
+        rtr_list_remove_all<RtrT_VoIP_Dial_Peer_Codec>(
+            peer->codec_lptr, [](const RtrT_VoIP_Dial_Peer_Codec *) { return true; }, Rtr_VoIP_Dial_Peer_Codec_Destroy);
+        if (RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_)) {
+            set_text(codec->codec_name, st.text);
+            codec->payload_size = st.number;
+        }
+    } else if (st.op == VoiceOp::dp_voice_class) {
+        rtr_list_remove_all<RtrT_VoIP_Dial_Peer_Voice_Class>(
+            peer->voice_class_lptr,
+            [&st](const RtrT_VoIP_Dial_Peer_Voice_Class *vc) { return vc->type && rtrcfg::text::iequals(vc->type, st.text); },
+            Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
+        if (RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_)) {
+            set_text(vc->type, st.text);
+            set_text(vc->tag, st.text2);
+        }
+    } else {
+        translation_remove(peer, st.text2);
+        RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
+        if (rule == nullptr) return;
+        if (st.value) rule->value = *st.value;
+        if (append(peer->translation_rule_lptr, rule, Rtr_VoIP_Translation_Rules_Destroy)) translation_kinds_[rule] = st.text2;
+    }
+}
+
 /* "playout-delay ..." of a dial peer: its jitter buffer, made on the first. */
 void VoiceBuilder::jitter_buffer(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st) {
     if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
@@ -259,19 +306,81 @@ void VoiceBuilder::jitter_buffer(RtrT_VoIP_Dial_Peers *peer, const VoiceStatemen
     else if (st.op == VoiceOp::dp_jitter_mode) set_text(jb->playout_mode, st.text);
 }
 
-/* "voice-port NAME" and its shutdown state. */
+/* The dial-peer translations of `kind` ("translation-profile incoming"), removed. */
+void VoiceBuilder::translation_remove(RtrT_VoIP_Dial_Peers *peer, const std::string &kind) {
+    rtr_list_remove_all<RtrT_VoIP_Translation_Rules>(
+        peer->translation_rule_lptr,
+        [this, &kind](const RtrT_VoIP_Translation_Rules *rule) {
+            const auto known = translation_kinds_.find(rule);
+            if (known == translation_kinds_.end() || !rtrcfg::text::iequals(known->second, kind)) return false;
+            translation_kinds_.erase(known);
+            return true;
+        },
+        Rtr_VoIP_Translation_Rules_Destroy);
+}
+
+/* "no SETTING ..." under a dial peer: the setting goes back to what a dial peer starts with
+ * (a text or a list left empty, a number the record's own). */
+void VoiceBuilder::dial_peer_clear(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st) {
+    const std::string &what = st.text;
+    const auto is = [&what](const char *setting) { return rtrcfg::text::iequals(what, setting); };
+    if (is("description")) set_text_or_null(&peer->description, "");
+    else if (is("destination-pattern")) set_text_or_null(&peer->pattern, "");
+    else if (is("session target") || is("port")) set_text_or_null(&peer->target_identifier, "");
+    else if (is("session protocol")) set_text_or_null(&peer->session_protocol, "");
+    else if (is("incoming called-number")) set_text_or_null(&peer->called_number, "");
+    else if (is("prefix")) set_text_or_null(&peer->prefix, "");
+    else if (is("application") || is("service")) set_text_or_null(&peer->application, "");
+    else if (is("codec"))
+        rtr_list_remove_all<RtrT_VoIP_Dial_Peer_Codec>(
+            peer->codec_lptr, [](const RtrT_VoIP_Dial_Peer_Codec *) { return true; }, Rtr_VoIP_Dial_Peer_Codec_Destroy);
+    else if (is("voice-class"))
+        rtr_list_remove_all<RtrT_VoIP_Dial_Peer_Voice_Class>(
+            peer->voice_class_lptr,
+            [&st](const RtrT_VoIP_Dial_Peer_Voice_Class *vc) {
+                return st.text2.empty() || (vc->type && rtrcfg::text::iequals(vc->type, st.text2));
+            },
+            Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
+    else if (is("translation-profile") || is("translate-outgoing")) translation_remove(peer, what + " " + st.text2);
+    else dial_peer_number_clear(peer, st);
+}
+
+/* The numbers and the jitter buffer's values a "no" form gives back their start values. */
+void VoiceBuilder::dial_peer_number_clear(RtrT_VoIP_Dial_Peers *peer, const VoiceStatement &st) {
+    const auto is = [&st](const char *setting) { return rtrcfg::text::iequals(st.text, setting); };
+    RtrT_VoIP_Dial_Peers *fresh = Rtr_VoIP_Dial_Peers_Create(V);
+    if (fresh == nullptr) return;
+    if (is("preference")) peer->preference = fresh->preference;
+    else if (is("max-conn")) peer->max_connections = fresh->max_connections;
+    else if (is("redirect ip2ip")) peer->redirection = fresh->redirection;
+    else if (is("media")) peer->media_flow_around = fresh->media_flow_around;
+    Rtr_VoIP_Dial_Peers_Destroy(fresh);
+    if (!is("playout-delay") || peer->jitter_buffer_ptr == nullptr) return;
+    RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
+    RtrT_VoIP_Dial_Peer_Jitter_Buffer *start = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
+    if (start == nullptr) return;
+    const auto part = [&st](const char *name) { return st.text2.empty() || rtrcfg::text::iequals(st.text2, name); };
+    if (part("maximum")) jb->maximum = start->maximum;
+    if (part("nominal")) jb->nominal = start->nominal;
+    if (part("minimum")) jb->minimum = start->minimum;
+    if (part("mode")) set_text_or_null(&jb->playout_mode, start->playout_mode ? start->playout_mode : "");
+    Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy(start);
+}
+
+/* "voice-port NAME" and its shutdown state; a port named again is the same one. */
 void VoiceBuilder::voice_port(const VoiceStatement &st) {
     if (st.op == VoiceOp::vp_status) {
-        auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
-        if (voice_port_ok_ && port != nullptr) port->status = st.number;
+        if (voice_port_ != nullptr) voice_port_->status = st.number;
         return;
     }
-    RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
-    voice_port_ok_ = port != nullptr;
-    if (port == nullptr) return;
-    set_text(port->name, st.text);
-    port->status = 1;
-    set_text(port->type, st.text2);
+    voice_port_ = rtr_list_find<RtrT_VoIP_Voice_Ports>(
+        desc_->voice_port_lptr, [&st](const RtrT_VoIP_Voice_Ports *p) { return p->name != nullptr && st.text == p->name; });
+    if (voice_port_ != nullptr) return;
+    voice_port_ = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
+    if (voice_port_ == nullptr) return;
+    set_text(voice_port_->name, st.text);
+    voice_port_->status = 1;
+    set_text(voice_port_->type, st.text2);
     has_voice_ = true;
 }
 
@@ -302,25 +411,51 @@ void VoiceBuilder::accounting(const VoiceStatement &st) {
     has_voice_ = true;
 }
 
-/* "voice class codec|h323 N" and the settings under it. */
+/* "voice class codec|h323 N" and the settings under it; a class named again is the same one,
+ * and "no voice class ..." removes it. */
 void VoiceBuilder::voice_class(const VoiceStatement &st) {
-    if (st.op == VoiceOp::voice_class) {
-        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
-        voice_class_ok_ = vc != nullptr;
-        if (vc == nullptr) return;
-        vc->number = st.number;
+    if (st.op == VoiceOp::voice_class || st.op == VoiceOp::voice_class_removal) {
+        const std::string key = st.text + " " + std::to_string(st.number);
+        auto known = std::find_if(voice_classes_.begin(), voice_classes_.end(), [&key](const auto &k) { return k.first == key; });
+        if (st.op == VoiceOp::voice_class_removal) {
+            voice_class_ = nullptr;
+            if (known == voice_classes_.end()) return;
+            if (RtrT_VoIP_H323_Gateway *gw = Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_))
+                rtr_list_remove_all<RtrT_VoIP_Gateway_Voice_Class>(
+                    gw->voice_class_lptr, [&known](const RtrT_VoIP_Gateway_Voice_Class *vc) { return vc == known->second; },
+                    Rtr_VoIP_Gateway_Voice_Class_Destroy);
+            voice_classes_.erase(known);
+            return;
+        }
+        if (known != voice_classes_.end()) {
+            voice_class_ = known->second;
+            return;
+        }
+        voice_class_ = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
+        if (voice_class_ == nullptr) return;
+        voice_class_->number = st.number;
+        voice_classes_.emplace_back(key, voice_class_);
         has_voice_ = true;
         return;
     }
-    RtrT_VoIP_Gateway_Voice_Class *vc = voice_class_ok_ ? Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_) : nullptr;
-    if (vc == nullptr) return;
-    if (st.op == VoiceOp::vc_codec) {
-        if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
-            codec->preference = st.number;
-            set_text(codec->codec, st.text);
-            /* a codec without "bytes N" leaves its payload unset */
-            if (st.number2 > 0) codec->payload = st.number2;
-        }
+    if (voice_class_ != nullptr) voice_class_setting(voice_class_, st);
+}
+
+/* A setting of the voice class being read. */
+void VoiceBuilder::voice_class_setting(RtrT_VoIP_Gateway_Voice_Class *vc, const VoiceStatement &st) {
+    if (st.op == VoiceOp::vc_codec || st.op == VoiceOp::vc_codec_removal) {
+        /* one codec of each preference: a later one replaces it, "no codec preference N" removes it */
+        rtr_list_remove_all<RtrT_VoIP_Gateway_VC_Codec>(
+            vc->codec_lptr, [&st](const RtrT_VoIP_Gateway_VC_Codec *c) { return c->preference == st.number; },
+            Rtr_VoIP_Gateway_VC_Codec_Destroy);
+        if (st.op == VoiceOp::vc_codec_removal) return;
+        RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_VC_Codec_Create(V);
+        if (codec == nullptr) return;
+        codec->preference = st.number;
+        set_text(codec->codec, st.text);
+        /* a codec without "bytes N" leaves its payload unset */
+        if (st.number2 > 0) codec->payload = st.number2;
+        append(vc->codec_lptr, codec, Rtr_VoIP_Gateway_VC_Codec_Destroy);
     } else if (st.op == VoiceOp::vc_setup_timeout) {
         vc->h225_setup_timeout = st.number;
     } else if (st.op == VoiceOp::vc_call_start) {
@@ -565,6 +700,21 @@ void VoiceBuilder::gatekeeper(const VoiceStatement &st) {
         break;
     case VoiceOp::gk_zone:
         return gk_zone(st);
+    case VoiceOp::gk_zone_removal:
+        rtr_list_remove_all<RtrT_VoIP_GK_Zone>(
+            st.number != 0 ? gk->remote_zone_lptr : gk->local_zone_lptr,
+            [&st](const RtrT_VoIP_GK_Zone *zone) { return zone->name != nullptr && st.text == zone->name; },
+            Rtr_VoIP_GK_Zone_Destroy);
+        break;
+    case VoiceOp::gk_zone_prefix_removal:
+        rtr_list_remove_all<RtrT_VoIP_GK_Zone_Prefix>(
+            gk->zone_prefix_lptr,
+            [&st](const RtrT_VoIP_GK_Zone_Prefix *zp) {
+                return zp->gatekeeper_name != nullptr && zp->e164_prefix != nullptr && st.text == zp->gatekeeper_name &&
+                       st.text2 == zp->e164_prefix;
+            },
+            Rtr_VoIP_GK_Zone_Prefix_Destroy);
+        break;
     case VoiceOp::gk_cluster:
         return gk_cluster(st);
     case VoiceOp::gk_zone_prefix:
@@ -604,17 +754,35 @@ void VoiceBuilder::gatekeeper(const VoiceStatement &st) {
     }
 }
 
-/* "zone local|remote NAME DOMAIN [ADDRESS [PORT]] [...]" */
+/* Puts `fresh` in place of the entry at `pos` of `list` (destroyed), or leaves it where its
+ * Create_Add put it (pos < 0): an entry named again changes in place. */
+template <typename T, typename Destroy>
+void replace_at(PrgT_List *list, int32_t pos, T *fresh, Destroy destroy) {
+    if (pos < 0) return;
+    destroy(static_cast<T *>(prg_list_remove(list, pos)));
+    prg_list_insert(list, fresh, pos);
+}
+
+/* "zone local|remote NAME DOMAIN [ADDRESS [PORT]] [...]": a zone named again is the same one, in
+ * its place, with the later statement's settings. A local zone without an address has none (the
+ * record's 0, which the writer leaves out). */
 void VoiceBuilder::gk_zone(const VoiceStatement &st) {
     const auto &z = std::get<rtrcfg::VoiceGkZone>(st.detail);
-    RtrT_VoIP_GK_Zone *zone =
-        z.remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_) : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
+    if (gk == nullptr) return;
+    PrgT_List *zones = z.remote ? gk->remote_zone_lptr : gk->local_zone_lptr;
+    const int32_t pos = rtr_list_find_pos<RtrT_VoIP_GK_Zone>(
+        zones, [&z](const RtrT_VoIP_GK_Zone *zone) { return zone->name != nullptr && z.name == zone->name; });
+    RtrT_VoIP_GK_Zone *zone = pos >= 0   ? Rtr_VoIP_GK_Zone_Create(V)
+                              : z.remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_)
+                                         : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
     if (zone == nullptr) return;
     set_text(zone->name, z.name);
     set_text(zone->domain_name, z.domain);
     zone->ip_address = z.address;
     if (z.port) zone->port = *z.port;
     set_zone_options(z.options, zone->cost, zone->priority, zone->inbound_gatekeeper, zone->outbound_gatekeeper);
+    replace_at(zones, pos, zone, Rtr_VoIP_GK_Zone_Destroy);
 }
 
 /* "zone cluster local|remote NAME ZONE [...]" */
@@ -631,13 +799,22 @@ void VoiceBuilder::gk_cluster(const VoiceStatement &st) {
 /* "zone prefix GK PREFIX [gw-priority N GW...] [seq|blast]" */
 void VoiceBuilder::gk_zone_prefix(const VoiceStatement &st) {
     const auto &p = std::get<rtrcfg::VoiceGkZonePrefix>(st.detail);
-    RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(V, desc_);
+    RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
+    if (gk == nullptr) return;
+    /* a prefix of a zone named again is the same one, in its place, with the later settings */
+    const int32_t pos =
+        rtr_list_find_pos<RtrT_VoIP_GK_Zone_Prefix>(gk->zone_prefix_lptr, [&p](const RtrT_VoIP_GK_Zone_Prefix *zp) {
+            return zp->gatekeeper_name != nullptr && zp->e164_prefix != nullptr && p.gatekeeper == zp->gatekeeper_name &&
+                   p.prefix == zp->e164_prefix;
+        });
+    RtrT_VoIP_GK_Zone_Prefix *zp = pos >= 0 ? Rtr_VoIP_GK_Zone_Prefix_Create(V) : Rtr_VoIP_GK_Zone_Prefix_Create_Add(V, desc_);
     if (zp == nullptr) return;
     set_text(zp->gatekeeper_name, p.gatekeeper);
     set_text(zp->e164_prefix, p.prefix);
     if (p.priority) zp->priority = *p.priority;
     for (const std::string &alias : p.gateways) push_text(zp->gateway_alias_lptr, alias);
     if (p.mode) set_text(zp->request_mode, *p.mode);
+    replace_at(gk->zone_prefix_lptr, pos, zp, Rtr_VoIP_GK_Zone_Prefix_Destroy);
 }
 
 /* "gw-type-prefix PREFIX [hopoff GK...] [seq|blast] [default-technology] [gw ipaddr A [PORT]...]" */
@@ -775,8 +952,7 @@ void VoiceBuilder::mgcp(const VoiceStatement &st) {
         set_text(mgcp->default_package, st.text);
         break;
     case VoiceOp::mgcp_bind:
-        mgcp->bind_mode = st.number;
-        set_text(mgcp->source_interface, st.text);
+        bind(mgcp_binding_, mgcp->bind_mode, mgcp->source_interface, st, "MGCP");
         break;
     case VoiceOp::mgcp_codec:
         set_text(mgcp->default_codec, st.text);
@@ -831,8 +1007,7 @@ void VoiceBuilder::sip_ua(const VoiceStatement &st) {
         has_voice_ = true;
         break;
     case VoiceOp::sip_bind:
-        sip->bind_mode = st.number;
-        set_text(sip->source_interface, st.text);
+        bind(sip_binding_, sip->bind_mode, sip->source_interface, st, "SIP");
         break;
     case VoiceOp::sip_registrar:
         if (RtrT_VoIP_SIP_Registrar *reg = Rtr_VoIP_SIP_Registrar_Create_Add(V, desc_)) {
@@ -863,6 +1038,30 @@ void VoiceBuilder::sip_ua(const VoiceStatement &st) {
     default:
         break;
     }
+}
+
+/* "bind control|media|all source-interface NAME": the device binds signalling and media each to
+ * its interface; the record holds one mode and one interface: both on one interface are "all",
+ * one alone its own mode. Bound to two interfaces, the record keeps the control binding, and the
+ * statement that bound media is reported with what the model holds. */
+void VoiceBuilder::bind(Binding &b, int32_t &mode, char *&source_interface, const VoiceStatement &st, const char *protocol) {
+    if (st.number == RTR_VOIP_BIND_ALL || st.number == RTR_VOIP_BIND_CONTROL) b.control = st.text;
+    if (st.number == RTR_VOIP_BIND_ALL || st.number == RTR_VOIP_BIND_MEDIA) {
+        b.media = st.text;
+        b.media_statement = st.number == RTR_VOIP_BIND_ALL ? "bind all source-interface" : "bind media source-interface";
+        b.media_line = line_of(st);
+    }
+    const bool apart = !b.control.empty() && !b.media.empty() && b.control != b.media;
+    if (!b.control.empty() && b.control == b.media) mode = RTR_VOIP_BIND_ALL;
+    else if (!b.control.empty()) mode = RTR_VOIP_BIND_CONTROL;
+    else mode = RTR_VOIP_BIND_MEDIA;
+    set_text(source_interface, b.control.empty() ? b.media : b.control);
+    if (!apart) return;
+    rtrcfg::text::add_issue(issues_, b.media_statement,
+                            std::string("not read: the model holds one ") + protocol +
+                                " source interface, which keeps the control binding to " + b.control + "; media bound to " +
+                                b.media + " is not kept",
+                            b.media_line);
 }
 
 /* ---- call admission control ------------------------------------------------------------------ */
@@ -946,7 +1145,7 @@ void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char 
     try {
         DeviceConfig issues;
         {
-            VoiceBuilder builder(desc, issues);
+            VoiceBuilder builder(desc, issues, config.voice_lines);
             builder.run(config.voice);
             if (builder.has_voice()) desc->voip_configured = 1;
         }

@@ -343,6 +343,14 @@ inline constexpr char kNotTaken[] = "statement not taken";
 /* The reason a reader reports a statement of its family the model has no place for. */
 inline constexpr char kNotModelled[] = "not read: the model has no place for it";
 
+/* The reason an IPv6 address, route or peer is reported for: the model keeps IPv4 alone. */
+inline constexpr char kIpv6NotRead[] = "not read: IPv6 has no place in the model";
+
+/* The reason a statement no reader of its syntax knows is reported for (none of its block's rows
+ * matches it), and the reason of each line of its block. */
+inline constexpr char kNotKnown[] = "not read: the import does not know this statement";
+inline constexpr char kInUnknownBlock[] = "not read: it stands in the block of a statement the import does not know";
+
 /* The reason a reader reports a statement whose value the model has a place for (a writer fills
  * its column from a record field) but that no reader stores yet. */
 inline constexpr char kNotReadYet[] = "not read: the import does not read this setting";

@@ -36,6 +36,9 @@ constexpr CarriesNothingEntry kCarriesNothing[] = {
      "a command typed in the session or a marker of the saved text, which configures nothing"},
     {CarriesNothing::listing_text, "saved show-command listings", "legends, column headings, totals",
      "the listing's description of its own columns; the values are on the entry lines"},
+    {CarriesNothing::removed, "IOS-style, JunOS",
+     "a statement a later \"no ...\" or \"delete ...\" removes, an entry a later one of the same place replaces",
+     "the device no longer holds it; the statement that removed it is accounted itself"},
 };
 
 /* The current ledger of the thread: a plain pointer (no constructor or destructor to run when a

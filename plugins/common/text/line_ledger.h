@@ -44,6 +44,8 @@ enum class CarriesNothing : uint8_t {
     session_command, /* a typed command that changes no configuration ("configure", "echo", "info",
                          "terminal length 0", CatOS "begin", "#version") */
     listing_text,    /* a saved listing's legend, column headings and the like, which hold no values */
+    removed,         /* IOS-style and JunOS: a statement a later one removes ("no ...", "delete ...") or a later
+                         entry of the same place replaces: the device no longer holds it */
 };
 
 /* One entry of the list above: the syntaxes it applies to, the lines it covers and why they
@@ -82,6 +84,16 @@ public:
         return line > 0 && static_cast<std::size_t>(line) < states_.size()
                    ? static_cast<LineState>(states_[static_cast<std::size_t>(line)] & kStateBits)
                    : LineState::unseen;
+    }
+    /* A statement a later one removed: a line kept or read falls to carrying nothing (and is no
+     * longer one a builder is to place); a reported line stays reported. */
+    void retire(int32_t line) {
+        if (line <= 0) return;
+        const auto at = static_cast<std::size_t>(line);
+        if (at >= states_.size()) grow(at);
+        const uint8_t was = states_[at] & kStateBits;
+        if (was == static_cast<uint8_t>(LineState::reported)) return;
+        states_[at] = static_cast<uint8_t>(LineState::nothing);
     }
     /* Read, reported or carrying nothing. */
     bool accounted(int32_t line) const { return state(line) >= LineState::nothing; }
@@ -163,6 +175,11 @@ inline void reported(int32_t line) { mark(line, LineState::reported); }
 inline void nothing(int32_t line, CarriesNothing why) {
     (void)why;
     mark(line, LineState::nothing);
+}
+/* The statement of `line` was removed by a later statement (CarriesNothing::removed): whatever
+ * its reader made of it, the device holds nothing of it any more. */
+inline void removed(int32_t line) {
+    if (LineLedger *l = current()) l->retire(line);
 }
 /* No reader has read, reported or passed the line as carrying nothing (yet): a reader's fallback
  * reports such a statement of its family, and leaves one another reader took alone. True outside
