@@ -453,10 +453,7 @@ namespace {
 
 /* The reports of the file `name` at `line`, one a line. */
 std::string reports_at(const Import &imp, const std::string &name, int line) {
-    std::string out;
-    for (const test_support::FileReport &r : test_support::reports_of_file(test_support::file_reports(imp.run.err), name))
-        if (r.line == line) out += r.text + "\n";
-    return out;
+    return test_support::reports_at_line(imp.run.err, name, line);
 }
 
 /* "PEER=KEY" of each IKE policy row ("PEER=" where the row keeps no key), in row order. */
