@@ -8,6 +8,9 @@
  * - narrower: a permit keeps the members the model holds, and what a member it has no place for
  *   matched meets the entries after it (reported): the probes of that member name the saved
  *   list's verdict beside the device's;
+ * - wider: a deny keeps the members the model holds, and what a member it has no place for
+ *   matched meets the entries after it, which may let it through (reported): the probes of that
+ *   member name the saved list's verdict beside the device's;
  * - left out: the model has no place for a condition of the entry, or the entry names what the
  *   file does not define; it is reported at its line, and being a deny, with where its traffic
  *   goes now: the saved list passes the row's packets to the permit after it.
@@ -36,7 +39,7 @@ using namespace packet_verdicts;
 
 namespace {
 
-enum class Fate { held, nothing, narrower, left_out };
+enum class Fate { held, nothing, narrower, wider, left_out };
 
 struct Probe {
     Packet packet;
@@ -74,8 +77,8 @@ Packet udp(int dport, const char *dst = "198.51.100.9") { return packet(17, 4000
 Packet udp_from(int sport, int dport) { return packet(17, sport, dport); }
 Packet tcp_from(int sport, int dport) { return packet(6, sport, dport); }
 Packet proto(int number, const char *dst = "198.51.100.9") { return packet(number, -1, -1, dst); }
-Packet icmp_echo() {
-    Packet p = proto(1);
+Packet icmp_echo(const char *dst = "198.51.100.9") {
+    Packet p = proto(1, dst);
     p.icmp_type = 8;
     p.icmp_code = 0;
     return p;
@@ -135,6 +138,12 @@ const char *const kAsaHead = "ASA Version 9.8(1)\n"
                              " service-object icmp echo\n"
                              "object-group service SG-NEST\n"
                              " group-object PORTS\n"
+                             "object-group service SG-NEST-ICMP\n"
+                             " group-object SG-ICMP\n"
+                             " service-object udp destination eq 53\n"
+                             "object-group network NG-NEST-FQDN\n"
+                             " group-object NG-FQDN\n"
+                             " network-object object OBJ-SUBNET\n"
                              "object-group network NG-V6\n"
                              " network-object host 198.51.100.9\n"
                              " network-object host 2001:db8::9\n"
@@ -200,7 +209,17 @@ const std::vector<Row> kAsa = {
      "deny ip any object-group NG",
      Fate::held,
      {{tcp(80), D}, {tcp(80, "10.20.1.1"), D}, {tcp(80, "10.30.1.1"), P}}},
-    {"object-group network with fqdn", "deny ip any object-group NG-FQDN", Fate::left_out, {{tcp(80), D}}, "in OBJ-FQDN)"},
+    {"object-group network with fqdn",
+     "deny ip any object-group NG-FQDN",
+     Fate::wider,
+     {{tcp(80), D}, {tcp(80, "198.51.100.10"), P}},
+     "fqdn www.example.com in OBJ-FQDN has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries"},
+    {"object-group network nesting one with fqdn",
+     "deny ip any object-group NG-NEST-FQDN",
+     Fate::wider,
+     {{tcp(80), D}, {tcp(80, "10.20.3.3"), D}, {tcp(80, "198.51.100.10"), P}},
+     "fqdn www.example.com in OBJ-FQDN has no place in the model"},
     {"object service", "deny object SVC-TCP80 any any", Fate::held, {{tcp(80), D}, {udp(80), P}, {tcp(81), P}}},
     {"object service source port",
      "deny object SVC-SRC53 any any",
@@ -267,28 +286,36 @@ const std::vector<Row> kAsa = {
      {{tcp(25), D}, {tcp_from(1024, 80), D}, {udp(53), D}, {tcp(26), P}}},
     {"object-group service with icmp",
      "deny object-group SG-ICMP any any",
-     Fate::left_out,
-     {{tcp(22), D}},
-     "left out: condition not representable (service-object icmp echo in SG-ICMP)"},
+     Fate::wider,
+     {{tcp(22), D}, {tcp(23), P}, {icmp_echo(), D, P}},
+     "service-object icmp echo in SG-ICMP has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries"},
     {"object-group service with icmp, a deny the next entries complete",
      "deny object-group SG-ICMP any any",
      Fate::held,
      {{tcp(22), D}, {icmp_echo(), D}, {tcp(23), P}},
-     "service-object icmp echo in SG-ICMP has no place in the model: the entry keeps the other members, and the entries "
-     "after it deny what this one matched",
+     "service-object icmp echo in SG-ICMP has no place in the model and is left out of the entry, which keeps the "
+     "other members: the entries after it deny what it matched",
      "deny icmp any any\npermit ip any any"},
     {"object-group service with icmp, a deny a later host entry may not complete",
      "deny object-group SG-ICMP any any",
-     Fate::left_out,
-     {{tcp(22), D}},
-     "left out: condition not representable (service-object icmp echo in SG-ICMP)",
+     Fate::wider,
+     {{tcp(22), D}, {tcp(23), P}, {icmp_echo(), D}, {icmp_echo("198.51.100.10"), D, P}},
+     "service-object icmp echo in SG-ICMP has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries",
      "deny icmp any host 198.51.100.9\npermit ip any any"},
+    {"object-group service nesting one with icmp",
+     "deny object-group SG-NEST-ICMP any any",
+     Fate::wider,
+     {{tcp(22), D}, {udp(53), D}, {tcp(23), P}, {icmp_echo(), D, P}},
+     "service-object icmp echo in SG-ICMP has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries"},
     {"object-group service with icmp, a permit",
      "permit object-group SG-ICMP any any",
      Fate::narrower,
      {{tcp(22), P}, {tcp(23), D}, {icmp_echo(), P, D}},
-     "service-object icmp echo in SG-ICMP has no place in the model: the entry keeps the other members, so what this one "
-     "matched now meets the next entries",
+     "service-object icmp echo in SG-ICMP has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it matched now meets the next entries",
      "deny ip any any"},
     {"interface", "deny tcp any interface outside eq 22", Fate::held, {{tcp(22, "198.51.100.1"), D}, {tcp(22), P}}},
     {"interface by DHCP as source",
@@ -346,7 +373,11 @@ const char *const kNsHead = "set hostname ns-grammar\n"
                             "set group service \"g-rows\" add \"tcp80\"\n"
                             "set group service \"g-rows\" add \"SSH\"\n"
                             "set group service \"g-mixed\" add \"gre47\"\n"
-                            "set group service \"g-mixed\" add \"HTTP\"\n";
+                            "set group service \"g-mixed\" add \"HTTP\"\n"
+                            "set group service \"g-ping\" add \"HTTP\"\n"
+                            "set group service \"g-ping\" add \"PING\"\n"
+                            "set service \"web-echo\" protocol tcp src-port 0-65535 dst-port 8080-8080\n"
+                            "set service \"web-echo\" + icmp type 8 code 0\n";
 
 const std::vector<Row> kScreenos = {
     {"custom service port",
@@ -406,6 +437,17 @@ const std::vector<Row> kScreenos = {
      Fate::left_out,
      {{proto(1), D}},
      "icmp type 8"},
+    {"service group with an icmp type service",
+     "set policy {p} \"Any\" \"Any\" \"g-ping\" deny\n",
+     Fate::wider,
+     {{tcp(80), D}, {tcp(81), P}, {icmp_echo(), D, P}},
+     "service \"g-ping\": icmp type 8 has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries"},
+    {"custom service with an icmp type member",
+     "set policy {p} \"Any\" \"Any\" \"web-echo\" deny\n",
+     Fate::wider,
+     {{tcp(8080), D}, {tcp(8081), P}, {icmp_echo(), D, P}},
+     "service \"web-echo\": icmp type 8 code 0 has no place in the model"},
     {"service nothing defines",
      "set policy {p} \"Any\" \"Any\" \"NO-SUCH\" deny\n",
      Fate::left_out,
@@ -612,23 +654,29 @@ const std::vector<Row> kCheckpoint = {
      {{udp(53), D}, {udp_from(53, 1024), D}, {tcp(80), D}, {tcp(81), P}, {udp_from(54, 1024), P}}},
     {"service group with an ICMP type",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-echo)) )",
-     Fate::left_out,
-     {{tcp(80), D}},
-     "left out: condition not representable (echo in group g-echo: icmp_type 8)"},
+     Fate::wider,
+     {{tcp(80), D}, {tcp(81), P}, {icmp_echo(), D, P}},
+     "echo in group g-echo: icmp_type 8 has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it denied now meets the next entries"},
     {"service group with an ICMP type, a drop a later rule completes",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (g-echo)) )",
      Fate::held,
      {{tcp(80), D}, {icmp_echo(), D}, {tcp(81), P}},
-     "echo in group g-echo: icmp_type 8 has no place in the model: the entry keeps the other members, and the entries "
-     "after it deny what this one matched",
+     "echo in group g-echo: icmp_type 8 has no place in the model and is left out of the entry, which keeps the "
+     "other members: the entries after it deny what it matched",
      ":action ( : (drop) ) :services ( : (ReferenceObject :Name (icmp-all)) )\n:action ( : (accept) )"},
     {"service group with an ICMP type, an accept",
      ":action ( : (accept) ) :services ( : (ReferenceObject :Name (g-echo)) )",
      Fate::narrower,
      {{tcp(80), P}, {tcp(81), D}, {icmp_echo(), P, D}},
-     "echo in group g-echo: icmp_type 8 has no place in the model: the entry keeps the other members, so what this one "
-     "matched now meets the next entries",
+     "echo in group g-echo: icmp_type 8 has no place in the model and is left out of the entry, which keeps the "
+     "other members: what it matched now meets the next entries",
      ":action ( : (drop) )"},
+    {"network object nothing defines",
+     ":action ( : (drop) ) :src ( : (ReferenceObject :Name (no-such-src)) )",
+     Fate::left_out,
+     {{tcp(80), D}},
+     "left out: network object no-such-src of its :src cell is not defined in the object database"},
     {"host and network objects",
      ":action ( : (drop) ) :dst ( : (ReferenceObject :Name (h9)) : (ReferenceObject :Name (net20)) )",
      Fate::held,

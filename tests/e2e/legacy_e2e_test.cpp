@@ -1,7 +1,10 @@
-/* End to end, legacy protocols: the legacy-campus example's IPX, bridging, RSRB and DLSw rows. */
+/* End to end, legacy protocols: the legacy-campus example's IPX, bridging, RSRB and DLSw rows, and
+ * the IPX and source-route bridging forms of the reference-forms fixture. */
 #include <gtest/gtest.h>
 
 #include "networks_e2e.h"
+#include "support/file_reports.h"
+#include "support/json_rows.h"
 
 using namespace import_e2e;
 
@@ -187,4 +190,68 @@ TEST(ImportE2E, CampusBranchLegacyValuesLandInTheirColumns) {
         EXPECT_EQ(sna->value(json::json_pointer(c.pointer), json()), c.expected);
     }
     EXPECT_FALSE(sna->contains(json::json_pointer(rip + "/1/Maximum RIP Packet Size"))) << "the interface sets none";
+}
+
+namespace {
+
+/* The reports of the file `name` at `line`, one a line. */
+std::string reports_at(const Import &imp, const std::string &name, int line) {
+    return test_support::reports_at_line(imp.run.err, name, line);
+}
+
+} // namespace
+
+// reference-forms rf-ipx: an IPX extended entry with a condition the model has no place for (a
+// time range, a packet type it has no symbol for) is left out, reported, the entries around it
+// kept; "no network N" takes N out of an IPX EIGRP process of "network all"; source-route
+// bridging without RSRB or DLSw+ peers, which the model has no place for, is reported line by line.
+TEST(ImportE2E, IpxListsEigrpNetworksAndLocalSourceRouteBridging) {
+    const Import &imp = imported(source_dir() / "tests" / "e2e" / "reference-forms", "reference-forms");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *ipx_node = node_named(imp.model, "rf-ipx");
+    ASSERT_NE(ipx_node, nullptr);
+    const json &ipx = test_support::first_row((*ipx_node)["attributes"], "IPX Parameters");
+    const json *list = test_support::row_at(ipx, {"ACL Configuration", 0, "IPX", 0});
+    ASSERT_NE(list, nullptr) << ipx.dump();
+    EXPECT_EQ(test_support::cell(*list, "List Name"), "903");
+    const json &entries = test_support::table(*list, "List Configuration");
+    const struct {
+        const char *action, *protocol, *source, *destination;
+    } kept[] = {{"Deny", "Any", "196C", "196A"}, {"Permit", "SPX", "196B", "196A"}, {"Deny", "Any", "Any", "Any"}};
+    ASSERT_EQ(entries.size(), std::size(kept)) << list->dump();
+    for (std::size_t k = 0; k < std::size(kept); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(test_support::cell(entries[k], "Action"), kept[k].action);
+        EXPECT_EQ(test_support::cell(entries[k], "Protocol"), kept[k].protocol);
+        EXPECT_EQ(test_support::cell(test_support::first_row(entries[k], "Source"), "Address"), kept[k].source);
+        EXPECT_EQ(test_support::cell(test_support::first_row(entries[k], "Destination"), "Address"), kept[k].destination);
+    }
+    EXPECT_NE(reports_at(imp, "rf-ipx.cfg", 26).find("left out: condition not representable (time-range WORK)"),
+              std::string::npos)
+        << reports_at(imp, "rf-ipx.cfg", 26);
+    const std::string type2 = reports_at(imp, "rf-ipx.cfg", 27);
+    EXPECT_NE(type2.find("left out: condition not representable (packet type 2)"), std::string::npos) << type2;
+    EXPECT_NE(type2.find("left out: traffic this entry denied now meets the next entries"), std::string::npos) << type2;
+
+    std::string eigrp_interfaces;
+    for (const json &row : test_support::table(test_support::first_row(ipx, "EIGRP Configuration"), "Interface Information"))
+        eigrp_interfaces += test_support::cell(row, "Name") + "=" + test_support::cell(row, "AS(es)") + " ";
+    EXPECT_EQ(eigrp_interfaces, "Ethernet0/0=196 Serial0/0=196 ") << "network all, less no network 196B";
+
+    /* the interface's three "source-bridge" lines are one report, counted */
+    const char *const srb = "the model holds source-route bridging with RSRB or DLSw+ peers only";
+    int interface_lines = 0;
+    for (const test_support::FileReport &r : test_support::reports_of_file(test_support::file_reports(imp.run.err), "rf-ipx.cfg"))
+        if (r.line == 8 && r.text.find(srb) != std::string::npos) interface_lines = r.count;
+    EXPECT_EQ(interface_lines, 3) << reports_at(imp, "rf-ipx.cfg", 8);
+    for (int line : {22, 24}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(reports_at(imp, "rf-ipx.cfg", line).find(srb), std::string::npos) << reports_at(imp, "rf-ipx.cfg", line);
+    }
+    for (const char *params : {"RSRB Parameters", "DLSw+ Parameters"}) {
+        const json &srb = test_support::first_row((*ipx_node)["attributes"], params);
+        EXPECT_TRUE(test_support::table(srb, "Ring Group").empty()) << params << ": " << srb.dump();
+        EXPECT_TRUE(test_support::table(srb, "MAC Address List").empty()) << params << ": " << srb.dump();
+    }
 }

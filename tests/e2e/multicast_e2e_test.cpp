@@ -1,7 +1,10 @@
-/* End to end, multicast: the multicast-campus example's tables. */
+/* End to end, multicast: the multicast-campus example's tables, and the multicast forms of the
+ * reference-forms fixture (statements naming lists, NX-OS and IOS-XR forms). */
 #include <gtest/gtest.h>
 
 #include "networks_e2e.h"
+#include "support/file_reports.h"
+#include "support/json_rows.h"
 
 using namespace import_e2e;
 
@@ -169,4 +172,122 @@ TEST(ImportE2E, MulticastCampusTables) {
             EXPECT_EQ((*a)["attributes"].value(table, json()), (*node_named(imp.model, host))["attributes"].value(table, json()))
                 << host << " " << table;
         }
+}
+
+namespace {
+
+/* The statement forms of tests/e2e/reference-forms, imported once. */
+const Import &reference_forms() { return imported(source_dir() / "tests" / "e2e" / "reference-forms", "reference-forms"); }
+
+/* The reports of the file `name` at `line`, one a line. */
+std::string reports_at(const Import &imp, const std::string &name, int line) {
+    return test_support::reports_at_line(imp.run.err, name, line);
+}
+
+} // namespace
+
+// A multicast statement naming an access list the file does not define is left out (the router's
+// handling of a missing list there is not documented): no static RP, filter, threshold or
+// candidate names a list the node does not hold, each is reported at its line with what the
+// model keeps, and the statements naming list 21, which the file defines, keep it.
+TEST(ImportE2E, MulticastStatementsNamingListsTheFileDoesNotDefine) {
+    const Import &imp = reference_forms();
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *mc = node_named(imp.model, "rf-mc");
+    ASSERT_TRUE(mc);
+    const json &pim = test_support::first_row((*mc)["attributes"], "PIM Parameters");
+    const json &rps = test_support::table(pim, "Static RP Configuration");
+    ASSERT_EQ(rps.size(), 1u) << pim.dump();
+    EXPECT_EQ(test_support::cell(rps[0], "Address"), "10.190.255.2");
+    EXPECT_EQ(test_support::cell(test_support::first_row(rps[0], "Group Filter Configuration"), "Group Filter ACL"), "21");
+    const json &accept = test_support::table(pim, "Accept RP Filter Configuration");
+    ASSERT_EQ(accept.size(), 1u);
+    EXPECT_EQ(test_support::cell(accept[0], "RP Address"), "10.190.255.1");
+    const json &spt = test_support::table(pim, "SPT Threshold Configuration");
+    ASSERT_EQ(spt.size(), 1u);
+    EXPECT_EQ(test_support::cell(spt[0], "Group Filter ACL"), "21");
+    EXPECT_TRUE(test_support::table(test_support::first_row(pim, "Auto-RP Configuration"), "Candidate RP Configuration").empty())
+        << "the Auto-RP candidate announced the groups of NOPE-ANNOUNCE";
+    EXPECT_TRUE(test_support::table(pim, "SSM Address Range").empty()) << pim.dump();
+    const json *peer = test_support::row_at((*mc)["attributes"], {"MSDP Parameters", 0, "Peer Configuration", 0});
+    ASSERT_TRUE(peer);
+    const json &sa = test_support::first_row(*peer, "SA Message Filter Configuration");
+    EXPECT_EQ(test_support::cell(sa, "Gorup Filter ACL In"), "") << sa.dump();
+    EXPECT_EQ(test_support::cell(sa, "RP Filter ACL Out"), "21");
+    EXPECT_EQ(test_support::cell(sa, "Group Filter ACL Out"), "121");
+
+    const json *igmp0 = row_named(*mc, "IGMP Parameters", "Interface Information", "GigabitEthernet0/0");
+    const json *igmp1 = row_named(*mc, "IGMP Parameters", "Interface Information", "GigabitEthernet0/1");
+    ASSERT_TRUE(igmp0 && igmp1);
+    EXPECT_EQ(test_support::cell(*igmp0, "Allowed Groups ACL"), "");
+    EXPECT_EQ(test_support::cell(*igmp0, "Immediate Leave Groups ACL"), "");
+    EXPECT_EQ(test_support::cell(*igmp1, "Allowed Groups ACL"), "21");
+    const json *mc0 = row_named(*mc, "IP Multicast Parameters", "Interface Information", "GigabitEthernet0/0");
+    const json *mc1 = row_named(*mc, "IP Multicast Parameters", "Interface Information", "GigabitEthernet0/1");
+    ASSERT_TRUE(mc0 && mc1);
+    EXPECT_TRUE(test_support::table(*mc0, "Administrative Scoping Filter Configuration").empty()) << mc0->dump();
+    EXPECT_TRUE(test_support::table(*mc0, "Rate Limit Configuration").empty()) << mc0->dump();
+    EXPECT_EQ(
+        test_support::cell(test_support::first_row(*mc1, "Administrative Scoping Filter Configuration"), "Group Filter ACL"),
+        "21");
+    const json *pim0 = row_named(*mc, "PIM Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_TRUE(pim0);
+    EXPECT_EQ(test_support::cell(*pim0, "Neighbor Filter ACL"), "");
+
+    const struct {
+        int line;
+        const char *report;
+    } reported[] = {
+        {14, "access list NOPE-NEIGHBORS not read: the file does not define it"},
+        {15, "so the interface keeps no IGMP access group"},
+        {16, "so the interface keeps no immediate-leave groups"},
+        {17, "so the interface keeps no multicast boundary"},
+        {18, "so its rate limit is left out"},
+        {27, "access list NOPE-GROUPS not read: the file does not define it, and what the router does with a missing list "
+             "here is not documented, so the static RP 10.190.255.1 is left out"},
+        {29, "so the accept-RP filter of 10.190.255.2 is left out"},
+        {31, "so the SPT threshold of its groups is left out"},
+        {33, "so the Auto-RP candidate RP Loopback0 is left out"},
+        {35, "so the model keeps no SSM range"},
+        {37, "so the peer 10.190.255.9 keeps no incoming SA filter of that list"},
+    };
+    for (const auto &r : reported) {
+        SCOPED_TRACE(r.line);
+        EXPECT_NE(reports_at(imp, "rf-mc.cfg", r.line).find(r.report), std::string::npos) << reports_at(imp, "rf-mc.cfg", r.line);
+    }
+    for (int line : {24, 25, 28, 30, 32, 34, 38})
+        EXPECT_EQ(reports_at(imp, "rf-mc.cfg", line), "") << "line " << line << " names a list the file defines";
+}
+
+// NX-OS writes an MSDP mesh group's peer first, and its "auto-rp listen" is the model's Auto-RP
+// discovery (forwarding the messages on has no place, reported); IOS-XR's "interface all enable"
+// of the default VRF's multicast routing leaves the interfaces of other VRFs alone.
+TEST(ImportE2E, NxOsMeshGroupAutoRpAndXrInterfaceAll) {
+    const Import &imp = reference_forms();
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *nx = node_named(imp.model, "rf-nx");
+    ASSERT_TRUE(nx);
+    const json &peers =
+        test_support::table(test_support::first_row((*nx)["attributes"], "MSDP Parameters"), "Peer Configuration");
+    ASSERT_EQ(peers.size(), 1u) << peers.dump();
+    EXPECT_EQ(test_support::cell(peers[0], "Hostname/Address"), "10.196.255.2");
+    EXPECT_EQ(test_support::cell(peers[0], "Mesh Group"), "MG1");
+    const json *auto_rp = test_support::row_at((*nx)["attributes"], {"PIM Parameters", 0, "Auto-RP Configuration", 0});
+    ASSERT_TRUE(auto_rp);
+    EXPECT_EQ(test_support::cell(*auto_rp, "Discover"), "Enabled");
+    EXPECT_NE(reports_at(imp, "rf-nx.cfg", 16).find("forwarding Auto-RP messages has no place in the model"), std::string::npos)
+        << reports_at(imp, "rf-nx.cfg", 16);
+
+    const json *xr = node_named(imp.model, "rf-xr");
+    ASSERT_TRUE(xr);
+    for (const char *table : {"PIM Parameters", "IGMP Parameters"}) {
+        SCOPED_TRACE(table);
+        const json *global = row_named(*xr, table, "Interface Information", "GigabitEthernet0/0/0/0");
+        const json *red = row_named(*xr, table, "Interface Information", "GigabitEthernet0/0/0/1");
+        ASSERT_TRUE(global && red);
+        EXPECT_TRUE(test_support::has_cell(*global, std::string(table) == "PIM Parameters" ? "Mode" : "Status"));
+        EXPECT_EQ(red->size(), 1u) << "the VRF RED interface keeps its bare row: " << red->dump();
+    }
 }

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1034,12 +1035,14 @@ public:
 
 private:
     /* The addresses of a network group or object, nested ones included; false when a group is
-     * not defined (or holds no address the parsed form keeps: its members were not read). */
+     * not defined (or holds no address the parsed form keeps: its members were not read). A
+     * host-name object holds the addresses its name resolves to, none of which the file gives:
+     * no probe falls in them. */
     bool network(const std::string &name, std::vector<rtrcfg::PixAddress> &out, int depth = 0) const {
         for (const rtrcfg::PixNetworkGroup &g : cfg_.network_groups) {
             if (g.name != name || depth > 16) continue;
             out.insert(out.end(), g.addresses.begin(), g.addresses.end());
-            bool ok = !g.addresses.empty() || !g.sub_groups.empty();
+            bool ok = !g.addresses.empty() || !g.sub_groups.empty() || !g.host_name.empty();
             for (const std::string &s : g.sub_groups) ok = network(s, out, depth + 1) && ok;
             return ok;
         }
@@ -1210,6 +1213,35 @@ private:
 
 /* ---- ScreenOS policies ---- */
 
+/* The predefined ScreenOS services a policy or group may name without defining them, as the
+ * device defines them: a protocol with its destination ports (any source port), or an ICMP type;
+ * DNS is UDP and TCP. False for a name that is none of them. */
+inline bool screenos_predefined(const std::string &name, std::vector<rtrcfg::ScreenosServiceMember> &into) {
+    static const struct {
+        const char *name;
+        int protocol, low, high, icmp_type;
+    } kPredefined[] = {
+        {"BGP", 6, 179, 179, -1},   {"DNS", 17, 53, 53, -1},      {"DNS", 6, 53, 53, -1},     {"FTP", 6, 21, 21, -1},
+        {"GRE", 47, 0, 65535, -1},  {"HTTP", 6, 80, 80, -1},      {"HTTPS", 6, 443, 443, -1}, {"ICMP-ANY", 1, 0, 65535, -1},
+        {"IKE", 17, 500, 500, -1},  {"IMAP", 6, 143, 143, -1},    {"LDAP", 6, 389, 389, -1},  {"MAIL", 6, 25, 25, -1},
+        {"OSPF", 89, 0, 65535, -1}, {"PING", 1, 0, 65535, 8},     {"POP3", 6, 110, 110, -1},  {"SMTP", 6, 25, 25, -1},
+        {"SSH", 6, 22, 22, -1},     {"SYSLOG", 17, 514, 514, -1}, {"TELNET", 6, 23, 23, -1},  {"TFTP", 17, 69, 69, -1},
+    };
+    bool found = false;
+    for (const auto &p : kPredefined) {
+        if (!std::equal(name.begin(), name.end(), p.name, p.name + std::strlen(p.name),
+                        [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+            continue;
+        rtrcfg::ScreenosServiceMember m;
+        m.protocol = p.protocol;
+        m.dst_low = p.low, m.dst_high = p.high;
+        m.icmp_type = p.icmp_type;
+        into.push_back(m);
+        found = true;
+    }
+    return found;
+}
+
 /* The policies of each zone pair in order ("FROM>TO"); a disabled policy matches nothing, a
  * policy left out is reported. Addresses and services come from the books (the PIX groups). */
 inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
@@ -1265,7 +1297,7 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                         for (const std::string &m : i.members) ok = members(m, into, depth + 1) && ok;
                         return ok;
                     }
-                return false;
+                return screenos_predefined(name, into);
             }
             /* the group's own ports, then its nested groups and services, each of which must be read */
             Services sv;
@@ -1283,29 +1315,36 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
             for (const std::string &sub : g->sub_groups) ok = members(sub, into, depth + 1) && ok;
             return ok;
         };
-    /* The packet's protocol and both ports in one of the members (ports only for TCP and UDP). */
+    /* The packet's protocol and both ports in one of the members (ports only for TCP and UDP; an
+     * ICMP member's type and code where it names them). */
     const auto member_conds = [](const std::vector<rtrcfg::ScreenosServiceMember> &ms, PacketEntry &e) {
-        std::vector<Value> proto_edges{num(6), num(17), num(1)}, sport_edges, dport_edges;
+        std::vector<Value> proto_edges{num(6), num(17), num(1)}, sport_edges, dport_edges, icmp_edges{num(0, 0), num(8, 0)};
         for (const rtrcfg::ScreenosServiceMember &m : ms) {
             proto_edges.push_back(num(m.protocol));
             for (int x : {m.src_low, m.src_high})
                 for (const Value &v : port_edges(x)) sport_edges.push_back(v);
             for (int x : {m.dst_low, m.dst_high})
                 for (const Value &v : port_edges(x)) dport_edges.push_back(v);
+            if (m.icmp_type >= 0)
+                for (int t : {m.icmp_type, m.icmp_type + 1}) icmp_edges.push_back(num(t, m.icmp_code >= 0 ? m.icmp_code : 0));
         }
         e.conds.push_back({Dim::proto,
                            [ms](const Packet &p) {
                                return std::any_of(ms.begin(), ms.end(), [&](const rtrcfg::ScreenosServiceMember &m) {
                                    if (p.proto != m.protocol) return false;
+                                   if (m.protocol == 1 && m.icmp_type >= 0)
+                                       return p.fragment_offset == 0 && p.icmp_type == m.icmp_type &&
+                                              (m.icmp_code < 0 || p.icmp_code == m.icmp_code);
                                    if (m.protocol != 6 && m.protocol != 17) return true;
                                    const int sp = packet_verdicts::sport_of(p), dp = packet_verdicts::dport_of(p);
                                    return sp >= m.src_low && sp <= m.src_high && dp >= m.dst_low && dp <= m.dst_high;
                                });
                            },
                            proto_edges});
-        /* the ports' edges, so that the probes cross them */
+        /* the ports' and ICMP types' edges, so that the probes cross them */
         e.conds.push_back({Dim::sport, [](const Packet &) { return true; }, sport_edges});
         e.conds.push_back({Dim::dport, [](const Packet &) { return true; }, dport_edges});
+        e.conds.push_back({Dim::icmp, [](const Packet &) { return true; }, icmp_edges});
     };
     for (const rtrcfg::ScreenosPolicy &pol : c.screenos.policies) {
         const std::string pair = pol.from + ">" + pol.to;
@@ -1341,8 +1380,7 @@ inline std::vector<PacketList> screenos_lists(const rtrcfg::DeviceConfig &c) {
                         std::vector<rtrcfg::ScreenosServiceMember> ms;
                         if (!members(svc, ms, 0)) l.cannot("service " + svc + " is not in the service book of the parsed form");
                         for (const rtrcfg::ScreenosServiceMember &m : ms)
-                            if (m.icmp_type >= 0 || !m.unread.empty())
-                                l.cannot("service " + svc + " has a member the evaluator does not read");
+                            if (!m.unread.empty()) l.cannot("service " + svc + " has a member the evaluator does not read");
                         member_conds(ms, e);
                     }
                     l.entries.push_back(std::move(e));
@@ -1448,11 +1486,26 @@ private:
         return true;
     }
 
+    /* Whether the database defines every object and service the rule names: a rule naming one it
+     * does not define is no rule the gateway installs. */
+    bool defined(const rtrcfg::CpRule &r) const {
+        for (const rtrcfg::CpCell *c : {&r.source, &r.destination})
+            for (const std::string &n : c->names)
+                if (!iequal(n, "any") && cp_.object_named(n) == nullptr) return false;
+        for (const std::string &n : r.services.names)
+            if (!iequal(n, "any") && cp_.service_named(n) == nullptr) return false;
+        return true;
+    }
+
     void rule(PacketList &l, const rtrcfg::CpRule &r) const {
         PacketEntry e;
         e.action = r.action >= 1 && r.action <= 8 ? packet_verdicts::kFirewallActions[r.action - 1] : "";
         e.line = r.line;
         e.what = "rule " + std::to_string(r.number) + " of " + r.rule_base;
+        if (!defined(r)) {
+            l.left_out.push_back({r.line, e.what, {}});
+            return;
+        }
         const auto cell = [&](Dim d, const rtrcfg::CpCell &c) {
             if (c.any()) return;
             std::vector<std::pair<rtrcfg::CpAddress, bool>> as;

@@ -1,8 +1,11 @@
 /* End to end, security: NAT and IPsec of nat-vpn, the firewalls of fw-site (contexts, PIX
- * options, firewall modules, management interfaces) and the ASA fixtures. */
+ * options, firewall modules, management interfaces), the ASA fixtures, and the IPsec keys and
+ * references of the reference-forms fixture. */
 #include <gtest/gtest.h>
 
 #include "networks_e2e.h"
+#include "support/file_reports.h"
+#include "support/json_rows.h"
 
 using namespace import_e2e;
 
@@ -444,4 +447,70 @@ TEST(ImportE2E, AsaFixturesGiveFirewallParameters) {
     const json *routes = node_named(imp.model, "asa-static-route");
     ASSERT_NE(routes, nullptr);
     EXPECT_FALSE((*routes)["attributes"]["IP Routing Parameters"][0]["Static Routing Table"].empty());
+}
+
+namespace {
+
+/* The reports of the file `name` at `line`, one a line. */
+std::string reports_at(const Import &imp, const std::string &name, int line) {
+    return test_support::reports_at_line(imp.run.err, name, line);
+}
+
+/* "PEER=KEY" of each IKE policy row ("PEER=" where the row keeps no key), in row order. */
+std::string ike_peers_and_keys(const json &node) {
+    std::string out;
+    const json *ike =
+        test_support::row_at(node["attributes"], {"IPSec Parameters", 0, "IPSec Information", 0, "IKE Parameters", 0});
+    for (const json &p : ike != nullptr ? test_support::table(*ike, "IKE Policies") : json::array())
+        out += test_support::cell(p, "Remote Peer Name/Address") + "=" +
+               test_support::cell(test_support::first_row(p, "Authentication"), "Authentication Key") + " ";
+    return out;
+}
+
+} // namespace
+
+// reference-forms: a pre-shared key the file gives encrypted (IOS type 6, JunOS "$9$") is no key
+// the model can hold: its peer is kept without it, reported; a clear key (type 0, no type, a JunOS
+// ascii-text key) is kept. A JunOS VPN or gateway naming a gateway or policy the file does not
+// define is left out (the device commits none), each reported at the line naming it.
+TEST(ImportE2E, EncryptedPreSharedKeysAndVpnReferences) {
+    const Import &imp = imported(source_dir() / "tests" / "e2e" / "reference-forms", "reference-forms");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *ios = node_named(imp.model, "rf-ipsec");
+    const json *srx = node_named(imp.model, "rf-srx");
+    ASSERT_TRUE(ios && srx);
+    EXPECT_EQ(ike_peers_and_keys(*ios), "198.51.100.224= 198.51.100.225=clear-text-key 198.51.100.226=plain-key "
+                                        "198.51.100.227= 198.51.100.228=keyring-clear ");
+    EXPECT_EQ(ike_peers_and_keys(*srx), "198.51.100.231= 198.51.100.232=clear-key-text ") << "no policy of GW-LOST";
+    const char *const encrypted = "not read: an encrypted pre-shared key has no place in the model";
+    for (const auto &[file, line] : {std::pair{"rf-ipsec.cfg", 7}, std::pair{"rf-ipsec.cfg", 11}, std::pair{"rf-srx.conf", 69}}) {
+        SCOPED_TRACE(std::string(file) + ":" + std::to_string(line));
+        const std::string at = reports_at(imp, file, line);
+        EXPECT_NE(at.find(encrypted), std::string::npos) << at;
+        EXPECT_EQ(at.find("$9$"), std::string::npos) << "a report never shows the key";
+        EXPECT_EQ(at.find("FLgBaJ"), std::string::npos) << "a report never shows the key";
+    }
+
+    std::string sets;
+    const json *info = test_support::row_at((*srx)["attributes"], {"IPSec Parameters", 0, "IPSec Information", 0});
+    ASSERT_NE(info, nullptr);
+    for (const json &sa : test_support::table(*info, "Security Associations/Static Crypto Map Sets"))
+        sets += test_support::cell(sa, "Name") + " ";
+    EXPECT_EQ(sets, "TO-HQ ");
+    const struct {
+        int line;
+        const char *report;
+    } refused[] = {
+        {87,
+         "left out: IKE policy NOPE-IKE is not defined in the file, and the device commits no gateway naming a missing policy"},
+        {110, "left out: IKE gateway UNDEFINED is not defined in the file"},
+        {116, "left out: IKE gateway GW-LOST is not defined in the file (or is left out)"},
+        {123, "left out: IPsec policy NOPE-IPSEC is not defined in the file"},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.line);
+        EXPECT_NE(reports_at(imp, "rf-srx.conf", r.line).find(r.report), std::string::npos)
+            << reports_at(imp, "rf-srx.conf", r.line);
+    }
 }

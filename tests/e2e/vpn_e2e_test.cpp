@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "support/e2e_import.h"
+#include "support/file_reports.h"
 #include "support/shared_data.h"
 #include <cstdlib>
 #include <filesystem>
@@ -362,4 +363,55 @@ TEST(VpnE2E, VrfPeerGroupMembersTakeTheGroupsFamilySettings) {
         EXPECT_EQ(text(f, "Allow Own AS Number"), m.allow_own_as);
         EXPECT_EQ(text(f, "Next Hop Unchanged"), "Enabled");
     }
+}
+
+// reference-forms: a VRF's import or export map the file does not define. IOS takes no route
+// through a route map it does not hold, so RED's import map is saved with no clause (the VRF
+// imports nothing through it); JunOS commits no vrf-import chain naming a missing policy, so
+// BLUE's keeps the policy the file defines and its vrf-export of none is left out. Each name is
+// reported at its line; the maps the files define stay as written.
+TEST(VpnE2E, VrfMapsTheFileDoesNotDefine) {
+    const ImportRun r = import_folder(source_dir() / "tests" / "e2e" / "reference-forms", "reference-forms");
+    run_ok(r);
+    const struct {
+        const char *node, *vrf, *imports, *exports;
+    } vrfs[] = {
+        {"rf-pe", "RED", "NOPE-IMPORT", "RED-EXPORT"},
+        {"rf-pe", "BLUE", "BLUE-IMPORT", "<none>"},
+        {"rf-srx", "BLUE", "BLUE-IMP", "<none>"},
+        {"rf-srx", "GREEN", "<none>", "<none>"},
+    };
+    for (const auto &v : vrfs) {
+        SCOPED_TRACE(std::string(v.node) + " " + v.vrf);
+        const json *row = row_where(rows(attrs_of(r.model, v.node), "VRF Instances"), "VRF Name", v.vrf);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(*row, "Import Policies"), v.imports);
+        EXPECT_EQ(text(*row, "Export Policies"), v.exports);
+    }
+    const json &routing = rows(attrs_of(r.model, "rf-pe"), "IP Routing Parameters");
+    ASSERT_FALSE(routing.empty());
+    const json *nope = row_where(rows(routing[0], "Route Map Configuration"), "Map Label", "NOPE-IMPORT");
+    ASSERT_NE(nope, nullptr) << "the VRF's import map names a map the node holds";
+    EXPECT_TRUE(rows(*nope, "Map Configuration").empty()) << "a map with no clause denies every route: " << nope->dump();
+
+    const auto reports = test_support::file_reports(r.err);
+    const auto at = [&](const char *file, int line) {
+        std::string out;
+        for (const test_support::FileReport &f : test_support::reports_of_file(reports, file))
+            if (f.line == line) out += f.text + "\n";
+        return out;
+    };
+    EXPECT_NE(at("rf-pe.cfg", 7)
+                  .find("route map NOPE-IMPORT not read: the file does not define it, and the router imports no "
+                        "route of the VRF RED through it: saved with no clause, denying every route"),
+              std::string::npos)
+        << at("rf-pe.cfg", 7);
+    EXPECT_EQ(at("rf-pe.cfg", 8), "");
+    EXPECT_EQ(at("rf-pe.cfg", 13), "");
+    EXPECT_NE(at("rf-srx.conf", 47)
+                  .find("policy NOPE-POL not read: the file does not define it, and the device commits no "
+                        "chain naming a missing policy: the chain keeps the policies the file defines"),
+              std::string::npos)
+        << at("rf-srx.conf", 47);
+    EXPECT_NE(at("rf-srx.conf", 48).find("policy NOPE-EXP not read"), std::string::npos) << at("rf-srx.conf", 48);
 }

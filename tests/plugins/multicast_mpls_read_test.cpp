@@ -77,9 +77,13 @@ TEST(MulticastMplsReaders, UnknownSubKeywordsAreReportedByTheirWordsAndStoreNoth
         {"ip rsvp signalling refresh reduction", "GigabitEthernet0/0"},
         {"mpls mtu 1514", "GigabitEthernet0/0"},
     };
+    /* the group lists the statements name, so that each names a list the file defines */
+    const std::string lists = "access-list 5 permit 239.5.0.0 0.0.255.255\n"
+                              "access-list 20 permit 239.20.0.0 0.0.255.255\n"
+                              "access-list 30 permit 239.30.0.0 0.0.255.255\n";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
-        const DeviceConfig cfg = parse_any(ios_file(c.statement, c.interface));
+        const DeviceConfig cfg = parse_any(ios_file(c.statement, c.interface) + lists);
         ASSERT_EQ(cfg.issues.size(), 1u);
         EXPECT_EQ(cfg.issues[0].line, c.interface ? 7 : 6);
         EXPECT_EQ(cfg.issues[0].statement, c.statement);
@@ -153,9 +157,13 @@ TEST(MulticastMplsReaders, WordsAfterAFormReadAreReportedAndTheFormKept) {
              EXPECT_EQ(c.mpls.rsvp.rate_limit_interval, 30);
          }},
     };
+    /* the group lists the statements name, so that each names a list the file defines */
+    const std::string lists = "access-list 5 permit 239.5.0.0 0.0.255.255\n"
+                              "access-list 20 permit 239.20.0.0 0.0.255.255\n"
+                              "access-list 30 permit 239.30.0.0 0.0.255.255\n";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
-        const DeviceConfig cfg = parse_any(ios_file(c.statement, c.interface));
+        const DeviceConfig cfg = parse_any(ios_file(c.statement, c.interface) + lists);
         ASSERT_EQ(cfg.issues.size(), 1u);
         EXPECT_EQ(cfg.issues[0].reason, c.reason);
         EXPECT_EQ(cfg.issues[0].reason.find("0822455D0A16"), std::string::npos);

@@ -208,8 +208,9 @@ TEST_F(LegacyRecordsBuildTest, InterfaceStatementsSetTheirValueOrGiveTheirReason
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
-        const rtrcfg::DeviceConfig cfg =
-            rtrcfg::parse_any(std::string("hostname r1\nipx routing\ninterface Ethernet0\n") + c.statement + "\n");
+        /* an RSRB peer, with which the model holds the source-route bridging statements */
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(std::string("hostname r1\nipx routing\ninterface Ethernet0\n") +
+                                                           c.statement + "\nsource-bridge remote-peer 100 tcp 10.1.1.1\n");
         ASSERT_EQ(cfg.legacy.intfs.size(), 1u);
         EXPECT_TRUE(c.set(cfg.legacy.intfs[0]));
         if (c.reason == nullptr) {

@@ -78,7 +78,18 @@ TEST_F(McPluginTest, IosDeviceStatements) {
                                 "ip msdp filter-sa-request 3.3.3.3 list 19\n"
                                 "ip msdp redistribute asn 20\n"
                                 "ip msdp default-peer 4.4.4.4\n"
-                                "ip msdp cache-sa-state\n");
+                                "ip msdp cache-sa-state\n"
+                                /* the group lists the statements name */
+                                "access-list 10 permit 239.10.0.0 0.0.255.255\n"
+                                "access-list 11 permit 239.11.0.0 0.0.255.255\n"
+                                "access-list 12 permit 239.12.0.0 0.0.255.255\n"
+                                "access-list 13 permit 239.13.0.0 0.0.255.255\n"
+                                "access-list 14 permit 239.14.0.0 0.0.255.255\n"
+                                "access-list 15 permit 239.15.0.0 0.0.255.255\n"
+                                "access-list 16 permit 239.16.0.0 0.0.255.255\n"
+                                "access-list 17 permit 239.17.0.0 0.0.255.255\n"
+                                "access-list 18 permit 239.18.0.0 0.0.255.255\n"
+                                "access-list 19 permit 239.19.0.0 0.0.255.255\n");
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(config_.issues.empty());
     RtrT_MC *mc = Rtr_Description_MC_Access(d);
@@ -175,7 +186,11 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
                                 " ip address 10.0.3.1 255.255.255.0\n"
                                 " ip pim dense-mode\n"
                                 " ip multicast rate-limit out video 256\n"
-                                " ip multicast rate-limit in\n");
+                                " ip multicast rate-limit in\n"
+                                "access-list 5 permit 10.0.0.0 0.255.255.255\n"
+                                "access-list 9 permit 10.9.0.0 0.0.255.255\n"
+                                "access-list 30 deny 239.255.0.0 0.0.255.255\n"
+                                "access-list 30 permit any\n");
     ASSERT_NE(d, nullptr);
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0"));
     ASSERT_NE(mc, nullptr);
@@ -229,7 +244,9 @@ TEST_F(McPluginTest, IosDenseModeProxyRegister) {
           " ip pim dense-mode proxy-register list 42\n"
           " ip pim dense-mode proxy-reg route-map PROXY\n"
           "interface GigabitEthernet0/2\n"
-          " ip pim sparse-mode proxy-register list 41\n");
+          " ip pim sparse-mode proxy-register list 41\n"
+          "access-list 40 permit 239.40.0.0 0.0.255.255\n"
+          "access-list 42 permit 239.42.0.0 0.0.255.255\n");
     const RtrT_Interface_MC_PIM *by_list = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/0"));
     const RtrT_Interface_MC_PIM *by_map = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/1"));
     const RtrT_Interface_MC_PIM *sparse = Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/2"));
@@ -468,15 +485,18 @@ TEST_F(McPluginTest, ImmediateLeaveGroupsOfTheDeviceAndItsInterfaces) {
     } cases[] = {
         {"IOS device",
          "hostname r1\nip igmp immediate-leave group-list 45\n"
-         "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n ip pim sparse-mode\n",
+         "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n ip pim sparse-mode\n"
+         "access-list 45 permit 239.45.0.0 0.0.255.255\n",
          "45", "GigabitEthernet0/0", nullptr, nullptr},
         {"IOS interface",
          "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n"
-         " ip igmp immediate-leave group-list LEAVE\n",
+         " ip igmp immediate-leave group-list LEAVE\n"
+         "ip access-list standard LEAVE\n permit 239.1.0.0 0.0.255.255\n",
          nullptr, "GigabitEthernet0/0", "LEAVE", nullptr},
         {"IOS subinterface",
          "hostname r1\ninterface GigabitEthernet0/0.20\n encapsulation dot1Q 20\n"
-         " ip address 10.0.20.1 255.255.255.0\n ip igmp immediate-leave group-list 46\n",
+         " ip address 10.0.20.1 255.255.255.0\n ip igmp immediate-leave group-list 46\n"
+         "access-list 46 permit 239.46.0.0 0.0.255.255\n",
          nullptr, "GigabitEthernet0/0.20", "46", nullptr},
         {"IOS device, every group", "hostname r1\nip igmp immediate-leave\n", nullptr, nullptr, nullptr, unread},
         {"NX-OS interface, every group",
@@ -615,6 +635,9 @@ TEST_F(McPluginTest, IosXrMulticastBlocks) {
                      "  join-group 239.1.1.1\n"
                      "  maximum groups 500\n"
                      " !\n"
+                     "!\n"
+                     "ipv4 access-list RP-GROUPS\n"
+                     " 10 permit ipv4 any 239.70.0.0 0.0.255.255\n"
                      "!\n";
     RtrT_Router_Desc *d = build(xr);
     ASSERT_NE(d, nullptr);
@@ -746,6 +769,7 @@ TEST_F(McPluginTest, IosXrBootstrapAndAutoRp) {
         rtrrec::release_device(device_);
         std::string text = head + c.open;
         for (const char *st : statements) text += std::string(c.indent) + st + "\n";
+        text += "!\nipv4 access-list MC-GROUPS\n 10 permit ipv4 any 239.52.0.0 0.0.255.255\n";
         RtrT_Router_Desc *d = build((text + "!\n").c_str());
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(config_.issues.size(), 1u);
@@ -863,7 +887,7 @@ TEST_F(McPluginTest, CandidatesTakeTheDevicesOwnDefaults) {
          [](const RtrT_MC_PIM *p) { EXPECT_EQ(p->auto_rp_ptr, nullptr); },
          "6 ip pim auto-rp rp-candidate loopback0 route-map RP-GROUPS: an RP for the groups of a route map or prefix list "
          "has no place in the model; not read"},
-        {"IOS candidate RP", ios + "ip pim rp-candidate Loopback0 group-list 20\n",
+        {"IOS candidate RP", ios + "ip pim rp-candidate Loopback0 group-list 20\naccess-list 20 permit 239.20.0.0 0.0.255.255\n",
          [](const RtrT_MC_PIM *p) {
              ASSERT_TRUE(p->bootstrap_ptr && prg_list_size(p->bootstrap_ptr->candidate_rp_lptr) == 1);
              EXPECT_EQ(at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(p->bootstrap_ptr->candidate_rp_lptr, 0)->priority, 0);
@@ -963,6 +987,9 @@ TEST_F(McPluginTest, IosXrMsdpBlock) {
                                 " vrf BLUE\n"
                                 "  peer 10.91.0.1\n"
                                 " !\n"
+                                "!\n"
+                                "ipv4 access-list MSDP-IN\n"
+                                " 10 permit ipv4 10.0.0.0 0.255.255.255 any\n"
                                 "!\n");
     ASSERT_NE(d, nullptr);
     const struct {

@@ -64,7 +64,7 @@ std::string fixture(const fs::path &configs, const char *name) {
 
 const char kIosEdge[] = "hostname edge\n"
                         "crypto isakmp policy 10\n encr 3des\n hash md5\n authentication pre-share\n group 5\n lifetime 3600\n"
-                        "crypto isakmp key 6 s3cr3t-key address 192.0.2.2 255.255.255.255\n"
+                        "crypto isakmp key 0 s3cr3t-key address 192.0.2.2 255.255.255.255\n"
                         "crypto isakmp key other hostname peer.example.net\n"
                         "crypto isakmp identity hostname\n"
                         "crypto ipsec transform-set TS ah-sha-hmac esp-des esp-md5-hmac\n mode transport\n"
@@ -152,7 +152,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords) {
     ASSERT_EQ(prg_list_size(ipsec->ike_policies), 2);
     const auto *peer = nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0);
     EXPECT_EQ(peer->peer_address, 0xC0000202u);
-    EXPECT_STREQ(peer->auth_key, "s3cr3t-key") << "the key after its type digit";
+    EXPECT_STREQ(peer->auth_key, "s3cr3t-key") << "the clear key after its type digit 0";
     EXPECT_STREQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 1)->peer_name, "peer.example.net");
     const auto *ts = nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 0);
     EXPECT_EQ(ts->protocol, 3);

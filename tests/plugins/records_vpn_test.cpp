@@ -103,7 +103,9 @@ TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
                                  "set interfaces ge-0/0/2 unit 0 family inet address 10.8.0.2/24\n"
                                  "set routing-instances N interface ge-0/0/2.0\n"
                                  "set routing-instances N routing-options static route 10.9.0.0/16 next-hop 10.8.0.1\n"
-                                 "set routing-instances S instance-type virtual-switch\n";
+                                 "set routing-instances S instance-type virtual-switch\n"
+                                 "set policy-options policy-statement p1 then accept\n"
+                                 "set policy-options policy-statement p2 then reject\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(set_form);
     EXPECT_TRUE(has_issue(cfg, "routing-instances V protocols", 6));
     RtrT_Router_Desc *d = make(set_form, "j.conf");
@@ -133,6 +135,10 @@ TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
                                "        route-distinguisher 7:7;\n"
                                "        vrf-export [ e1 e2 ];\n"
                                "    }\n"
+                               "}\n"
+                               "policy-options {\n"
+                               "    policy-statement e1 { then accept; }\n"
+                               "    policy-statement e2 { then reject; }\n"
                                "}\n";
     RtrT_Router_Desc *k = make(braces, "k.conf");
     ASSERT_EQ(prg_list_size(k->bgp_vpn_lptr), 1);

@@ -63,4 +63,12 @@ inline std::vector<std::string> report_lines(const std::string &err, const std::
     return out;
 }
 
+/* The texts of the reports of the file `name` at line `line`, one a line. */
+inline std::string reports_at_line(const std::string &err, const std::string &name, int line) {
+    std::string out;
+    for (const FileReport &r : reports_of_file(file_reports(err), name))
+        if (r.line == line) out += r.text + "\n";
+    return out;
+}
+
 } // namespace test_support

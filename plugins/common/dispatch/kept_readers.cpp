@@ -426,6 +426,46 @@ void route_policy_references_undefined(DeviceConfig &cfg) {
     }
 }
 
+/* A VRF's import or export map (IOS "import|export map M", IOS-XR "import|export route-policy P")
+ * naming what the file does not define. An IOS route map the router does not hold takes no route,
+ * so the map is saved with no clause (its implicit deny takes every route: the VRF imports, or
+ * exports, none through it), as a redistribution's is; IOS-XR commits no attach point naming a
+ * route policy it does not hold, so the statement is left out. Each is reported at its line. */
+void vrf_maps_undefined_settle(DeviceConfig &cfg) {
+    std::unordered_set<std::string> maps, policies;
+    for (const RouteMapClause &c : cfg.route_maps) maps.insert(c.name);
+    for (const PolicyListStatement &st : cfg.policy_lists)
+        if (st.kind == PolicyListStatement::Kind::route_policy) policies.insert(st.name);
+    for (VpnInstance &vrf : cfg.vpn.instances)
+        for (const bool import : {true, false}) {
+            std::vector<std::string> &names = import ? vrf.import_policies : vrf.export_policies;
+            const int32_t line = import ? vrf.import_line : vrf.export_line;
+            const char *statement = import ? "import" : "export";
+            std::erase_if(names, [&](const std::string &name) {
+                if (vrf.route_policies) {
+                    if (policies.contains(name)) return false;
+                    text::add_issue(cfg, std::string(statement) + " route-policy",
+                                    "left out: route policy " + name +
+                                        " is not defined in the file, and the router commits no statement attaching it, so "
+                                        "the VRF " +
+                                        vrf.name + " keeps no " + statement + " policy",
+                                    line);
+                    return true;
+                }
+                if (maps.contains(name)) return false;
+                text::add_issue(cfg, std::string(statement) + " map",
+                                "route map " + name + " not read: the file does not define it, and the router " +
+                                    (import ? "imports" : "exports") + " no route of the VRF " + vrf.name +
+                                    " through it: saved with no clause, denying every route",
+                                line);
+                if (std::find(cfg.undefined_route_maps.begin(), cfg.undefined_route_maps.end(), name) ==
+                    cfg.undefined_route_maps.end())
+                    cfg.undefined_route_maps.push_back(name);
+                return false;
+            });
+        }
+}
+
 /* The policy an IOS-XR eBGP neighbour's direction is saved with where it names none: no route
  * policy can hold the name (policy names hold no parentheses), and it is made a route map with no
  * clause, which denies every route. */
@@ -675,9 +715,12 @@ void read_ios(DeviceConfig &cfg) {
     read_process_statements(cfg);
     distribute_lists_undefined_settle(cfg);
     filters_shared_names_settle(cfg);
+    mc_ios_lists_settle(cfg);
+    legacy_srb_settle(cfg);
     route_map_references_undefined(cfg);
     route_policy_references_undefined(cfg);
     xr_ebgp_policies_settle(cfg);
+    vrf_maps_undefined_settle(cfg);
     interface_settings_unread_report(cfg);
 }
 
@@ -802,7 +845,7 @@ void junos_policy_chains_settle(DeviceConfig &cfg) {
     for (const JunosPolicyLine &l : cfg.junos_policy)
         if (l.kind == JunosPolicyLine::Kind::policy || l.kind == JunosPolicyLine::Kind::policy_term) defined.insert(l.name);
     /* true when the chain is left with no policy */
-    const auto settle = [&](std::vector<std::string> &names, bool out, int32_t line) {
+    const auto settle = [&](std::vector<std::string> &names, bool out, int32_t line, const char *prefix = "") {
         std::string missing;
         std::size_t count = 0;
         std::erase_if(names, [&](const std::string &n) {
@@ -812,7 +855,7 @@ void junos_policy_chains_settle(DeviceConfig &cfg) {
         });
         if (count == 0) return false;
         text::add_issue(
-            cfg, out ? "export" : "import",
+            cfg, std::string(prefix) + (out ? "export" : "import"),
             std::string(count > 1 ? "policies " : "policy ") + missing + " not read: the file does not define " +
                 (count > 1 ? "them" : "it") + ", and the device commits no chain naming a missing policy: " +
                 (names.empty() ? "the chain is left out, as if not written" : "the chain keeps the policies the file defines"),
@@ -824,6 +867,12 @@ void junos_policy_chains_settle(DeviceConfig &cfg) {
             return st.kind == BgpPeerKind::junos_policy && !st.bad && settle(st.names, !st.inbound, st.line);
         });
     };
+    /* a routing instance's "vrf-import|vrf-export [ P ... ]": left with none, the instance imports
+     * and exports by its route targets alone, as where it names no chain */
+    for (VpnInstance &vrf : cfg.vpn.instances) {
+        settle(vrf.import_policies, false, vrf.import_line, "vrf-");
+        settle(vrf.export_policies, true, vrf.export_line, "vrf-");
+    }
     for (RoutingProcess &p : cfg.processes) {
         std::erase_if(p.statements.list, [&](ProcStatement &st) {
             if (st.kind == ProcKind::route_policies) return settle(st.names, st.form<ProcSwitch>().on, st.line);

@@ -1700,10 +1700,22 @@ private:
             for (const std::string &sub : cfg_.pix.service_groups[it->second].sub_groups) services_inlined(sub, depth + 1);
     }
 
+    /* The words of a service member no entry holds ("icmp type 8 code 0", "ms-rpc ..."); empty
+     * when an entry's own columns hold it. */
+    static std::string member_unheld(const ScreenosServiceMember &m) {
+        if (!m.unread.empty()) return m.unread;
+        if (m.icmp_type >= 0 || m.icmp_code >= 0)
+            return "icmp type " + std::to_string(m.icmp_type) +
+                   (m.icmp_code >= 0 ? " code " + std::to_string(m.icmp_code) : std::string());
+        return {};
+    }
+
     /* What a policy's entries match of service `name`: the service (group) by name when a
-     * service group row holds each of its members, else each member in the entry's own columns;
-     * the reason when a member has no place there (an ICMP type, "ms-rpc ..."). */
-    std::string entry_services(const std::string &name, std::vector<ScreenosEntryService> &out) {
+     * service group row holds each of its members, else each member in the entry's own columns.
+     * A member no entry holds (an ICMP type, "ms-rpc ...") is left out, its words appended to
+     * `unheld`; the reason when the name is none the service book holds. */
+    std::string entry_services(const std::string &name, std::vector<ScreenosEntryService> &out,
+                               std::vector<std::string> &unheld) {
         if (name.empty()) {
             out.push_back(ScreenosEntryService{});
             return {};
@@ -1712,13 +1724,7 @@ private:
         service_leaves(name, leaves);
         if (!leaves.reason.empty()) return "left out: " + leaves.reason;
         bool rows = true;
-        for (const ScreenosServiceMember &m : leaves.members) {
-            if (!m.unread.empty()) return std::string(kConditionLeftOut) + " (service \"" + name + "\": " + m.unread + ")";
-            if (m.icmp_type >= 0 || m.icmp_code >= 0)
-                return std::string(kConditionLeftOut) + " (service \"" + name + "\": icmp type " + std::to_string(m.icmp_type) +
-                       (m.icmp_code >= 0 ? " code " + std::to_string(m.icmp_code) : std::string()) + ")";
-            rows = rows && m.group_row();
-        }
+        for (const ScreenosServiceMember &m : leaves.members) rows = rows && m.group_row();
         if (rows) {
             out.push_back(ScreenosEntryService{name});
             predefined_used_.insert(leaves.predefined.begin(), leaves.predefined.end());
@@ -1726,6 +1732,10 @@ private:
         }
         services_inlined(name);
         for (const ScreenosServiceMember &m : leaves.members) {
+            if (std::string why = member_unheld(m); !why.empty()) {
+                unheld.push_back("service \"" + name + "\": " + why);
+                continue;
+            }
             ScreenosEntryService e;
             e.protocol = m.protocol;
             if (m.protocol == 6 || m.protocol == 17) {
@@ -1776,6 +1786,41 @@ private:
         return {};
     }
 
+    /* The entries of policy `p` (its services', sources' and destinations'), or the policy left out
+     * and reported where one of them names nothing an entry can match or they make too many
+     * entries; `pools` the DIP pools' ids. A service member no entry holds is left out of a kept
+     * policy, reported: what it matched meets the policies after it. */
+    void policy_entries(ScreenosPolicy &p, const std::unordered_set<std::string> &pools) {
+        constexpr std::size_t kMaxEntries = 256;
+        std::string reason;
+        inlined_.clear();
+        std::vector<std::string> unheld; /* the services' members no entry holds */
+        for (const std::string &s : p.services)
+            if (reason.empty()) reason = entry_services(s, p.entry_services, unheld);
+        if (reason.empty() && p.entry_services.empty() && !unheld.empty())
+            reason = std::string(kConditionLeftOut) + " (" + unheld.front() + ")";
+        for (const std::string &a : p.sources)
+            if (reason.empty()) reason = entry_address(a, p.entry_sources);
+        for (const std::string &a : p.destinations)
+            if (reason.empty()) reason = entry_address(a, p.entry_destinations);
+        if (reason.empty() && p.entry_services.size() * p.entry_sources.size() * p.entry_destinations.size() > kMaxEntries)
+            reason = "left out: the policy's services, sources and destinations make more than 256 entries";
+        if (!reason.empty()) {
+            policy_left_out(p, reason, p.line);
+            p.entry_services.clear(), p.entry_sources.clear(), p.entry_destinations.clear();
+            return;
+        }
+        const bool deny = p.action == ScreenosPolicy::Action::deny || p.action == ScreenosPolicy::Action::reject;
+        for (const std::string &u : unheld)
+            text::add_issue(cfg_, "policy id " + p.id,
+                            "not read: " + u + " " + (deny ? kMemberDeniedNowMeets : kMemberNarrowerPermit), p.line);
+        inline_services_.insert(inlined_.begin(), inlined_.end());
+        /* the source NAT's DIP pool: translation only, so the policy stays */
+        if (!p.nat_pool_id.empty() && pools.count(p.nat_pool_id) == 0)
+            text::add_issue(cfg_, "policy id " + p.id,
+                            "not read: the DIP pool " + p.nat_pool_id + " its source NAT names is not defined", p.line);
+    }
+
     /* The entries of every policy (a policy whose address or service names nothing an entry can
      * match is left out and reported); then the service book as service groups: each custom
      * service a service group row holds whole, each group of such members, and each predefined
@@ -1788,33 +1833,11 @@ private:
         for (std::size_t k = 0; k < cfg_.pix.service_groups.size(); ++k)
             if (service_group_lines_.count(cfg_.pix.service_groups[k].name) != 0)
                 group_index_.emplace(cfg_.pix.service_groups[k].name, k);
-        constexpr std::size_t kMaxEntries = 256;
         std::unordered_set<std::string> pools; /* the DIP pools' ids */
         for (const NatPool &pool : cfg_.nat_ipsec.nat.pools)
             if (pool.name.starts_with("dip ")) pools.insert(pool.name.substr(4));
-        for (ScreenosPolicy &p : cfg_.screenos.policies) {
-            if (p.disabled || p.left_out) continue;
-            std::string reason;
-            inlined_.clear();
-            for (const std::string &s : p.services)
-                if (reason.empty()) reason = entry_services(s, p.entry_services);
-            for (const std::string &a : p.sources)
-                if (reason.empty()) reason = entry_address(a, p.entry_sources);
-            for (const std::string &a : p.destinations)
-                if (reason.empty()) reason = entry_address(a, p.entry_destinations);
-            if (reason.empty() && p.entry_services.size() * p.entry_sources.size() * p.entry_destinations.size() > kMaxEntries)
-                reason = "left out: the policy's services, sources and destinations make more than 256 entries";
-            if (reason.empty()) {
-                inline_services_.insert(inlined_.begin(), inlined_.end());
-                /* the source NAT's DIP pool: translation only, so the policy stays */
-                if (!p.nat_pool_id.empty() && pools.count(p.nat_pool_id) == 0)
-                    text::add_issue(cfg_, "policy id " + p.id,
-                                    "not read: the DIP pool " + p.nat_pool_id + " its source NAT names is not defined", p.line);
-                continue;
-            }
-            policy_left_out(p, reason, p.line);
-            p.entry_services.clear(), p.entry_sources.clear(), p.entry_destinations.clear();
-        }
+        for (ScreenosPolicy &p : cfg_.screenos.policies)
+            if (!p.disabled && !p.left_out) policy_entries(p, pools);
         std::vector<PixServiceGroup> &groups = cfg_.pix.service_groups;
         std::vector<bool> held(groups.size(), true);
         for (std::size_t k = 0; k < groups.size(); ++k) {

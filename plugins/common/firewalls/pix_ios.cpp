@@ -404,6 +404,7 @@ public:
                 if (why.empty() && !host_of(ace.destination))
                     why = std::string(kConditionLeftOut) + " (interface " + ace.destination.interface +
                           ": the file gives the interface no address)";
+                if (why.empty()) why = host_names_left_out(ace);
                 if (const std::string *g = why.empty() ? ipv6_side(ace) : nullptr) {
                     why = std::string(kNoIpv4LeftOut) + " (every address of " + *g + " is an IPv6 one)";
                     deny = false;
@@ -411,10 +412,14 @@ public:
                 if (why.empty() && ace.protocol == -1 && !ace.destination.service_group.empty() &&
                     !group_rows(ace.destination.service_group)) {
                     why = services_settle(aces, k);
-                    if (why.empty()) continue; /* the entries of its members are in */
+                    if (why.empty()) { /* the entries of its members are in */
+                        host_names_report(ace);
+                        continue;
+                    }
                 }
             }
             if (why.empty()) {
+                if (ace.action != 0) host_names_report(ace);
                 pix_.aces.push_back(std::move(ace));
                 continue;
             }
@@ -429,9 +434,10 @@ public:
 private:
     /* An entry naming a service object or group whose members no service group row holds (a
      * source port, another protocol): an entry per member, in the member's own columns, appended
-     * to the lists' entries. A member no entry holds (an ICMP type) is left out of a permit, which
-     * is narrower (reported), and of a deny whose later entries deny what it matched (reported);
-     * else the entry is left out: the reason, empty when its entries are in. */
+     * to the lists' entries. A member no entry holds (an ICMP type) is left out, reported: the
+     * other members keep the device's verdict, and what that member matched meets the entries
+     * after it (of a permit, narrower; of a deny, passed on unless the later entries deny it too).
+     * An entry of no member an entry holds is left out: the reason, empty when its entries are in. */
     std::string services_settle(const std::vector<PixAce> &aces, std::size_t k) {
         constexpr std::size_t kMaxEntries = 256;
         const PixAce &ace = aces[k];
@@ -454,13 +460,14 @@ private:
             made.push_back(std::move(e));
             if (made.size() > kMaxEntries) return "left out: the services of " + group + " make more than 256 entries";
         }
-        for (const auto &[svc, in] : unheld)
-            if (made.empty() || (ace.action == 1 && !later_entries_deny(aces, k, svc->protocol)))
-                return std::string(kConditionLeftOut) + " (" + svc->unheld + " in " + *in + ")";
+        if (made.empty() && !unheld.empty())
+            return std::string(kConditionLeftOut) + " (" + unheld.front().first->unheld + " in " + *unheld.front().second + ")";
         for (const auto &[svc, in] : unheld)
             text::add_issue(cfg_, "access-list " + ace.list,
                             "not read: " + svc->unheld + " in " + *in + " " +
-                                (ace.action == 1 ? kMemberDeniedLater : kMemberNarrowerPermit),
+                                (ace.action != 1                              ? kMemberNarrowerPermit
+                                 : later_entries_deny(aces, k, svc->protocol) ? kMemberDeniedLater
+                                                                              : kMemberDeniedNowMeets),
                             ace.line);
         for (PixAce &e : made) pix_.aces.push_back(std::move(e));
         return {};
@@ -475,6 +482,44 @@ private:
         const PixServiceGroup &g = pix_.service_groups[it->second];
         for (const PixService &s : g.services) out.emplace_back(&s, &g.name);
         for (const std::string &sub : g.sub_groups) services_of(sub, out, depth + 1);
+    }
+
+    /* The host-name members of network object or group `name`, through its sub-groups: each
+     * one's words with the name of the object that holds it, appended to `out`. */
+    void host_name_members(const std::string &name, std::vector<std::pair<const std::string *, const std::string *>> &out,
+                           int depth = 0) const {
+        const auto it = net_by_name_.find(name);
+        if (it == net_by_name_.end() || depth > 8) return;
+        const PixNetworkGroup &g = pix_.network_groups[it->second];
+        if (!g.host_name.empty()) out.emplace_back(&g.host_name, &g.name);
+        for (const std::string &sub : g.sub_groups) host_name_members(sub, out, depth + 1);
+    }
+
+    /* An entry naming network groups with host-name members: the reason it is left out when a
+     * side holds no address besides them (written without them it would match any address);
+     * else each such member is reported at the entry's line, the entry keeping the other
+     * addresses (what the member's addresses matched meets the entries after it). */
+    std::string host_names_left_out(const PixAce &ace) const {
+        std::vector<std::pair<const std::string *, const std::string *>> members;
+        for (const PixAclSide *side : {&ace.source, &ace.destination}) {
+            if (side->group.empty()) continue;
+            host_name_members(side->group, members);
+            if (!members.empty() && network_addresses(side->group) != Addresses::ipv4)
+                return std::string(kConditionLeftOut) + " (" + *members.front().first + " in " + *members.front().second + ")";
+            members.clear();
+        }
+        return {};
+    }
+    /* The reports of a kept entry's host-name members. */
+    void host_names_report(const PixAce &ace) {
+        std::vector<std::pair<const std::string *, const std::string *>> members;
+        for (const PixAclSide *side : {&ace.source, &ace.destination})
+            if (!side->group.empty()) host_name_members(side->group, members);
+        for (const auto &[words, in] : members)
+            text::add_issue(cfg_, "access-list " + ace.list,
+                            "not read: " + *words + " in " + *in + " " +
+                                (ace.action == 1 ? kMemberDeniedNowMeets : kMemberNarrowerPermit),
+                            ace.line);
     }
 
     /* Whether a service group row holds every member of service object or group `name`. */
@@ -649,9 +694,14 @@ private:
         else if (kw(w, 0, "ikev2") && (kw(w, 1, "local-authentication") || kw(w, 1, "remote-authentication"))) i = 2;
         if (!kw(w, i, "pre-shared-key")) return text::kNotModelled; /* trust points, keepalives, peer checks ... */
         ++i;
-        if (i + 1 < w.size() && (w[i] == "0" || w[i] == "8")) ++i; /* the key's form: clear, encrypted */
+        bool encrypted = false; /* the key's form: 0 clear, 8 encrypted */
+        if (i + 1 < w.size() && (w[i] == "0" || w[i] == "8")) encrypted = w[i++] == "8";
         if (i >= w.size()) return "missing key";
         if (i + 1 < w.size()) return "unexpected words after the key";
+        if (encrypted) {
+            store(peer.auth, 3);
+            return kEncryptedPreSharedKey;
+        }
         if (!peer.key.empty() && peer.key != w[i]) return "a second pre-shared key of the peer has no place in the model";
         peer.key.assign(w[i]);
         store(peer.auth, 3);
@@ -739,8 +789,13 @@ private:
      * is left out; the first such line's words are kept for its report. */
     void note_unheld(Words w) {
         const std::string_view k = w[0];
-        if ((block_ == object_network && !iequals(k, "nat")) ||
-            (block_ == group_network && (iequals(k, "network-object") || iequals(k, "group-object"))))
+        /* a host name: the device resolves it to addresses the model cannot know, while the
+         * group's other members stay as written (an entry naming it keeps them, reported) */
+        if (block_ == object_network && iequals(k, "fqdn")) {
+            std::string &host = pix_.network_groups[current_].host_name;
+            if (host.empty()) host = text::join(w, 0);
+        } else if ((block_ == object_network && !iequals(k, "nat")) ||
+                   (block_ == group_network && (iequals(k, "network-object") || iequals(k, "group-object"))))
             net_unheld_.try_emplace(pix_.network_groups[current_].name, text::join(w, 0));
         else if (block_ == object_service ||
                  (block_ == group_service &&

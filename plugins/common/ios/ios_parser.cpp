@@ -2685,10 +2685,20 @@ const char *intf_crypto_connect(IosParser &p, const Stmt &st) {
 
 /* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: legacy_ios.cpp) ---------------------------- */
 
+/* An IPX access-list deny left out (its reason reported with the line): what it denied now meets
+ * the list's next entries. */
+void ipx_deny_left_out_report(IosParser &p, const Stmt &st) {
+    if (!p.cfg().legacy.ipx_deny_left_out) return;
+    p.cfg().legacy.ipx_deny_left_out = false;
+    add_issue(p.cfg(), text::join(Words(st.words).first(std::min<std::size_t>(st.words.size(), 2)), 0), kDenyLeftOut,
+              st.line.number);
+}
+
 const char *top_legacy(IosParser &p, const Stmt &st) {
     LegacyBlock block = LegacyBlock::none;
     std::size_t index = 0;
     const char *reason = legacy_top_statement(p.cfg().legacy, Words(st.words), block, index);
+    ipx_deny_left_out_report(p, st);
     if (reason == nullptr && block == LegacyBlock::ipx_router) p.push(Ctx::ipx_router, st.line.indent, index);
     else if (reason == nullptr && block == LegacyBlock::ipx_acl) p.push(Ctx::ipx_acl, st.line.indent, index);
     else if (reason == nullptr && block == LegacyBlock::skip) p.push(Ctx::ignored, st.line.indent);
@@ -2704,7 +2714,9 @@ const char *ipx_router_stmt(IosParser &p, const Stmt &st) {
 }
 
 const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
-    return legacy_ipx_acl_statement(p.cfg().legacy, p.frame().index, Words(st.words));
+    const char *reason = legacy_ipx_acl_statement(p.cfg().legacy, p.frame().index, Words(st.words));
+    ipx_deny_left_out_report(p, st);
+    return reason;
 }
 /* ---- voice statements ------------------------------------------------------------------- */
 

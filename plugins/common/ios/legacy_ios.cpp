@@ -73,7 +73,21 @@ int32_t ipx_protocol_code(std::string_view w, bool &known) {
     return 0;
 }
 
-/* The entry words after the list label: "permit|deny ..." of a standard, extended or SAP list. */
+/* The packet types an extended entry's row names (the model's protocol symbols): any, RIP, SAP,
+ * SPX, NCP and NetBIOS. Another type (0, the undefined one, echo, error ...) has none: written
+ * without it, the entry would match every type. */
+bool ipx_protocol_held(int32_t code) { return code == -1 || code == 1 || code == 4 || code == 5 || code == 17 || code == 20; }
+
+/* The report of an entry left out, built here (the reader returns it while the text lives). */
+thread_local std::string ipx_left_out_text;
+const char *ipx_left_out(std::string why) {
+    ipx_left_out_text = std::string(kConditionLeftOut) + " (" + std::move(why) + ")";
+    return ipx_left_out_text.c_str();
+}
+
+/* The entry words after the list label: "permit|deny ..." of a standard, extended or SAP list. A
+ * condition the model has no place for (a time range, a packet type it has no symbol for, words
+ * after the entry it does not know) leaves the entry out: the reason. */
 const char *ipx_acl_entry(IpxAclEntry &e, Words w) {
     if (w.empty()) return "missing permit or deny";
     if (kw(w[0], "permit", kAbbrev)) e.action = 2;
@@ -86,6 +100,7 @@ const char *ipx_acl_entry(IpxAclEntry &e, Words w) {
         bool known = false;
         e.protocol = ipx_protocol_code(next(), known);
         if (!known) return "unknown protocol";
+        if (!ipx_protocol_held(e.protocol)) return ipx_left_out("packet type " + std::string(next()));
         ++i;
     }
     /* address [node mask] [socket] for each side; SAP: network [mask] [service [server]] */
@@ -107,11 +122,13 @@ const char *ipx_acl_entry(IpxAclEntry &e, Words w) {
         if (dots(next()) > 0) e.src_mask.assign(next()), ++i;
         if (!next().empty()) e.service_type.assign(next()), ++i;
         if (!next().empty()) e.server_name.assign(next()), ++i;
+        if (i < w.size()) return ipx_left_out(text::join(w, i));
         return nullptr;
     }
     if (const char *r = side(e.src, e.src_mask, e.kind == 1 ? &e.src_socket : nullptr)) return r;
     if (const char *r = side(e.dst, e.dst_mask, e.kind == 1 ? &e.dst_socket : nullptr)) return r;
     if (iequals(next(), "log")) e.log = true, ++i;
+    if (i < w.size()) return ipx_left_out(text::join(w, i));
     return nullptr;
 }
 
@@ -353,6 +370,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
         if (!number(w[2], 1, 4095, n)) return "bad ring group";
         if (w.size() > 4) return "words after the ring group not read";
         cfg.ring_groups.emplace_back(n, w.size() > 3 ? std::string(w[3]) : std::string());
+        cfg.srb_lines.emplace_back(ledger::statement_line(), "source-bridge ring-group");
         return kept();
     }
     if (kw(k, "remote-peer", 6)) {
@@ -366,6 +384,7 @@ const char *top_source_bridge(LegacyConfig &cfg, Words w) {
             if (j + 2 >= w.size() || !number(w[j + 2], 1, 4095, v[j])) return "bad translational bridge";
         if (w.size() > 6) return "words after the translational bridge not read";
         cfg.tlbs.push_back(std::move(v));
+        cfg.srb_lines.emplace_back(ledger::statement_line(), "source-bridge transparent");
         return kept();
     }
     return "source-route bridging setting not read: the model has no place for it";
@@ -476,12 +495,16 @@ const char *top_access_list(LegacyConfig &cfg, Words w) {
         if (w.size() < 5) return "missing MAC address or mask";
         if (w.size() > 5) return "words after the mask not read";
         cfg.mac_acl.push_back({std::string(w[1]), kw(w[2], "permit", kAbbrev) ? "2" : "1", std::string(w[3]), std::string(w[4])});
+        cfg.srb_lines.emplace_back(ledger::statement_line(), "access-list " + std::string(w[1]));
         return kept();
     }
     IpxAclEntry e;
     e.label.assign(w[1]);
     e.kind = ipx_acl_kind(list);
-    if (const char *r = ipx_acl_entry(e, w.subspan(2))) return r;
+    if (const char *r = ipx_acl_entry(e, w.subspan(2))) {
+        cfg.ipx_deny_left_out = e.action == 1 && r == ipx_left_out_text.c_str();
+        return r;
+    }
     cfg.ipx_acl.push_back(std::move(e));
     return kept();
 }
@@ -536,7 +559,10 @@ const char *legacy_ipx_acl_statement(LegacyConfig &cfg, std::size_t index, Words
     e.label = cfg.ipx_acl[index].label;
     e.kind = cfg.ipx_acl[index].kind;
     if (!w.empty() && iequals(w[0], "remark")) return "remark not read: the model has no place for it";
-    if (const char *r = ipx_acl_entry(e, w)) return r;
+    if (const char *r = ipx_acl_entry(e, w)) {
+        cfg.ipx_deny_left_out = e.action == 1 && r == ipx_left_out_text.c_str();
+        return r;
+    }
     cfg.ipx_acl.push_back(std::move(e));
     return kept();
 }
@@ -555,6 +581,18 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
             return kept();
         }
         if (!ipx_address_word(v[1])) return "bad IPX network";
+        if (p.protocol == "eigrp") {
+            /* EIGRP runs on the networks named and, after "network all", on every one; "no network
+             * N" takes N out of either, and a later "network N" puts it back. */
+            const auto drop = [&](std::vector<std::string> &list) {
+                const auto it = std::find_if(list.begin(), list.end(), [&](const std::string &n) { return iequals(n, v[1]); });
+                if (it == list.end()) return false;
+                list.erase(it);
+                return true;
+            };
+            const bool was_named = drop(negated ? p.networks : p.no_networks);
+            if (negated && was_named && !p.all_networks) return kept();
+        }
         (negated ? p.no_networks : p.networks).emplace_back(v[1]);
         return kept();
     }
@@ -779,12 +817,17 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     LegacyIntf &li = cfg.intf(intf_index);
     constexpr const char *kNegated = "not read: the model has no place for it";
     if (iequals(v[0], "bridge-group")) return negated ? kNegated : bridge_group_statement(li, v);
-    if (iequals(v[0], "source-bridge")) return negated ? kNegated : source_bridge_statement(li, v);
-    if (iequals(v[0], "ring-speed")) return negated ? kNegated : integer(text::word(v, 1), 4, 16, li.ring_speed);
+    /* a source-route bridging statement read: noted for legacy_srb_settle */
+    const auto srb = [&](const char *reason) {
+        if (reason == nullptr) cfg.srb_lines.emplace_back(ledger::statement_line(), std::string(v[0]));
+        return reason;
+    };
+    if (iequals(v[0], "source-bridge")) return negated ? kNegated : srb(source_bridge_statement(li, v));
+    if (iequals(v[0], "ring-speed")) return negated ? kNegated : srb(integer(text::word(v, 1), 4, 16, li.ring_speed));
     if (iequals(v[0], "multiring")) {
         if (negated || text::word(v, 1).empty()) return negated ? kNegated : "missing protocol";
         li.multiring.emplace_back(std::string(v[1]), kw(v, 2, "spanning", kAbbrev));
-        return kept();
+        return srb(kept());
     }
     if (!iequals(v[0], "ipx") || v.size() < 2) return "missing keyword";
     if (!negated) return ipx_interface_statement(li, v);
@@ -795,6 +838,26 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
         return kept();
     }
     return kNegated;
+}
+
+void legacy_srb_settle(DeviceConfig &cfg) {
+    LegacyConfig &lc = cfg.legacy;
+    if (lc.srb_lines.empty() || !lc.rsrb_peers.empty() || lc.dlsw_local.present || !lc.dlsw_peers.empty()) return;
+    for (const auto &[line, statement] : lc.srb_lines)
+        text::add_issue(cfg, statement,
+                        "not read: the model holds source-route bridging with RSRB or DLSw+ peers only, and the file "
+                        "configures neither",
+                        line);
+    lc.ring_groups.clear();
+    lc.tlbs.clear();
+    lc.mac_acl.clear();
+    for (LegacyIntf &li : lc.intfs) {
+        li.srb_local = -1;
+        li.srb_spanning = false;
+        li.srb_input_list.clear();
+        li.srb_output_list.clear();
+        li.multiring.clear();
+    }
 }
 
 } // namespace rtrcfg

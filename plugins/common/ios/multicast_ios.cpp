@@ -14,6 +14,7 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,14 @@ Verdict not_modelled(Out &, Words) {
 template <typename Out>
 Verdict not_read_yet(Out &, Words) {
     return text::kNotReadYet;
+}
+
+/* Notes that the statement being read names access list `list` (nothing when it names none), for
+ * the check once the lists are read: `statement` names it in a report, `without` says what the
+ * model holds where the list is not defined. */
+void list_use(std::vector<McListUse> &uses, std::string_view list, const char *statement, std::string without) {
+    if (list.empty()) return;
+    uses.push_back(McListUse{std::string(list), statement, std::move(without), ledger::statement_line()});
 }
 
 /* ---- IOS global ---------------------------------------------------------------------------- */
@@ -139,6 +148,7 @@ Verdict ios_multicast_rpf_interval(McConfig &mc, Words w) {
     std::size_t i = 3;
     if (i + 1 < w.size() && kw(w[i], "list", 2)) r.acl = str(w[i + 1]), i += 2;
     else if (i + 1 < w.size() && kw(w[i], "route-map", 3)) r.route_map = str(w[i + 1]), i += 2;
+    list_use(mc.list_uses, r.acl, "multicast rpf interval", "its RPF check interval is left out");
     store_back(mc.rpf_intervals, std::move(r));
     return i < w.size() ? unread_from(i) : Verdict();
 }
@@ -223,6 +233,7 @@ Verdict ios_pim_rp_address(McConfig &mc, Words w) {
         else if (kw(w[i], "bidir", 3)) rp.bidir = true;
         else break;
     }
+    list_use(mc.list_uses, rp.groups.acl, "pim rp-address", "the static RP " + std::string(w[1]) + " is left out");
     store_back(mc.static_rps, std::move(rp));
     mc.pim = true;
     return i < w.size() ? unread_from(i) : Verdict();
@@ -246,6 +257,7 @@ Verdict ios_pim_send_rp_announce(McConfig &mc, Words w) {
     const Verdict options = ios_pim_candidate(c, w, i);
     if (!options.read() && !options.partly()) return options;
     candidate_groups_settle(c);
+    list_use(mc.list_uses, c.groups.acl, "pim send-rp-announce", "the Auto-RP candidate RP " + c.interface + " is left out");
     store_back(mc.autorp_candidates, std::move(c));
     mc.pim = true;
     return options;
@@ -271,12 +283,29 @@ Verdict ios_pim_send_rp_discovery(McConfig &mc, Words w) {
 }
 
 /* NX-OS "auto-rp rp-candidate ..." and "auto-rp mapping-agent ...": IOS's "send-rp-announce" and
- * "send-rp-discovery"; whether the router listens to or forwards Auto-RP messages, and the
- * candidates' policies, have no place in the model. */
+ * "send-rp-discovery"; "auto-rp listen [forward]" (in either order): the router listens to the
+ * Auto-RP discovery messages, the model's Auto-RP discovery. Forwarding them on and the
+ * candidates' policies have no place in the model. */
 Verdict ios_pim_auto_rp(McConfig &mc, Words w) {
     if (kw(word(w, 1), "rp-candidate", 4)) return ios_pim_send_rp_announce(mc, w.subspan(1)).shifted(1);
     if (kw(word(w, 1), "mapping-agent", 4)) return ios_pim_send_rp_discovery(mc, w.subspan(1)).shifted(1);
-    return text::kNotModelled;
+    bool listen = false, forward = false;
+    std::size_t i = 1;
+    for (; i < w.size(); ++i) {
+        if (kw(w[i], "listen", 3)) listen = true;
+        else if (kw(w[i], "forward", 3)) forward = true;
+        else break;
+    }
+    if (!listen && !forward) return text::kNotModelled;
+    if (i < w.size()) return "not read: the words after the Auto-RP message handling are not known";
+    if (listen) {
+        store(mc.autorp_discovery, true);
+        mc.pim = true;
+    }
+    if (forward)
+        return listen ? "forwarding Auto-RP messages has no place in the model; listening to them is read"
+                      : "forwarding Auto-RP messages has no place in the model";
+    return {};
 }
 
 /* "rp-announce-filter rp-list ACL [group-list ACL]" (either order) */
@@ -289,6 +318,8 @@ Verdict ios_pim_rp_announce_filter(McConfig &mc, Words w) {
         else break;
     }
     if (rp.empty() && groups.empty()) return "missing rp-list";
+    list_use(mc.list_uses, rp, "pim rp-announce-filter", "the announce filter is left out");
+    list_use(mc.list_uses, groups, "pim rp-announce-filter", "the announce filter is left out");
     store_back(mc.announce_filters, std::pair{std::move(rp), std::move(groups)});
     mc.pim = true;
     return i < w.size() ? unread_from(i) : Verdict();
@@ -330,6 +361,7 @@ Verdict ios_pim_rp_candidate(McConfig &mc, Words w) {
     const Verdict options = ios_pim_candidate(c, w, i);
     if (!options.read() && !options.partly()) return options;
     candidate_groups_settle(c);
+    list_use(mc.list_uses, c.groups.acl, "pim rp-candidate", "the bootstrap candidate RP " + c.interface + " is left out");
     store_back(mc.bsr_candidates, std::move(c));
     mc.bsr = mc.pim = true;
     return options;
@@ -353,6 +385,7 @@ Verdict ios_pim_accept_rp(McConfig &mc, Words w) {
     if (kw(w[1], "auto-rp", 4)) a.auto_rp = true;
     else if (!addr(w[1], a.address)) return "bad RP address";
     if (w.size() > 2) a.acl = str(w[2]);
+    list_use(mc.list_uses, a.acl, "pim accept-rp", "the accept-RP filter of " + std::string(w[1]) + " is left out");
     store_back(mc.accept_rps, std::move(a));
     mc.pim = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
@@ -366,6 +399,7 @@ Verdict ios_pim_spt_threshold(McConfig &mc, Words w) {
     else if (!real_arg(w[1], t.kbps)) return "bad threshold";
     std::size_t i = 2;
     if (i + 1 < w.size() && kw(w[i], "group-list", 2)) t.acl = str(w[i + 1]), i += 2;
+    list_use(mc.list_uses, t.acl, "pim spt-threshold", "the SPT threshold of its groups is left out");
     store_back(mc.spt_thresholds, std::move(t));
     mc.pim = true;
     return i < w.size() ? unread_from(i) : Verdict();
@@ -391,6 +425,7 @@ Verdict ios_pim_ssm(McConfig &mc, Words w) {
         end = 3;
     } else if (kw(word(w, 1), "range", 3) && !word(w, 2).empty()) {
         store_text(mc.ssm.acl, w[2]);
+        list_use(mc.list_uses, mc.ssm.acl, "pim ssm range", "the model keeps no SSM range");
         mc.ssm.ranges.clear();
         end = 3;
     } else {
@@ -419,8 +454,10 @@ Verdict ios_pim_register_source(McConfig &mc, Words w) {
 /* "accept-register list ACL | route-map RM" */
 Verdict ios_pim_accept_register(McConfig &mc, Words w) {
     if (word(w, 2).empty()) return "missing list or route-map";
-    if (kw(w[1], "list", 2)) store_text(mc.accept_register_acl, w[2]);
-    else if (kw(w[1], "route-map", 3)) store_text(mc.accept_register_route_map, w[2]);
+    if (kw(w[1], "list", 2)) {
+        store_text(mc.accept_register_acl, w[2]);
+        list_use(mc.list_uses, mc.accept_register_acl, "pim accept-register", "the model keeps no register filter");
+    } else if (kw(w[1], "route-map", 3)) store_text(mc.accept_register_route_map, w[2]);
     else return "missing list or route-map";
     mc.pim = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
@@ -497,7 +534,13 @@ Verdict ios_msdp_sa_filter(McConfig &mc, Words w) {
     /* Without a list the peer's SA messages are all filtered, which the model cannot say. */
     if (filters.empty()) return i < w.size() ? unread_from(i) : Verdict(text::kNotModelled);
     McMsdpPeer *p = msdp_peer(mc, w, 2);
-    for (const auto &[field, value] : filters) store_text(p->*field, value);
+    for (const auto &[field, value] : filters) {
+        store_text(p->*field, value);
+        if (field == &McMsdpPeer::sa_in_acl || field == &McMsdpPeer::sa_out_acl || field == &McMsdpPeer::sa_in_rp_acl ||
+            field == &McMsdpPeer::sa_out_rp_acl)
+            list_use(mc.list_uses, p->*field, "msdp sa-filter",
+                     "the peer " + p->name + " keeps no " + (in ? "incoming" : "outgoing") + " SA filter of that list");
+    }
     mc.msdp = true;
     return i < w.size() ? unread_from(i) : Verdict();
 }
@@ -516,7 +559,10 @@ Verdict ios_msdp_filter_sa_request(McConfig &mc, Words w) {
     if (word(w, 1).empty()) return "missing peer";
     if (!kw(word(w, 2), "list", 2) || word(w, 3).empty())
         return w.size() > 2 ? unread_from(2) : Verdict(text::kNotModelled); /* all requests filtered */
-    store_text(msdp_peer(mc, w, 1)->sa_request_acl, w[3]);
+    McMsdpPeer *peer = msdp_peer(mc, w, 1);
+    store_text(peer->sa_request_acl, w[3]);
+    list_use(mc.list_uses, peer->sa_request_acl, "msdp filter-sa-request",
+             "the peer " + peer->name + " keeps no SA request filter");
     mc.msdp = true;
     return w.size() > 4 ? unread_from(4) : Verdict();
 }
@@ -530,10 +576,13 @@ Verdict ios_msdp_ttl_threshold(McConfig &mc, Words w) {
     return w.size() > 3 ? unread_from(3) : Verdict();
 }
 
-/* "mesh-group NAME PEER" */
+/* "mesh-group NAME PEER"; NX-OS writes the peer first, "mesh-group PEER NAME": a peer address
+ * before a word that is none is that form. */
 Verdict ios_msdp_mesh_group(McConfig &mc, Words w) {
     if (word(w, 2).empty()) return "missing peer";
-    store_text(msdp_peer(mc, w, 2)->mesh_group, w[1]);
+    uint32_t a = 0;
+    const bool peer_first = addr(w[1], a) && !addr(w[2], a);
+    store_text(msdp_peer(mc, w, peer_first ? 1 : 2)->mesh_group, w[peer_first ? 2 : 1]);
     mc.msdp = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
 }
@@ -575,6 +624,7 @@ Verdict ios_msdp_redistribute(McConfig &mc, Words w) {
         else break;
     }
     store(mc.msdp_redistribute, true);
+    list_use(mc.list_uses, acl, "msdp redistribute", "the model keeps no redistribution filter of that list");
     if (!acl.empty()) store(mc.msdp_redist_acl, std::move(acl));
     if (!as_path.empty()) store(mc.msdp_redist_as_path, std::move(as_path));
     if (!route_map.empty()) store(mc.msdp_redist_route_map, std::move(route_map));
@@ -664,6 +714,7 @@ Verdict ios_igmp_immediate_leave(McConfig &mc, Words w) {
     if (word(w, 1).empty()) return kEveryGroupLeaves;
     if (!kw(w[1], "group-list", 2) || word(w, 2).empty()) return "missing group list";
     store_text(mc.igmp_immediate_leave_acl, w[2]);
+    list_use(mc.list_uses, mc.igmp_immediate_leave_acl, "igmp immediate-leave", "the model keeps no immediate-leave groups");
     mc.igmp = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
 }
@@ -709,6 +760,9 @@ Verdict ios_intf_pim_mode(McInterface &m, Words w) {
             const bool list = kw(w[2], "list", 2);
             (list ? m.pim_proxy_route_map : m.pim_proxy_acl).clear();
             store_text(list ? m.pim_proxy_acl : m.pim_proxy_route_map, w[3]);
+            if (list)
+                list_use(m.list_uses, m.pim_proxy_acl, "pim dense-mode proxy-register",
+                         "the interface keeps no proxy-register filter");
             return {};
         }
     }
@@ -745,6 +799,7 @@ Verdict ios_intf_pim_hello_interval(McInterface &m, Words w) {
 Verdict ios_intf_pim_neighbor_filter(McInterface &m, Words w) {
     if (word(w, 1).empty()) return "missing access list";
     store_text(m.pim_neighbor_filter, w[1]);
+    list_use(m.list_uses, m.pim_neighbor_filter, "pim neighbor-filter", "the interface keeps no PIM neighbour filter");
     m.pim = true;
     return w.size() > 2 ? unread_from(2) : Verdict();
 }
@@ -858,6 +913,7 @@ Verdict ios_intf_igmp_static_oif(McInterface &m, Words w) {
 Verdict ios_intf_igmp_access_group(McInterface &m, Words w) {
     if (word(w, 1).empty()) return "missing access list";
     store_text(m.igmp_access_group, w[1]);
+    list_use(m.list_uses, m.igmp_access_group, "igmp access-group", "the interface keeps no IGMP access group");
     m.igmp = true;
     return w.size() > 2 ? unread_from(2) : Verdict();
 }
@@ -874,6 +930,7 @@ Verdict ios_intf_igmp_immediate_leave(McInterface &m, Words w) {
     if (word(w, 1).empty()) return kEveryGroupLeaves;
     if (!kw(w[1], "group-list", 2) || word(w, 2).empty()) return "missing group list";
     store_text(m.igmp_immediate_leave_acl, w[2]);
+    list_use(m.list_uses, m.igmp_immediate_leave_acl, "igmp immediate-leave", "the interface keeps no immediate-leave groups");
     m.igmp = true;
     return w.size() > 3 ? unread_from(3) : Verdict();
 }
@@ -916,6 +973,7 @@ Verdict ios_intf_multicast_boundary(McInterface &m, Words w) {
     if (iequals(word(w, 2), "in") || iequals(word(w, 2), "out"))
         return "a multicast boundary of one direction has no place in the model; not read";
     store_text(m.boundary.acl, w[1]);
+    list_use(m.list_uses, m.boundary.acl, "multicast boundary", "the interface keeps no multicast boundary");
     return w.size() > 2 ? unread_from(2) : Verdict();
 }
 
@@ -935,6 +993,8 @@ Verdict ios_intf_multicast_rate_limit(McInterface &m, Words w) {
      * a limit read without them would hold for all traffic. */
     if (i < w.size() && (kw(w[i], "video", 1) || kw(w[i], "whiteboard", 1)))
         return "a rate limit of video or whiteboard sessions has no place in the model; not read";
+    list_use(m.list_uses, groups, "multicast rate-limit", "its rate limit is left out");
+    list_use(m.list_uses, sources, "multicast rate-limit", "its rate limit is left out");
     if (!groups.empty()) store(in ? m.rate_in_group_acl : m.rate_out_group_acl, std::move(groups));
     if (!sources.empty()) store(in ? m.rate_in_source_acl : m.rate_out_source_acl, std::move(sources));
     store(in ? m.rate_in : m.rate_out, kbps);
@@ -970,6 +1030,7 @@ Verdict ios_dvmrp_metric(McInterface &m, Words w) {
         else if (r.process.empty()) r.process.assign(w[i]);
         else return unread_from(i);
     }
+    list_use(m.list_uses, r.acl, "dvmrp metric", "its DVMRP route advertisement is left out");
     store_back(m.dvmrp_routes, std::move(r));
     return {};
 }
@@ -1547,6 +1608,70 @@ Verdict mc_ios_interface(McConfig &mc, std::string_view interface, Words w) {
     else v = kNoFormNotRead; /* a protocol or setting turned off: what the interface has without it */
     if (v.read() || v.partly()) mc.interface(interface) = std::move(m);
     return v;
+}
+
+} // namespace rtrcfg
+
+namespace rtrcfg {
+
+void mc_ios_lists_settle(DeviceConfig &cfg) {
+    McConfig &mc = cfg.multicast;
+    const RouteMapListNames names(cfg);
+    /* NX-OS names route maps and prefix lists where IOS names access lists ("ip igmp
+     * access-group POLICY", "spt-threshold infinity group-list POLICY"): any of them stands. */
+    std::unordered_set<std::string> policies;
+    if (cfg.nx_os)
+        for (const RouteMapClause &c : cfg.route_maps) policies.insert(c.name);
+    const auto undefined = [&](const std::string &list) {
+        return !list.empty() && !names.access_list(list) && !(cfg.nx_os && (policies.contains(list) || names.prefix_list(list)));
+    };
+    const auto report = [&](const std::vector<McListUse> &uses) {
+        for (const McListUse &u : uses)
+            if (undefined(u.list))
+                text::add_issue(cfg, u.statement,
+                                "access list " + u.list +
+                                    " not read: the file does not define it, and what the router does with a missing list "
+                                    "here is not documented, so " +
+                                    u.without,
+                                u.line);
+    };
+    report(mc.list_uses);
+    for (const McInterface &m : mc.interfaces) report(m.list_uses);
+    /* Each statement naming such a list is left out, as if not written. */
+    const auto drop = [&](std::string &list) {
+        if (!undefined(list)) return false;
+        list.clear();
+        return true;
+    };
+    std::erase_if(mc.static_rps, [&](const McStaticRp &rp) { return undefined(rp.groups.acl); });
+    std::erase_if(mc.autorp_candidates, [&](const McCandidateRp &c) { return undefined(c.groups.acl); });
+    std::erase_if(mc.bsr_candidates, [&](const McCandidateRp &c) { return undefined(c.groups.acl); });
+    std::erase_if(mc.announce_filters, [&](const auto &f) { return undefined(f.first) || undefined(f.second); });
+    std::erase_if(mc.accept_rps, [&](const McAcceptRp &a) { return undefined(a.acl); });
+    std::erase_if(mc.spt_thresholds, [&](const McSptThreshold &t) { return undefined(t.acl); });
+    std::erase_if(mc.rpf_intervals, [&](const McRpfInterval &r) { return undefined(r.acl); });
+    if (drop(mc.ssm.acl) && mc.ssm.ranges.empty()) mc.ssm_set = false;
+    drop(mc.accept_register_acl);
+    drop(mc.igmp_immediate_leave_acl);
+    drop(mc.msdp_redist_acl);
+    for (McMsdpPeer &p : mc.msdp_peers)
+        for (std::string *list : {&p.sa_in_acl, &p.sa_out_acl, &p.sa_in_rp_acl, &p.sa_out_rp_acl, &p.sa_request_acl}) drop(*list);
+    for (McInterface &m : mc.interfaces) {
+        drop(m.pim_proxy_acl);
+        drop(m.pim_neighbor_filter);
+        drop(m.igmp_access_group);
+        drop(m.igmp_immediate_leave_acl);
+        drop(m.boundary.acl);
+        for (const bool in : {true, false}) {
+            std::string &groups = in ? m.rate_in_group_acl : m.rate_out_group_acl;
+            std::string &sources = in ? m.rate_in_source_acl : m.rate_out_source_acl;
+            if (!undefined(groups) && !undefined(sources)) continue;
+            groups.clear(), sources.clear();
+            (in ? m.rate_in : m.rate_out) = -1.0;
+            (in ? m.rate_in_set : m.rate_out_set) = false;
+        }
+        std::erase_if(m.dvmrp_routes, [&](const McDvmrpRoute &r) { return undefined(r.acl); });
+    }
 }
 
 } // namespace rtrcfg

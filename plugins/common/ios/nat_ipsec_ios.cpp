@@ -254,9 +254,12 @@ bool dh_group(std::string_view s, bool prefixed, int32_t &out) {
     return false;
 }
 
-/* "[0|6|7] KEY": the key after an optional encryption-type digit. */
-std::string_view key_after_type(Words a, std::size_t &i) {
-    if (word(a, i).size() == 1 && word(a, i)[0] >= '0' && word(a, i)[0] <= '9' && !word(a, i + 1).empty()) ++i;
+/* "[0|6|7] KEY": the key after an optional encryption-type digit, which goes to `type` (-1 when
+ * none is written). */
+std::string_view key_after_type(Words a, std::size_t &i, int32_t &type) {
+    type = -1;
+    if (word(a, i).size() == 1 && word(a, i)[0] >= '0' && word(a, i)[0] <= '9' && !word(a, i + 1).empty())
+        type = word(a, i++)[0] - '0';
     return word(a, i++);
 }
 
@@ -619,7 +622,8 @@ const char *top_isakmp_key(IpsecConfig &ipsec, Words all, CryptoOpen &) {
     const Words a = all.subspan(2);
     std::size_t i = 0;
     IkePeer peer;
-    peer.key.assign(key_after_type(a, i));
+    int32_t type = -1;
+    peer.key.assign(key_after_type(a, i, type));
     if (peer.key.empty()) return "missing key";
     if (iequals(word(a, i), "address")) {
         if (!parse_ipv4(word(a, i + 1), peer.address)) return "bad peer address";
@@ -630,8 +634,9 @@ const char *top_isakmp_key(IpsecConfig &ipsec, Words all, CryptoOpen &) {
         return "expected address or hostname";
     }
     peer.auth = 3;
+    if (type > 0) peer.key.clear();
     store_back(ipsec.peers, std::move(peer));
-    return nullptr;
+    return type > 0 ? kEncryptedPreSharedKey : nullptr;
 }
 
 /* "isakmp keepalive SECONDS [RETRY] [periodic|on-demand]": the interval; the retry and the mode
@@ -771,11 +776,13 @@ const char *keyring_line(IpsecConfig &ipsec, Words w) {
     }
     if (!iequals(word(w, i), "key")) return "missing key";
     ++i;
-    peer.key.assign(key_after_type(w, i));
+    int32_t type = -1;
+    peer.key.assign(key_after_type(w, i, type));
     if (peer.key.empty()) return "missing key";
     peer.auth = 3;
+    if (type > 0) peer.key.clear();
     store_back(ipsec.peers, std::move(peer));
-    return nullptr;
+    return type > 0 ? kEncryptedPreSharedKey : nullptr;
 }
 
 /* A line of a trustpoint: a self-signed one ("enrollment selfsigned") is the device's own

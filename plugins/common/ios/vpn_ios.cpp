@@ -232,7 +232,11 @@ private:
         } else if ((iequals(w0, "import") || iequals(w0, "export")) &&
                    (iequals(word(w, 1), "map") || iequals(word(w, 1), "route-policy"))) {
             if (word(w, 2).empty()) return issue(l, w, 2, "missing map name");
-            add_name(iequals(w0, "import") ? vrf.import_policies : vrf.export_policies, word(w, 2));
+            /* a VRF has one import and one export map: a later one replaces it */
+            const bool import = iequals(w0, "import");
+            (import ? vrf.import_policies : vrf.export_policies).assign(1, std::string(word(w, 2)));
+            (import ? vrf.import_line : vrf.export_line) = l.line;
+            vrf.route_policies = iequals(word(w, 1), "route-policy");
             kept();
         } else if (iequals(w0, "description")) {
             issue(l, w, 1, text::kNotModelled); /* the model's VRF row has no description */

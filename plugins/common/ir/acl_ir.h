@@ -41,14 +41,18 @@ inline constexpr const char *kMatchesNothingLeftOut = "left out: the condition m
  * follow it. */
 inline constexpr const char *kNoIpv4LeftOut = "left out: the entry matches no IPv4 packet";
 
-/* The report of a firewall entry naming a service group (or a Check Point rule naming a service)
- * with a member no entry holds (an ICMP type), kept with the group's other members: the member's
- * words come before it. A permit so kept is narrower: what the member matched meets the entries
- * after it. A deny is so kept only where the entries after it deny what the member matched. */
-inline constexpr const char *kMemberNarrowerPermit =
-    "has no place in the model: the entry keeps the other members, so what this one matched now meets the next entries";
-inline constexpr const char *kMemberDeniedLater = "has no place in the model: the entry keeps the other members, and the "
-                                                  "entries after it deny what this one matched, as the device does";
+/* The report of a firewall entry naming a service group (or a Check Point rule naming a service,
+ * or an ASA entry naming a network group) with a member no entry holds (an ICMP type, a host
+ * name), kept with the group's other members: the member's words come before it. The kept
+ * members take the device's verdict; what the member matched meets the entries after it, as the
+ * report says: a permit so kept is narrower, a deny lets that traffic on to the next entries,
+ * unless the entries after it deny it too (the device's verdict, then). */
+inline constexpr const char *kMemberNarrowerPermit = "has no place in the model and is left out of the entry, which keeps the "
+                                                     "other members: what it matched now meets the next entries";
+inline constexpr const char *kMemberDeniedNowMeets = "has no place in the model and is left out of the entry, which keeps the "
+                                                     "other members: what it denied now meets the next entries";
+inline constexpr const char *kMemberDeniedLater = "has no place in the model and is left out of the entry, which keeps the "
+                                                  "other members: the entries after it deny what it matched, as the device does";
 
 /* The second report of a deny entry (an access-list deny, a filter term that discards or
  * rejects, a firewall policy that denies) left out: what it denied is not denied by it any more

@@ -68,7 +68,8 @@ struct CpService {
     std::string src_port;            /* ":src_port" as written; empty when not given */
     std::vector<PortTest> src_ports; /* `src_port` read, as `ports` */
     /* A condition of the service no rule entry can hold (an ICMP type, a kind of service other
-     * than TCP, UDP, ICMP, IP protocol and group), in words; a rule naming it is left out. */
+     * than TCP, UDP, ICMP, IP protocol and group), in words: a rule naming it keeps its other
+     * services, and is left out where it names no other. */
     std::string unheld;
     bool either_port = false;
     std::vector<std::string> members; /* a group's members */

@@ -145,6 +145,13 @@ struct LegacyConfig {
     std::vector<std::pair<int32_t, std::string>> dlsw_ports;
     int32_t dlsw_timer[4] = {0, 0, 0, 0}; /* explorer wait, explorer delay, NetBIOS, SNA */
     bool dlsw_timer_set = false;
+    /* The IPX access-list entry just read was a deny left out (its reader's reason says why): the
+     * parser adds that what it denied now meets the next entries. */
+    bool ipx_deny_left_out = false;
+    /* The source-route bridging statements read (ring groups, translational bridges, MAC address
+     * lists, the interfaces' "source-bridge", "ring-speed" and "multiring"): line and keyword. The
+     * model holds them with RSRB or DLSw+ only (legacy_srb_settle). */
+    std::vector<std::pair<int32_t, std::string>> srb_lines;
 
     bool empty() const;
     LegacyIntf &intf(std::size_t index);
@@ -167,6 +174,11 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
 const char *legacy_ipx_acl_statement(LegacyConfig &cfg, std::size_t index, Words words);
 /* True for "access-list" numbers the legacy reader takes (700-799, 800-1099). */
 bool legacy_access_list_number(std::string_view number);
+
+struct DeviceConfig;
+/* Once the file is read: source-route bridging of a router without RSRB or DLSw+ peers, which the
+ * model has no place for, is reported at each of its lines and not kept. */
+void legacy_srb_settle(DeviceConfig &cfg);
 
 } // namespace rtrcfg
 

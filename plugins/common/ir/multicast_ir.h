@@ -17,6 +17,8 @@
 
 namespace rtrcfg {
 
+struct DeviceConfig;
+
 /* A group filter: an access list (IOS) or policy name (JunOS) and group prefixes. */
 struct McGroups {
     std::string acl;
@@ -111,6 +113,14 @@ struct McDvmrpFilter { /* IOS "ip dvmrp accept-filter" */
     int32_t distance = 0;
 };
 
+/* An access list a statement names, as the statement is read: checked once the file is read
+ * against the lists the file defines (mc_ios_lists_settle). `statement` names the statement in
+ * a report, `without` what the model holds where the list is not defined. */
+struct McListUse {
+    std::string list, statement, without;
+    int32_t line = 0;
+};
+
 /* One interface's multicast statements; `name` as the configuration names the interface
  * ("all" for JunOS "interface all"). */
 struct McInterface {
@@ -171,6 +181,7 @@ struct McInterface {
     int32_t dvmrp_report_delay = -1, dvmrp_report_burst = -1; /* "output-report-delay MS [BURST]" */
     bool dvmrp_reject_non_pruners = false;
     bool pim_dvmrp = false;
+    std::vector<McListUse> list_uses; /* the access lists its statements name */
 };
 
 struct McConfig {
@@ -218,6 +229,7 @@ struct McConfig {
     std::string msdp_default_source; /* IOS-XR "router msdp" / "connect-source IF": the source of the peers naming none */
     double msdp_sa_limit = -1.0, msdp_sa_threshold = -1.0;
     bool msdp = false, msdp_disabled = false, msdp_redistribute = false, msdp_cache_sa_state = false;
+    std::vector<McListUse> list_uses; /* the access lists the device-wide statements name */
 
     /* True when any multicast statement was read. */
     bool any() const {
@@ -253,6 +265,10 @@ Verdict mc_xr_line(McConfig &mc, std::span<const std::string_view> headers, std:
 /* Once the file is read: an interface with settings of its own takes the PIM mode "interface all
  * enable" gives; an MSDP peer without a source of its own takes its block's. */
 void mc_xr_finish(McConfig &mc);
+/* Once the access lists are read: a multicast statement naming an access list the file does not
+ * define is left out (the static RP, candidate RP, filter or threshold it makes, or the
+ * interface's filter), each reported at its line with what the model holds without it. */
+void mc_ios_lists_settle(DeviceConfig &cfg);
 
 namespace text {
 struct DispatchTable; /* config_text.h */

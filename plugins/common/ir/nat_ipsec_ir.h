@@ -174,11 +174,20 @@ struct CryptoMap {
     int32_t pfs = 0;
     int32_t lifetime_seconds = -1;
     int32_t lifetime_kilobytes = -1;
-    std::string bind_interface;           /* JunOS "bind-interface" */
-    std::string gateway;                  /* JunOS "ike gateway": its address is the peer */
-    std::string ipsec_policy;             /* JunOS "ike ipsec-policy": proposals and PFS */
-    std::vector<SessionKey> session_keys; /* ipsec-manual entries */
+    std::string bind_interface;                      /* JunOS "bind-interface" */
+    std::string gateway;                             /* JunOS "ike gateway": its address is the peer */
+    std::string ipsec_policy;                        /* JunOS "ike ipsec-policy": proposals and PFS */
+    int32_t gateway_line = 0, ipsec_policy_line = 0; /* the lines naming them */
+    std::vector<int32_t> lines;                      /* JunOS: the VPN's statements */
+    std::vector<SessionKey> session_keys;            /* ipsec-manual entries */
 };
+
+/* The report of a pre-shared key the file gives encrypted (IOS "6 KEY", an ASA's "8 KEY", JunOS
+ * "$9$..."): the model keeps a key in the clear only, and the encrypted text read as the key
+ * would give the peer a key it does not have. The peer is kept without a key. */
+inline constexpr const char *kEncryptedPreSharedKey =
+    "not read: an encrypted pre-shared key has no place in the model, which keeps a key in the clear; the peer is kept "
+    "without it";
 
 /* A JunOS IKE gateway: the peer, and the IKE policy used with it. */
 struct IkeGateway {
@@ -186,6 +195,9 @@ struct IkeGateway {
     std::string policy;
     uint32_t address = 0;
     std::string hostname;
+    int32_t line = 0;           /* its first line */
+    int32_t policy_line = 0;    /* the line naming its IKE policy */
+    std::vector<int32_t> lines; /* its statements */
 };
 
 struct IpsecConfig {

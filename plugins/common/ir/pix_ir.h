@@ -27,6 +27,9 @@ struct PixNetworkGroup {
     /* an IPv6 member was met: the model keeps IPv4 lists, so the group holds its IPv4 members,
      * and one with none matches no packet of them */
     bool ipv6 = false;
+    /* a host-name object's "fqdn NAME", as written: the device resolves it to addresses the file
+     * does not give; empty for any other object */
+    std::string host_name = {};
 };
 
 /* A service group member's port range that takes every port (a service of its protocol alone). */

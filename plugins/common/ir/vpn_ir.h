@@ -31,7 +31,9 @@ struct VpnInstance {
     std::vector<VpnRouteTarget> targets;
     std::vector<std::string> import_policies; /* import maps / vrf-import policies */
     std::vector<std::string> export_policies;
-    int32_t type = 0;                  /* 0 VRF, 1 VPLS, 2 L2VPN; -1 another instance type (not written) */
+    int32_t import_line = 0, export_line = 0; /* the lines that named them (the last one) */
+    bool route_policies = false;              /* IOS-XR: the names are route policies, not route maps */
+    int32_t type = 0;                         /* 0 VRF, 1 VPLS, 2 L2VPN; -1 another instance type (not written) */
     bool auto_rd = false;              /* JunOS vrf, vpls or l2vpn: numbered from route-distinguisher-id when it has no RD */
     int32_t max_routes = -1;           /* IOS "maximum routes N {warning-only | THRESHOLD}", JunOS "maximum-prefixes N" */
     int32_t max_routes_threshold = -1; /* warning threshold, percent of the limit; -1 = not given */

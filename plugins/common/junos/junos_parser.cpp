@@ -1417,6 +1417,14 @@ const char *proto_multicast(JunosParser &p, const Stmt &st) {
                       "not read: the model keeps the multicast settings of the main instance only", st.line);
         return nullptr;
     }
+    /* A routing instance's "interface all" stands for that instance's interfaces: it is kept
+     * apart from the main instance's, as "all INSTANCE". */
+    if (!st.vrf.empty() && st.at(3) == "all") {
+        const std::string all = "all " + std::string(st.vrf);
+        std::vector<std::string_view> path(st.path.begin(), st.path.end());
+        path[3] = all;
+        return path_verdict_report(p, st, mc_junos(p.cfg().multicast, path));
+    }
     return path_verdict_report(p, st, mc_junos(p.cfg().multicast, st.path));
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "common/ir/acl_ir.h"
 #include "common/ir/config_ir.h"
@@ -137,10 +139,17 @@ const char *ike(IpsecConfig &ipsec, Path p) {
         } else if (what == "certificate") {
             return policy_certificate(pol, p);
         } else if (what == "pre-shared-key") {
-            /* "pre-shared-key ascii-text|hexadecimal KEY": never part of a report */
-            if (word(p, 6).empty()) return "missing key";
-            pol.key.assign(word(p, 6));
+            /* "pre-shared-key ascii-text|hexadecimal KEY": never part of a report. JunOS saves a key
+             * encrypted ("$9$..."), which the model cannot hold; a clear hexadecimal key is bytes,
+             * not the text the model keeps. */
+            const std::string_view key = text::unquote(word(p, 6));
+            if (key.empty()) return "missing key";
             store(pol.auth, 3);
+            if (key.starts_with("$9$")) return kEncryptedPreSharedKey;
+            if (value == "hexadecimal")
+                return "not read: a pre-shared key given in hexadecimal has no place in the model, which keeps a key as "
+                       "text; the peer is kept without it";
+            pol.key.assign(key);
         } else {
             return no_place(p, 4); /* "proposal-set", "description", "reauth-frequency" ... */
         }
@@ -148,9 +157,12 @@ const char *ike(IpsecConfig &ipsec, Path p) {
     }
     if (iequals(kind, "gateway")) {
         IkeGateway &gw = named(ipsec.gateways, &IkeGateway::name, name);
+        if (gw.line == 0) gw.line = ledger::statement_line();
+        gw.lines.push_back(ledger::statement_line());
         if (what.empty()) return store(gw.name, std::string(name)), nullptr;
         if (what == "ike-policy" && !value.empty()) {
             store(gw.policy, std::string(value));
+            gw.policy_line = ledger::statement_line();
         } else if (what == "address" && !value.empty()) {
             if (!parse_ipv4(value, gw.address)) gw.hostname.assign(value);
             ledger::stored();
@@ -208,6 +220,7 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
     }
     if (iequals(kind, "vpn")) {
         CryptoMap &vpn = named(ipsec.maps, &CryptoMap::set, name);
+        vpn.lines.push_back(ledger::statement_line());
         if (what.empty()) return ledger::stored(), nullptr;
         if (what == "bind-interface" && !value.empty()) {
             store(vpn.bind_interface, std::string(value));
@@ -215,8 +228,10 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
             return nullptr; /* its block header */
         } else if (what == "ike" && value == "gateway" && !word(p, 6).empty()) {
             store(vpn.gateway, std::string(word(p, 6)));
+            vpn.gateway_line = ledger::statement_line();
         } else if (what == "ike" && value == "ipsec-policy" && !word(p, 6).empty()) {
             store(vpn.ipsec_policy, std::string(word(p, 6)));
+            vpn.ipsec_policy_line = ledger::statement_line();
         } else {
             return no_place(p, what == "ike" ? 5 : 4); /* "establish-tunnels", "vpn-monitor", "df-bit", "proxy-identity" ... */
         }
@@ -381,7 +396,67 @@ const char *security(NatIpsecConfig &cfg, Path path, bool block_header) {
     return no_place(path, 1);
 }
 
+namespace {
+
+/* The other lines of a block left out (`lines` less `own`), reported with it. */
+void left_out_with(DeviceConfig &cfg, const std::string &where, const std::vector<int32_t> &lines, int32_t own,
+                   const char *what) {
+    for (int32_t line : lines)
+        if (line != own) text::add_issue(cfg, where, std::string("left out with its ") + what, line);
+}
+
+/* The IPsec VPNs and IKE gateways naming what the file does not define: JunOS commits none of
+ * them, so each is left out, reported at the line naming the missing gateway or policy (a VPN
+ * whose gateway is left out goes with it). A gateway with no peer address the model holds (a
+ * dynamic peer) keeps its settings without a peer, reported once. */
+void ipsec_references_settle(DeviceConfig &cfg) {
+    IpsecConfig &ipsec = cfg.nat_ipsec.ipsec;
+    std::unordered_set<std::string> policies, ipsec_policies;
+    for (const IkePeer &p : ipsec.ike_policies) policies.insert(p.name);
+    for (const CryptoMap &p : ipsec.ipsec_policies) ipsec_policies.insert(p.set);
+    std::unordered_set<std::string> gateways;
+    std::erase_if(ipsec.gateways, [&](const IkeGateway &gw) {
+        if (!gw.policy.empty() && !policies.contains(gw.policy)) {
+            text::add_issue(cfg, "security ike gateway " + gw.name,
+                            "left out: IKE policy " + gw.policy +
+                                " is not defined in the file, and the device commits no gateway naming a missing policy",
+                            gw.policy_line != 0 ? gw.policy_line : gw.line);
+            left_out_with(cfg, "security ike gateway " + gw.name, gw.lines, gw.policy_line, "gateway");
+            return true;
+        }
+        if (gw.address == 0 && gw.hostname.empty())
+            text::add_issue(cfg, "security ike gateway " + gw.name,
+                            "not read: the gateway gives no peer address the model holds, so its IKE policy and VPNs name "
+                            "no peer",
+                            gw.line);
+        gateways.insert(gw.name);
+        return false;
+    });
+    std::erase_if(ipsec.maps, [&](const CryptoMap &vpn) {
+        const bool no_gateway = !vpn.gateway.empty() && !gateways.contains(vpn.gateway);
+        const bool no_policy = !vpn.ipsec_policy.empty() && !ipsec_policies.contains(vpn.ipsec_policy);
+        if (!no_gateway && !no_policy) return false;
+        const std::string where = "security ipsec vpn " + vpn.set;
+        if (no_gateway)
+            text::add_issue(cfg, where,
+                            "left out: IKE gateway " + vpn.gateway +
+                                " is not defined in the file (or is left out), and the device commits no VPN naming a "
+                                "missing gateway",
+                            vpn.gateway_line);
+        else
+            text::add_issue(cfg, where,
+                            "left out: IPsec policy " + vpn.ipsec_policy +
+                                " is not defined in the file, and the device commits no VPN naming a missing policy",
+                            vpn.ipsec_policy_line);
+        left_out_with(cfg, where, vpn.lines, no_gateway ? vpn.gateway_line : vpn.ipsec_policy_line, "VPN");
+        return true;
+    });
+}
+
+} // namespace
+
 void security_finish(DeviceConfig &cfg) {
+    ipsec_references_settle(cfg);
     std::vector<NatRule> &rules = cfg.nat_ipsec.nat.rules;
     for (const NatRule &r : rules) {
         if (r.left_out == nullptr) {

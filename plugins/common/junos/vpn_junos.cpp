@@ -235,6 +235,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         if (junos::policy_expression(std::vector<std::string>(names.begin(), names.end())))
             return junos::kPolicyExpressionNotRead;
         for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
+        (what == "vrf-import" ? ri.import_line : ri.export_line) = line;
         return kept();
     }
     if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) return vpls_protocol(*cfg.vpn.instance(name, line), path);

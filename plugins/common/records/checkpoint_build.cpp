@@ -438,18 +438,29 @@ bool service_set(const CheckpointConfig &cp, const std::string &name, RtrT_Packe
     return false;
 }
 
-/* Why rule `index` is left out for its services: a name not defined, or a service no entry
- * holds where the rule is a drop whose later rules do not drop what it matched, or where it
- * holds no other; or a drop of more entries than a rule may become (`combinations`), which
- * written in part would let the rest through. Empty when its entries hold the rest (a narrower
- * accept, or a drop the later rules complete). */
+/* The first object of a rule's source or destination cell the database does not define; null
+ * when it defines them all. */
+const std::string *cell_undefined(const CheckpointConfig &cp, const CpCell &cell) {
+    for (const std::string &name : cell.names)
+        if (cp.object_named(name) == nullptr) return &name;
+    return nullptr;
+}
+
+/* Why rule `index` is left out: an object or service its cells name that the database does
+ * not define (the gateway's rule base holds no such rule), a service cell of which no service
+ * an entry holds, or a drop of more entries than a rule may become (`combinations`), which
+ * written in part would let the rest through. Empty when its entries hold the rest: a service
+ * no entry holds (an ICMP type) is left out of them, reported by the caller. */
 std::string rule_unheld(const CheckpointConfig &cp, std::size_t index, const RuleServices &svcs, std::size_t combinations) {
+    const rtrcfg::CpRule &r = cp.rules[index];
+    for (const auto &[cell, which] : {std::pair{&r.source, ":src"}, std::pair{&r.destination, ":dst"}})
+        if (const std::string *name = cell_undefined(cp, *cell))
+            return "left out: network object " + *name + " of its " + which + " cell is not defined in the object database";
     if (!svcs.undefined.empty()) return svcs.undefined;
-    if (cp.rules[index].action == 1 && combinations > kMaxEntriesPerRule)
+    if (r.action == 1 && combinations > kMaxEntriesPerRule)
         return "left out: more than 256 source, destination and service combinations, which in part would drop less";
-    for (const auto &[svc, why] : svcs.unheld)
-        if (svcs.held.empty() || (cp.rules[index].action == 1 && !later_rules_drop(cp, index, service_protocol(*svc))))
-            return std::string(rtrcfg::kConditionLeftOut) + " (" + why + ")";
+    if (svcs.held.empty() && !svcs.unheld.empty())
+        return std::string(rtrcfg::kConditionLeftOut) + " (" + svcs.unheld.front().second + ")";
     return {};
 }
 
@@ -503,7 +514,11 @@ void rules_build(RtrT_Router_Desc *desc, const CheckpointConfig &cp, std::vector
         }
         for (const auto &[svc, why] : svcs.unheld)
             issues.add(r.file, where,
-                       "not read: " + why + " " + (r.action == 1 ? rtrcfg::kMemberDeniedLater : rtrcfg::kMemberNarrowerPermit),
+                       "not read: " + why + " " +
+                           (r.action != 1 ? rtrcfg::kMemberNarrowerPermit
+                            : later_rules_drop(cp, static_cast<std::size_t>(&r - cp.rules.data()), service_protocol(*svc))
+                                ? rtrcfg::kMemberDeniedLater
+                                : rtrcfg::kMemberDeniedNowMeets),
                        r.line);
         const std::vector<std::string> &services = svcs.held;
         std::size_t made = 0;

@@ -237,7 +237,11 @@ private:
                 RtrT_IPX_EIGRP_Process *proc = Rtr_IPX_EIGRP_Create_AS(p.as_number);
                 if (proc == nullptr) continue;
                 for (const std::string &n : p.networks) Rtr_IPX_EIGRP_Process_Network_Append(proc, n.c_str());
-                if (p.all_networks) Rtr_IPX_EIGRP_Process_Network_All(proc);
+                if (p.all_networks && p.no_networks.empty()) Rtr_IPX_EIGRP_Process_Network_All(proc);
+                /* "network all" less the networks "no network" takes out: the router's other
+                 * networks, by name (the model has no "all but") */
+                else if (p.all_networks)
+                    for (const std::string &n : eigrp_networks(p)) Rtr_IPX_EIGRP_Process_Network_Append(proc, n.c_str());
                 if (!p.route_in.empty()) Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Set(proc, p.route_in.c_str());
                 if (!p.route_out.empty()) Rtr_IPX_EIGRP_Process_Send_Route_Filter_Set(proc, p.route_out.c_str());
                 if (!p.sap_in.empty()) Rtr_IPX_EIGRP_Process_Receive_Periodic_SAP_Filter_Set(proc, p.sap_in.c_str());
@@ -246,6 +250,32 @@ private:
                 Rtr_IPX_EIGRP_Process_Append(eigrp, proc);
             }
         }
+    }
+
+    /* The networks of the router's interfaces an EIGRP process of "network all" runs on: each
+     * once, less those its "no network" statements take out and those it names itself. */
+    std::vector<std::string> eigrp_networks(const rtrcfg::IpxProcess &p) const {
+        std::vector<std::string> out;
+        const auto among = [](const std::vector<std::string> &list, const std::string &n) {
+            return std::any_of(list.begin(), list.end(), [&](const std::string &x) { return same_ipx_network(x, n); });
+        };
+        for (const LegacyIntf &li : lc_.intfs)
+            for (const rtrcfg::IpxNetwork &n : li.networks)
+                if (!n.alt && !among(p.no_networks, n.network) && !among(p.networks, n.network) && !among(out, n.network))
+                    out.push_back(n.network);
+        return out;
+    }
+
+    /* Whether EIGRP process `p` runs on a network of the interface (not an "alt" one). */
+    static bool eigrp_covers(const rtrcfg::IpxProcess &p, const LegacyIntf &li) {
+        for (const rtrcfg::IpxNetwork &n : li.networks) {
+            if (n.alt) continue;
+            bool on = p.all_networks;
+            for (const std::string &pn : p.networks) on = on || same_ipx_network(pn, n.network);
+            for (const std::string &no : p.no_networks) on = on && !same_ipx_network(no, n.network);
+            if (on) return true;
+        }
+        return false;
     }
 
     /* The IPX interface of a bridge-group virtual interface (IPX routed between the bridge group
@@ -364,11 +394,7 @@ private:
     void ipx_interface_eigrp(RtrT_IPX_Interface *x, const LegacyIntf &li, const Filters *filters) const {
         std::vector<int32_t> ases;
         for (const rtrcfg::IpxProcess &p : lc_.ipx_processes) {
-            if (p.protocol != "eigrp") continue;
-            bool covered = p.all_networks && !li.networks.empty();
-            for (const std::string &pn : p.networks)
-                for (const rtrcfg::IpxNetwork &n : li.networks) covered = covered || (!n.alt && same_ipx_network(pn, n.network));
-            if (covered) ases.push_back(p.as_number);
+            if (p.protocol == "eigrp" && eigrp_covers(p, li)) ases.push_back(p.as_number);
         }
         for (const rtrcfg::IpxEigrpValue &v : li.eigrp) ases.push_back(v.as_number);
         if (filters)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -557,20 +558,29 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, const IntfDefaults &
             it = by_name.find(lower(name.substr(0, name.size() - 2)));
         return it == by_name.end() ? nullptr : it->second;
     };
-    const McInterface *all = mc.find_interface("all");
+    /* "all" of the main instance, "all INSTANCE" of a JunOS routing instance */
+    const auto instance_of_all = [](const std::string &name) -> std::optional<std::string> {
+        if (name == "all") return std::string();
+        if (name.starts_with("all ")) return name.substr(4);
+        return std::nullopt;
+    };
     for (const McInterface &m : mc.interfaces) {
-        if (&m == all || !has_settings(m)) continue;
+        if (instance_of_all(m.name) || !has_settings(m)) continue;
         if (RtrT_Interface *intf = find(m.name)) interface_settings(desc, intf, m, dflt);
     }
-    /* JunOS "interface all": every addressed interface, for each protocol it names no entry
-     * of its own for. */
-    if (all && has_settings(*all))
+    /* "interface all" (JunOS, IOS-XR "interface all enable"): every addressed interface of its
+     * instance (of the main instance's, those in no VRF), for each protocol it names no entry of
+     * its own for. */
+    for (const McInterface &all : mc.interfaces) {
+        const std::optional<std::string> instance = instance_of_all(all.name);
+        if (!instance || !has_settings(all)) continue;
         for (int32_t i = 0; i < n; ++i) {
             auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
             const char *name = intf ? Rtr_Interface_Name_Get(intf) : nullptr;
             const RtrT_Address *a = intf ? Rtr_Interface_Primary_IP_Address_Get(intf) : nullptr;
             if (!name || !a || a->value == 0) continue;
-            McInterface m = *all;
+            if (*instance != (intf->vrf_name != nullptr ? intf->vrf_name : "")) continue;
+            McInterface m = all;
             const McInterface *own = mc.find_interface(name);
             if (own == nullptr) own = mc.find_interface(std::string(name) + ".0");
             const bool own_igmp = own != nullptr && own->igmp;
@@ -585,6 +595,7 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, const IntfDefaults &
              * the interface's own keeps its values (its version among them). */
             if (has_settings(m)) interface_settings(desc, intf, m, dflt, own_igmp);
         }
+    }
     for (const rtrcfg::McScope &s : mc.scopes)
         for (const std::string &name : s.interfaces)
             if (RtrT_Interface *intf = find(name)) {

@@ -423,7 +423,7 @@ void crypto_maps_apply(RtrT_Router_Desc *desc, RtrT_IPSec_Security *root, const 
         rtrcfg::CryptoMap m = vpn;
         /* JunOS VPNs: the gateway's address is the peer, the IPsec policy gives proposals and PFS. */
         for (const rtrcfg::IkeGateway &gw : cfg.gateways)
-            if (!m.gateway.empty() && gw.name == m.gateway) {
+            if (!m.gateway.empty() && gw.name == m.gateway && (gw.address != 0 || !gw.hostname.empty())) {
                 char dotted[16];
                 rtrcfg::format_ipv4(gw.address, dotted);
                 m.peers.push_back(gw.address != 0 ? std::string(dotted) : gw.hostname);
