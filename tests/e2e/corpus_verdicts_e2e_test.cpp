@@ -482,9 +482,18 @@ public:
             }
             it = applied_.emplace(key, std::move(differences)).first;
         }
+        /* an interface of a kind the model holds no row for (a virtual template) is no saved
+         * interface: its filter is reported at its own statement as having no place there */
+        const bool kind_unheld =
+            intf == nullptr && std::any_of(a.lines.begin(), a.lines.end(), [this](int line) {
+                return std::any_of(reports_.begin(), reports_.end(), [line](const test_support::FileReport &r) {
+                    return r.line == line && r.text.find("the model has no place for it on a ") != std::string::npos;
+                });
+            });
         for (const Difference &d : it->second) {
-            if (d.line < 0) findings_.add(name_, a.what, a.line, d.text);
-            else if (!excused(a.lines, d.line)) findings_.add(name_, a.what, d.line, d.text);
+            if (d.line < 0) {
+                if (!kind_unheld) findings_.add(name_, a.what, a.line, d.text);
+            } else if (!excused(a.lines, d.line)) findings_.add(name_, a.what, d.line, d.text);
         }
         judging.done();
     }
